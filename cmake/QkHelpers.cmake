@@ -1,0 +1,61 @@
+# Common compile settings and the small helpers every folder's CMakeLists uses.
+
+set(QK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+if(QK_WERROR)
+  list(APPEND QK_WARNINGS -Werror)
+endif()
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${QK_WARNINGS}>")
+
+if(QK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(QK_CCACHE ccache)
+if(QK_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${QK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QK_CCACHE})
+endif()
+
+# qk_library(<name> [DEPS libs...]) : a static library of all sources in the current folder.
+function(qk_library name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${srcs} ${hdrs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+endfunction()
+
+# qk_test(<name> [DEPS libs...]) : one GoogleTest executable of all sources in the current folder,
+# registered with CTest. Tests run with the folder of fixtures in QK_TEST_DATA.
+function(qk_test name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    QK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    QK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QK_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QK_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
+endfunction()
+
+# qk_bench(<name> <source> [DEPS libs...])
+function(qk_bench name src)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# qk_fuzz(<name> <source> [DEPS libs...]) : libFuzzer target (clang only).
+function(qk_fuzz name src)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${src})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+endfunction()
