@@ -1,6 +1,11 @@
 # Common compile settings and the small helpers every folder's CMakeLists uses.
 
-set(QK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+set(QK_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QK_WARNINGS -Wshadow=local)
+else()
+  list(APPEND QK_WARNINGS -Wshadow-uncaptured-local)
+endif()
 if(QK_WERROR)
   list(APPEND QK_WARNINGS -Werror)
 endif()
@@ -9,6 +14,11 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${QK_WARNINGS}>")
 if(QK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Fuzz builds instrument every library, so the fuzzer sees coverage inside the parsers.
+if(QK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
 endif()
 
 find_program(QK_CCACHE ccache)

@@ -17,5 +17,5 @@ class CObject {
   virtual ~CObject() = default;
 
   // Writes or reads the object's record; objects without a record keep the default.
-  virtual void Serialize(plat::Archive& ar) {}
+  virtual void Serialize(plat::Archive& /*ar*/) {}
 };

@@ -66,6 +66,8 @@ class Archive {
   Archive& operator<<(std::uint32_t v);
   Archive& operator<<(std::int64_t v);
   Archive& operator<<(std::uint64_t v);
+  Archive& operator<<(long long v);            // 8 bytes, like std::int64_t
+  Archive& operator<<(unsigned long long v);   // 8 bytes, like std::uint64_t
   Archive& operator<<(float v);
   Archive& operator<<(double v);
   Archive& operator<<(const std::string& utf8);      // framework string, converted to Windows-1252
@@ -81,11 +83,14 @@ class Archive {
   Archive& operator>>(std::uint32_t& v);
   Archive& operator>>(std::int64_t& v);
   Archive& operator>>(std::uint64_t& v);
+  Archive& operator>>(long long& v);
+  Archive& operator>>(unsigned long long& v);
   Archive& operator>>(float& v);
   Archive& operator>>(double& v);
   Archive& operator>>(std::string& utf8);
   std::string ReadBytes(std::size_t n);
-  // Reads an element count and checks that `minBytesPerElement` times it fits in what is left.
+  // Reads an element count and checks that `minBytesPerElement` times it fits in what is left
+  // (ArchiveError BadData otherwise); 0 skips the check, for elements that may take no bytes.
   std::uint64_t ReadCount(std::size_t minBytesPerElement = 1);
 
   // The stored bytes (storing archive).

@@ -10,16 +10,20 @@
 
 namespace plat {
 
-// Turns "\" into "/" and resolves the last path component without regard to case when the exact
-// name does not exist (tables and files are matched case-insensitively, like on Windows).
+// Turns "\" into "/" and then resolves the path like ResolvePathNoCase (tables and files are
+// matched case-insensitively, like on Windows).
 std::string NormalizePath(std::string_view path);
 // Finds an existing file or folder whose path matches without regard to case, component by
-// component; returns the path unchanged when nothing matches.
+// component. Components are resolved as far as they exist in some letter case; the rest (a file
+// still to be made) is kept as given, so a path where nothing matches comes back unchanged. When
+// several names differ only in case, the exact one wins, else the smallest in byte order.
 std::string ResolvePathNoCase(std::string_view path);
 
-// Writes `content` (bytes) to `path` through a temporary sibling and rename; false on failure,
-// with the reason in `error` when given. The old file stays intact until the rename.
+// Writes `content` (bytes) to `path` through a temporary sibling, fsync and rename; false on
+// failure, with the reason in `error` when given. The old file stays intact until the rename and
+// keeps its permissions; a symbolic link is written through (the link stays a link).
 bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
+// Reads a whole regular file; false (content untouched) when it is missing, unreadable or no file.
 bool ReadFile(const std::string& path, std::string& content);
 
 }  // namespace plat

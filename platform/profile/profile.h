@@ -2,9 +2,14 @@
 // folders every program needs (program folder, private temporary folder, configuration folder).
 //
 // Sections and keys compare without regard to case; a missing file, section or key gives the
-// default; lines starting with ';' are comments; a write keeps every other line of the file as it
-// was (comments, order, unknown sections) and replaces the file through a temporary sibling. The
-// files are Windows-1252 on disk (UTF-8 accepted when valid) and UTF-8 in the program.
+// default (without its trailing blanks); the first section and the first key of a name win; lines
+// starting with ';' are comments; values are trimmed and one pair of surrounding double or single
+// quotes is removed, as Windows does. A write keeps every other line of the file byte for byte
+// (comments, order, unknown sections, line ends) and replaces the file through a temporary
+// sibling: a new key goes after the last line of its section, a new section at the end of the
+// file, new lines end with CR LF (LF in a file that uses LF only). The files are Windows-1252 on
+// disk and UTF-8 in the program; a file that is valid UTF-8 is read as UTF-8 and written to in
+// UTF-8. Parsed files are cached; a change on disk is noticed by its size, inode and times.
 // Backslashes in paths read from settings are the caller's business (see NormalizePath).
 #pragma once
 
@@ -17,18 +22,22 @@ namespace plat {
 // --- explicit file ------------------------------------------------------------------------------
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view def, const std::string& file);
-// Leading decimal number of the value like GetPrivateProfileInt (atoi); default when the key is
-// missing.
+// Leading decimal number of the value like GetPrivateProfileInt (atoi, clamped to int); default
+// when the key is missing.
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int def,
                          const std::string& file);
-// value == nullptr deletes the key; key == nullptr deletes the whole section. false when the file
-// cannot be written.
+// value == nullptr deletes the key; key == nullptr deletes the whole section (every section of
+// that name). false when the file cannot be read or written, or when the section name holds ']'
+// or a line break, or the key is empty, holds '=' or a line break, or starts with '[' or ';'.
+// Line breaks inside a value are written as blanks (they would start a new line of the file).
+// Writing the value a key already has leaves the file untouched.
 bool WritePrivateProfileString(std::string_view section, const char* key, const char* value,
                                const std::string& file);
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file);
 std::vector<std::string> GetPrivateProfileKeys(std::string_view section, const std::string& file);
 
 // --- the program's own settings file (what the application object's profile functions use) ----
+// Until SetProfileFile is called: "<executable name>.INI" in the program folder.
 void SetProfileFile(const std::string& path);
 const std::string& GetProfileFile();
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view def);
@@ -43,9 +52,11 @@ void FlushProfileCache();
 // Folder of the running executable, without trailing slash. Tests may override it.
 std::string ProgramFolder();
 void SetProgramFolder(const std::string& folder);
-// Private per-user temporary folder, created with mode 0700 and checked to belong to us and not to
-// be a symbolic link; "$TMPDIR/qk13384-<uid>" (or /tmp). Throws std::runtime_error when it cannot
-// be made safe. Tests may override it.
+// Private per-user temporary folder, created with mode 0700 and checked (on an open descriptor) to
+// be a directory that belongs to us and is not a symbolic link; "$TMPDIR/qk13384-<uid>" (or /tmp).
+// A folder of ours that others may only read gets its mode set to 0700; one that others could
+// write to is refused, because something may have been planted in it already. Throws
+// std::runtime_error when it cannot be made safe. Tests may override the path; it is checked too.
 std::string PrivateTempFolder();
 void SetPrivateTempFolder(const std::string& folder);
 // The user's configuration folder (stands for the Windows folder): $XDG_CONFIG_HOME/quarn or

@@ -27,7 +27,9 @@ std::string ExternalTextToUtf8(std::string_view bytes);
 // --- formatting ---------------------------------------------------------------------------------
 // printf-style formatting with the C runtime's conversions (%d %i %u %ld %lld %x %X %o %c %s %f %e
 // %E %g %G %%, flags "-+ #0", width and precision, also as "*"), independent of the locale.
-// Floating conversions round exact ties away from zero. %s takes a const char* (UTF-8).
+// Floating conversions round exact ties away from zero; %a is supported, inf and nan print as
+// glibc does. %s takes a const char* (UTF-8); its width and precision count characters, as they
+// counted the single-byte characters of the original. %n writes nothing; the "'" flag is ignored.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* fmt, va_list args);
 
@@ -40,7 +42,8 @@ std::string FormatFixed(double x, int decimals);
 double AtoF(std::string_view text);
 // Like atoi / atol: leading white space, sign, digits; 0 when none; saturates instead of overflowing.
 long long AtoI(std::string_view text);
-// Strict parse of a whole number text (surrounding blanks allowed); false when anything else is there.
+// Strict parse of a whole number text (surrounding blanks allowed); false when anything else is
+// there or the number is out of range; `out` is only set on success.
 bool ParseDouble(std::string_view text, double& out);
 
 // --- small text helpers used everywhere --------------------------------------------------------

@@ -1,0 +1,569 @@
+#include "calc/single_resistances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "calc/document_query.h"
+#include "foundation/helpers.h"
+#include "foundation/strings.h"
+#include "foundation/units.h"
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+
+namespace {
+
+struct ZetaGrenzen {
+  bool gelesen = false;
+  double anzMax = 10, zetaMin = -100, zetaMax = 100;
+  double pSchallMin = 0, pSchallMax = 1000, zetaSchallMin = 0, zetaSchallMax = 5;
+  double klappeZu = 50.0, klappeAuf = 1.2;
+};
+ZetaGrenzen g_Grenzen;
+
+using Punkt = std::pair<double, double>;
+
+// Piecewise linear through the points (sorted by x); outside the range the first or last segment
+// is extended.
+double Stueckweise(std::initializer_list<Punkt> punkte, double x) {
+  const Punkt* p = punkte.begin();
+  const std::size_t n = punkte.size();
+  std::size_t i = 1;
+  while (i + 1 < n && x > p[i].first) ++i;
+  const Punkt& a = p[i - 1];
+  const Punkt& b = p[i];
+  return a.second + (b.second - a.second) * (x - a.first) / (b.first - a.first);
+}
+
+double Linear(double x1, double y1, double x2, double y2, double x) {
+  if (x2 == x1) return y1;
+  return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+}
+
+// A text of the string table, or the built-in German text when the table lacks it.
+std::string Text(unsigned id, const char* vorgabe) {
+  std::string s = LoadString(id);
+  return s.empty() ? std::string(vorgabe) : s;
+}
+
+bool IstMehrfachbelegung() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
+
+}  // namespace
+
+void CZeta::LeseGrenzen() {
+  if (g_Grenzen.gelesen) return;
+  g_Grenzen.gelesen = true;
+  auto lies = [](const char* sec, const char* key, const char* def) {
+    return plat::AtoF(plat::GetProfileString(sec, key, def));
+  };
+  g_Grenzen.anzMax = lies("ZETA", "AnzZETAmax", "10");
+  g_Grenzen.zetaMin = lies("ZETA", "ZETAmin", "-100");
+  g_Grenzen.zetaMax = lies("ZETA", "ZETAmax", "100");
+  g_Grenzen.pSchallMin = lies("ZETA", "PSchallmin", "0");
+  g_Grenzen.pSchallMax = lies("ZETA", "PSchallmax", "1000");
+  g_Grenzen.zetaSchallMin = lies("ZETA", "PZetachallmin", "0");
+  g_Grenzen.zetaSchallMax = lies("ZETA", "PZetachallmax", "5");
+  g_Grenzen.klappeZu = lies("WRZ", "KlappeZu", "50.0");
+  g_Grenzen.klappeAuf = lies("WRZ", "KlappeAuf", "1.2");
+}
+
+CZeta::CZeta(CObject* besitzer) : m_pBesitzer(besitzer) {
+  LeseGrenzen();
+  const auto& g = g_Grenzen;
+  for (int i = 0; i < ANZ_FREI; ++i) {
+    CEinzelWiderstand& e = m_Eintrag[i];
+    const auto n = static_cast<std::uint16_t>(i);
+    e.m_Anzahl.Init(1141 + n, 0, 40, 8, CWerte::EING_UINT, 0, 0, 0, 0, 98, 0, g.anzMax);
+    e.m_Bezeichnung.Init(1145 + n, 0, 224, 56, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+    e.m_Winkel.Init(1149 + n, 0, 40, 8, CWerte::EING_UDOUBLE, 0, 0, 0, 0, 91, 0, 0);
+    e.m_Zeta.Init(1153 + n, 0, 85, 9, CWerte::EING_DOUBLE, 0, 0, 0, 0, 92, g.zetaMin, g.zetaMax);
+    e.m_nReserviert = 1;  // editable
+  }
+  m_SchalldArt.Init(1215, 0, 266, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  m_SchalldBezeichnung.Init(1106, 0, 40, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  m_SchalldDruck.Init(1108, 0, 10392, 28, CWerte::EING_DOUBLE, EH_PA, EH_PA, 1140, 0, 93, g.pSchallMin, g.pSchallMax);
+  m_SchalldZeta.Init(1109, 0, 10391, 24, CWerte::EING_DOUBLE, 0, 0, 0, 0, 10389, g.zetaSchallMin, g.zetaSchallMax);
+  m_VerengungModus.Init(1157, 0, 0, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  m_VerengungWinkel.Init(1104, 0, 40, 8, CWerte::EING_UDOUBLE, 0, 0, 0, 0, 91, 30, 90);
+  m_VerengungZeta.Init(1105, 0, 85, 9, CWerte::EING_DOUBLE, 0, 0, 0, 0, 92, g.zetaMin, g.zetaMax);
+  m_ErweiterungModus.Init(1132, 0, 0, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  m_ErweiterungZeta.Init(1107, 0, 40, 8, CWerte::EING_DOUBLE, 0, 0, 0, 0, 92, g.zetaMin, g.zetaMax);
+  m_KlappeArt.Init(1216, 0, 266, 40, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  m_ZetaKlappeAuf.Init(1218, 0, 85, 9, CWerte::EING_UDOUBLE, 0, 0, 0, CWerte::STATUS_VORSCHLAG, 92, 0, 1.2);
+  m_ZetaKlappeZu.Init(1220, 0, 85, 9, CWerte::EING_UDOUBLE, 0, 0, 0, CWerte::STATUS_VORSCHLAG, 92, 1.2, 1000);
+  m_KlappeText.Init(1216, 0, 266, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  m_KlappeText2.Init(1217, 0, 266, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  m_ZetaKlappeAuf.m_dWert = g.klappeAuf;
+  m_ZetaKlappeZu.m_dWert = g.klappeZu;
+}
+
+CZeta::CZeta(const CZeta& other) : CQUARNBase(other), CObject(other) { *this = other; }
+
+CZeta& CZeta::operator=(const CZeta& other) {
+  if (this == &other) return *this;
+  m_nEingabeStatus = other.m_nEingabeStatus;
+  m_nWarnung = other.m_nWarnung;
+  for (int i = 0; i < ANZ_EINTRAEGE; ++i) m_Eintrag[i] = other.m_Eintrag[i];
+  m_SchalldArt = other.m_SchalldArt;
+  m_SchalldBezeichnung = other.m_SchalldBezeichnung;
+  m_SchalldDruck = other.m_SchalldDruck;
+  m_SchalldZeta = other.m_SchalldZeta;
+  m_bSchalldDruck = other.m_bSchalldDruck;
+  m_VerengungModus = other.m_VerengungModus;
+  m_VerengungZeta = other.m_VerengungZeta;
+  m_VerengungWinkel = other.m_VerengungWinkel;
+  m_ErweiterungModus = other.m_ErweiterungModus;
+  m_ErweiterungZeta = other.m_ErweiterungZeta;
+  m_ErweiterungWinkel = other.m_ErweiterungWinkel;
+  m_KlappeArt = other.m_KlappeArt;
+  m_ZetaKlappeAuf = other.m_ZetaKlappeAuf;
+  m_ZetaKlappeZu = other.m_ZetaKlappeZu;
+  m_KlappeText = other.m_KlappeText;
+  m_KlappeText2 = other.m_KlappeText2;
+  m_nAnschlussNachbarArt = other.m_nAnschlussNachbarArt;
+  m_dAnschlussNachbar[0] = other.m_dAnschlussNachbar[0];
+  m_dAnschlussNachbar[1] = other.m_dAnschlussNachbar[1];
+  m_nAnschlussArt = other.m_nAnschlussArt;
+  m_dAnschluss[0] = other.m_dAnschluss[0];
+  m_dAnschluss[1] = other.m_dAnschluss[1];
+  return *this;
+}
+
+bool CZeta::operator==(const CZeta& o) const {
+  if (m_nEingabeStatus != o.m_nEingabeStatus || m_nWarnung != o.m_nWarnung || m_bSchalldDruck != o.m_bSchalldDruck ||
+      m_VerengungModus.m_nWert != o.m_VerengungModus.m_nWert ||
+      m_ErweiterungModus.m_nWert != o.m_ErweiterungModus.m_nWert || m_KlappeArt.m_nWert != o.m_KlappeArt.m_nWert)
+    return false;
+  if (m_SchalldArt.m_strWert != o.m_SchalldArt.m_strWert ||
+      m_SchalldBezeichnung.m_strWert != o.m_SchalldBezeichnung.m_strWert ||
+      m_KlappeText.m_strWert != o.m_KlappeText.m_strWert || m_KlappeText2.m_strWert != o.m_KlappeText2.m_strWert)
+    return false;
+  if (m_SchalldDruck.m_dWert != o.m_SchalldDruck.m_dWert || m_SchalldZeta.m_dWert != o.m_SchalldZeta.m_dWert ||
+      m_VerengungZeta.m_dWert != o.m_VerengungZeta.m_dWert || m_VerengungWinkel.m_dWert != o.m_VerengungWinkel.m_dWert ||
+      m_ErweiterungZeta.m_dWert != o.m_ErweiterungZeta.m_dWert ||
+      m_ErweiterungWinkel.m_dWert != o.m_ErweiterungWinkel.m_dWert ||
+      m_ZetaKlappeAuf.m_dWert != o.m_ZetaKlappeAuf.m_dWert || m_ZetaKlappeZu.m_dWert != o.m_ZetaKlappeZu.m_dWert)
+    return false;
+  for (int i = 0; i < ANZ_EINTRAEGE; ++i) {
+    const CEinzelWiderstand& a = m_Eintrag[i];
+    const CEinzelWiderstand& b = o.m_Eintrag[i];
+    if (a.m_nTyp != b.m_nTyp || a.m_Anzahl.m_nWert != b.m_Anzahl.m_nWert ||
+        a.m_Bezeichnung.m_strWert != b.m_Bezeichnung.m_strWert || a.m_Winkel.m_dWert != b.m_Winkel.m_dWert ||
+        a.m_Zeta.m_dWert != b.m_Zeta.m_dWert || a.m_bHosenstueck != b.m_bHosenstueck ||
+        a.m_dZetaStueck != b.m_dZetaStueck || a.m_dParameter2 != b.m_dParameter2 ||
+        a.m_nReserviert != b.m_nReserviert || a.m_bAutomatisch != b.m_bAutomatisch)
+      return false;
+  }
+  return true;
+}
+
+const std::string& CZeta::fnGetTopic() const {
+  static const std::string topic = "ZETA";
+  return topic;
+}
+
+void CZeta::Runde(int index) {
+  CWDouble& z = m_Eintrag[index].m_Zeta;
+  z.m_dWert = RoundTo(z.m_dWert, 100);
+}
+
+// --- angle tables ------------------------------------------------------------------------------
+
+void CZeta::BerechneZeta(int index) {
+  if (index < 0 || index >= ANZ_EINTRAEGE) return;
+  CEinzelWiderstand& e = m_Eintrag[index];
+  if (e.m_nTyp != 0 && e.m_Anzahl.m_nWert == 0) e.m_Anzahl.m_nWert = 1;
+  const double n = e.m_Anzahl.m_nWert;
+  double alpha = e.m_Winkel.m_dWert;
+  double zeta = 0.0;
+  switch (e.m_nTyp) {
+    case 1:
+    case 2: {
+      if (alpha > 90) alpha -= 90;
+      if (alpha == 0) {
+        zeta = 0.0;
+      } else if (alpha > 0 && alpha <= 10) {
+        zeta = 0.1;  // for the whole entry, not per piece
+      } else if (e.m_nTyp == 1) {
+        zeta = n * Stueckweise({{10, 0.1}, {30, 0.2}, {45, 0.3}, {60, 0.5}, {90, 1.2}}, alpha);
+      } else {
+        zeta = n * Stueckweise({{10, 0.1}, {30, 0.3}, {45, 0.4}, {60, 0.7}, {90, 1.6}}, alpha);
+      }
+      break;
+    }
+    case 3:
+    case 5:
+    case 7: {
+      alpha = std::clamp(alpha, 60.0, 90.0);
+      const double y60 = e.m_nTyp == 3 ? 0.6 : e.m_nTyp == 5 ? 0.2 : 0.1;
+      const double y90 = e.m_nTyp == 3 ? 1.0 : e.m_nTyp == 5 ? 0.25 : 0.2;
+      zeta = n * Linear(60, y60, 90, y90, alpha);
+      break;
+    }
+    case 4:
+    case 6:
+    case 8: {
+      alpha = std::clamp(alpha, 60.0, 90.0);
+      if (e.m_nTyp == 6)
+        zeta = n * 0.3;
+      else if (e.m_nTyp == 4)
+        zeta = n * Linear(60, 1.0, 90, 1.2, alpha);
+      else
+        zeta = n * Linear(60, 0.1, 90, 0.2, alpha);
+      break;
+    }
+    case 12:
+      BerechneAbzweigZeta(index, 1, 1, 1, 1, 90);
+      return;
+    case 14:
+      e.m_Anzahl.m_nWert = 1;
+      zeta = alpha < 10 ? 0.1 : Stueckweise({{10, 0.1}, {30, 0.3}, {45, 0.7}, {60, 1.0}, {90, 1.4}}, alpha);
+      break;
+    default:
+      zeta = n * e.m_dZetaStueck;
+      break;
+  }
+  e.m_Zeta.m_dWert = RoundTo(zeta, 100);
+}
+
+// --- branch and junction -----------------------------------------------------------------------
+
+double CZeta::BerechneAbzweigZeta(int index, double f1, double f2, double q1, double q2, double winkel) {
+  if (f1 == 0 || f2 == 0 || q1 == 0 || q2 == 0) return 0.0;
+  const double jr = f2 / f1;
+  const double j = jr >= 1 ? jr : 1.0;
+  const double x = q1 / q2;
+  const double c = std::cos(winkel * 3.141592654 / 180);
+  const double zeta = (2 - 1 / j) * x * (1 - x) - 0.92 * (1 - x) * (1 - x) -
+                      (0.8 * (1 - j * j) + 1.2 * (j * c - 1) - (j - 1) * c) * x * x;
+  if (index >= 0 && index < ANZ_EINTRAEGE) {
+    m_Eintrag[index].m_Anzahl.m_nWert = 1;
+    m_Eintrag[index].m_Zeta.m_dWert = RoundTo(zeta, 100);
+  }
+  return zeta;
+}
+
+double CZeta::BerechneMischZeta(int index, double f1, double f2, double q1, double q2, double winkel) {
+  if (f1 == 0 || f2 == 0 || q1 == 0 || q2 == 0) return 0.0;
+  const double jr = f2 / f1;
+  const double j = jr >= 1 ? jr : 1.0;
+  const double x = q1 / q2;
+  const double c = std::cos(winkel * 3.141592654 / 180);
+  const double zeta = (2 - 1 / j) * x * (1 - x) + 0.03 * (1 - x) * (1 - x) -
+                      (1.62 * (j * c - 1) + 1 - 0.38 * (1 - 1 / j)) * x * x;
+  if (index >= 0 && index < ANZ_EINTRAEGE) {
+    m_Eintrag[index].m_Anzahl.m_nWert = 1;
+    m_Eintrag[index].m_Zeta.m_dWert = RoundTo(zeta, 100);
+    m_Eintrag[index].m_Zeta.m_nStatus = CWerte::STATUS_BERECHNET;
+    return m_Eintrag[index].m_Zeta.m_dWert;
+  }
+  return zeta;
+}
+
+// --- transitions -------------------------------------------------------------------------------
+
+double CZeta::ZetaKontraktion(double f1, double f2) {
+  CEinzelWiderstand& e = m_Eintrag[EINTRAG_VERENGUNG];
+  if (f1 == 0 || f2 == 0) {
+    e.m_Anzahl.m_nWert = 0;
+    return 0.0;
+  }
+  const double r = f2 / f1;
+  if (r < 0.4 || r > 0.8) m_nWarnung |= WARNUNG_VERHAELTNIS;
+  double zeta = 0.0;
+  if (r <= 1)
+    zeta = RoundTo(Stueckweise({{0, 0.6}, {0.2, 0.45}, {0.4, 0.33}, {0.6, 0.25}, {0.8, 0.15}, {1, 0}}, r), 100);
+  e.m_nTyp = TYP_VERENGUNG;
+  e.m_Zeta.m_dWert = zeta;
+  e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
+  return zeta;
+}
+
+double CZeta::ZetaErweiterung(double f1, double f2) {
+  CEinzelWiderstand& e = m_Eintrag[EINTRAG_ERWEITERUNG];
+  if (f1 == 0 || f2 == 0) {
+    e.m_Anzahl.m_nWert = 0;
+    return 0.0;
+  }
+  const double r = f1 / f2;
+  double zeta = 0.0;
+  if (r <= 1)
+    zeta = RoundTo(Stueckweise({{0, 1.0}, {0.2, 0.7}, {0.4, 0.4}, {0.6, 0.2}, {0.8, 0.1}, {1, 0}}, r), 100);
+  e.m_nTyp = TYP_ERWEITERUNG;
+  e.m_Zeta.m_dWert = zeta;
+  e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
+  return zeta;
+}
+
+double CZeta::ZetaKonischErweiterung(double winkel, double f1, double f2) {
+  CEinzelWiderstand& e = m_Eintrag[EINTRAG_ERWEITERUNG];
+  if (f1 == 0 || f2 == 0 || winkel < 10) {
+    e.m_Anzahl.m_nWert = 0;
+    return e.m_Zeta.m_dWert;
+  }
+  const double r = f1 / f2;
+  double zeta = 0.0;
+  if (r < 1) {
+    m_nWarnung |= WARNUNG_KONISCH;
+    static constexpr double kWinkel[] = {10, 15, 20, 30, 40, 60};
+    static constexpr double kTab[6][3] = {{0.13, 0.11, 0.07}, {0.20, 0.16, 0.09}, {0.28, 0.22, 0.13},
+                                          {0.46, 0.36, 0.21}, {0.62, 0.48, 0.27}, {0.63, 0.50, 0.28}};
+    auto zeile = [r](const double* z) {
+      if (r <= 0.25) return z[0];
+      if (r >= 0.5) return z[2];
+      if (r <= 0.33) return Linear(0.25, z[0], 0.33, z[1], r);
+      return Linear(0.33, z[1], 0.5, z[2], r);
+    };
+    const double a = std::min(winkel, 60.0);
+    std::size_t i = 1;
+    while (i < 5 && a > kWinkel[i]) ++i;
+    zeta = Linear(kWinkel[i - 1], zeile(kTab[i - 1]), kWinkel[i], zeile(kTab[i]), a);
+  }
+  zeta = RoundTo(zeta, 100);
+  e.m_nTyp = TYP_ERWEITERUNG_KONISCH;
+  e.m_Zeta.m_dWert = zeta;
+  e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
+  return zeta;
+}
+
+double CZeta::ZetaKonisch(double winkel, double f1, double f2) {
+  CEinzelWiderstand& e = m_Eintrag[EINTRAG_VERENGUNG];
+  if (f1 == 0 || f2 == 0 || winkel < 30) {
+    e.m_Anzahl.m_nWert = 0;
+    return e.m_Zeta.m_dWert;
+  }
+  const double r = f2 / f1;
+  double zeta = 0.0;
+  if (r < 1) {
+    auto zeile = [r](double y01, double y025, double y045) {
+      if (r <= 0.1) return y01;
+      if (r <= 0.25) return Linear(0.1, y01, 0.25, y025, r);
+      if (r <= 0.45) return Linear(0.25, y025, 0.45, y045, r);
+      return Linear(0.45, y045, 1.0, 0.0, r);
+    };
+    const double z30 = zeile(0.05, 0.04, 0.05);
+    const double z60 = zeile(0.08, 0.07, 0.07);
+    const double z90 = zeile(0.19, 0.17, 0.14);
+    const double a = std::min(winkel, 90.0);
+    zeta = a <= 60 ? Linear(30, z30, 60, z60, a) : Linear(60, z60, 90, z90, a);
+  }
+  zeta = RoundTo(zeta, 100);
+  e.m_nTyp = TYP_VERENGUNG_KONISCH;
+  e.m_Zeta.m_dWert = zeta;
+  e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
+  return zeta;
+}
+
+// --- the sum -------------------------------------------------------------------------------------
+
+double CZeta::BerechneGesamtZeta(double f1, double f2, double f3, double q1, double q2, int ohneErweiterung) {
+  const bool mehrfach = IstMehrfachbelegung();
+  // 1. The user's entries that follow from angle or flows.
+  for (int i = 0; i < ANZ_FREI; ++i) {
+    CEinzelWiderstand& e = m_Eintrag[i];
+    if (e.m_nTyp == CEinzelWiderstand::TYP_ABZWEIG) {
+      if (mehrfach)
+        e.m_Zeta.m_dWert = 0.0;
+      else
+        BerechneAbzweigZeta(i, f2, f1, q1, q2, e.m_Winkel.m_dWert);
+    } else if (e.m_nTyp >= 1 && e.m_nTyp <= 8) {
+      BerechneZeta(i);
+    }
+  }
+  // 2.
+  m_nWarnung = 0;
+  // 3. Enlargement into a larger following cross-section.
+  CEinzelWiderstand& erw = m_Eintrag[EINTRAG_ERWEITERUNG];
+  const int modusE = m_ErweiterungModus.m_nWert;
+  if (f1 < f3 && modusE < 3 && ohneErweiterung == 0) {
+    erw.m_Bezeichnung.m_strWert = Text(134, "Übergang klein -> groß");
+    erw.m_bHosenstueck = 0;
+    if (modusE == UEBERGANG_PLOETZLICH) {
+      ZetaErweiterung(f1, f3);
+      erw.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      m_ErweiterungZeta.m_dWert = erw.m_Zeta.m_dWert;
+      m_ErweiterungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+    } else if (modusE == UEBERGANG_KONISCH) {
+      ZetaKonischErweiterung(m_ErweiterungWinkel.m_dWert, f1, f3);
+      erw.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      erw.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
+      erw.m_bHosenstueck = 1;
+      erw.m_Winkel.m_dWert = m_ErweiterungWinkel.m_dWert;
+      m_ErweiterungZeta.m_dWert = erw.m_Zeta.m_dWert;
+      m_ErweiterungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+    } else {
+      erw.m_Zeta.m_dWert = m_ErweiterungZeta.m_dWert;
+      erw.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
+      erw.m_Anzahl.m_nWert = 1;
+      erw.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
+      erw.m_nTyp = TYP_ERWEITERUNG;
+    }
+  } else {
+    LoescheEintrag(EINTRAG_ERWEITERUNG);
+    m_ErweiterungZeta.m_dWert = 0.0;
+    m_ErweiterungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
+  }
+  // 4.
+  LoescheEintrag(4);
+  LoescheEintrag(EINTRAG_VERENGUNG);
+  // 5. Contraction from a larger preceding cross-section.
+  CEinzelWiderstand& ver = m_Eintrag[EINTRAG_VERENGUNG];
+  const int modusV = m_VerengungModus.m_nWert;
+  if (f2 > f1 && modusV < 3) {
+    if (modusV == UEBERGANG_PLOETZLICH) {
+      ZetaKontraktion(f2, f1);
+      ver.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      ver.m_Bezeichnung.m_strWert = Text(135, "Übergang groß -> klein");
+      ver.m_bHosenstueck = 0;
+      m_VerengungZeta.m_dWert = ver.m_Zeta.m_dWert;
+      m_VerengungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+    } else if (modusV == UEBERGANG_KONISCH) {
+      ZetaKonisch(m_VerengungWinkel.m_dWert, f2, f1);
+      ver.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      ver.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
+      ver.m_bHosenstueck = 1;
+      ver.m_Winkel.m_dWert = m_VerengungWinkel.m_dWert;
+      m_VerengungZeta.m_dWert = ver.m_Zeta.m_dWert;
+      m_VerengungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+    } else {
+      ver.m_Zeta.m_dWert = m_VerengungZeta.m_dWert;
+      ver.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
+      ver.m_Anzahl.m_nWert = 1;
+      ver.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
+      ver.m_nTyp = TYP_VERENGUNG;
+    }
+  } else {
+    m_VerengungZeta.m_dWert = 0.0;
+    m_VerengungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
+  }
+  // 6. and 7.
+  double summe = 0.0;
+  for (int i = 0; i < ANZ_EINTRAEGE; ++i) {
+    Runde(i);
+    if (mehrfach && m_Eintrag[i].m_nTyp == CEinzelWiderstand::TYP_ABZWEIG) continue;
+    summe += m_Eintrag[i].m_Zeta.m_dWert;
+  }
+  if (m_bSchalldDruck == 0) summe += m_SchalldZeta.m_dWert;
+  return summe;
+}
+
+// --- queries and editing -------------------------------------------------------------------------
+
+bool CZeta::GetAbzweigZeta(double& zeta) const {
+  for (int i = 0; i < ANZ_FREI; ++i) {
+    if (m_Eintrag[i].m_nTyp == CEinzelWiderstand::TYP_ABZWEIG) {
+      zeta = m_Eintrag[i].m_Zeta.m_dWert;
+      return true;
+    }
+  }
+  zeta = 0.0;
+  return false;
+}
+
+bool CZeta::HatKnick(int start) const {
+  for (int i = std::max(start, 0); i < ANZ_FREI; ++i) {
+    const int t = m_Eintrag[i].m_nTyp;
+    if (t == 1 || t == 2 || t == 19) return true;
+  }
+  return false;
+}
+
+void CZeta::LoescheEintrag(int index) {
+  if (index < 0 || index >= ANZ_EINTRAEGE) return;
+  CEinzelWiderstand& e = m_Eintrag[index];
+  e.m_nTyp = 0;
+  e.m_Anzahl.m_nWert = 0;
+  e.m_Bezeichnung.m_strWert.clear();
+  e.m_bHosenstueck = 0;
+  e.m_dZetaStueck = 0.0;
+  e.m_dParameter2 = 0.0;
+  e.m_Zeta.m_dWert = 0.0;
+  e.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
+  e.m_Winkel.m_dWert = 0.0;
+  e.m_bAutomatisch = 0;
+}
+
+void CZeta::LoescheAlle() {
+  for (int i = 0; i < ANZ_EINTRAEGE; ++i) LoescheEintrag(i);
+}
+
+void CZeta::LoescheTyp(int typ) {
+  for (int i = 0; i < ANZ_FREI; ++i) {
+    if (m_Eintrag[i].m_nTyp == typ) LoescheEintrag(i);
+  }
+}
+
+// --- value reactions -----------------------------------------------------------------------------
+
+void CZeta::fnGetVorschlag(CWerte* wert) {
+  for (int i = 0; i < ANZ_FREI; ++i) {
+    if (wert == &m_Eintrag[i].m_Zeta) {
+      BerechneZeta(i);
+      m_Eintrag[i].m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      return;
+    }
+  }
+  if (wert == &m_ZetaKlappeZu) {
+    m_ZetaKlappeZu.m_dWert = g_Grenzen.klappeZu;
+    m_ZetaKlappeZu.m_nStatus = CWerte::STATUS_VORSCHLAG;
+  } else if (wert == &m_ZetaKlappeAuf) {
+    m_ZetaKlappeAuf.m_dWert = g_Grenzen.klappeAuf;
+    m_ZetaKlappeAuf.m_nStatus = CWerte::STATUS_VORSCHLAG;
+  }
+}
+
+int CZeta::fnWechselEingabe(CWerte* wert) {
+  for (int i = 0; i < ANZ_FREI; ++i) {
+    CEinzelWiderstand& e = m_Eintrag[i];
+    if (wert == &e.m_Anzahl) {
+      if (e.m_Anzahl.m_nWert == 0)
+        LoescheEintrag(i);
+      else if (e.m_Zeta.m_nStatus != CWerte::STATUS_BENUTZER)
+        BerechneZeta(i);
+      return 1;
+    }
+    if (wert == &e.m_Winkel) {
+      if (e.m_Zeta.m_nStatus != CWerte::STATUS_BENUTZER) BerechneZeta(i);
+      return 1;
+    }
+    if (wert == &e.m_Zeta) {
+      const double getippt = e.m_Zeta.m_dWert;
+      BerechneZeta(i);
+      if (e.m_Zeta.m_dWert != getippt) {
+        e.m_Zeta.m_dWert = getippt;
+        e.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
+      } else {
+        e.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      }
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CZeta::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
+  int fehlerFlag = 0;
+  auto pruefe = [&](CWerte& w) {
+    std::string text;
+    w.CheckLimits(text, fehler, &fehlerFlag);
+    if (meldung) *meldung += text;
+  };
+  for (int i = 0; i < ANZ_FREI; ++i) {
+    CEinzelWiderstand& e = m_Eintrag[i];
+    pruefe(e.m_Anzahl);
+    if (e.m_Anzahl.m_nWert == 0) LoescheEintrag(i);
+    if (e.m_bHosenstueck)
+      pruefe(e.m_Winkel);
+    else if (e.m_nTyp != 19)
+      e.m_Winkel.m_dWert = 0.0;
+    pruefe(e.m_Zeta);
+  }
+  pruefe(m_SchalldDruck);
+  pruefe(m_SchalldZeta);
+  if (m_VerengungModus.m_nWert == UEBERGANG_KONISCH) pruefe(m_VerengungWinkel);
+  if (m_VerengungModus.m_nWert == UEBERGANG_EINGABE) pruefe(m_VerengungZeta);
+  if (m_ErweiterungModus.m_nWert == UEBERGANG_KONISCH) pruefe(m_ErweiterungZeta);
+  m_nEingabeStatus = fehlerFlag ? EINGABE_FEHLER : EINGABE_BESTAETIGT;
+  return fehlerFlag ? 1 : 0;
+}

@@ -1,0 +1,112 @@
+// The single resistances (ζ values) of one flue section, air duct or appliance connection.
+//
+// minimal: only what the pipe engine needs so far; completed by the heat-generator / chimney-top /
+// pipe-section work (product table, breeches-piece presets, input reactions, archive).
+//
+// Four entries are the user's (knees, bends, branches ...), three are places the calculation fills
+// itself with the transitions between neighbouring cross-sections, because those depend on the
+// neighbours and change with every calculation. The ζ of knees, bends and transitions follow
+// from angle and area-ratio tables; the sum is what the section's pressure loss uses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calc/gas_state.h"
+#include "foundation/object.h"
+#include "foundation/quarn_base.h"
+#include "foundation/values.h"
+
+class CZeta : public CQUARNBase, public CObject {
+ public:
+  static constexpr int ANZ_EINTRAEGE = 7;
+  static constexpr int ANZ_FREI = 4;       // entries 0..3 belong to the user
+  static constexpr int EINTRAG_ERWEITERUNG = 5;
+  static constexpr int EINTRAG_VERENGUNG = 6;
+
+  // Entry types the list computes itself.
+  enum : std::int16_t {
+    TYP_VERENGUNG = 15,            // sudden (or typed) contraction
+    TYP_VERENGUNG_KONISCH = 16,
+    TYP_ERWEITERUNG = 17,          // sudden (or typed) enlargement
+    TYP_ERWEITERUNG_KONISCH = 18
+  };
+  // Modes of the two automatic transitions.
+  enum : std::int32_t { UEBERGANG_PLOETZLICH = 0, UEBERGANG_KONISCH = 1, UEBERGANG_EINGABE = 2 };
+  // Warning word bits.
+  enum : std::int32_t { WARNUNG_KONISCH = 0x20, WARNUNG_VERHAELTNIS = 0x40 };
+
+  explicit CZeta(CObject* besitzer = nullptr);
+  CZeta(const CZeta& other);
+  CZeta& operator=(const CZeta& other);
+  ~CZeta() override = default;
+
+  bool operator==(const CZeta& other) const;
+  bool operator!=(const CZeta& other) const { return !(*this == other); }
+
+  // Recomputes the ζ of the user's knees, bends and branches and the automatic transitions, and
+  // returns the sum of all entries. f1 own area, f2 area of the module before (a larger one makes
+  // a contraction), f3 area of the module after (a larger one makes an enlargement) [m² or any
+  // common unit]; q1, q2 the flows of the branch formula; `ohneErweiterung` suppresses the
+  // enlargement entry.
+  double BerechneGesamtZeta(double f1, double f2, double f3, double q1, double q2, int ohneErweiterung);
+  // ζ of one entry by its type (stored rounded to 0.01).
+  void BerechneZeta(int index);
+  // ζ of a branch and of a straight passage where a second flow joins (areas f1, f2, flows q1,
+  // q2, angle [°]). An index ≥ 0 also stores the rounded value in that entry.
+  double BerechneAbzweigZeta(int index, double f1, double f2, double q1, double q2, double winkel);
+  double BerechneMischZeta(int index, double f1, double f2, double q1, double q2, double winkel);
+  // Transitions of entries 6 (contraction) and 5 (enlargement).
+  double ZetaKontraktion(double f1, double f2);
+  double ZetaErweiterung(double f1, double f2);
+  double ZetaKonisch(double winkel, double f1, double f2);
+  double ZetaKonischErweiterung(double winkel, double f1, double f2);
+
+  // ζ of the first user entry of type 12 (branch); false and 0 when there is none.
+  bool GetAbzweigZeta(double& zeta) const;
+  // Whether a user entry from `start` on is a knee (types 1, 2, 19).
+  bool HatKnick(int start) const;
+
+  void LoescheEintrag(int index);
+  void LoescheAlle();
+  void LoescheTyp(int typ);
+
+  // --- CQUARNBase ---
+  void fnGetVorschlag(CWerte* wert) override;
+  void fnSetVorschlag() override {}
+  void fnEinheitChanged(CWerte* wert) override {}
+  int fnWechselEingabe(CWerte* wert) override;
+  void fnEingabeGrenzen() override {}
+  const std::string& fnGetTopic() const override;
+  int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
+
+  CEinzelWiderstand m_Eintrag[ANZ_EINTRAEGE];  // 0..3 the user's, 4 unused, 5 enlargement, 6 contraction
+  CWString m_SchalldArt;            // text of the silencer choice
+  CWString m_SchalldBezeichnung;    // silencer designation
+  CWDouble m_SchalldDruck;          // silencer pressure loss [Pa]
+  CWDouble m_SchalldZeta;           // silencer ζ
+  std::int32_t m_bSchalldDruck = 1; // 1: the silencer counts as its pressure loss, 0: its ζ is summed
+  CWShort m_VerengungModus;         // mode of the contraction transition at the inlet
+  CWDouble m_VerengungZeta;         // typed ζ in mode 2, computed otherwise
+  CWDouble m_VerengungWinkel;       // angle of a conical contraction [°]
+  CWShort m_ErweiterungModus;       // mode of the enlargement transition at the outlet
+  CWDouble m_ErweiterungZeta;
+  CWDouble m_ErweiterungWinkel;     // angle of a conical enlargement [°]
+  CWShort m_KlappeArt;              // flue-gas damper: 0 none, 1..3 kinds by text, higher from the product table
+  CWDouble m_ZetaKlappeAuf;         // ζ of the open damper
+  CWDouble m_ZetaKlappeZu;          // ζ of the closed damper
+  CWString m_KlappeText;
+  CWString m_KlappeText2;
+  std::int32_t m_nWarnung = 0;      // WARNUNG_* bits of the last BerechneGesamtZeta
+  // Connection fitting received from the neighbour and the list's own one handed on.
+  std::int32_t m_nAnschlussNachbarArt = 0;
+  double m_dAnschlussNachbar[2] = {};
+  std::int32_t m_nAnschlussArt = 0;
+  double m_dAnschluss[2] = {};
+  CObject* m_pBesitzer = nullptr;   // the owning section or duct, not owned; null for a temporary list
+
+ private:
+  static void LeseGrenzen();
+  // Rounds an entry's ζ to two decimals in place.
+  void Runde(int index);
+};

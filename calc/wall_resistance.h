@@ -1,0 +1,119 @@
+// Wall build-up of a flue section: up to five concentric layers and the thermal resistance of the
+// whole wall referenced to the inner surface.
+//
+// minimal: only what the pipe engine needs so far; completed by the heat-generator / chimney-top /
+// pipe-section work (input pages, product-system expansion, archive, plane-layer surface check).
+//
+// The layers are held by value so that a section's copy, comparison and archive see one block.
+// The conductivity of a layer may depend on its temperature (a characteristic table from the
+// material data), so the calculation walks the layers from the inside outwards and evaluates each
+// at its own mean temperature; that is why the resistance is computed per operating state and not
+// once at input time. Material data come through a registered source (the database layer), so the
+// engine runs without tables: an unknown material simply leaves the layer as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/object.h"
+#include "foundation/quarn_base.h"
+#include "foundation/values.h"
+
+// One layer of the wall.
+class SCHICHT : public CObject {
+ public:
+  SCHICHT();
+  SCHICHT(const SCHICHT& other) = default;
+  SCHICHT& operator=(const SCHICHT& other) = default;
+
+  // Back to an empty layer (designation, numbers and table cleared, flags at their defaults).
+  void Leeren();
+
+  CWString m_Bezeichnung;  // material or system name
+  CWDouble m_Dicke;        // thickness s [m]
+  CWDouble m_Wlz;          // thermal conductivity λ [W/(m·K)]
+  CWDouble m_Wdw;          // thermal resistance of this layer alone [m²·K/W]
+  std::int32_t m_bTabelle = 0;          // 1: the characteristic table has two or more rows
+  std::int32_t m_bLuft = 0;             // 1: a layer of still air
+  std::int32_t m_bTemperatur = 1;       // 1: re-evaluated at the layer temperature
+  std::int32_t m_bWlzGegeben = 1;       // 1: described by its conductivity, 0: by its resistance
+  std::int32_t m_nSysNr = 0;            // product system the layer stands for, 0 = material layer
+  std::int32_t m_bBenutzt = 0;          // the layer takes part in the input check
+  std::int32_t m_bSystemBerechnet = 0;  // 1: resistance computed from a product system's layers
+  std::int32_t m_nQuelle = -1;          // work list only: index of the layer the entry copies
+  // Characteristic rows: thickness SDICKE [m], resistance WDW [m²·K/W], conductivity WLZ
+  // [W/(m·K)], temperature TEMP [°C]; rows after the last filled one are 0.
+  std::array<std::array<double, 4>, 20> m_Kennwerte{};
+};
+
+// What the material table tells about one material.
+struct CMaterialDaten {
+  std::string bezeichnung;                      // BEZ
+  bool luft = false;                            // LUFT: still air
+  std::vector<std::array<double, 4>> kennwerte;  // MATKENNW rows (SDICKE, WDW, WLZ, TEMP) sorted by TEMP, SDICKE
+};
+// Looks a material up by its number; false when the table does not hold it.
+using MaterialQuelle = std::function<bool(int matnr, CMaterialDaten& daten)>;
+
+class CWdw : public CQUARNBase, public CObject {
+ public:
+  static constexpr int ANZ_SCHICHTEN = 5;
+
+  CWdw();
+  CWdw(const CWdw& other);
+  CWdw& operator=(const CWdw& other);
+  ~CWdw() override = default;
+
+  bool operator==(const CWdw& other) const;
+  bool operator!=(const CWdw& other) const { return !(*this == other); }
+
+  // Resistance and thickness of the wall for a flue of hydraulic diameter `dh` [m]; `d1` [m] is
+  // the inside of the first layer (0: dh). `form` is the cross-section shape (2 and 3 take the
+  // shape factor 1.1). `tg` and `tu` [°C] are flue-gas and ambient temperature, `k`
+  // [W/(m²·K)] and `c` (S_H) only scale the boundary temperatures, `ti` [°C] is the inner surface
+  // temperature, `art` the section kind (2 and 3: a still-air layer beyond the third ends the
+  // wall). `grenzen`, when given, receives the outer-face temperature [°C] of up to five layers.
+  // Returns 1 after a full calculation; with dh = 0 it returns whether any layer depends on the
+  // temperature, and with such a layer and tg = 0 it returns 1 without computing.
+  int BerechneWdw(double dh, double d1, int form, double tg, double k, double tu, double ti, double c,
+                  int art, CWDouble* const* grenzen = nullptr);
+
+  // Conductivity and resistance of `schicht` at temperature `t` [°C] from its table.
+  static void Waermeleitfaehigkeit(double t, SCHICHT& schicht);
+
+  // Makes layer `index` (0..4) the material `matnr` with thickness `s` [m]. 0 on success,
+  // nonzero (layer unchanged) when the material is unknown or no material source is registered.
+  int SetSchicht(int index, int matnr, double s);
+  // Reloads the characteristic table of layer `index` from the material source.
+  void SetSchichtKennwerte(int index, int matnr);
+
+  static void SetMaterialQuelle(MaterialQuelle quelle);
+
+  // Results read by the owners.
+  double GetWdw() const { return m_Wdw.m_dWert; }        // [m²·K/W]
+  double GetDicke() const { return m_Dicke.m_dWert; }    // [m]
+
+  // --- CQUARNBase ---
+  void fnGetVorschlag(CWerte* wert) override;
+  void fnSetVorschlag() override {}
+  void fnEinheitChanged(CWerte* wert) override {}
+  int fnWechselEingabe(CWerte* wert) override;
+  void fnEingabeGrenzen() override {}
+  const std::string& fnGetTopic() const override;
+  int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
+
+  std::array<SCHICHT, ANZ_SCHICHTEN> m_Schichten;  // 0 innermost (flue-gas side), 4 the shaft wall
+  std::vector<SCHICHT> m_Arbeitsliste;             // layers summed by the last BerechneWdw
+  CWDouble m_Wdw;                                  // resistance of the whole wall [m²·K/W]
+  CWDouble m_Dicke;                                // total thickness [m]
+  std::int32_t m_bSystemSchichten = 0;             // layers built from a system's layer columns
+  std::int32_t m_bSystemMantel = 0;                // first layer's system ties the shell to the inner dimensions
+
+ private:
+  static void LeseGrenzen();
+  void InitSchicht(int i);
+  static void LadeKennwerte(SCHICHT& schicht, const CMaterialDaten& daten);
+};

@@ -1,0 +1,29 @@
+#include "foundation/object_array.h"
+
+#include <stdexcept>
+
+void CObjektArray::InsertAt(int i, CObject* p, int count) {
+  if (i < 0 || i > GetSize() || count < 0) throw std::out_of_range("CObjektArray::InsertAt");
+  m_p.insert(m_p.begin() + i, static_cast<std::size_t>(count), p);
+}
+
+void CObjektArray::RemoveAt(int i, int count) {
+  if (i < 0 || count < 0 || i + count > GetSize()) throw std::out_of_range("CObjektArray::RemoveAt");
+  m_p.erase(m_p.begin() + i, m_p.begin() + i + count);
+}
+
+void CObjektArray::SetSize(int n) {
+  if (n < 0) throw std::out_of_range("CObjektArray::SetSize");
+  m_p.resize(static_cast<std::size_t>(n), nullptr);
+}
+
+void CObjektArray::DeleteAll() {
+  // Each slot is cleared before its object goes, so a destructor that walks the array never
+  // meets a deleted element.
+  for (CObject*& slot : m_p) {
+    CObject* p = slot;
+    slot = nullptr;
+    delete p;
+  }
+  m_p.clear();
+}

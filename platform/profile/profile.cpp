@@ -1,0 +1,367 @@
+// Private profile files with the semantics of the Windows profile functions.
+//
+// A file is kept as its raw lines (with their own line ends) plus an index of sections and keys,
+// so that a write changes exactly the lines it must and hands every other byte back unchanged.
+// Parsed files are cached by path and trusted as long as inode, size and times are unchanged:
+// the calculation reads settings thousands of times and a stat is much cheaper than a parse.
+#include "platform/profile/profile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/profile/files.h"
+#include "platform/text/text.h"
+
+namespace plat {
+namespace {
+
+struct IniKey {
+  std::string name;   // as written (UTF-8, trimmed)
+  std::string raw;    // value as written, trimmed (UTF-8)
+  std::string value;  // value as read: trimmed, one pair of surrounding quotes removed
+  std::size_t line;
+};
+
+struct IniSection {
+  std::string name;
+  std::size_t header;  // line of "[name]"
+  std::size_t end;     // one past the last line that belongs to the section
+  std::vector<IniKey> keys;
+  std::unordered_map<std::string, std::size_t> keyIndex;  // folded name -> first key
+};
+
+struct IniFile {
+  std::vector<std::string> lines;  // raw bytes of each line including its line end
+  bool utf8 = false;               // the file holds UTF-8 (and not only ASCII)
+  bool lfOnly = false;             // new lines end with LF instead of CR LF
+  const char* Eol() const { return lfOnly ? "\n" : "\r\n"; }
+  std::vector<IniSection> sections;
+  std::unordered_map<std::string, std::size_t> sectionIndex;  // folded name -> first section
+};
+
+std::string Fold(std::string_view s) { return ToUpper(s); }
+
+std::string TrimBlanks(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::string StripQuotes(const std::string& v) {
+  if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) return v.substr(1, v.size() - 2);
+  return v;
+}
+
+bool HasHighBytes(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+std::shared_ptr<IniFile> Parse(std::string_view bytes) {
+  auto f = std::make_shared<IniFile>();
+  f->utf8 = HasHighBytes(bytes) && IsValidUtf8(bytes);
+  const bool anyLf = bytes.find('\n') != std::string_view::npos;
+  f->lfOnly = anyLf && bytes.find("\r\n") == std::string_view::npos;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t nl = bytes.find('\n', pos);
+    const std::size_t end = nl == std::string_view::npos ? bytes.size() : nl + 1;
+    f->lines.emplace_back(bytes.substr(pos, end - pos));
+    pos = end;
+  }
+  IniSection* cur = nullptr;
+  for (std::size_t i = 0; i < f->lines.size(); ++i) {
+    std::string_view raw = f->lines[i];
+    if (i == 0 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+    const std::string text = TrimBlanks(f->utf8 ? std::string(raw) : Cp1252ToUtf8(raw));
+    if (text.empty() || text[0] == ';') continue;
+    if (text[0] == '[') {
+      const std::size_t close = text.find(']');
+      IniSection s;
+      s.name = TrimBlanks(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+      s.header = i;
+      s.end = i + 1;
+      f->sections.push_back(std::move(s));
+      cur = &f->sections.back();
+      f->sectionIndex.emplace(Fold(cur->name), f->sections.size() - 1);
+      continue;
+    }
+    if (!cur) continue;  // lines before the first section belong to no section
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos) continue;
+    IniKey k;
+    k.name = TrimBlanks(text.substr(0, eq));
+    k.raw = TrimBlanks(text.substr(eq + 1));
+    k.value = StripQuotes(k.raw);
+    k.line = i;
+    cur->keyIndex.emplace(Fold(k.name), cur->keys.size());
+    cur->keys.push_back(std::move(k));
+  }
+  for (std::size_t s = 0; s < f->sections.size(); ++s)
+    f->sections[s].end = s + 1 < f->sections.size() ? f->sections[s + 1].header : f->lines.size();
+  return f;
+}
+
+struct CacheEntry {
+  dev_t dev;
+  ino_t ino;
+  off_t size;
+  timespec mtime;
+  timespec ctime;
+  bool racy;  // changed so recently that another change in the same clock tick could go unseen
+  std::shared_ptr<const IniFile> file;
+};
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+class ProfileCache {
+ public:
+  std::mutex mutex;
+
+  // The parsed file, nullptr when it does not exist or cannot be read. Caller holds the mutex.
+  std::shared_ptr<const IniFile> Load(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      entries_.erase(path);
+      return nullptr;
+    }
+    auto it = entries_.find(path);
+    if (it != entries_.end()) {
+      const CacheEntry& e = it->second;
+      if (!e.racy && e.dev == st.st_dev && e.ino == st.st_ino && e.size == st.st_size && SameTime(e.mtime, st.st_mtim) &&
+          SameTime(e.ctime, st.st_ctim))
+        return e.file;
+    }
+    std::string bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
+    std::shared_ptr<const IniFile> parsed = Parse(bytes);
+    // The stat was taken before the read: if the file changed in between, the times differ and
+    // the next call reads again. File times advance in coarse ticks, so a file changed in the
+    // last two seconds is not trusted from the cache yet.
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const bool racy = now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) < 2;
+    if (entries_.size() >= 64) entries_.clear();
+    entries_[path] = CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, racy, parsed};
+    return parsed;
+  }
+
+  void Forget(const std::string& path) { entries_.erase(path); }
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::map<std::string, CacheEntry> entries_;
+};
+
+ProfileCache& Cache() {
+  static ProfileCache cache;
+  return cache;
+}
+
+const IniSection* FindSection(const IniFile& f, std::string_view section) {
+  const auto it = f.sectionIndex.find(Fold(section));
+  return it == f.sectionIndex.end() ? nullptr : &f.sections[it->second];
+}
+
+const IniKey* FindKey(const IniSection& s, std::string_view key) {
+  const auto it = s.keyIndex.find(Fold(key));
+  return it == s.keyIndex.end() ? nullptr : &s.keys[it->second];
+}
+
+std::string Encode(const IniFile& f, std::string_view utf8) {
+  return f.utf8 ? std::string(utf8) : Utf8ToCp1252(utf8);
+}
+
+bool EndsWithNewline(const std::string& line) { return !line.empty() && line.back() == '\n'; }
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::size_t n = 0;
+  for (const auto& l : lines) n += l.size();
+  std::string out;
+  out.reserve(n);
+  for (const auto& l : lines) out += l;
+  return out;
+}
+
+// A line end for a changed line: the one the replaced line had, or the file's usual one.
+std::string LineEndOf(const std::string& line, const std::string& fallback) {
+  if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) return "\r\n";
+  if (EndsWithNewline(line)) return "\n";
+  return fallback;
+}
+
+bool IsBlankLine(const std::string& line) { return TrimBlanks(line).empty(); }
+
+std::string g_profileFile;
+std::mutex g_profileFileMutex;
+
+}  // namespace
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                    const std::string& file) {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  if (const auto f = cache.Load(file)) {
+    if (const IniSection* s = FindSection(*f, section))
+      if (const IniKey* k = FindKey(*s, key)) return k->value;
+  }
+  // Windows drops trailing blanks of the default as well.
+  std::size_t e = def.size();
+  while (e > 0 && (def[e - 1] == ' ' || def[e - 1] == '\t')) --e;
+  return std::string(def.substr(0, e));
+}
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int def, const std::string& file) {
+  {
+    ProfileCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto f = cache.Load(file);
+    const IniSection* s = f ? FindSection(*f, section) : nullptr;
+    const IniKey* k = s ? FindKey(*s, key) : nullptr;
+    if (!k) return def;
+    const long long v = AtoI(k->value);
+    return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
+  }
+}
+
+bool WritePrivateProfileString(std::string_view section, const char* key, const char* value,
+                               const std::string& file) {
+  // Names that would break the line structure cannot be stored.
+  if (section.find_first_of("]\r\n") != std::string_view::npos) return false;
+  std::string keyName = key ? TrimBlanks(key) : std::string();
+  if (key && (keyName.empty() || keyName.find_first_of("=\r\n") != std::string::npos || keyName[0] == '[' ||
+              keyName[0] == ';'))
+    return false;
+  // A line break inside a value would start a new line of the file (and could forge a key).
+  std::string val = value ? value : "";
+  for (char& c : val)
+    if (c == '\r' || c == '\n') c = ' ';
+
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  const auto existing = cache.Load(file);
+  if (!existing) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) == 0) return false;  // there, but unreadable: never overwrite it
+    if (!key || !value) return true;                    // nothing to delete
+  }
+  IniFile f = existing ? *existing : IniFile{};
+  std::vector<std::string>& lines = f.lines;
+  const std::string sectionName = TrimBlanks(section);
+
+  if (!key) {
+    bool any = false;
+    // Every section of that name goes, so that no later duplicate comes to light.
+    for (std::size_t i = f.sections.size(); i-- > 0;) {
+      const IniSection& s = f.sections[i];
+      if (!EqualNoCase(s.name, sectionName)) continue;
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(s.header), lines.begin() + static_cast<std::ptrdiff_t>(s.end));
+      any = true;
+    }
+    if (!any) return true;
+  } else {
+    const IniSection* s = FindSection(f, sectionName);
+    const IniKey* k = s ? FindKey(*s, keyName) : nullptr;
+    if (!value) {
+      if (!k) return true;
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k->line));
+    } else if (k) {
+      if (k->raw == val) return true;  // unchanged: leave the file (and its time stamp) alone
+      const std::string eol = LineEndOf(lines[k->line], "");
+      lines[k->line] = Encode(f, k->name + "=" + val) + eol;
+    } else if (s) {
+      std::size_t last = s->header;
+      for (std::size_t i = s->header + 1; i < s->end; ++i)
+        if (!IsBlankLine(lines[i])) last = i;
+      if (!EndsWithNewline(lines[last])) lines[last] += f.Eol();
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), Encode(f, keyName + "=" + val) + f.Eol());
+    } else {
+      if (!lines.empty() && !EndsWithNewline(lines.back())) lines.back() += f.Eol();
+      lines.push_back(Encode(f, "[" + sectionName + "]") + f.Eol());
+      lines.push_back(Encode(f, keyName + "=" + val) + f.Eol());
+    }
+  }
+  const std::string content = Join(lines);
+  cache.Forget(file);
+  return WriteFileAtomic(file, content);
+}
+
+std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file) {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  std::vector<std::string> names;
+  if (const auto f = cache.Load(file)) {
+    for (std::size_t i = 0; i < f->sections.size(); ++i)
+      if (f->sectionIndex.at(Fold(f->sections[i].name)) == i) names.push_back(f->sections[i].name);
+  }
+  return names;
+}
+
+std::vector<std::string> GetPrivateProfileKeys(std::string_view section, const std::string& file) {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  std::vector<std::string> names;
+  if (const auto f = cache.Load(file)) {
+    if (const IniSection* s = FindSection(*f, section)) {
+      for (std::size_t i = 0; i < s->keys.size(); ++i)
+        if (s->keyIndex.at(Fold(s->keys[i].name)) == i) names.push_back(s->keys[i].name);
+    }
+  }
+  return names;
+}
+
+void FlushProfileCache() {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.Clear();
+}
+
+void SetProfileFile(const std::string& path) {
+  std::lock_guard<std::mutex> lock(g_profileFileMutex);
+  g_profileFile = path;
+}
+
+const std::string& GetProfileFile() {
+  std::lock_guard<std::mutex> lock(g_profileFileMutex);
+  if (g_profileFile.empty()) {
+    // Until the application names its settings file: "<program>.INI" in the program folder.
+    std::string exe = "qk13384";
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) {
+      std::string p(buf, static_cast<std::size_t>(n));
+      exe = p.substr(p.rfind('/') + 1);
+    }
+    g_profileFile = ProgramFolder() + "/" + exe + ".INI";
+  }
+  return g_profileFile;
+}
+
+std::string GetProfileString(std::string_view section, std::string_view key, std::string_view def) {
+  return GetPrivateProfileString(section, key, def, GetProfileFile());
+}
+
+int GetProfileInt(std::string_view section, std::string_view key, int def) {
+  return GetPrivateProfileInt(section, key, def, GetProfileFile());
+}
+
+bool WriteProfileString(std::string_view section, const char* key, const char* value) {
+  return WritePrivateProfileString(section, key, value, GetProfileFile());
+}
+
+bool WriteProfileInt(std::string_view section, std::string_view key, int value) {
+  const std::string k(key);
+  return WritePrivateProfileString(section, k.c_str(), std::to_string(value).c_str(), GetProfileFile());
+}
+
+}  // namespace plat
