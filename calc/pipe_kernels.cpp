@@ -243,13 +243,16 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         const double cRad = uOa * h * kSigma / ((dha / dIa) * kEps2Term + kEinsDurchEps1);
         const double to = 2 * tm - tIn;
         const double tw = tm - (tIn - tm) * 2 * cG / (m_U.m_dWert * h / (1 / alphaI + wdw));
-        const double qG = (to - tIn) * cG;
+        const double qG = (to - tIn) * cG;  // negative while the gas cools
+        // Energy balance of the gap: what the gas gives off (−Q_g) warms the air and leaves through
+        // the outer shell. The released heat enters with its sign turned; taking Q_g itself would
+        // let a cooling gas cool the shell below ambient and the passes would not settle.
         const double twK = tw + 273.15;
-        const double tmBneu = (tuK * gLa + qG * gLa / gA - 2 * (gLa * cL / gA + cL) * tBsK + twK * gLi) /
+        const double tmBneu = (tuK * gLa - qG * gLa / gA - 2 * (gLa * cL / gA + cL) * tBsK + twK * gLi) /
                                   (gLa - 2 * cL * gLa / gA + gLi - 2 * cL) -
                               273.15;
         const double tBe = 2 * tmBneu - tBs;
-        const double ts = qG / gA + tu - (cL / gA) * (tBs - tBe);
+        const double ts = tu - qG / gA - (cL / gA) * (tBs - tBe);
         rec.m_TAustritt.m_dWert = to;
         rec.m_TLuftAustritt.m_dWert = tBs;
         rec.m_TLuftEintritt.m_dWert = tBe;

@@ -26,7 +26,11 @@ std::string FindTableFile(const std::string& path, std::string_view extension) {
 
 CTabBase::CTabBase(db::Context& ctx, const CTabLayout& layout) : m_ctx(ctx), m_layout(layout) {}
 
-CTabBase::~CTabBase() { Close(); }
+CTabBase::~CTabBase() {
+  // The columns are members of the derived class and are gone by now.
+  m_columns.clear();
+  Close();
+}
 
 bool CTabBase::IsOpen() const { return m_pData && m_pData->IsOpen(); }
 

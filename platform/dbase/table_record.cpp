@@ -36,6 +36,9 @@ std::uint64_t MemoBlock(const char* p, int len) {
   return block;
 }
 
+// Longest memo text read [bytes]; the program's memos are short texts, a longer one is damage.
+constexpr std::uint64_t kMaxMemo = 64u << 20;
+
 bool AcquireWrite(TableImpl& t) {
   if (t.exclusive || t.lockDepth > 0) return true;
   return io::WaitLock(t.fd, F_WRLCK, io::kWriter, 1, t.ctx ? t.ctx->lockWaitMs : 10000);
@@ -95,7 +98,7 @@ std::string TableImpl::ReadMemo(int field, const char* record, int* status) cons
   if (!io::ReadAt(memoFd, head, headLen, static_cast<off_t>(pos))) return damaged("nicht lesbar");
   if (headLen == 8 && head[0] == 0xFF && head[1] == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
     std::uint64_t len = Le32(head + 4);
-    if (len < 8 || pos + len > size) return damaged(plat::Format("Memolänge in Block %llu zu groß",
+    if (len < 8 || pos + len > size || len - 8 > kMaxMemo) return damaged(plat::Format("Memolänge in Block %llu zu groß",
                                                                  static_cast<unsigned long long>(block)));
     std::string text(static_cast<std::size_t>(len - 8), '\0');
     if (!text.empty() && !io::ReadAt(memoFd, text.data(), text.size(), static_cast<off_t>(pos + 8)))
@@ -107,6 +110,8 @@ std::string TableImpl::ReadMemo(int field, const char* record, int* status) cons
   std::uint64_t at = pos;
   char buf[512];
   while (at < size) {
+    if (text.size() > kMaxMemo) return damaged(plat::Format("Memo in Block %llu ohne Ende",
+                                                            static_cast<unsigned long long>(block)));
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buf, size - at));
     if (!io::ReadAt(memoFd, buf, n, static_cast<off_t>(at))) return damaged("nicht lesbar");
     text.append(buf, n);
@@ -128,9 +133,11 @@ static int WriteMemo(TableImpl& t, const std::string& bytes, std::uint64_t& bloc
   struct stat st;
   if (::fstat(t.memoFd, &st) != 0 || (st.st_size >= 4 && !io::ReadAt(t.memoFd, head, 4, 0)))
     return t.Fail(kErrRead, "Die Memodatei \"" + t.memoPath + "\" kann nicht gelesen werden.");
+  // The new text goes behind the end of the file. The header's next-free pointer is not trusted
+  // for that: a damaged one could point far past the end (a huge sparse file) or into texts.
   std::uint64_t bs = t.memoBlockSize;
   std::uint64_t end = (static_cast<std::uint64_t>(st.st_size) + bs - 1) / bs;
-  std::uint64_t first = std::max<std::uint64_t>({Le32(head), end, 1});
+  std::uint64_t first = std::max<std::uint64_t>(end, 1);
   std::string payload;
   if (t.memoDb4) {
     payload.assign("\xFF\xFF\x08\x00", 4);

@@ -94,17 +94,18 @@ TEST_F(KetteTest, NextStateAppendsRecordsAndCheckPassRuns) {
   const CAbgasZustand* p = kopf.PruefeAlle(nullptr, 0);
   ASSERT_NE(p, nullptr);
   EXPECT_NE(p->m_nPruefFlags, 0u);
-  EXPECT_GT(p->Pruef(CAbgasZustand::PR_WIRKSAME_HOEHE), 0.0);
+  // The chimney section adds its effective height to the record it checks.
+  EXPECT_DOUBLE_EQ(schorn.m_Zustand.Pruef(CAbgasZustand::PR_WIRKSAME_HOEHE), 9.0);
 }
 
 TEST_F(KetteTest, DesignationFromBothVariants) {
   Rechne();
   CSchornBezeichnung bez;
-  bez.Erstelle(*schorn.GetRecord(true, 0), *schorn.GetRecord(false, 0), 0.0, fixture::kErdgas, 1);
+  bez.Erstelle(*schorn.GetRecord(true, 0), *schorn.GetRecord(false, 0), 0.0, fixture::kPellets, 1);
   EXPECT_EQ(bez.m_strTemperatur, "T120");
   EXPECT_EQ(bez.m_strDruck, "N1/N2");
   EXPECT_EQ(bez.m_strWdw, "TR12");
-  EXPECT_EQ(bez.m_Bezeichnung.m_strWert.rfind("DIN V 18160-1 - T120-N1/N2-", 0), 0u);
+  EXPECT_EQ(bez.m_Bezeichnung.m_strWert.rfind("DIN V 18160-1 - T120-N1/N2-", 0), 0u) << bez.m_Bezeichnung.m_strWert;
 }
 
 // A concentric chimney whose combustion air comes down the annular gap, integrated stepwise with
@@ -126,21 +127,34 @@ TEST_P(KonzentrischTest, AirWarmsWhileFlueGasCools) {
   const int alt = CRohr::GetRechenkern();
   CRohr::SetRechenkern(GetParam());
   SetBetriebszustandFlags(BZ_VOLLLAST);
-  SetBetriebszustandIndex(-1);
-  const CAbgasZustand* aus = kopf.BerechneBaum();
+  // As the driver does: guess the air temperature at the heat-generator end until the air at the
+  // top of the gap has the outside temperature.
+  const double tAussen = doc.aufbau.m_Grunddaten.GetLufttemperatur();
+  double x = 40.0, xAlt = 0.0, rAlt = 0.0, toleranz = 0.1, r = 1e9;
+  int zaehler = 0;
+  bool abbruch = false;
+  const CAbgasZustand* aus = nullptr;
+  for (int pass = 0; pass < 100; ++pass) {
+    doc.luftTempA = doc.luftTempB = x;
+    SetBetriebszustandIndex(-1);
+    aus = kopf.BerechneBaum();
+    ASSERT_EQ(aus->m_bIteration, 1);
+    r = schorn.GetRecord(true, 0)->m_TLuftEintritt.m_dWert - tAussen;
+    if (!kopf.IterationsSchritt(abbruch, r, x, xAlt, rAlt, true, zaehler, 0.01, toleranz, false)) break;
+  }
   CRohr::SetRechenkern(alt);
-  ASSERT_NE(aus, nullptr);
-  EXPECT_EQ(aus->m_bIteration, 1);
+  ASSERT_FALSE(abbruch);
+  EXPECT_LE(std::fabs(r), toleranz);
   for (bool a : {true, false}) {
     SCOPED_TRACE(a ? "variant A" : "variant B");
-    const CRechnen* r = schorn.GetRecord(a, 0);
-    ASSERT_NE(r, nullptr);
-    EXPECT_LT(r->m_TAustritt.m_dWert, 120.0);
-    EXPECT_GT(r->m_TAustritt.m_dWert, 15.0);
+    const CRechnen* rec = schorn.GetRecord(a, 0);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_LT(rec->m_TAustritt.m_dWert, 120.0);
+    EXPECT_GT(rec->m_TAustritt.m_dWert, 40.0);
     // Air enters at the top and is warmed on its way down to the heat generator: the air at the
     // heat-generator end is the driver's guess, the air at the top end is what the gap gives back.
-    EXPECT_TRUE(std::isfinite(r->m_TLuftEintritt.m_dWert));
-    EXPECT_LT(r->m_TLuftEintritt.m_dWert, r->m_TLuftAustritt.m_dWert + 1e-9);
+    EXPECT_TRUE(std::isfinite(rec->m_TLuftEintritt.m_dWert));
+    EXPECT_LT(rec->m_TLuftEintritt.m_dWert, rec->m_TLuftAustritt.m_dWert + 1e-9);
   }
   EXPECT_NEAR(doc.gespeichertA, schorn.GetRecord(true, 0)->m_TLuftEintritt.m_dWert, 1e-12);
 }

@@ -249,3 +249,21 @@ TEST_F(UpgradeTest, DifferingTagsRemoveTheIndexFileExceptForKunderab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradeTest, TableWrittenByAnotherProgramKeepsItsRecords) {
+  const std::string fixture = std::string(QK_TEST_DATA) + "/dbman/KUNDEN.DBF";
+  const std::string path = (dir_ / "KUNDEN").string();
+  fs::copy_file(fixture, path + ".DBF");
+  const std::vector<db::FieldDef> wanted = {
+      {"NAME", 'C', 30, 0}, {"WERT", 'N', 7, 2}, {"ANZAHL", 'N', 3, 0}, {"AKTIV", 'L', 1, 0}, {"NOTIZ", 'M', 10, 0}};
+  ASSERT_TRUE(CModifyDBStruk(ctx_).Modify(path, wanted, nullptr));
+  EXPECT_EQ(ReadTable(path), (Rows{{"Müller", "12.50", "3", "T", ""},
+                                   {"Öfen & Söhne", "-0.25", "0", "F", ""},
+                                   {"", "", "", "?", ""}}));
+  EXPECT_EQ(ReadBytes(path + ".DBF.OLD"), ReadBytes(fixture));
+  EXPECT_TRUE(fs::exists(path + ".DBT")) << "memo file made for the new memo field";
+}
+
+}  // namespace

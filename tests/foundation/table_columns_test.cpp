@@ -154,3 +154,35 @@ TEST_F(ColumnTest, FieldToStringCutsAtNulAfterTrimming) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table that another program wrote (tests/data/dbman/README.md describes it).
+TEST_F(DbTest, ColumnsReadATableWrittenByAnotherProgram) {
+  std::filesystem::copy_file(std::string(QK_TEST_DATA) + "/dbman/KUNDEN.DBF", dir_ / "KUNDEN.DBF");
+  static const CTabLayout layout{
+      "KUNDEN", {{"NAME", 'C', 12, 0}, {"WERT", 'N', 7, 2}, {"ANZAHL", 'N', 3, 0}, {"AKTIV", 'L', 1, 0}}, {}, "", false, false};
+  qktest::CTabGeneric t(ctx_, layout, (dir_ / "KUNDEN").string());
+  ASSERT_TRUE(t.IsOpen());
+  struct {
+    long rec;
+    const char* name;
+    const char* wert;
+    double zahl;
+    long anzahl;
+    bool aktiv;
+  } rows[] = {{1, "Müller", "  12.50", 12.5, 3, true},
+              {3, "Öfen & Söhne", "  -0.25", -0.25, 0, false},
+              {4, "", "", 0.0, 0, false}};
+  for (const auto& r : rows) {
+    ASSERT_EQ(t.Go(r.rec), db::kSuccess);
+    EXPECT_EQ(FieldToString(t.Col("NAME")), r.name) << r.rec;
+    EXPECT_EQ(FieldToString(t.Col("WERT")), r.wert) << r.rec;
+    EXPECT_DOUBLE_EQ(t.Col("WERT").Double(), r.zahl) << r.rec;
+    EXPECT_EQ(t.Col("ANZAHL").Long(), r.anzahl) << r.rec;
+    EXPECT_EQ(t.Col("AKTIV").Bool(), r.aktiv) << r.rec;
+  }
+  EXPECT_TRUE(dbMessages_.empty());
+}
+
+}  // namespace
