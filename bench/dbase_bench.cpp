@@ -23,12 +23,25 @@ const std::vector<db::TagDef>& Tags() {
   return tags;
 }
 
+// A private folder removed when the program ends.
+struct BenchFolder {
+  std::string dir;
+  BenchFolder() {
+    char pattern[] = "/tmp/dbase-bench-XXXXXX";
+    const char* d = ::mkdtemp(pattern);
+    dir = d ? d : "/tmp";
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    if (dir != "/tmp") std::filesystem::remove_all(dir, ec);
+  }
+};
+
 // Builds the table once per run in a private folder.
 const std::string& TablePath() {
+  static BenchFolder folder;
   static std::string path = [] {
-    char pattern[] = "/tmp/dbase-bench-XXXXXX";
-    std::string dir = ::mkdtemp(pattern);
-    std::string p = dir + "/ARTIKEL";
+    std::string p = folder.dir + "/ARTIKEL";
     db::Context ctx;
     auto t = db::Table::Create(ctx, p,
                                {{"ARTNR", 'C', 30, 0},  {"SYSNR", 'N', 10, 0}, {"MATCH", 'C', 15, 0},
@@ -91,8 +104,8 @@ void BM_SkipThroughTag(benchmark::State& state) {
 BENCHMARK(BM_SkipThroughTag);
 
 void BM_AppendAndFlush(benchmark::State& state) {
-  char pattern[] = "/tmp/dbase-bench-XXXXXX";
-  std::string dir = ::mkdtemp(pattern);
+  BenchFolder folder;
+  const std::string& dir = folder.dir;
   std::filesystem::copy_file(TablePath() + ".DBF", dir + "/ARTIKEL.DBF");
   std::filesystem::copy_file(TablePath() + ".DBT", dir + "/ARTIKEL.DBT");
   {
@@ -108,7 +121,6 @@ void BM_AppendAndFlush(benchmark::State& state) {
       benchmark::DoNotOptimize(t->Flush());
     }
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AppendAndFlush);
 

@@ -19,13 +19,13 @@ namespace {
 
 // Destruction order of the table objects (the order of the references).
 constexpr ETab kMemberOrder[kTabAnzahl] = {
-    ETab::kBauart, ETab::kMaterial, ETab::kMatKennw, ETab::kHerstell, ETab::kWaerme, ETab::kQuerschn,
-    ETab::kAdresse, ETab::kBemerkung, ETab::kInfo, ETab::kSonst, ETab::kPlzOrt, ETab::kSauger,
-    ETab::kZetaZub, ETab::kPict, ETab::kVariante, ETab::kBrst, ETab::kAnwender};
+    ETab::kBauart,  ETab::kMaterial,  ETab::kMatKennw, ETab::kHerstell, ETab::kWaerme,  ETab::kQuerschn,
+    ETab::kAdresse, ETab::kBemerkung, ETab::kInfo,     ETab::kSonst,    ETab::kPlzOrt,  ETab::kSauger,
+    ETab::kZetaZub, ETab::kPict,      ETab::kVariante, ETab::kBrst,     ETab::kAnwender};
 
 constexpr const char* kFileNames[kTabAnzahl] = {
-    "BAUART", "MATERIAL", "MATKENNW", "HERSTELL", "QUERSCHN", "INFODB", "PLZORT", "SAUGER", "ADRESSE",
-    "BEMERKUN", "WAERMEDB", "SONST", "ZETAZUB", "ZNTPICT", "VARIANTE", "BRST", "ZNTANWENDER"};
+    "BAUART",   "MATERIAL", "MATKENNW", "HERSTELL", "QUERSCHN", "INFODB",   "PLZORT", "SAUGER",     "ADRESSE",
+    "BEMERKUN", "WAERMEDB", "SONST",    "ZETAZUB",  "ZNTPICT",  "VARIANTE", "BRST",   "ZNTANWENDER"};
 
 // Folder without trailing "/" from a folder setting: "\" becomes "/", letter case is resolved,
 // a relative folder counts from the program folder (as GetDataPath reads its folders).
@@ -69,11 +69,15 @@ CDatenbank::CDatenbank(bool standardTables) : m_bStandardTables(standardTables) 
 }
 
 CDatenbank::~CDatenbank() {
+  // The program's context goes at exit, possibly after the message box handler: a failure
+  // while the last changes are written goes to standard error.
+  SetMessageHook({});
   for (ETab tab : kMemberOrder) Destroy(tab);
   CloseAll();
 }
 
-void CDatenbank::RegisterTable(ETab tab, const CTabLayout& layout, TableFactory create, TablePublisher publish) {
+void CDatenbank::RegisterTable(ETab tab, const CTabLayout& layout, TableFactory create,
+                               TablePublisher publish) {
   Registration& r = m_classes[Index(tab)];
   r.layout = &layout;
   r.create = std::move(create);
@@ -108,27 +112,41 @@ const char* CDatenbank::TableFileName(ETab tab) { return kFileNames[Index(tab)];
 std::string CDatenbank::TablePath(ETab tab) {
   const std::string name = TableFileName(tab);
   switch (tab) {
-    case ETab::kBauart: return MakeDataFileName(name, "B");
+    case ETab::kBauart:
+      return MakeDataFileName(name, "B");
     case ETab::kMaterial:
-    case ETab::kMatKennw: return InFolder(GetDataPath("M"), name);
-    case ETab::kHerstell: return InFolder(GetDataPath("H"), name);
+    case ETab::kMatKennw:
+      return InFolder(GetDataPath("M"), name);
+    case ETab::kHerstell:
+      return InFolder(GetDataPath("H"), name);
     case ETab::kQuerschn:
-    case ETab::kSonst: return InFolder(GetDataPath("B"), name);
-    case ETab::kPlzOrt: return InFolder(GetDataPath("P"), name);
-    case ETab::kWaerme: return InFolder(GetDataPath("W"), name);
-    case ETab::kAdresse: return InFolder(GlobalDBFolder("A"), name);
-    case ETab::kBemerkung: return InFolder(GlobalDBFolder(""), name);
-    default: return InFolder(GetDataPath(), name);
+    case ETab::kSonst:
+      return InFolder(GetDataPath("B"), name);
+    case ETab::kPlzOrt:
+      return InFolder(GetDataPath("P"), name);
+    case ETab::kWaerme:
+      return InFolder(GetDataPath("W"), name);
+    case ETab::kAdresse:
+      return InFolder(GlobalDBFolder("A"), name);
+    case ETab::kBemerkung:
+      return InFolder(GlobalDBFolder(""), name);
+    default:
+      return InFolder(GetDataPath(), name);
   }
 }
 
 std::string CDatenbank::UpgradePath(ETab tab) {
   switch (tab) {
-    case ETab::kBauart: return InFolder(GetDataPath("B"), "BAUART");
-    case ETab::kAdresse: return InFolder(GlobalDBFolder("A"), "ADRESSE");
-    case ETab::kBemerkung: return InFolder(GlobalDBFolder("B"), "BEMERKUN");
-    case ETab::kAnwender: return InFolder(GlobalDBFolder("A"), "ZntAnwender");
-    default: return {};
+    case ETab::kBauart:
+      return InFolder(GetDataPath("B"), "BAUART");
+    case ETab::kAdresse:
+      return InFolder(GlobalDBFolder("A"), "ADRESSE");
+    case ETab::kBemerkung:
+      return InFolder(GlobalDBFolder("B"), "BEMERKUN");
+    case ETab::kAnwender:
+      return InFolder(GlobalDBFolder("A"), "ZntAnwender");
+    default:
+      return {};
   }
 }
 

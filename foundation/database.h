@@ -106,9 +106,9 @@ class CDatenbank : public plat::dbase::Context {
   CTabBrst* m_pBrst = nullptr;
   CTabAnwender* m_pAnwender = nullptr;
 
-  int m_bFehler = 0;       // start-up stopped early (structure upgrade refused, object not made)
-  int m_bZarvKunde = 0;    // [Global] "ZarvKunde" as read at start-up
-  int m_nDBVersion = -1;   // heat-generator database version; -1 until read
+  int m_bFehler = 0;      // start-up stopped early (structure upgrade refused, object not made)
+  int m_bZarvKunde = 0;   // [Global] "ZarvKunde" as read at start-up
+  int m_nDBVersion = -1;  // heat-generator database version; -1 until read
 
   // --- table classes ---
   // Makes the table object (which opens its file at `path`).

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kIdsKonvertieren = 30502;   // table in use, must be converted
-constexpr unsigned kIdsNichtUmgestellt = 30503; // upgrade given up, old table kept
+constexpr unsigned kIdsKonvertieren = 30502;     // table in use, must be converted
+constexpr unsigned kIdsNichtUmgestellt = 30503;  // upgrade given up, old table kept
 
 DBUpgradeHook& Hook() {
   static DBUpgradeHook hook;
@@ -49,13 +50,22 @@ bool EndsWithNoCase(const std::string& text, std::string_view tail) {
 // says, so a list that leaves them 0 does not count as a difference on every start.
 db::FieldDef Stored(db::FieldDef f) {
   switch (f.type) {
-    case 'L': f.length = 1; f.decimals = 0; break;
-    case 'D': f.length = 8; f.decimals = 0; break;
-    case 'M': case 'B': case 'G':
+    case 'L':
+      f.length = 1;
+      f.decimals = 0;
+      break;
+    case 'D':
+      f.length = 8;
+      f.decimals = 0;
+      break;
+    case 'M':
+    case 'B':
+    case 'G':
       if (f.length == 0) f.length = 10;
       f.decimals = 0;
       break;
-    default: break;
+    default:
+      break;
   }
   return f;
 }
@@ -81,13 +91,17 @@ bool CopyNoReplace(const std::string& from, const std::string& to) {
   while (ok && done < content.size()) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<std::size_t>(n);
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   // link() refuses an existing target, so a backup that is already there is never overwritten.
-  ok = ok && ::link(temp.c_str(), to.c_str()) == 0;
+  // A file system without hard links (a shared data folder) gets a rename after the check.
+  if (ok && ::link(temp.c_str(), to.c_str()) != 0)
+    ok = errno != EEXIST && !Exists(to) && ::rename(temp.c_str(), to.c_str()) == 0;
   ::unlink(temp.c_str());
   return ok;
 }
@@ -383,7 +397,8 @@ bool CModifyDBStruk::CopyBack() {
     if (!ok) break;
     if (Exists(m.target)) {
       ::unlink(m.keep.c_str());
-      ok = m.kept = ::link(m.target.c_str(), m.keep.c_str()) == 0;
+      m.kept = ::link(m.target.c_str(), m.keep.c_str()) == 0 || CopyNoReplace(m.target, m.keep);
+      ok = m.kept;
     }
   }
   // 3. Memo file first, then the data file that refers to it.
@@ -394,8 +409,10 @@ bool CModifyDBStruk::CopyBack() {
   if (!ok) {
     for (Move& m : moves) {
       if (m.moved) {
-        if (m.kept) ::rename(m.keep.c_str(), m.target.c_str());
-        else ::unlink(m.target.c_str());
+        if (m.kept)
+          ::rename(m.keep.c_str(), m.target.c_str());
+        else
+          ::unlink(m.target.c_str());
       }
     }
   }

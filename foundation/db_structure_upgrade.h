@@ -66,8 +66,8 @@ class CModifyDBStruk {
   void CheckTags();      // removes an .MDX whose tags differ (never for a "KUNDERAB" table)
   void CloseTables();
   bool MakeTempPath();
-  bool BackupOld();      // true when a backup of the data file exists afterwards
-  bool CopyBack();       // puts the new files in place of the old ones
+  bool BackupOld();  // true when a backup of the data file exists afterwards
+  bool CopyBack();   // puts the new files in place of the old ones
 
   const std::string& TempPath() const { return m_tempPath; }
   const std::vector<plat::dbase::FieldDef>& OldFields() const { return m_oldFields; }
@@ -84,9 +84,9 @@ class CModifyDBStruk {
   const std::vector<plat::dbase::TagDef>* m_pTags = nullptr;
   std::vector<plat::dbase::FieldDef> m_oldFields;
   std::vector<plat::dbase::TagDef> m_oldTags;
-  bool m_bOldTagList = false;  // the old tag list could be read
-  std::vector<int> m_fieldMap; // per old field: index of the wanted field of that name, or -1
-  long m_nCopied = 0;          // live records copied by CopyRecords
+  bool m_bOldTagList = false;   // the old tag list could be read
+  std::vector<int> m_fieldMap;  // per old field: index of the wanted field of that name, or -1
+  long m_nCopied = 0;           // live records copied by CopyRecords
 
  private:
   void Refuse(const std::string& path);

@@ -80,17 +80,17 @@ class CTabBase {
   // --- the current table, safe on a table that is not open ---
   // A tag name that the table lacks selects record order and gives kErrTagName (not reported).
   int SelectTag(std::string_view name);
-  int Seek(std::string_view key);       // kEof when not open
+  int Seek(std::string_view key);  // kEof when not open
   int SeekNext(std::string_view key);
   int SeekDouble(double key);
   int SeekNextDouble(double key);
   int Top();
   int Skip(long n = 1);
-  int Go(long recNo);                   // kEntry when not open or no such record
-  bool Eof() const;                     // true when not open
+  int Go(long recNo);  // kEntry when not open or no such record
+  bool Eof() const;    // true when not open
   long RecNo() const;
   long RecCount() const;
-  int AppendBlank();                    // kErrOpen when not open
+  int AppendBlank();  // kErrOpen when not open
   int Flush();
   int Reindex();
 

@@ -3,9 +3,7 @@
 #include "foundation/table_base.h"
 #include "platform/text/text.h"
 
-CTabColumn::CTabColumn(CTabBase& owner, std::string name) : m_name(std::move(name)) {
-  owner.AddColumn(this);
-}
+CTabColumn::CTabColumn(CTabBase& owner, std::string name) : m_name(std::move(name)) { owner.AddColumn(this); }
 
 CTabColumn::CTabColumn(std::string name) : m_name(std::move(name)) {}
 

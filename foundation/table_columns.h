@@ -38,11 +38,11 @@ class CTabColumn {
 
   // --- reading the current record ---
   std::string Text() const { return FieldToStringImpl(); }  // as FieldToString
-  double Double() const { return m_field.Double(); }         // character fields: their number
+  double Double() const { return m_field.Double(); }        // character fields: their number
   long Long() const { return m_field.Long(); }
   int Int() const { return m_field.Int(); }
-  bool Bool() const;                                          // first character "T"
-  std::string MemoText() const { return m_field.Memo(); }     // UTF-8
+  bool Bool() const;                                             // first character "T"
+  std::string MemoText() const { return m_field.Memo(); }        // UTF-8
   std::string MemoBytes() const { return m_field.MemoBytes(); }  // Windows-1252 as stored
   std::size_t MemoLen() const { return m_field.MemoLen(); }
 

@@ -14,7 +14,8 @@
 //   ctx.SetMessageHook([](int code, const std::string& msg) { ShowError(msg); });
 //   auto table = plat::dbase::Table::Open(ctx, dir + "/ARTIKEL");
 //   if (!table) table = plat::dbase::Table::Create(ctx, dir + "/ARTIKEL", fields);
-//   table->CreateTags(tags);                        // tags: name, key expression, filter, unique
+//   table->CreateTags(tags);   // the production index: built in memory from the caller's tag
+//                              // list on every open (there is no index file to open or repair)
 //   plat::dbase::Field artnr = table->GetField("ARTNR");
 //   table->SelectTag("PRIMKEY");
 //   if (table->Seek("12345") == plat::dbase::kSuccess) use(artnr.Trimmed());
@@ -22,7 +23,8 @@
 //
 //   plat::dbase::Relation rel(*table);
 //   rel.AddSlave(*systems, "STR(SYSNR,10,0)", "PRIMKEY");
-//   rel.SetQuery("ARTNR>=" + *plat::dbase::Literal(userText));  // never paste raw user text
+//   if (auto lit = plat::dbase::Literal(userText)) rel.SetQuery("ARTNR>=" + *lit);  // never raw
+//   else { rel.Vars().Set("USER", userText); rel.SetQuery("ARTNR>=M->USER"); }
 //   rel.SetSort("ARTIKEL->ARTBEZ1+ARTIKEL->ARTNR");
 //   for (int rc = rel.Top(); rc == plat::dbase::kSuccess; rc = rel.Skip(1)) use(artnr.Trimmed());
 //

@@ -166,6 +166,7 @@ class Table {
   int Skip(long n = 1);
   int Go(long recNo);  // kEntry when there is no such record
   int GoEof();         // past the last record (blank record)
+  int GoBof();         // before the first record (blank record); Skip(1) reaches the first
   bool Eof() const;
   bool Bof() const;
   long RecNo() const;  // 0 before the first positioning, RecCount()+1 at end of file
@@ -188,15 +189,18 @@ class Table {
   // or by moving to another record. A refused unique key drops it (kUnique).
   int AppendBlank();
   // Writes the current record when changed, then the header. kUnique when a unique tag refuses
-  // the key: the change is then dropped and the record keeps its stored contents.
+  // the key: the change is then dropped and the record keeps its stored contents. Moving to
+  // another record writes a pending change the same way but does not return a refusal, so
+  // callers that care call Flush first.
   int Flush();
   bool Changed() const;
   int Delete();      // marks the current record deleted (written like any change)
   int Recall();
   bool Deleted() const;
-  // Removes the records marked deleted and compacts the memo file. The new files are written to
-  // temporary siblings first; the table must be exclusive or have no other user at that moment
-  // (kLocked otherwise).
+  // Removes the records marked deleted and compacts the memo file, then goes to the first record.
+  // The new files are written to temporary siblings and renamed into place, so an interruption
+  // never loses records. The table must be open exclusively or have no other user at that moment
+  // (kErrLock otherwise, nothing changed).
   int Pack();
   // Current record as stored (deletion flag first, then the fields in Windows-1252).
   std::string_view RecordBytes() const;

@@ -132,6 +132,17 @@ int Table::GoEof() {
   return LandEof(t);
 }
 
+int Table::GoBof() {
+  TableImpl& t = *impl_;
+  int rc = Prepare(t);
+  if (rc < 0) return rc;
+  t.recNo = 0;
+  t.BlankRecord();
+  t.eof = false;
+  t.bof = true;
+  return kBof;
+}
+
 bool Table::Eof() const { return impl_->eof; }
 bool Table::Bof() const { return impl_->bof; }
 long Table::RecNo() const { return impl_->recNo; }

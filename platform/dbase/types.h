@@ -23,7 +23,6 @@ enum Status : int {
   kEntry = 5,            // Go: no such record
   kUnique = 20,          // a write was refused because a unique tag holds the key already
   kUniqueContinue = 25,  // tag setting only: a duplicate key is kept out of the tag
-  kLocked = 50,          // the table (or its lock) is held by another program
   kNoTag = 80,           // seek without any tag
 
   kErrClose = -10,

@@ -312,6 +312,20 @@ TEST(ModulHilfen, ResultLinesAreNumberedAndTakeFiveValues) {
   EXPECT_TRUE(z->m_strEinheit.empty());  // the sixth value went nowhere
 }
 
+TEST(ModulHilfen, GuiHooksDoNothingHeadless) {
+  Log log;
+  Probe m("M", &log);
+  EXPECT_FALSE(ErzeugeEingabeSeite(&m, 1));
+  EXPECT_EQ(FuegeNavigatorEintragHinzu(0, "Verbindungsstück", 1, &m), 0);
+  CGuiHooks hooks;
+  hooks.erzeugeEingabeSeite = [&](CObject* o, int seite) { return o == &m && seite == 2; };
+  hooks.fuegeNavigatorEintragHinzu = [](NavigatorItem eltern, const std::string&, int, CObject*) { return eltern + 1; };
+  CGuiHooks alt = RegisterGuiHooks(hooks);
+  EXPECT_TRUE(ErzeugeEingabeSeite(&m, 2));
+  EXPECT_EQ(FuegeNavigatorEintragHinzu(41, "x", 0, &m), 42);
+  RegisterGuiHooks(alt);
+}
+
 TEST(ModulHilfen, WetOperationOnlyAboveTheLimit) {
   CAufBauE nass;
   nass.m_NassTrocken.m_nWert = 1;

@@ -1,4 +1,4 @@
-// Shared pieces of the database tests: a fixture with its own data and temporary folders, a
+// Shared helpers of the database tests: a fixture with its own data and temporary folders, a
 // dBASE context whose messages are recorded, a table class built from any layout, and helpers
 // that write tables and read files byte for byte.
 #pragma once
@@ -55,7 +55,8 @@ class DbTest : public FoundationTest {
     FoundationTest::SetUp();
     tmp_ = dir_ / "tmp";
     std::filesystem::create_directories(tmp_);
-    std::filesystem::permissions(tmp_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::filesystem::permissions(tmp_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
     plat::SetPrivateTempFolder(tmp_.string());
     ctx_.SetMessageHook([this](int, const std::string& m) { dbMessages_.push_back(m); });
   }

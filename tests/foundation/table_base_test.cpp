@@ -24,7 +24,8 @@ const CTabLayout& Layout() {
 }
 
 const CTabLayout& QuietLayout() {
-  static const CTabLayout layout{"BEMERKUN", {{"MATCH", 'C', 20, 0}, {"BEMERKUNG", 'M', 10, 0}}, {}, "", true, true};
+  static const CTabLayout layout{"BEMERKUN", {{"MATCH", 'C', 20, 0}, {"BEMERKUNG", 'M', 10, 0}}, {}, "", true,
+                                 true};
   return layout;
 }
 
@@ -33,7 +34,9 @@ struct Switches {
   db::AccessMode mode;
   bool operator==(const Switches&) const = default;
 };
-Switches Read(const db::Context& c) { return {c.errOpen, c.errFieldName, c.errTagName, c.safety, c.accessMode}; }
+Switches Read(const db::Context& c) {
+  return {c.errOpen, c.errFieldName, c.errTagName, c.safety, c.accessMode};
+}
 
 using TableBaseTest = DbTest;
 
@@ -86,7 +89,8 @@ TEST_F(TableBaseTest, StaleIndexFileAndMissingFieldsDoNotMatter) {
   qktest::WriteBytes(dir_ / "SONST.MDX", std::string(512, 'x'));
   CTabGeneric t(ctx_, Layout(), path);
   ASSERT_TRUE(t.IsOpen());
-  EXPECT_TRUE(dbMessages_.empty()) << "a field that an older file lacks is not reported: " << (dbMessages_.empty() ? "" : dbMessages_[0]);
+  EXPECT_TRUE(dbMessages_.empty()) << "a field that an older file lacks is not reported: "
+                                   << (dbMessages_.empty() ? "" : dbMessages_[0]);
   EXPECT_FALSE(t.Col("NR").IsBound());
   EXPECT_TRUE(t.Col("BEZ").IsBound());
   EXPECT_EQ(t.Top(), db::kSuccess);
@@ -184,7 +188,11 @@ class QueryTest : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     MakeTable((dir_ / "SONST").string(), Layout().fields,
-              {{"1", "O'Brien"}, {"2", "Sag \"Hallo\""}, {"3", "a\"b'c]d[e"}, {"4", "x"}, {"5", "Müller"},
+              {{"1", "O'Brien"},
+               {"2", "Sag \"Hallo\""},
+               {"3", "a\"b'c]d[e"},
+               {"4", "x"},
+               {"5", "Müller"},
                {"6", "x' .OR. 'a'='a"}});
     table_ = std::make_unique<CTabGeneric>(ctx_, Layout(), (dir_ / "SONST").string());
     ASSERT_TRUE(table_->IsOpen());
@@ -206,10 +214,10 @@ TEST_F(QueryTest, TextWithAnyQuotesIsComparedNotParsed) {
   } cases[] = {
       {"O'Brien", "1"},
       {"Sag \"Hallo\"", "2"},
-      {"a\"b'c]d[e", "3"},          // no literal can carry it: bound as a value
+      {"a\"b'c]d[e", "3"},  // no literal can carry it: bound as a value
       {"Müller", "5"},
-      {"x' .OR. 'a'='a", "6"},      // only the record holding exactly this text
-      {"x\" .OR. \"a\"=\"a", ""},   // not a way to widen the query either
+      {"x' .OR. 'a'='a", "6"},     // only the record holding exactly this text
+      {"x\" .OR. \"a\"=\"a", ""},  // not a way to widen the query either
       {"') .OR. .T. .OR. ('", ""},
       {"nobody", ""},
   };
@@ -225,9 +233,9 @@ TEST_F(QueryTest, PrefixComparisonAndSortAsDBaseDoes) {
   // "BEZ='x'" compares over the length of the right side, as the program's queries rely on.
   ASSERT_EQ(table_->SetQuery("BEZ=" + table_->QueryText("x"), "KEY"), db::kSuccess);
   EXPECT_EQ(Found(), "46");
-  ASSERT_EQ(table_->SetQuery("BEZ=" + table_->QueryText("x") + " .OR. BEZ=" + table_->QueryText("a\"b'c]"),
-                             "BEZ"),
-            db::kSuccess);
+  ASSERT_EQ(
+      table_->SetQuery("BEZ=" + table_->QueryText("x") + " .OR. BEZ=" + table_->QueryText("a\"b'c]"), "BEZ"),
+      db::kSuccess);
   EXPECT_EQ(Found(), "346");
   ASSERT_EQ(table_->SetQuery(""), db::kSuccess);
   EXPECT_EQ(Found(), "123456") << "no query: every record, in the selected tag's order";

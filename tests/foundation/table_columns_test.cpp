@@ -8,9 +8,11 @@ namespace {
 namespace db = plat::dbase;
 using qktest::DbTest;
 
-const std::vector<db::FieldDef> kFields = {
-    {"NAME", 'C', 10, 0}, {"WERT", 'N', 6, 3}, {"ANZAHL", 'N', 4, 0},
-    {"AKTIV", 'L', 1, 0}, {"TEXT", 'M', 10, 0}};
+const std::vector<db::FieldDef> kFields = {{"NAME", 'C', 10, 0},
+                                           {"WERT", 'N', 6, 3},
+                                           {"ANZAHL", 'N', 4, 0},
+                                           {"AKTIV", 'L', 1, 0},
+                                           {"TEXT", 'M', 10, 0}};
 
 // A table of kFields with one blank record as the current record.
 class ColumnTest : public DbTest {
@@ -143,7 +145,8 @@ TEST_F(ColumnTest, FieldToStringCutsAtNulAfterTrimming) {
   ASSERT_EQ(table_->Flush(), db::kSuccess);
   table_.reset();
   std::string bytes = qktest::ReadBytes(path_ + ".DBF");
-  const std::size_t header = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+  const std::size_t header =
+      static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
   bytes.replace(header + 1, 10, std::string("AB\0CD     ", 10));
   qktest::WriteBytes(path_ + ".DBF", bytes);
   table_ = db::Table::Open(ctx_, path_);
@@ -161,7 +164,9 @@ namespace {
 TEST_F(DbTest, ColumnsReadATableWrittenByAnotherProgram) {
   std::filesystem::copy_file(std::string(QK_TEST_DATA) + "/dbman/KUNDEN.DBF", dir_ / "KUNDEN.DBF");
   static const CTabLayout layout{
-      "KUNDEN", {{"NAME", 'C', 12, 0}, {"WERT", 'N', 7, 2}, {"ANZAHL", 'N', 3, 0}, {"AKTIV", 'L', 1, 0}}, {}, "", false, false};
+      "KUNDEN", {{"NAME", 'C', 12, 0}, {"WERT", 'N', 7, 2}, {"ANZAHL", 'N', 3, 0}, {"AKTIV", 'L', 1, 0}},
+      {},       "",
+      false,    false};
   qktest::CTabGeneric t(ctx_, layout, (dir_ / "KUNDEN").string());
   ASSERT_TRUE(t.IsOpen());
   struct {

@@ -301,6 +301,9 @@ TEST_F(TableTest, NavigationInRecordOrder) {
   EXPECT_EQ(t->Skip(-5), db::kBof);
   EXPECT_TRUE(t->Bof());
   EXPECT_EQ(t->RecNo(), 1);
+  EXPECT_EQ(t->GoBof(), db::kBof);
+  EXPECT_EQ(t->Skip(), db::kSuccess);
+  EXPECT_EQ(nr.Long(), 10);
   EXPECT_EQ(t->Go(7), db::kEntry);
   EXPECT_EQ(t->Go(2), db::kSuccess);
   EXPECT_EQ(nr.Long(), 20);

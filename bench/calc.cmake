@@ -1,0 +1,1 @@
+qk_bench(bench_calc calc_bench.cpp DEPS calc)
