@@ -90,7 +90,7 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
   if (istVerb || istSchorn) {
     if (m_bStufenweise) {
       pLuft = BerechneLuftseite(lokal, flags, index, rec.m_dMassenstrom, rec);
-      rec.m_LuftWert41.m_dWert = pLuft;
+      rec.m_dPruef2[0] = pLuft;  // the air-side pressure of the check
       if (m_pVerbLuft) m_MantelSummeZeta.m_dWert = m_pVerbLuft->m_SummeZeta.m_dWert;
     } else if (m_pVerbLuft != nullptr && m_pAufBau != nullptr) {
       const bool leitung = istVerb ? (m_pAufBau->IstAnordnung(0x1000) || m_pAufBau->IstAnordnung(0x3000))

@@ -1,0 +1,22 @@
+// Numbered texts that the table classes put into lists and messages.
+//
+// The texts belong to the string tables; the German text stands beside each number here as
+// well, so that a list is never filled with empty entries when a string table lacks the number.
+#pragma once
+
+#include <string>
+
+#include "foundation/strings.h"
+
+inline std::string TabText(unsigned id, const char* fallback) {
+  std::string text = LoadString(id);
+  return text.empty() ? std::string(fallback) : text;
+}
+
+inline constexpr unsigned kIdsFreieEingabe = 10689;         // "freie Eingabe"
+inline constexpr unsigned kIdsNichtVorhanden = 10690;       // "nicht vorhanden"
+inline constexpr unsigned kIdsTypUnbekannt = 10691;         // "vorhanden, Typ unbekannt"
+inline constexpr unsigned kIdsDin3388Mechanisch = 10692;    // "nach DIN3388-2 (mechanisch)"
+inline constexpr unsigned kIdsDin3388Thermisch = 10693;     // "nach DIN3388-4 (thermisch)"
+inline constexpr unsigned kIdsRueckstroemsicherung = 10830; // "Rückströmsicherung"
+inline constexpr unsigned kIdsKeinSauger = 10531;           // "Keinen passenden Rauchsauger gefunden."

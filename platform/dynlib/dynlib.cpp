@@ -1,0 +1,191 @@
+// Loading is done on an open descriptor: the file is opened, checked with fstat and handed to the
+// loader as /proc/self/fd/N, so the file that was checked is the file that is loaded even if the
+// name is swapped in between. The loader recognises a library it already holds by device and
+// inode, so loading through the descriptor path still shares one copy.
+#include "platform/dynlib/dynlib.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/profile/files.h"
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+
+namespace plat {
+namespace {
+
+bool EndsWithNoCase(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && EqualNoCase(s.substr(s.size() - tail.size()), tail);
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Replaces the descriptor path the loader saw by the real file name in its message.
+std::string LoaderMessage(const std::string& fdPath, const std::string& realPath) {
+  const char* e = ::dlerror();
+  std::string msg = e ? e : "unbekannter Fehler";
+  for (std::size_t pos = msg.find(fdPath); pos != std::string::npos; pos = msg.find(fdPath, pos)) {
+    msg.replace(pos, fdPath.size(), realPath);
+    pos += realPath.size();
+  }
+  return msg;
+}
+
+}  // namespace
+
+std::string LibraryFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.find("..") != std::string_view::npos) return "";
+  for (const char c : name) {
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "";
+  }
+  std::string base(name);
+  if (EndsWithNoCase(base, ".dll")) base.resize(base.size() - 4);
+  else if (EndsWithNoCase(base, ".so")) base.resize(base.size() - 3);
+  if (base.empty()) return "";
+  return base + ".so";
+}
+
+std::string FindProgramLibrary(std::string_view name) {
+  const std::string file = LibraryFileName(name);
+  if (file.empty()) return "";
+  const std::string path = ResolvePathNoCase(ProgramFolder() + "/" + file);
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  return path;
+}
+
+DynLib::~DynLib() { Close(); }
+
+DynLib::DynLib(DynLib&& other) noexcept
+    : handle_(other.handle_), path_(std::move(other.path_)), error_(std::move(other.error_)) {
+  other.handle_ = nullptr;
+  other.path_.clear();
+}
+
+DynLib& DynLib::operator=(DynLib&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    path_ = std::move(other.path_);
+    error_ = std::move(other.error_);
+    other.handle_ = nullptr;
+    other.path_.clear();
+  }
+  return *this;
+}
+
+void DynLib::Close() {
+  if (handle_) ::dlclose(handle_);
+  handle_ = nullptr;
+  path_.clear();
+}
+
+bool DynLib::Open(std::string_view name) { return OpenIn(ProgramFolder(), name); }
+
+bool DynLib::OpenConfigured(std::string_view setting) {
+  const std::string value = Trim(setting);
+  if (value.find('/') == std::string::npos && value.find('\\') == std::string::npos) return Open(value);
+  std::string path = value;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  if (path.empty() || path[0] != '/') {
+    Close();
+    error_ = "Die Bibliothek " + Quoted(value) + " ist nicht mit vollständigem Pfad angegeben.";
+    return false;
+  }
+  const std::size_t slash = path.rfind('/');
+  return OpenIn(slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1));
+}
+
+bool DynLib::OpenIn(std::string_view folder, std::string_view name) {
+  Close();
+  error_.clear();
+  const std::string file = LibraryFileName(name);
+  if (file.empty()) {
+    error_ = "Der Bibliotheksname " + Quoted(name) + " ist ungültig.";
+    return false;
+  }
+  std::string dir(folder);
+  for (char& c : dir) {
+    if (c == '\\') c = '/';
+  }
+  if (dir.empty() || dir[0] != '/') {
+    error_ = "Der Ordner " + Quoted(folder) + " der Bibliothek " + Quoted(name) + " ist kein vollständiger Pfad.";
+    return false;
+  }
+  for (std::size_t pos = 0; pos <= dir.size();) {
+    std::size_t end = dir.find('/', pos);
+    if (end == std::string::npos) end = dir.size();
+    if (dir.compare(pos, end - pos, "..") == 0) {
+      error_ = "Der Ordner " + Quoted(folder) + " der Bibliothek " + Quoted(name) + " enthält \"..\".";
+      return false;
+    }
+    pos = end + 1;
+  }
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  const std::string path = NormalizePath((dir == "/" ? "" : dir) + "/" + file);
+
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    error_ = err == ENOENT ? "Die Bibliothek " + Quoted(path) + " wurde nicht gefunden."
+                           : "Die Bibliothek " + Quoted(path) + " kann nicht geöffnet werden: " + std::strerror(err);
+    return false;
+  }
+  struct stat st;
+  std::string refusal;
+  if (::fstat(fd, &st) != 0) {
+    refusal = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    refusal = "keine Datei";
+  } else if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+    refusal = "sie gehört einem anderen Benutzer";
+  } else if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && st.st_gid != ::getegid() && st.st_gid != 0)) {
+    refusal = "sie ist für andere beschreibbar";
+  }
+  if (!refusal.empty()) {
+    ::close(fd);
+    error_ = "Die Bibliothek " + Quoted(path) + " wird nicht geladen: " + refusal + ".";
+    return false;
+  }
+
+  const std::string fdPath = "/proc/self/fd/" + std::to_string(fd);
+  std::string loadPath = fdPath;
+  if (::access(fdPath.c_str(), R_OK) != 0) {
+    // No /proc: fall back to the checked real path (a narrower race, but still no search path).
+    char real[PATH_MAX];
+    loadPath = ::realpath(path.c_str(), real) ? std::string(real) : path;
+  }
+  ::dlerror();
+  void* handle = ::dlopen(loadPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) error_ = "Die Bibliothek " + Quoted(path) + " kann nicht geladen werden: " + LoaderMessage(fdPath, path);
+  ::close(fd);
+  if (!handle) return false;
+  handle_ = handle;
+  path_ = path;
+  return true;
+}
+
+void* DynLib::Symbol(std::string_view name) {
+  if (!handle_) {
+    error_ = "Die Funktion " + Quoted(name) + " kann nicht gesucht werden: keine Bibliothek geladen.";
+    return nullptr;
+  }
+  ::dlerror();
+  void* sym = ::dlsym(handle_, std::string(name).c_str());
+  if (!sym) {
+    error_ = "Die Funktion " + Quoted(name) + " fehlt in der Bibliothek " + Quoted(path_) + ".";
+    return nullptr;
+  }
+  return sym;
+}
+
+}  // namespace plat
