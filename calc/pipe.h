@@ -33,6 +33,8 @@ class CSKopf;
 // wall-thickness and inner-roughness proposals are read from it).
 class CBauart : public CObject {
  public:
+  void Serialize(plat::Archive& ar) override;
+
   struct Schicht {
     std::int16_t m_nCode = 0;
     double m_dWert = 0.0;
@@ -56,7 +58,21 @@ class CRohr : public CModul, public CQUARNBase {
   CRohr();
   ~CRohr() override;
   CRohr(const CRohr&) = delete;
-  CRohr& operator=(const CRohr&) = delete;
+  // Copies the groups of the process-wide copy mask (see SetKopierMaske); pipe_archive.cpp.
+  CRohr& operator=(const CRohr& other);
+  bool operator==(const CRohr& other) const;
+  bool operator!=(const CRohr& other) const { return !(*this == other); }
+  // The section's record inside the document archive (pipe_archive.cpp).
+  void Serialize(plat::Archive& ar) override;
+
+  // Groups copied by operator=: bit 4 values, bit 2 cross-section, bit 1 construction; -1 all.
+  enum : int { KOPIE_KONSTRUKTION = 1, KOPIE_QUERSCHNITT = 2, KOPIE_WERTE = 4, KOPIE_ALLES = -1 };
+  static void SetKopierMaske(int maske) { s_nKopierMaske = maske; }
+  // Interactive checks (an input page's take-over) may show the side-ratio warning as a box;
+  // loading, imports and batch runs only get it in the message text.
+  static void SetInteraktivePruefung(bool an);
+  static bool IstInteraktivePruefung();
+  static int GetKopierMaske() { return s_nKopierMaske; }
 
   // --- module operations ------------------------------------------------------------------------
   int GetArt() const override { return m_nArt; }
@@ -161,6 +177,29 @@ class CRohr : public CModul, public CQUARNBase {
   void BerechneUmgebungsTemperatur();
   void SetzeBedingtenWert(double x);
   void ErzeugeVerbLuft(CAufBauE* aufbau);
+  // Deletes the records of construction-type list 2 (`welche` nonzero) or list 1 and empties it.
+  void LeereBauartListe(int welche);
+  // True when the kind is 3; a non-null `aufbau` stands in for the own structure while asking.
+  bool GetArtMitGrunddaten(CAufBauE* aufbau);
+  // Forwards to the combustion-air duct's pressure calculation; the duct must exist.
+  double BerechneLuftDruck(const CAbgasZustand& g, int a, int b);
+
+  // --- report lines, protocol and intermediate results (pipe_report.cpp, pipe_protocol.cpp) --------
+  void AusgabeQuerschnitt(int& zeile, CObjektArray& liste, int form, CWDouble& d, CWDouble& a, CWDouble& b);
+  void AusgabeZonen(int& zeile, CObjektArray& liste);
+  void AusgabeWiderstaende(int& zeile, CObjektArray& liste, CZeta& zeta);
+  void GetHerstellerName(std::string& name) const;
+  void Ausgabe(CObjektArray& liste, int& zeile) override;
+  void Zwischenergebnisse(int ersterZustand, int endZustand, int& zeile, CObjektArray& liste) override;
+
+  // --- resistance export, defaults and print (pipe_export.cpp) -----------------------------------
+  void SchreibeWiderstaende(std::string& text) override;
+  void SetzeFeuerungsanschluss();
+  std::string& GetBauartSchluessel(std::string& text, int kategorie, int mantel);
+  std::string& GetStandardBauart(std::string& text, int kategorie, int mantel);
+  void InitAufsatz();
+  // Print lines of the section's input data (the print pass collects them for the protocol).
+  void DruckeZeilen(int& zeile, int a, CObjektArray& liste);
   bool HatRingspalt() const { return m_nArt != 0 && m_s2.m_dWert > 0; }
   bool HatSystemMantel() const { return m_Wandaufbau.m_bSystemMantel != 0; }
   int GetSystemNr() const;
@@ -271,6 +310,37 @@ class CRohr : public CModul, public CQUARNBase {
   bool Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, double tBs, double sh,
                   const CAbgasZustand& g, int variante, bool iterieren, int schritt);
 
+  // Appends one value line: label, short text of `wert`, its display unit.
+  CAusgabeZeile* WertZeile(CObjektArray& liste, int zeile, const std::string& label, CWDouble& wert, int level = 0);
+  // Shell and pipe blocks and the layer lines of the print.
+  void DruckeSchacht(int& zeile, CObjektArray& liste);
+  void DruckeEinsatzrohr(int& zeile, CObjektArray& liste);
+  void DruckeSchichten(int& zeile, CObjektArray& liste);
+  void DruckeHersteller(int zeile, CObjektArray& liste);
+  // The transfer opening and the exhaust-air valve of the section (pipe_members.cpp).
+  bool HatUeberStroem() const;
+  void KopiereUeberStroem(const CRohr& other);
+  void KopiereAbluftVentil(const CRohr& other);
+  bool UeberStroemGleich(const CRohr& other) const;
+  bool AbluftVentilGleich(const CRohr& other) const;
+  void SerializeUeberStroem(plat::Archive& ar);
+  void SerializeAbluftVentil(plat::Archive& ar);
+  void ZwischenergebnisseUeberStroem(int erster, int ende, int& zeile, CObjektArray& liste);
+  void DruckeUeberStroem(int& zeile, CObjektArray& liste);
+  void DruckeAbluftVentil(int& zeile, CObjektArray& liste);
+  void DruckeVerbLuft(int& zeile, CObjektArray& liste);
+  // The first layer stands for an air-flue product system.
+  bool IstLasSystem() const;
+  // Layer `index` of the wall build-up from the product system of that designation; also takes
+  // over the inner, outer and shell roughness. False when the system is not found.
+  bool WandaufbauNachBezeichnung(const std::string& bezeichnung, int index);
+  // Wall build-up of files before version 53 (pipe_archive.cpp).
+  void KonvertiereAltenWandaufbau();
+
   static int s_nInstanzen;
   static int s_nRechenkern;
+  static int s_nKopierMaske;
 };
+
+// Deletes the objects of `anzahl` entries from `erster` of a pointer array and removes the range.
+void LoescheArrayEintraege(CObjektArray& array, int erster, int anzahl);

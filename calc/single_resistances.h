@@ -1,8 +1,5 @@
 // The single resistances (ζ values) of one flue section, air duct or appliance connection.
 //
-// minimal: only what the pipe engine needs so far; completed by the heat-generator / chimney-top /
-// pipe-section work (product table, breeches-piece presets, input reactions, archive).
-//
 // Four entries are the user's (knees, bends, branches ...), three are places the calculation fills
 // itself with the transitions between neighbouring cross-sections, because those depend on the
 // neighbours and change with every calculation. The ζ of knees, bends and transitions follow
@@ -10,12 +7,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/gas_state.h"
 #include "foundation/object.h"
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
+
+// Rows of the product table of single resistances: designation BEZ and definition text WERTE of
+// every row whose key is "ZETA", in index order.
+using ZetaTabellenQuelle = std::function<std::vector<std::pair<std::string, std::string>>()>;
 
 class CZeta : public CQUARNBase, public CObject {
  public:
@@ -70,6 +74,26 @@ class CZeta : public CQUARNBase, public CObject {
   void LoescheEintrag(int index);
   void LoescheAlle();
   void LoescheTyp(int typ);
+  // Clears the first free entry of `typ` with marker `marker`.
+  void LoescheEintragNachTyp(int typ, int marker);
+  // Clears the inserted breeches pieces (types 14, 29, 30 with marker 1).
+  void LoescheHose();
+  // Inserts the breeches piece: type 29 (guideline, simple) or 30 (guideline, with branches) when
+  // `nachRichtlinie` is set, else 14. False (after the message) when no free entry is left.
+  bool SetHoseVorgabe(bool nachRichtlinie = false, int variante = 0);
+  // Adds the other list's used free entries; false (after the message) when they do not fit.
+  bool FuegeEintraegeHinzu(const CZeta& andere);
+  // Fills an entry from a definition text "designation;mask;type;angle flag;value;value2"; the
+  // given index or, with -1, the first unused free entry. Result the index or -1.
+  int SetEintragAusText(const std::string& text, int maske, int index, double wert);
+  // Whether a definition text is offered for kind code `art` and value `wert` ("$" list, "#" range).
+  static bool PruefeEintragText(const std::string& text, int art, double wert);
+  // Inserts a resistance from the product table; result the entry index or -1.
+  int AddAusZetaTabelle(int typ, double winkel, int marker, int maske, int anzahl, int art, double wert,
+                        const std::string& bezeichnung);
+  static void SetZetaTabellenQuelle(ZetaTabellenQuelle quelle);
+
+  void Serialize(plat::Archive& ar) override;
 
   // --- CQUARNBase ---
   void fnGetVorschlag(CWerte* wert) override;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "calc/document_query.h"
 #include "foundation/helpers.h"
+#include "platform/archive/archive.h"
 #include "foundation/units.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -22,6 +24,16 @@ MaterialQuelle& Quelle() {
   static MaterialQuelle q;
   return q;
 }
+SystemQuelle& Systeme() {
+  static SystemQuelle q;
+  return q;
+}
+LuftspaltQuelle& Luftspalte() {
+  static LuftspaltQuelle q;
+  return q;
+}
+// Display unit of the layer thicknesses, shared so that a change on one page holds for all walls.
+std::uint16_t g_DickeEinheit = EH_M;
 
 // Straight line through (xa, ya) and (xb, yb), evaluated at x; a degenerate segment gives yb.
 double Gerade(double xa, double ya, double xb, double yb, double x) {
@@ -37,6 +49,27 @@ enum { SDICKE = 0, WDW = 1, WLZ = 2, TEMP = 3 };
 // --- SCHICHT ------------------------------------------------------------------------------------
 
 SCHICHT::SCHICHT() = default;
+
+SCHICHT& SCHICHT::operator=(const SCHICHT& other) {
+  if (this == &other) return *this;
+  m_Bezeichnung.m_strWert = other.m_Bezeichnung.m_strWert;
+  m_Bezeichnung.m_nStatus = other.m_Bezeichnung.m_nStatus;
+  m_Dicke.m_dWert = other.m_Dicke.m_dWert;
+  m_Dicke.m_nStatus = other.m_Dicke.m_nStatus;
+  m_Wlz.m_dWert = other.m_Wlz.m_dWert;
+  m_Wlz.m_nStatus = other.m_Wlz.m_nStatus;
+  m_Wdw.m_dWert = other.m_Wdw.m_dWert;
+  m_Wdw.m_nStatus = other.m_Wdw.m_nStatus;
+  m_bTabelle = other.m_bTabelle;
+  m_bLuft = other.m_bLuft;
+  m_bTemperatur = other.m_bTemperatur;
+  m_bWlzGegeben = other.m_bWlzGegeben;
+  m_nSysNr = other.m_nSysNr;
+  m_bBenutzt = other.m_bBenutzt;
+  m_bSystemBerechnet = other.m_bSystemBerechnet;
+  m_Kennwerte = other.m_Kennwerte;
+  return *this;
+}
 
 void SCHICHT::Leeren() {
   m_Bezeichnung.m_strWert.clear();
@@ -66,14 +99,15 @@ void CWdw::LeseGrenzen() {
   g_Grenzen.wlzMax = lies("Wlzmax", "500");
   g_Grenzen.wdwMin = lies("Wdwmin", "0");
   g_Grenzen.wdwMax = lies("Wdwmax", "3");
+  g_DickeEinheit = CWdw().LoadEinheit(1088, "1280 # 0x0500");
 }
 
 void CWdw::InitSchicht(int i) {
   SCHICHT& s = m_Schichten[static_cast<std::size_t>(i)];
   const auto id = static_cast<std::uint16_t>(i);
   s.m_Bezeichnung.Init(1083 + id, 0, i == 0 ? 10768 : 224, i == 0 ? 58 : 56, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
-  s.m_Dicke.Init(1088 + id, 0, 74, i == 0 ? 13 : 12, CWerte::EING_UDOUBLE, EH_M, EH_M, 1103, 0, 69, g_Grenzen.waMin,
-                 g_Grenzen.waMax);
+  s.m_Dicke.Init(1088 + id, 0, 74, i == 0 ? 13 : 12, CWerte::EING_UDOUBLE, g_DickeEinheit, EH_M, 1103, 0, 69,
+                 g_Grenzen.waMin, g_Grenzen.waMax);
   s.m_Wlz.Init(1093 + id, 0, 230, 24, CWerte::EING_UDOUBLE, EH_W_MK, EH_W_MK, 0, 0, 86, g_Grenzen.wlzMin, g_Grenzen.wlzMax);
   s.m_Wdw.Init(1093 + id, 0, 229, 24, CWerte::EING_UDOUBLE, EH_M2K_W, EH_M2K_W, 0, 0, 67, g_Grenzen.wdwMin,
                g_Grenzen.wdwMax);
@@ -84,7 +118,7 @@ CWdw::CWdw() {
   for (int i = 0; i < ANZ_SCHICHTEN; ++i) InitSchicht(i);
 }
 
-CWdw::CWdw(const CWdw& other) : CQUARNBase(other), CObject(other) { *this = other; }
+CWdw::CWdw(const CWdw& other) : CWdw() { *this = other; }
 
 CWdw& CWdw::operator=(const CWdw& other) {
   if (this == &other) return *this;
@@ -137,11 +171,12 @@ void CWdw::LadeKennwerte(SCHICHT& schicht, const CMaterialDaten& daten) {
   }
 }
 
-int CWdw::SetSchicht(int index, int matnr, double s) {
-  if (index < 0 || index >= ANZ_SCHICHTEN) return -1;
+void CWdw::SetSystemQuelle(SystemQuelle quelle) { Systeme() = std::move(quelle); }
+void CWdw::SetLuftspaltQuelle(LuftspaltQuelle quelle) { Luftspalte() = std::move(quelle); }
+
+int CWdw::SetzeMaterial(SCHICHT& schicht, int matnr, double s) {
   CMaterialDaten daten;
   if (!Quelle() || !Quelle()(matnr, daten)) return 1;
-  SCHICHT& schicht = m_Schichten[static_cast<std::size_t>(index)];
   schicht.m_Bezeichnung.m_strWert = daten.bezeichnung;
   schicht.m_Dicke.m_dWert = s;
   schicht.m_Dicke.m_nStatus = CWerte::STATUS_VORSCHLAG;
@@ -151,16 +186,120 @@ int CWdw::SetSchicht(int index, int matnr, double s) {
   return 0;
 }
 
-void CWdw::SetSchichtKennwerte(int index, int matnr) {
-  if (index < 0 || index >= ANZ_SCHICHTEN) return;
+void CWdw::LadeKennwerte(SCHICHT& schicht, int matnr) {
   CMaterialDaten daten;
   if (!Quelle() || !Quelle()(matnr, daten)) {
-    SCHICHT& schicht = m_Schichten[static_cast<std::size_t>(index)];
     schicht.m_bTabelle = 0;
     schicht.m_Kennwerte = {};
     return;
   }
-  LadeKennwerte(m_Schichten[static_cast<std::size_t>(index)], daten);
+  LadeKennwerte(schicht, daten);
+}
+
+std::unique_ptr<SCHICHT> CWdw::NeueSchicht(int matnr, double s) {
+  if (matnr == 0) return nullptr;
+  auto schicht = std::make_unique<SCHICHT>();
+  if (SetzeMaterial(*schicht, matnr, s) != 0) return nullptr;
+  return schicht;
+}
+
+int CWdw::SetSchicht(int index, int matnr, double s) {
+  if (index < 0 || index >= ANZ_SCHICHTEN) return -1;
+  return SetzeMaterial(m_Schichten[static_cast<std::size_t>(index)], matnr, s);
+}
+
+void CWdw::SetSchichtKennwerte(int index, int matnr) {
+  if (index < 0 || index >= ANZ_SCHICHTEN) return;
+  LadeKennwerte(m_Schichten[static_cast<std::size_t>(index)], matnr);
+}
+
+void CWdw::UebernimmRauhigkeit(const CSystemDaten& sys, double& rauh, double& rauhAussen, double& rauhSchacht) {
+  rauh = sys.rauhigkeit;
+  rauhAussen = sys.rausen != 0.0 ? sys.rausen : sys.rauhigkeit;
+  rauhSchacht = sys.hatRschacht ? sys.rschacht : sys.rauhigkeit;
+}
+
+int CWdw::SetSchichtAusSystem(int index, const CSystemDaten& sys, double& rauh, double& rauhAussen,
+                              double& rauhSchacht, int ausSchichten) {
+  if (ausSchichten != 0 && sys.lasHl) {
+    m_bSystemSchichten = ausSchichten;
+    SetSchichtenAusSystem(sys);
+  } else {
+    m_bSystemSchichten = 0;
+    if (index < 0 || index >= ANZ_SCHICHTEN) return -1;
+    SCHICHT& s = m_Schichten[static_cast<std::size_t>(index)];
+    s.m_Bezeichnung.m_strWert = sys.bezeichnung;
+    s.m_bLuft = 0;
+    s.m_Dicke.m_dWert = sys.wa;
+    s.m_Dicke.m_nStatus = CWerte::STATUS_VORSCHLAG;
+    s.m_bWlzGegeben = 0;
+    s.m_Wdw.m_dWert = sys.wdw;
+    s.m_Wdw.m_nStatus = CWerte::STATUS_VORSCHLAG;
+    s.m_Wlz.m_dWert = 0.0;
+    s.m_nSysNr = sys.sysnr;
+    s.m_bTabelle = 0;
+    s.m_bTemperatur = 1;
+    s.m_bSystemBerechnet = sys.wdwCalc ? 1 : 0;
+    if (s.m_bSystemBerechnet) s.m_Wdw.m_nStatus = CWerte::STATUS_BERECHNET;
+    s.m_Kennwerte = {};
+  }
+  UebernimmRauhigkeit(sys, rauh, rauhAussen, rauhSchacht);
+  return 0;
+}
+
+int CWdw::SetSchichtAusSystem(int index, long satz, double& rauh, double& rauhAussen, double& rauhSchacht,
+                              int ausSchichten) {
+  CSystemDaten sys;
+  if (!Systeme() || !Systeme()(SystemSuche::Satz, satz, std::string(), sys)) return 1;
+  return SetSchichtAusSystem(index, sys, rauh, rauhAussen, rauhSchacht, ausSchichten);
+}
+
+bool CWdw::SetSchichtNachNummer(int sysnr, int index, double& rauh, double& rauhAussen, double& rauhSchacht,
+                                int ausSchichten) {
+  CSystemDaten sys;
+  if (!Systeme() || !Systeme()(SystemSuche::Nummer, sysnr, std::string(), sys)) return false;
+  return SetSchichtAusSystem(index, sys, rauh, rauhAussen, rauhSchacht, ausSchichten) == 0;
+}
+
+bool CWdw::SetSchichtNachBezeichnung(const std::string& bezeichnung, int index, double& rauh, double& rauhAussen,
+                                     double& rauhSchacht, int ausSchichten) {
+  CSystemDaten sys;
+  if (!Systeme() || !Systeme()(SystemSuche::Bezeichnung, 0, bezeichnung, sys)) return false;
+  return SetSchichtAusSystem(index, sys, rauh, rauhAussen, rauhSchacht, ausSchichten) == 0;
+}
+
+void CWdw::SetSchichtenAusSystem(const CSystemDaten& sys) {
+  m_Schichten[1].Leeren();
+  m_Schichten[2].Leeren();
+  int pos = -1;
+  for (std::size_t k = 0; k < 5; ++k) {
+    // A material the table does not know leaves its position empty; carrying the previous
+    // pair's layer into it would count that layer twice.
+    SCHICHT arbeit;
+    if (SetzeMaterial(arbeit, sys.s[k], sys.w[k]) != 0) arbeit.Leeren();
+    if (k == 0)
+      pos = 0;
+    else if ((k == 1 || k == 2) && arbeit.m_bLuft)
+      pos = 3;
+    else
+      pos = pos + 1;
+    if (pos >= ANZ_SCHICHTEN) break;
+    m_Schichten[static_cast<std::size_t>(pos)] = arbeit;
+    if (pos == 4) break;
+  }
+  std::string name = sys.bezeichnung;
+  if (name.size() >= 2 && name[0] >= 'a' && name[0] <= 'z' && name[1] == '-') name.erase(0, 2);
+  for (std::size_t i : {std::size_t{0}, std::size_t{4}}) {
+    m_Schichten[i].m_Bezeichnung.m_strWert = name;
+    m_Schichten[i].m_nSysNr = sys.sysnr;
+  }
+}
+
+void CWdw::SetzeLuftspalt(SCHICHT& schicht, int sysnr, double dh, double innen) {
+  double w1s = 0.0;
+  if (!Luftspalte() || !Luftspalte()(sysnr, dh, w1s) || w1s <= 0.0) return;
+  const double spalt = (w1s - (dh + 2 * innen)) * 0.5;
+  if (spalt > 0.0) schicht.m_Dicke.m_dWert = spalt;
 }
 
 void CWdw::Waermeleitfaehigkeit(double t, SCHICHT& schicht) {
@@ -210,14 +349,21 @@ void CWdw::Waermeleitfaehigkeit(double t, SCHICHT& schicht) {
     const bool istOben = tg >= t;
     Zeile& duenn = istOben ? duennO : duennU;
     Zeile& dick = istOben ? dickO : dickU;
+    bool hatDuenn = false, hatDick = false;
     for (std::size_t r = start; r < start + 5; ++r) {
       if (tab[r][SDICKE] <= s) {
         duenn = tab[r];
+        hatDuenn = true;
       } else {
         dick = tab[r];
+        hatDick = true;
         break;
       }
     }
+    // A layer thinner than the group's first row (or thicker than its last) takes that row
+    // rather than a row of zeros, which would give it no conductivity at all.
+    if (!hatDuenn && hatDick) duenn = dick;
+    if (!hatDick && hatDuenn) dick = duenn;
     if (istOben) {
       tO = tg;
       obenGefunden = true;
@@ -229,11 +375,7 @@ void CWdw::Waermeleitfaehigkeit(double t, SCHICHT& schicht) {
     return RoundTo(Gerade(a[SDICKE], a[spalte], b[SDICKE], b[spalte], s), 1000);
   };
   auto inTemp = [t, tU, tO](double yu, double yo) { return RoundTo(Gerade(tU, yu, tO, yo, t), 1000); };
-  const double r = RoundTo(s - 0.01, 1000);
-  if (r < 0) {
-    wlz = 0.0;
-    wdw = 0.0;
-  } else if (t <= 40 && s <= 0.01) {
+  if (t <= 40 && s <= 0.01) {
     wlz = dickO[WLZ];
     wdw = dickO[WDW];
   } else if (t <= 40 && s >= 0.05) {
@@ -286,7 +428,28 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
     if (s.m_bSystemBerechnet == 0) {
       m_Arbeitsliste.push_back(s);
       m_Arbeitsliste.back().m_nQuelle = i;
+      continue;
     }
+    // A system whose resistance follows from its own layers stands for those layers.
+    CSystemDaten sys;
+    if (!Systeme() || !Systeme()(SystemSuche::Nummer, s.m_nSysNr, std::string(), sys)) continue;
+    int luftIndex = -1;
+    for (std::size_t p = 0; p < 5; ++p) {
+      std::unique_ptr<SCHICHT> neu = NeueSchicht(sys.s[p], sys.w[p]);
+      if (!neu) continue;
+      neu->m_nQuelle = -1;
+      if (p == 3 && neu->m_bLuft) luftIndex = static_cast<int>(m_Arbeitsliste.size());
+      m_Arbeitsliste.push_back(*neu);
+    }
+    const double innen = sys.w[0] + sys.w[1] + sys.w[2];
+    if (luftIndex >= 0) {
+      SCHICHT& spalt = m_Arbeitsliste[static_cast<std::size_t>(luftIndex)];
+      SetzeLuftspalt(spalt, s.m_nSysNr, dh, innen);
+      s.m_Dicke.m_dWert = innen + spalt.m_Dicke.m_dWert + sys.w[4];
+    } else {
+      s.m_Dicke.m_dWert = innen + sys.w[3] + sys.w[4];
+    }
+    s.m_Dicke.m_nStatus = CWerte::STATUS_VORSCHLAG;
   }
 
   // 3. to 5.
@@ -362,6 +525,61 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   return 1;
 }
 
+int CWdw::BerechneOberflaeche(double d, double ti, double ta, int art, double alphaI, double alphaA) {
+  double dicke = 0.0;
+  int tempAbh = 0;
+  for (const SCHICHT& s : m_Schichten) {
+    dicke += s.m_Dicke.m_dWert;
+    if (s.m_Wlz.m_nStatus == CWerte::STATUS_BERECHNET) tempAbh = 1;
+  }
+  m_Dicke.m_dWert = dicke;
+  if (d == 0.0 || (tempAbh == 1 && ti == 0.0)) return tempAbh;
+  if (alphaI <= 0.0 || alphaA <= 0.0) return 0;  // no heat transfer, no temperature profile
+
+  // Plane layers: the conductivities depend on the layer temperatures, which depend on the
+  // resistances, so the profile is repeated until the resistance settles.
+  for (int durchlauf = 0; durchlauf < 26; ++durchlauf) {
+    const double rAlt = m_Wdw.m_dWert;
+    double wdw = 0.0;
+    dicke = 0.0;
+    int letzte = -1;  // the last layer that takes part
+    for (int j = 0; j < ANZ_SCHICHTEN; ++j) {
+      SCHICHT& s = m_Schichten[static_cast<std::size_t>(j)];
+      if (s.m_bLuft && (art == 2 || art == 3) && j > 2) break;
+      letzte = j;
+      const double sd = s.m_Dicke.m_dWert;
+      if (sd == 0.0) continue;
+      dicke += sd;
+      if (s.m_bWlzGegeben && s.m_Wlz.m_dWert > 0.0) s.m_Wdw.m_dWert = sd / s.m_Wlz.m_dWert;
+      wdw += s.m_Wdw.m_dWert;
+    }
+    m_Wdw.m_dWert = wdw;
+    m_Dicke.m_dWert = dicke;
+    if (std::fabs(RoundTo(rAlt - wdw, 100)) <= 0.05) return 1;
+
+    const double rGes = 1 / alphaI + wdw + 1 / alphaA;
+    double tAussen = ta + (ti - ta) * (1 / alphaA) / rGes;
+    double rSumme = 0.0;
+    for (int n = std::min(letzte, ANZ_SCHICHTEN - 1); n >= 1; --n) {
+      SCHICHT& s = m_Schichten[static_cast<std::size_t>(n)];
+      if (s.m_Dicke.m_dWert == 0.0) continue;
+      rSumme += s.m_Wdw.m_dWert;
+      const double tInnen = ta + (ti - ta) * (1 / alphaA + rSumme) / rGes;
+      if (s.m_bTemperatur) {
+        const double tm = (tAussen + tInnen) / 2;
+        if (s.m_bLuft) {
+          s.m_bWlzGegeben = 1;
+          s.m_Wlz.m_dWert = 0.0242 + 0.000067 * tm;
+        } else {
+          Waermeleitfaehigkeit(tm, s);
+        }
+      }
+      tAussen = tInnen;
+    }
+  }
+  return 1;
+}
+
 void CWdw::fnGetVorschlag(CWerte* wert) {
   for (SCHICHT& s : m_Schichten) {
     if (wert == &s.m_Wlz) {
@@ -380,18 +598,43 @@ void CWdw::fnGetVorschlag(CWerte* wert) {
         s.m_Wdw.m_dWert = s.m_Kennwerte[0][WDW];
         s.m_Wdw.m_nStatus = CWerte::STATUS_VORSCHLAG;
       }
+    } else if (wert == &s.m_Dicke && s.m_nSysNr != 0) {
+      CSystemDaten sys;
+      if (Systeme() && Systeme()(SystemSuche::Nummer, s.m_nSysNr, std::string(), sys)) {
+        s.m_Dicke.m_dWert = sys.wa;
+        s.m_Dicke.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      }
     }
   }
 }
 
 int CWdw::fnWechselEingabe(CWerte* wert) {
   for (SCHICHT& s : m_Schichten) {
-    if (wert == &s.m_Wlz || wert == &s.m_Wdw || wert == &s.m_Dicke) {
+    if (wert == &s.m_Wlz || wert == &s.m_Wdw) {
       wert->m_nStatus = CWerte::STATUS_BENUTZER;
+      return 1;
+    }
+    if (wert == &s.m_Dicke) {
+      const double getippt = s.m_Dicke.m_dWert;
+      s.m_Dicke.m_nStatus = CWerte::STATUS_BENUTZER;
+      fnGetVorschlag(&s.m_Dicke);
+      if (s.m_Dicke.m_dWert != getippt) {
+        s.m_Dicke.m_dWert = getippt;
+        s.m_Dicke.m_nStatus = CWerte::STATUS_BENUTZER;
+      }
       return 1;
     }
   }
   return 0;
+}
+
+void CWdw::fnEinheitChanged(CWerte* wert) {
+  if (wert == nullptr) return;
+  g_DickeEinheit = wert->m_nEinheit;
+  for (SCHICHT& s : m_Schichten) {
+    s.m_Dicke.m_nEinheit = wert->m_nEinheit;
+    SaveEinheit(s.m_Dicke);
+  }
 }
 
 int CWdw::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
@@ -402,16 +645,69 @@ int CWdw::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     w.CheckLimits(text, fehler, &fehlerFlag);
     if (meldung) *meldung += text;
   };
+  // A layer described by a conductivity of 0 would divide by zero in the calculation; it is a
+  // fault even where the limit check passes over the value (a value evaluated in the run).
+  auto pruefeWlz = [&](SCHICHT& s) {
+    if (s.m_Dicke.m_dWert <= 0.0 || !s.m_bWlzGegeben || s.m_bTabelle || s.m_bLuft || s.m_Wlz.m_dWert > 0.0) {
+      if (s.m_bWlzGegeben) pruefe(s.m_Wlz);
+      return;
+    }
+    const std::int16_t status = s.m_Wlz.m_nStatus;
+    s.m_Wlz.m_nStatus = CWerte::STATUS_BENUTZER;
+    int gemeldet = 0;
+    std::string text;
+    s.m_Wlz.CheckLimits(text, fehler, &gemeldet);
+    if (meldung) *meldung += text;
+    if (gemeldet == 0 && fehler != nullptr) fehler->push_back(s.m_Wlz.m_nID);
+    fehlerFlag = 1;
+    s.m_Wlz.m_nStatus = status;
+  };
   pruefe(m_Schichten[0].m_Dicke);
+  if (m_Schichten[0].m_Dicke.m_dWert > 0.0 && m_Schichten[0].m_bWlzGegeben && !m_Schichten[0].m_bTabelle &&
+      !m_Schichten[0].m_bLuft && m_Schichten[0].m_Wlz.m_dWert <= 0.0)
+    pruefeWlz(m_Schichten[0]);
   for (std::size_t i = 1; i < m_Schichten.size(); ++i) {
     SCHICHT& s = m_Schichten[i];
     if (!s.m_bBenutzt) continue;
     pruefe(s.m_Dicke);
     if (s.m_bWlzGegeben)
-      pruefe(s.m_Wlz);
+      pruefeWlz(s);
     else
       pruefe(s.m_Wdw);
   }
   m_nEingabeStatus = fehlerFlag ? EINGABE_FEHLER : EINGABE_BESTAETIGT;
   return fehlerFlag ? 1 : 0;
+}
+
+void CWdw::Serialize(plat::Archive& ar) {
+  m_Wdw.Serialize(ar);
+  m_Dicke.Serialize(ar);
+  for (SCHICHT& s : m_Schichten) {
+    s.m_Bezeichnung.Serialize(ar);
+    s.m_Dicke.Serialize(ar);
+    s.m_Wlz.Serialize(ar);
+    s.m_Wdw.Serialize(ar);
+    if (ar.IsStoring()) {
+      ar << s.m_bTabelle << s.m_bLuft << s.m_bTemperatur << s.m_bWlzGegeben << s.m_bBenutzt << s.m_nSysNr
+         << s.m_bSystemBerechnet;
+      for (const auto& z : s.m_Kennwerte)
+        for (double v : z) ar << v;
+    } else {
+      ar >> s.m_bTabelle >> s.m_bLuft >> s.m_bTemperatur >> s.m_bWlzGegeben;
+      if (DokumentVersionAb(ar, 57))
+        ar >> s.m_bBenutzt;
+      else
+        s.m_bBenutzt = s.m_Dicke.m_dWert > 0.0 ? 1 : 0;
+      if (DokumentVersionAb(ar, 60)) ar >> s.m_nSysNr;
+      if (DokumentVersionAb(ar, 74)) ar >> s.m_bSystemBerechnet;
+      for (auto& z : s.m_Kennwerte)
+        for (double& v : z) ar >> v;
+    }
+  }
+  if (ar.IsStoring()) {
+    ar << m_nEingabeStatus << m_bSystemSchichten;
+  } else {
+    ar >> m_nEingabeStatus;
+    if (DokumentVersionAb(ar, 69)) ar >> m_bSystemSchichten;
+  }
 }

@@ -1,9 +1,6 @@
 // Wall build-up of a flue section: up to five concentric layers and the thermal resistance of the
 // whole wall referenced to the inner surface.
 //
-// minimal: only what the pipe engine needs so far; completed by the heat-generator / chimney-top /
-// pipe-section work (input pages, product-system expansion, archive, plane-layer surface check).
-//
 // The layers are held by value so that a section's copy, comparison and archive see one block.
 // The conductivity of a layer may depend on its temperature (a characteristic table from the
 // material data), so the calculation walks the layers from the inside outwards and evaluates each
@@ -15,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,12 +20,14 @@
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
 
-// One layer of the wall.
+// One layer of the wall. Assignment carries the layer's content but keeps the target's field
+// set-up (control ids, limits, units), because a layer is copied between positions whose fields
+// are bound to different controls; the copy constructor copies everything.
 class SCHICHT : public CObject {
  public:
   SCHICHT();
   SCHICHT(const SCHICHT& other) = default;
-  SCHICHT& operator=(const SCHICHT& other) = default;
+  SCHICHT& operator=(const SCHICHT& other);
 
   // Back to an empty layer (designation, numbers and table cleared, flags at their defaults).
   void Leeren();
@@ -57,6 +57,28 @@ struct CMaterialDaten {
 };
 // Looks a material up by its number; false when the table does not hold it.
 using MaterialQuelle = std::function<bool(int matnr, CMaterialDaten& daten)>;
+
+// What the product-system table tells about one system (one BAUART record).
+struct CSystemDaten {
+  std::string bezeichnung;        // BEZEICHNUN
+  double wa = 0.0;                // WA: wall thickness [m]
+  double wdw = 0.0;               // WDW: thermal resistance [m²·K/W]
+  double rauhigkeit = 0.0;        // RAUHIGKEIT: inner roughness [m]
+  double rausen = 0.0;            // RAUSEN: outer roughness [m], 0 = as inside
+  bool hatRschacht = false;       // the table has the column RSCHACHT
+  double rschacht = 0.0;          // RSCHACHT: roughness of the shaft [m]
+  std::array<int, 5> s{};         // S1..S5: material numbers of the system's own layers
+  std::array<double, 5> w{};      // W1..W5: their thicknesses [m]
+  int sysnr = 0;                  // SYSNR
+  bool lasHl = false;             // LAS_HL: the system's layers may replace the wall's layers
+  bool wdwCalc = false;           // WDWCALC: the resistance follows from the system's layers
+};
+// How a product system is searched.
+enum class SystemSuche { Satz, Nummer, Bezeichnung };
+// Looks a product system up by record number, system number or designation.
+using SystemQuelle = std::function<bool(SystemSuche art, long nummer, const std::string& bezeichnung, CSystemDaten& daten)>;
+// Inner dimension W1_S [m] of the cross-section row of system `sysnr` at diameter `dh` [m].
+using LuftspaltQuelle = std::function<bool(int sysnr, double dh, double& w1s)>;
 
 class CWdw : public CQUARNBase, public CObject {
  public:
@@ -89,8 +111,36 @@ class CWdw : public CQUARNBase, public CObject {
   int SetSchicht(int index, int matnr, double s);
   // Reloads the characteristic table of layer `index` from the material source.
   void SetSchichtKennwerte(int index, int matnr);
+  // The same on a layer object.
+  static int SetzeMaterial(SCHICHT& schicht, int matnr, double s);
+  static void LadeKennwerte(SCHICHT& schicht, int matnr);
+  // A new material layer, or null when `matnr` is 0 or unknown.
+  static std::unique_ptr<SCHICHT> NeueSchicht(int matnr, double s);
+
+  // Takes the product system of `satz` over into layer `index`, or, when `ausSchichten` is set
+  // and the system allows it, all layers from the system's layer columns. The roughnesses [m]
+  // are answered. 0 on success, nonzero when the record does not exist.
+  int SetSchichtAusSystem(int index, long satz, double& rauh, double& rauhAussen, double& rauhSchacht,
+                          int ausSchichten);
+  bool SetSchichtNachNummer(int sysnr, int index, double& rauh, double& rauhAussen, double& rauhSchacht,
+                            int ausSchichten);
+  bool SetSchichtNachBezeichnung(const std::string& bezeichnung, int index, double& rauh, double& rauhAussen,
+                                 double& rauhSchacht, int ausSchichten);
+  // All five layers from the layer columns of `system`.
+  void SetSchichtenAusSystem(const CSystemDaten& system);
+  // Thickness of the annular air gap of a concentric system around an inner build-up of
+  // `innen` [m] on a flue of `dh` [m].
+  static void SetzeLuftspalt(SCHICHT& schicht, int sysnr, double dh, double innen);
+
+  // The plane-layer variant for the surface check: `ti`, `ta` [°C] inner and outer temperature,
+  // `alphaI`, `alphaA` [W/(m²·K)] the heat-transfer coefficients; `d` [m] only tested for 0.
+  int BerechneOberflaeche(double d, double ti, double ta, int art, double alphaI, double alphaA);
+
+  void Serialize(plat::Archive& ar) override;
 
   static void SetMaterialQuelle(MaterialQuelle quelle);
+  static void SetSystemQuelle(SystemQuelle quelle);
+  static void SetLuftspaltQuelle(LuftspaltQuelle quelle);
 
   // Results read by the owners.
   double GetWdw() const { return m_Wdw.m_dWert; }        // [m²·K/W]
@@ -99,21 +149,24 @@ class CWdw : public CQUARNBase, public CObject {
   // --- CQUARNBase ---
   void fnGetVorschlag(CWerte* wert) override;
   void fnSetVorschlag() override {}
-  void fnEinheitChanged(CWerte* wert) override {}
+  void fnEinheitChanged(CWerte* wert) override;
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   std::array<SCHICHT, ANZ_SCHICHTEN> m_Schichten;  // 0 innermost (flue-gas side), 4 the shaft wall
-  std::vector<SCHICHT> m_Arbeitsliste;             // layers summed by the last BerechneWdw
+  std::vector<SCHICHT> m_Arbeitsliste;             // layers summed by the last BerechneWdw (not copied)
   CWDouble m_Wdw;                                  // resistance of the whole wall [m²·K/W]
   CWDouble m_Dicke;                                // total thickness [m]
   std::int32_t m_bSystemSchichten = 0;             // layers built from a system's layer columns
-  std::int32_t m_bSystemMantel = 0;                // first layer's system ties the shell to the inner dimensions
+  std::int32_t m_bSystemMantel = 0;                // first layer's system ties the shell to the inner dimensions (not stored)
 
  private:
   static void LeseGrenzen();
   void InitSchicht(int i);
   static void LadeKennwerte(SCHICHT& schicht, const CMaterialDaten& daten);
+  static void UebernimmRauhigkeit(const CSystemDaten& sys, double& rauh, double& rauhAussen, double& rauhSchacht);
+  int SetSchichtAusSystem(int index, const CSystemDaten& sys, double& rauh, double& rauhAussen, double& rauhSchacht,
+                          int ausSchichten);
 };

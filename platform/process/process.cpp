@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "platform/profile/files.h"
@@ -33,11 +34,17 @@ bool IsExecutableFile(const std::string& path) {
 
 // Waits for `pid` in the background so that it leaves no zombie.
 void ReapInBackground(pid_t pid) {
-  std::thread([pid] {
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: collect it now if it has ended; otherwise it stays a zombie until we exit.
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+    ::waitpid(pid, &status, WNOHANG);
+  }
 }
 
 // A descriptor that becomes readable when `pid` ends, or -1 where the kernel has none.

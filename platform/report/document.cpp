@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/profile/files.h"
 #include "platform/text/text.h"
@@ -34,8 +35,7 @@ SurfacePtr Document::RasterPage(int index, double pixelsPerMm) const {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_scale(cr, pixelsPerMm / kUnitsPerMm, pixelsPerMm / kUnitsPerMm);
-  cairo_set_source_surface(cr, pages[std::size_t(index)].surface.get(), 0, 0);
-  cairo_paint(cr);
+  pages[std::size_t(index)].list->Replay(cr);
   cairo_destroy(cr);
   cairo_surface_flush(s);
   return Own(s);
@@ -56,8 +56,7 @@ bool Document::PdfBytes(std::string& out, std::string* error) const {
   for (const PageRecord& page : pages) {
     cairo_save(cr);
     cairo_scale(cr, kPointsPerUnit, kPointsPerUnit);
-    cairo_set_source_surface(cr, page.surface.get(), 0, 0);
-    cairo_paint(cr);
+    page.list->Replay(cr);
     cairo_restore(cr);
     cairo_show_page(cr);
   }
@@ -116,22 +115,32 @@ bool Document::WriteJpegs(const std::string& path, int dpi, int bitsPerPixel, in
   return true;
 }
 
-std::string DrawingPng(const Block& block, double dpi) {
-  if (!block.recording) return {};
+std::string DrawingPng(const PageRecord& page, const Block& block, double dpi) {
+  if (block.opsTo <= block.opsFrom) return {};
   const double scale = dpi / 25.4 / kUnitsPerMm;  // pixels per logical unit
   const int w = int(std::lround(block.rect.Width() * scale)), h = int(std::lround(block.rect.Height() * scale));
   if (w <= 0 || h <= 0 || w > kMaxRasterSide || h > kMaxRasterSide) return {};
-  double x0, y0, iw, ih;
-  cairo_recording_surface_ink_extents(block.recording.get(), &x0, &y0, &iw, &ih);
-  if (iw <= 0 || ih <= 0) return {};
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -block.rect.left, -block.rect.top);
-  cairo_set_source_surface(cr, block.recording.get(), 0, 0);
-  cairo_paint(cr);
+  page.list->Replay(cr, block.opsFrom, block.opsTo);
   cairo_destroy(cr);
-  std::string png = EncodePng(s);
+  cairo_surface_flush(s);
+  // an object nobody drew into gives no picture
+  bool ink = false;
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h && !ink; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      if (row[x] >> 24) {
+        ink = true;
+        break;
+      }
+    }
+  }
+  std::string png = ink ? EncodePng(s) : std::string();
   cairo_surface_destroy(s);
   return png;
 }

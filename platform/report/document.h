@@ -1,6 +1,6 @@
 // Inside the report layer only: the finished pages of a print and their outputs.
 //
-// Each page is kept twice: as a cairo recording (everything drawn, the program's own drawings
+// Each page is kept twice: as a display list (everything drawn, the program's own drawings
 // included), which PDF, printer, JPEG and preview replay, and as a list of blocks (texts, table
 // lines, pictures, drawings) in reading order, which HTML and RTF are written from, because those
 // formats want text and tables rather than positioned ink.
@@ -41,12 +41,12 @@ struct Block {
   std::string mime;
   std::string bytes;
   int pixelWidth = 0, pixelHeight = 0;
-  // Drawing: what was drawn into the object, in page coordinates
-  SurfacePtr recording;
+  // Drawing: the page's drawing operations [opsFrom, opsTo) that drew the object
+  std::size_t opsFrom = 0, opsTo = 0;
 };
 
 struct PageRecord {
-  SurfacePtr surface;  // recording surface in logical units
+  std::shared_ptr<DisplayList> list;  // in logical units
   std::vector<Block> blocks;
 };
 
@@ -74,7 +74,7 @@ class Document : public PreviewDocument {
 };
 
 // The drawing of a Drawing block as PNG, `dpi` pixels per inch; empty when nothing was drawn.
-std::string DrawingPng(const Block& block, double dpi);
+std::string DrawingPng(const PageRecord& page, const Block& block, double dpi);
 // Blocks of a page in reading order: top to bottom, then left to right; table lines stay in
 // the order they were printed.
 std::vector<const Block*> ReadingOrder(const PageRecord& page);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+
 #include "platform/profile/files.h"
 #include "platform/text/text.h"
 
@@ -132,7 +133,9 @@ int Engine::Start(std::string_view path, Destination destination) {
     for (const FormTableLine& l : t.lines) {
       CompiledLine cl;
       cl.def = &l;
-      if (!Expression::Parse(l.condition, cl.condition, error)) return compileFailed(l.line);
+      if (!Expression::Parse(l.condition, cl.condition, error) || !Expression::Parse(l.groupBy, cl.groupBy, error)) {
+        return compileFailed(l.line);
+      }
       double fixed = 0;
       for (const FormCell& c : l.cells) fixed += c.rest ? 0 : c.widthMm;
       const double restMm = std::max(0.0, t.rect.width - fixed);
@@ -168,6 +171,7 @@ int Engine::Start(std::string_view path, Destination destination) {
   pageIndex_ = 0;
   continuation_.reset();
   flowOffsets_.clear();
+  groupValues_.clear();
   breakPending_ = false;
   document = std::make_shared<Document>();
   document->widthMm = form_.page.widthMm;
@@ -186,11 +190,9 @@ int Engine::Start(std::string_view path, Destination destination) {
 int Engine::OpenPage() {
   ++pageIndex_;
   pageOpen_ = true;
-  const cairo_rectangle_t extents{0, 0, form_.page.widthMm * kUnitsPerMm, form_.page.heightMm * kUnitsPerMm};
-  surface_ = Own(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
-  cr_.reset(cairo_create(surface_.get()));
-  canvas_ = std::make_unique<CairoCanvas>(cr_.get());
-  document->pages.push_back(PageRecord{surface_, {}});
+  list_ = std::make_shared<DisplayList>();
+  canvas_ = std::make_unique<ListCanvas>(*list_);
+  document->pages.push_back(PageRecord{list_, {}});
   tableY_ = TableTop();
   recordsOnPage_ = 0;
   headerPrinted_ = false;
@@ -200,9 +202,7 @@ int Engine::OpenPage() {
 
 void Engine::ClosePage() {
   canvas_.reset();
-  cr_.reset();
-  if (surface_) cairo_surface_flush(surface_.get());
-  surface_.reset();
+  list_.reset();
   pageOpen_ = false;
 }
 
@@ -227,6 +227,15 @@ NoticeAnswer Engine::Notify(Notice& notice) {
     ~Reset() { flag = false; }
   } reset{busy_};
   return callback(notice);
+}
+
+NoticeAnswer Engine::NotifyOn(ListCanvas& canvas, Notice& notice) {
+  const int depth = canvas.Depth();
+  canvas.Save();
+  notice.canvas = &canvas;
+  const NoticeAnswer answer = Notify(notice);
+  canvas.RestoreTo(depth);
+  return answer;
 }
 
 int Engine::DrawPageObjects() {
@@ -256,13 +265,10 @@ void Engine::DrawObject(std::size_t index, const FormObject& obj, Rect rect, boo
   if (named) {
     Notice n;
     n.name = obj.name;
-    n.canvas = canvas_.get();
     n.rect = rect;
-    if (Notify(n) == NoticeAnswer::Handled) return;
+    if (NotifyOn(*canvas_, n) == NoticeAnswer::Handled) return;
     rect = n.rect;
   }
-  cairo_t* cr = cr_.get();
-  cairo_save(cr);
   switch (obj.kind) {
     case ObjectKind::Text:
       DrawText(index, obj, rect, overflow);
@@ -292,7 +298,6 @@ void Engine::DrawObject(std::size_t index, const FormObject& obj, Rect rect, boo
     case ObjectKind::Drawing:
       break;
   }
-  cairo_restore(cr);
   if (obj.lineWidthMm > 0 && (obj.kind == ObjectKind::Text || obj.kind == ObjectKind::Picture)) {
     canvas_->Save();
     canvas_->SetPen(Pen{obj.colour, obj.lineWidthMm * kUnitsPerMm});
@@ -303,9 +308,8 @@ void Engine::DrawObject(std::size_t index, const FormObject& obj, Rect rect, boo
     Notice n;
     n.phase = Phase::After;
     n.name = obj.name;
-    n.canvas = canvas_.get();
     n.rect = rect;
-    Notify(n);
+    NotifyOn(*canvas_, n);
   }
 }
 
@@ -345,7 +349,7 @@ void Engine::DrawText(std::size_t index, const FormObject& obj, const Rect& rect
       overflow = true;
     }
   }
-  DrawLayoutSlice(cr_.get(), layout.get(), font, rect.left, y, start, end);
+  DrawLayoutSlice(*list_, layout, font, rect.left, y, start, end);
   if (start == 0) {
     Block b;
     b.kind = Block::Kind::Text;
@@ -378,14 +382,14 @@ const LoadedPicture* Engine::LoadPicture(const std::string& file) {
   return it->second ? &*it->second : nullptr;
 }
 
-bool Engine::DrawPictureValue(cairo_t* cr, Canvas& canvas, const ExprValue& value, const Rect& rect, bool keepAspect,
+bool Engine::DrawPictureValue(DisplayList& list, Canvas& canvas, const ExprValue& value, const Rect& rect, bool keepAspect,
                               Block* block) {
   const Picture* pic = value.type == ExprValue::Type::Picture && value.source ? &value.source->picture : nullptr;
   const std::string file = pic ? pic->file : Trim(value.text);
   if (!file.empty()) {
     const LoadedPicture* loaded = LoadPicture(file);
     if (!loaded) return false;
-    DrawSurface(cr, loaded->surface.get(), rect, keepAspect);
+    DrawSurface(list, loaded->surface, rect, keepAspect);
     if (block) {
       block->mime = loaded->mime;
       block->bytes = loaded->bytes;
@@ -398,7 +402,7 @@ bool Engine::DrawPictureValue(cairo_t* cr, Canvas& canvas, const ExprValue& valu
   if (!pic->image.Empty()) {
     SurfacePtr s = ImageToSurface(pic->image);
     if (!s) return false;
-    DrawSurface(cr, s.get(), rect, keepAspect);
+    DrawSurface(list, s, rect, keepAspect);
     if (block) {
       block->mime = "image/png";
       block->bytes = EncodePng(s.get());
@@ -408,23 +412,19 @@ bool Engine::DrawPictureValue(cairo_t* cr, Canvas& canvas, const ExprValue& valu
     return true;
   }
   if (pic->drawing) {
-    // drawn on its own recording, so HTML and RTF can show it as a picture of its own
-    const cairo_rectangle_t extents{0, 0, form_.page.widthMm * kUnitsPerMm, form_.page.heightMm * kUnitsPerMm};
-    SurfacePtr rec = Own(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+    if (!block) {  // inside a drawn object, which records itself already
+      pic->drawing(canvas, rect);
+      return true;
+    }
+    // its own stretch of the page's operations, so HTML and RTF can show it as a picture
+    const std::size_t from = list.Size();
     {
-      CairoPtr sub(cairo_create(rec.get()));
-      CairoCanvas subCanvas(sub.get());
-      pic->drawing(subCanvas, rect);
+      ListCanvas sub(list);
+      pic->drawing(sub, rect);
     }
-    cairo_save(cr);
-    cairo_set_source_surface(cr, rec.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    if (block) {
-      block->kind = Block::Kind::Drawing;
-      block->recording = rec;
-    }
-    (void)canvas;
+    block->kind = Block::Kind::Drawing;
+    block->opsFrom = from;
+    block->opsTo = list.Size();
     return true;
   }
   return false;
@@ -433,57 +433,49 @@ bool Engine::DrawPictureValue(cairo_t* cr, Canvas& canvas, const ExprValue& valu
 void Engine::DrawPicture(const FormObject& obj, const CompiledObject& co, const Rect& rect, Block* block) {
   EngineScope scope(*this, false);
   const ExprValue v = co.source.Evaluate(scope);
-  if (DrawPictureValue(cr_.get(), *canvas_, v, rect, obj.keepAspect, block) && block) {
+  if (DrawPictureValue(*list_, *canvas_, v, rect, obj.keepAspect, block) && block) {
     document->pages.back().blocks.push_back(std::move(*block));
   }
 }
 
 void Engine::DrawDrawing(const FormObject& obj, const CompiledObject& co, Rect rect) {
-  const cairo_rectangle_t extents{0, 0, form_.page.widthMm * kUnitsPerMm, form_.page.heightMm * kUnitsPerMm};
-  SurfacePtr rec = Own(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+  // the object's operations form a stretch of the page's list, which HTML and RTF show as a picture
+  const std::size_t from = list_->Size();
   {
-    CairoPtr sub(cairo_create(rec.get()));
-    CairoCanvas subCanvas(sub.get());
+    ListCanvas sub(*list_);
     Notice before;
     before.name = obj.name;
-    before.canvas = &subCanvas;
     before.rect = rect;
     const bool named = !obj.name.empty();
-    const NoticeAnswer answer = named ? Notify(before) : NoticeAnswer::Default;
+    const NoticeAnswer answer = named ? NotifyOn(sub, before) : NoticeAnswer::Default;
+    rect = before.rect;
     if (answer != NoticeAnswer::Handled) {
-      rect = before.rect;
       if (!co.source.Empty()) {
         EngineScope scope(*this, false);
         const ExprValue v = co.source.Evaluate(scope);
-        DrawPictureValue(sub.get(), subCanvas, v, rect, obj.keepAspect, nullptr);
+        DrawPictureValue(*list_, sub, v, rect, obj.keepAspect, nullptr);
       }
       if (obj.lineWidthMm > 0) {
-        subCanvas.Save();
-        subCanvas.SetPen(Pen{obj.colour, obj.lineWidthMm * kUnitsPerMm});
-        subCanvas.DrawRectangle(rect);
-        subCanvas.Restore();
+        sub.Save();
+        sub.SetPen(Pen{obj.colour, obj.lineWidthMm * kUnitsPerMm});
+        sub.DrawRectangle(rect);
+        sub.Restore();
       }
       if (named) {
         Notice after;
         after.phase = Phase::After;
         after.name = obj.name;
-        after.canvas = &subCanvas;
         after.rect = rect;
-        Notify(after);
+        NotifyOn(sub, after);
       }
-    } else {
-      rect = before.rect;
     }
   }
-  cairo_save(cr_.get());
-  cairo_set_source_surface(cr_.get(), rec.get(), 0, 0);
-  cairo_paint(cr_.get());
-  cairo_restore(cr_.get());
   Block b;
   b.kind = Block::Kind::Drawing;
   b.name = obj.name;
   b.rect = rect;
-  b.recording = rec;
+  b.opsFrom = from;
+  b.opsTo = list_->Size();
   document->pages.back().blocks.push_back(std::move(b));
 }
 
@@ -531,6 +523,12 @@ LaidBlock Engine::LayOut(TableLineKind kind) {
   EngineScope scope(*this, true);
   for (const CompiledLine& l : lines_) {
     if (l.def->kind != kind || !l.condition.IsTrue(scope)) continue;
+    if (!l.groupBy.Empty()) {
+      std::string value = l.groupBy.Evaluate(scope).text;
+      auto last = groupValues_.find(&l);
+      if (last != groupValues_.end() && last->second == value) continue;
+      block.groups.emplace_back(&l, std::move(value));
+    }
     block.lines.push_back(LayOutLine(l));
   }
   return block;
@@ -539,18 +537,11 @@ LaidBlock Engine::LayOut(TableLineKind kind) {
 void Engine::DrawLineSlice(const LaidLine& line, double from, double to, double y) {
   const FormTableLine& def = *line.line->def;
   if (line.cells.empty() || to <= from) return;
-  cairo_t* cr = cr_.get();
   const double left = line.cells.front().cell->left, right = line.cells.back().cell->right;
   const double pad = def.paddingMm * kUnitsPerMm;
-  if (def.filled) {
-    cairo_save(cr);
-    cairo_rectangle(cr, left, y, right - left, to - from);
-    SetSourceColour(cr, def.fill);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
+  if (def.filled) FillRect(*list_, {left, y, right, y + (to - from)}, def.fill);
   for (const LaidCell& c : line.cells) {
-    DrawLayoutSlice(cr, c.layout.get(), c.cell->font, c.cell->left + pad, y, from - pad, to - pad);
+    DrawLayoutSlice(*list_, c.layout, c.cell->font, c.cell->left + pad, y, from - pad, to - pad);
   }
   if (def.frame != CellFrame::None && def.frameWidthMm > 0) {
     canvas_->Save();
@@ -602,12 +593,11 @@ bool Engine::DrawBlock(LaidBlock& block, double& offset, bool force) {
       Notice n;
       n.kind = NoticeKind::TableLine;
       n.name = line.line->def->name;
-      n.canvas = canvas_.get();
       n.rect = {line.cells.front().cell->left, tableY_, line.cells.back().cell->right, tableY_ + line.height};
       for (const LaidCell& c : line.cells) n.cells.push_back(RunsToPlain(c.runs));
       n.bottomLimit = TableBottom();
       n.usedHeight = line.height;
-      const NoticeAnswer answer = Notify(n);
+      const NoticeAnswer answer = NotifyOn(*canvas_, n);
       if (answer == NoticeAnswer::NoRoom) {
         // on an empty table area the line could never fit: it is left out instead of looping
         if (!(force && !printed)) return false;
@@ -671,7 +661,10 @@ int Engine::PrintBlock(TableLineKind kind) {
   }
   continuation_.reset();
   if (block.lines.empty()) {
-    if (kind == TableLineKind::Footer) headerPrinted_ = false;
+    if (kind == TableLineKind::Footer) {
+      headerPrinted_ = false;
+      groupValues_.clear();
+    }
     return kOk;
   }
   LaidBlock header;
@@ -688,8 +681,13 @@ int Engine::PrintBlock(TableLineKind kind) {
   }
   const bool done = DrawBlock(block, offset, recordsOnPage_ == 0);
   ++recordsOnPage_;
+  for (auto& [line, value] : block.groups) groupValues_[line] = std::move(value);
+  block.groups.clear();
   if (done) {
-    if (kind == TableLineKind::Footer) headerPrinted_ = false;
+    if (kind == TableLineKind::Footer) {
+      headerPrinted_ = false;
+      groupValues_.clear();
+    }
     return kOk;
   }
   continuation_ = Continuation{kind, std::move(block), offset};

@@ -53,6 +53,7 @@ struct CompiledCell {
 struct CompiledLine {
   const FormTableLine* def = nullptr;
   Expression condition;
+  Expression groupBy;
   std::vector<CompiledCell> cells;
 };
 
@@ -74,6 +75,8 @@ struct LaidLine {
 // The lines printed for one record (or the header or footer lines), top to bottom.
 struct LaidBlock {
   std::vector<LaidLine> lines;
+  // group lines among them with the value they open, remembered once the block is printed
+  std::vector<std::pair<const CompiledLine*, std::string>> groups;
   double Height() const;
 };
 
@@ -133,10 +136,12 @@ class Engine {
   void DrawText(std::size_t index, const FormObject& obj, const Rect& rect, bool& overflow);
   void DrawPicture(const FormObject& obj, const detail::CompiledObject& co, const Rect& rect, detail::Block* block);
   void DrawDrawing(const FormObject& obj, const detail::CompiledObject& co, Rect rect);
-  bool DrawPictureValue(cairo_t* cr, Canvas& canvas, const ExprValue& value, const Rect& rect, bool keepAspect,
+  bool DrawPictureValue(detail::DisplayList& list, Canvas& canvas, const ExprValue& value, const Rect& rect, bool keepAspect,
                         detail::Block* block);
   const detail::LoadedPicture* LoadPicture(const std::string& file);
   NoticeAnswer Notify(Notice& notice);
+  // Notify with the canvas's state saved around the call.
+  NoticeAnswer NotifyOn(detail::ListCanvas& canvas, Notice& notice);
 
   // table
   detail::LaidBlock LayOut(TableLineKind kind);
@@ -160,9 +165,8 @@ class Engine {
 
   bool pageOpen_ = false;
   int pageIndex_ = 0;  // pages begun in this print
-  detail::SurfacePtr surface_;
-  detail::CairoPtr cr_;
-  std::unique_ptr<detail::CairoCanvas> canvas_;
+  std::shared_ptr<detail::DisplayList> list_;
+  std::unique_ptr<detail::ListCanvas> canvas_;
   double tableY_ = 0;     // [logical units] where the next table line goes
   int recordsOnPage_ = 0; // records (or parts) of the table printed on this page
   bool headerPrinted_ = false;
@@ -176,6 +180,7 @@ class Engine {
     double offset;
   };
   std::optional<Continuation> continuation_;
+  std::map<const detail::CompiledLine*, std::string> groupValues_;  // last value each group line printed
 };
 
 }  // namespace plat::report

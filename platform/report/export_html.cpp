@@ -187,7 +187,7 @@ std::string Document::Html() const {
           std::string mime = b->mime, bytes = b->bytes;
           if (b->kind == Block::Kind::Drawing) {
             mime = "image/png";
-            bytes = DrawingPng(*b, 150);
+            bytes = DrawingPng(pages[p], *b, 150);
           }
           if (bytes.empty()) break;
           body += "<p><img src=\"data:" + mime + ";base64," + Base64(bytes) + "\" style=\"width:" + Mm(b->rect.Width()) +

@@ -102,6 +102,7 @@ class RtfWriter {
     for (std::size_t p = 0; p < doc_.pages.size(); ++p) {
       if (p > 0) body += "\\sect\n";
       const std::vector<const Block*> order = ReadingOrder(doc_.pages[p]);
+      page_ = &doc_.pages[p];
       for (const Block* b : order) body += BlockRtf(*b);
     }
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
@@ -166,7 +167,7 @@ class RtfWriter {
         int pw = b.pixelWidth, ph = b.pixelHeight;
         if (b.kind == Block::Kind::Drawing) {
           constexpr double dpi = 150;
-          bytes = DrawingPng(b, dpi);
+          bytes = DrawingPng(*page_, b, dpi);
           mime = "image/png";
           pw = int(std::lround(b.rect.Width() * dpi / 25.4 / kUnitsPerMm));
           ph = int(std::lround(b.rect.Height() * dpi / 25.4 / kUnitsPerMm));
@@ -214,6 +215,7 @@ class RtfWriter {
   }
 
   const Document& doc_;
+  const PageRecord* page_ = nullptr;  // the page being written
   double left_ = 0;
   std::vector<std::string> faces_;
   std::vector<Colour> colours_;

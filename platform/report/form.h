@@ -102,6 +102,7 @@ struct FormTableLine {
   bool filled = false;
   Colour fill{255, 255, 255, 255};
   bool callback = false;    // the notification callback may draw the line itself
+  std::string groupBy;      // rows only: printed only when this expression's value changed
   std::vector<FormCell> cells;
   int line = 0;
   bool operator==(const FormTableLine&) const = default;

@@ -49,12 +49,16 @@
 //     Condition=InfoFlag = 0     all lines whose condition holds print, in file order
 //     Font=  Height=0 (least, mm)  Padding=0.5 (mm)  Frame=None|Box|Top|Bottom|TopBottom
 //     FrameWidth=0.2 (mm)  Fill=#rrggbb|None  Callback=0 (1: the callback may draw the line)
+//     GroupBy=Header             rows only: a group line, printed above a record only when the
+//                                expression's value differs from the one it last printed with
+//                                (again after the table's end)
 //     Cell=60,Left,{Bezeichnung}      repeated: width in mm or "*" for the rest, alignment
 //     Cell=*,Right/Fett,{Wert1}       (optionally "/Font"), template; "," in the template is fine
 //
 // In table lines names are looked up among the fields first, then among the variables; page
 // objects see the variables only.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -357,6 +361,9 @@ class FormParser {
       if (l.filled) l.fill = ColourValue(value, key);
     } else if (upper == "CALLBACK") {
       l.callback = Switch(value, key);
+    } else if (upper == "GROUPBY" && l.kind == TableLineKind::Row) {
+      CheckExpression(value);
+      l.groupBy = value;
     } else if (upper == "CELL") {
       l.cells.push_back(CellValue(value, l));
     } else {
@@ -582,7 +589,11 @@ FormError::FormError(std::string file, int line, const std::string& message)
     : std::runtime_error(MakeMessage(file, line, message)), file_(std::move(file)), line_(line), message_(message) {}
 
 const FormFont& Form::FindFont(std::string_view name) const {
-  static const FormFont kBuiltIn{"Default"};
+  static const FormFont kBuiltIn = [] {
+    FormFont f;
+    f.name = "Default";
+    return f;
+  }();
   const std::string_view wanted = name.empty() ? std::string_view("Default") : name;
   for (const FormFont& f : fonts) {
     if (EqualNoCase(f.name, wanted)) return f;

@@ -139,6 +139,7 @@ std::string FormToText(const Form& form) {
       if (l.frameWidthMm != 0.2) w.Key("FrameWidth", Mm(l.frameWidthMm));
       if (l.filled) w.Key("Fill", ColourText(l.fill));
       if (l.callback) w.Key("Callback", "1");
+      if (!l.groupBy.empty()) w.Key("GroupBy", l.groupBy);
       for (const FormCell& c : l.cells) {
         std::string align = AlignText(c.align);
         if (!c.font.empty()) align += "/" + c.font;

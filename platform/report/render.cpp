@@ -69,8 +69,15 @@ PangoContext* TextContext() {
   return context;
 }
 
+void DisplayList::Replay(cairo_t* cr, std::size_t from, std::size_t to) const {
+  to = std::min(to, ops_.size());
+  cairo_save(cr);
+  for (std::size_t i = from; i < to; ++i) ops_[i](cr);
+  cairo_restore(cr);
+}
+
 LayoutPtr MakeLayout(const FormFont& font, const Runs& runs, double width, HAlign align) {
-  LayoutPtr layout(pango_layout_new(TextContext()));
+  LayoutPtr layout(pango_layout_new(TextContext()), g_object_unref);
   DescriptionPtr d = Description(font.face, font.sizePt * kUnitsPerPoint, font.bold, font.italic);
   pango_layout_set_font_description(layout.get(), d.get());
   std::string text;
@@ -123,125 +130,167 @@ void SetSourceColour(cairo_t* cr, Colour c) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
-void DrawLayoutSlice(cairo_t* cr, PangoLayout* layout, const FormFont& font, double x, double y, double from,
-                     double to) {
+void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont& font, double x, double y,
+                     double from, double to) {
   if (to <= from) return;
-  cairo_save(cr);
-  // a line exactly on the cut belongs to the slice above; the tiny margin keeps its descenders
-  cairo_rectangle(cr, x - 100000, y - 0.01, 300000, to - from + 0.02);
-  cairo_clip(cr);
-  cairo_move_to(cr, x, y - from);
-  SetSourceColour(cr, font.colour);
-  pango_cairo_show_layout(cr, layout);
-  cairo_restore(cr);
+  // whole lines only: a line cut at a page end would otherwise sit, clipped, on both pages
+  struct Placed {
+    int index;
+    double x, baseline;  // [logical units] from the layout's top-left corner
+  };
+  std::vector<Placed> lines;
+  constexpr double eps = 0.01;
+  PangoLayoutIter* it = pango_layout_get_iter(layout.get());
+  int index = 0;
+  do {
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(it, nullptr, &logical);
+    const double top = double(logical.y) / PANGO_SCALE, bottom = double(logical.y + logical.height) / PANGO_SCALE;
+    if (top >= from - eps && bottom <= to + eps) {
+      lines.push_back({index, double(logical.x) / PANGO_SCALE, double(pango_layout_iter_get_baseline(it)) / PANGO_SCALE});
+    }
+    ++index;
+  } while (pango_layout_iter_next_line(it));
+  pango_layout_iter_free(it);
+  if (lines.empty()) return;
+  const Colour colour = font.colour;
+  list.Add([=](cairo_t* cr) {
+    SetSourceColour(cr, colour);
+    for (const Placed& p : lines) {
+      PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), p.index);
+      if (!line) continue;
+      cairo_new_path(cr);
+      cairo_move_to(cr, x + p.x, y - from + p.baseline);
+      pango_cairo_show_layout_line(cr, line);
+    }
+    cairo_new_path(cr);
+  });
+}
+
+void FillRect(DisplayList& list, const Rect& r, Colour colour) {
+  list.Add([=](cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+    SetSourceColour(cr, colour);
+    cairo_fill(cr);
+  });
 }
 
 // --- canvas ----------------------------------------------------------------------------------------
 
-CairoCanvas::CairoCanvas(cairo_t* cr) : cr_(cr) {}
+ListCanvas::ListCanvas(DisplayList& list) : list_(list) {}
 
-CairoCanvas::~CairoCanvas() {
+ListCanvas::~ListCanvas() {
   while (balance_ > 0) Restore();
 }
 
-void CairoCanvas::Save() {
+void ListCanvas::Save() {
   saved_.push_back(state_);
-  cairo_save(cr_);
+  list_.Add([](cairo_t* cr) { cairo_save(cr); });
   ++balance_;
 }
 
-void CairoCanvas::Restore() {
+void ListCanvas::Restore() {
   if (balance_ == 0) return;  // an unbalanced Restore of the program's drawing code does no harm
-  cairo_restore(cr_);
+  list_.Add([](cairo_t* cr) { cairo_restore(cr); });
   state_ = saved_.back();
   saved_.pop_back();
   --balance_;
 }
 
-void CairoCanvas::SetPen(const Pen& pen) { state_.pen = pen; }
-void CairoCanvas::SetBrush(const Brush& brush) { state_.brush = brush; }
-void CairoCanvas::SetFont(const Font& font) { state_.font = font; }
-void CairoCanvas::SetTextColour(Colour colour) { state_.textColour = colour; }
+void ListCanvas::SetPen(const Pen& pen) { state_.pen = pen; }
+void ListCanvas::SetBrush(const Brush& brush) { state_.brush = brush; }
+void ListCanvas::SetFont(const Font& font) { state_.font = font; }
+void ListCanvas::SetTextColour(Colour colour) { state_.textColour = colour; }
 
-void CairoCanvas::ClipTo(const Rect& rect) {
-  cairo_new_path(cr_);
-  cairo_rectangle(cr_, rect.left, rect.top, rect.Width(), rect.Height());
-  cairo_clip(cr_);
+void ListCanvas::ClipTo(const Rect& r) {
+  list_.Add([r](cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+    cairo_clip(cr);
+  });
 }
 
-void CairoCanvas::Stroke() {
-  const Pen& p = state_.pen;
-  if (p.style == LineStyle::None) {
-    cairo_new_path(cr_);
-    return;
-  }
-  // width 0: the thinnest line that still shows, 0.05 mm
-  const double w = p.width > 0 && std::isfinite(p.width) ? p.width : 0.5;
-  cairo_set_line_width(cr_, w);
-  if (p.style == LineStyle::Dash) {
-    const double dash[] = {4 * w, 2 * w};
-    cairo_set_dash(cr_, dash, 2, 0);
-  } else if (p.style == LineStyle::Dot) {
-    const double dash[] = {w, w};
-    cairo_set_dash(cr_, dash, 2, 0);
-  } else {
-    cairo_set_dash(cr_, nullptr, 0, 0);
-  }
-  SetSourceColour(cr_, p.colour);
-  cairo_stroke(cr_);
+void ListCanvas::Shape(std::function<void(cairo_t*)> path, bool fill) {
+  const Pen pen = state_.pen;
+  const Brush brush = state_.brush;
+  list_.Add([pen, brush, fill, path = std::move(path)](cairo_t* cr) {
+    cairo_new_path(cr);
+    path(cr);
+    if (fill && !brush.hollow) {
+      SetSourceColour(cr, brush.colour);
+      cairo_fill_preserve(cr);
+    }
+    if (pen.style == LineStyle::None) {
+      cairo_new_path(cr);
+      return;
+    }
+    // width 0: the thinnest line that still shows, 0.05 mm
+    const double w = pen.width > 0 && std::isfinite(pen.width) ? pen.width : 0.5;
+    cairo_set_line_width(cr, w);
+    if (pen.style == LineStyle::Dash) {
+      const double dash[] = {4 * w, 2 * w};
+      cairo_set_dash(cr, dash, 2, 0);
+    } else if (pen.style == LineStyle::Dot) {
+      const double dash[] = {w, w};
+      cairo_set_dash(cr, dash, 2, 0);
+    } else {
+      cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    SetSourceColour(cr, pen.colour);
+    cairo_stroke(cr);
+  });
 }
 
-void CairoCanvas::FillAndStroke() {
-  if (!state_.brush.hollow) {
-    SetSourceColour(cr_, state_.brush.colour);
-    cairo_fill_preserve(cr_);
-  }
-  Stroke();
+void ListCanvas::DrawLine(Point from, Point to) {
+  Shape(
+      [=](cairo_t* cr) {
+        cairo_move_to(cr, from.x, from.y);
+        cairo_line_to(cr, to.x, to.y);
+      },
+      false);
 }
 
-void CairoCanvas::DrawLine(Point from, Point to) {
-  cairo_new_path(cr_);
-  cairo_move_to(cr_, from.x, from.y);
-  cairo_line_to(cr_, to.x, to.y);
-  Stroke();
-}
-
-void CairoCanvas::DrawPolyline(const std::vector<Point>& points) {
+void ListCanvas::DrawPolyline(const std::vector<Point>& points) {
   if (points.size() < 2) return;
-  cairo_new_path(cr_);
-  cairo_move_to(cr_, points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
-  Stroke();
+  Shape(
+      [points](cairo_t* cr) {
+        cairo_move_to(cr, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+      },
+      false);
 }
 
-void CairoCanvas::DrawPolygon(const std::vector<Point>& points) {
+void ListCanvas::DrawPolygon(const std::vector<Point>& points) {
   if (points.size() < 2) return;
-  cairo_new_path(cr_);
-  cairo_move_to(cr_, points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
-  cairo_close_path(cr_);
-  FillAndStroke();
+  Shape(
+      [points](cairo_t* cr) {
+        cairo_move_to(cr, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+        cairo_close_path(cr);
+      },
+      true);
 }
 
-void CairoCanvas::DrawRectangle(const Rect& rect) {
-  cairo_new_path(cr_);
-  cairo_rectangle(cr_, rect.left, rect.top, rect.Width(), rect.Height());
-  FillAndStroke();
+void ListCanvas::DrawRectangle(const Rect& r) {
+  Shape([r](cairo_t* cr) { cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height()); }, true);
 }
 
-void CairoCanvas::DrawEllipse(const Rect& rect) {
-  const double w = rect.Width(), h = rect.Height();
+void ListCanvas::DrawEllipse(const Rect& r) {
+  const double w = r.Width(), h = r.Height();
   if (!(std::fabs(w) > 0 && std::fabs(h) > 0)) return;
-  cairo_new_path(cr_);
-  cairo_save(cr_);
-  cairo_translate(cr_, rect.left + w / 2, rect.top + h / 2);
-  cairo_scale(cr_, w / 2, h / 2);
-  cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr_);
-  FillAndStroke();
+  Shape(
+      [=](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, r.left + w / 2, r.top + h / 2);
+        cairo_scale(cr, w / 2, h / 2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);  // the path stays; the pen keeps its width
+      },
+      true);
 }
 
-LayoutPtr CairoCanvas::TextLayout(std::string_view text) {
+LayoutPtr ListCanvas::TextLayout(std::string_view text) {
   const Font& f = state_.font;
   FormFont ff;
   ff.face = f.face;
@@ -253,7 +302,7 @@ LayoutPtr CairoCanvas::TextLayout(std::string_view text) {
   return MakeLayout(ff, Runs{Run{std::string(text)}}, 0, HAlign::Left);
 }
 
-void CairoCanvas::DrawText(std::string_view text, Point at, int align) {
+void ListCanvas::DrawText(std::string_view text, Point at, int align) {
   LayoutPtr layout = TextLayout(text);
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
@@ -272,14 +321,17 @@ void CairoCanvas::DrawText(std::string_view text, Point at, int align) {
   } else if (align & kAlignMiddle) {
     y -= h / 2;
   }
-  cairo_new_path(cr_);
-  cairo_move_to(cr_, x, y);
-  SetSourceColour(cr_, state_.textColour);
-  pango_cairo_show_layout(cr_, layout.get());
-  cairo_new_path(cr_);
+  const Colour colour = state_.textColour;
+  list_.Add([=](cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    SetSourceColour(cr, colour);
+    pango_cairo_show_layout(cr, layout.get());
+    cairo_new_path(cr);
+  });
 }
 
-TextExtent CairoCanvas::MeasureText(std::string_view text) {
+TextExtent ListCanvas::MeasureText(std::string_view text) {
   LayoutPtr layout = TextLayout(text);
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
@@ -293,33 +345,42 @@ TextExtent CairoCanvas::MeasureText(std::string_view text) {
   return e;
 }
 
-void CairoCanvas::DrawImage(const Image& image, const Rect& dest) {
+void ListCanvas::DrawImage(const Image& image, const Rect& dest) {
   if (image.Empty()) return;
   SurfacePtr s = ImageToSurface(image);
-  if (s) DrawSurface(cr_, s.get(), dest, false);
+  if (s) DrawSurface(list_, s, dest, false);
 }
 
-void DrawSurface(cairo_t* cr, cairo_surface_t* surface, const Rect& dest, bool keepAspect) {
-  const int sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
+void DrawSurface(DisplayList& list, const SurfacePtr& surface, const Rect& dest, bool keepAspect) {
+  const int sw = cairo_image_surface_get_width(surface.get()), sh = cairo_image_surface_get_height(surface.get());
   const double dw = dest.Width(), dh = dest.Height();
   if (sw <= 0 || sh <= 0 || !(dw > 0) || !(dh > 0)) return;
   double sx = dw / sw, sy = dh / sh, ox = dest.left, oy = dest.top;
   if (keepAspect) {
-    const double s = std::min(sx, sy);
-    ox += (dw - s * sw) / 2;
-    oy += (dh - s * sh) / 2;
-    sx = sy = s;
+    const double scale = std::min(sx, sy);
+    ox += (dw - scale * sw) / 2;
+    oy += (dh - scale * sh) / 2;
+    sx = sy = scale;
   }
-  cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_translate(cr, ox, oy);
-  cairo_scale(cr, sx, sy);
-  cairo_rectangle(cr, 0, 0, sw, sh);
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  list.Add([=](cairo_t* cr) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_scale(cr, sx, sy);
+    cairo_rectangle(cr, 0, 0, sw, sh);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  });
 }
 
 }  // namespace plat::report::detail
+
+// Fontconfig, as pango drives it, loses a few font patterns per process that nothing frees (a
+// fault of the system libraries, not of ours). Programs built with the leak checker are told to
+// ignore those, so every program that prints reports can run its tests under the sanitizers.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

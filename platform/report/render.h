@@ -1,14 +1,18 @@
 // Inside the report layer only: cairo and pango behind the Canvas, text layout of form texts,
 // and the picture codecs (PNG through cairo, JPEG through libjpeg).
 //
-// All drawing happens in logical units (0.1 mm) on an identity transform, and text is laid out
-// without hinting, so a text measures the same on a recording, a PDF and a raster page: the page
-// breaks never depend on the output.
+// A page is kept as a display list: the drawing operations themselves, replayed onto each
+// target (PDF, raster page, printer) with that target's scale. (A cairo recording surface would
+// do the same, but cairo 1.16 rounds the scale of a replay to 1/256, which moves things on a
+// raster page by millimetres.) Everything is drawn in logical units (0.1 mm), and text is laid out
+// without hinting, so a text measures the same on every target: the page breaks never depend on
+// the output.
 #pragma once
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,15 +31,23 @@ struct SurfaceDeleter {
 using SurfacePtr = std::shared_ptr<cairo_surface_t>;
 inline SurfacePtr Own(cairo_surface_t* s) { return SurfacePtr(s, SurfaceDeleter{}); }
 
-struct CairoDeleter {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
+// Layouts are shared: the display list keeps the ones it draws.
+using LayoutPtr = std::shared_ptr<PangoLayout>;
 
-struct LayoutDeleter {
-  void operator()(PangoLayout* l) const { g_object_unref(l); }
+// --- display lists ---------------------------------------------------------------------------------
+using Op = std::function<void(cairo_t*)>;
+
+class DisplayList {
+ public:
+  void Add(Op op) { ops_.push_back(std::move(op)); }
+  std::size_t Size() const { return ops_.size(); }
+  // Draws the operations [from, to) onto `cr` in its current transform; the context's state is
+  // the same afterwards.
+  void Replay(cairo_t* cr, std::size_t from = 0, std::size_t to = std::size_t(-1)) const;
+
+ private:
+  std::vector<Op> ops_;
 };
-using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
 // --- text ----------------------------------------------------------------------------------------
 // Logical units per typographic point (1 pt = 25.4/72 mm).
@@ -51,16 +63,18 @@ double LayoutHeight(PangoLayout* layout);  // [logical units]
 // Bottom edges of the layout's lines from its top [logical units]; the places a text may be cut.
 std::vector<double> LineBottoms(PangoLayout* layout);
 // Draws the part [from, to) of the layout (layout coordinates) with its top at (x, y).
-void DrawLayoutSlice(cairo_t* cr, PangoLayout* layout, const FormFont& font, double x, double y,
+void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont& font, double x, double y,
                      double from, double to);
+void FillRect(DisplayList& list, const Rect& rect, Colour colour);
 
 void SetSourceColour(cairo_t* cr, Colour c);
 
 // --- the canvas ------------------------------------------------------------------------------------
-class CairoCanvas : public Canvas {
+// Adds what is drawn on it to a display list.
+class ListCanvas : public Canvas {
  public:
-  explicit CairoCanvas(cairo_t* cr);
-  ~CairoCanvas() override;
+  explicit ListCanvas(DisplayList& list);
+  ~ListCanvas() override;
 
   void Save() override;
   void Restore() override;
@@ -78,6 +92,13 @@ class CairoCanvas : public Canvas {
   TextExtent MeasureText(std::string_view text) override;
   void DrawImage(const Image& image, const Rect& dest) override;
 
+  // Save calls not yet restored, and restoring down to such a depth (after the program's drawing
+  // code, which may leave a Save open).
+  int Depth() const { return balance_; }
+  void RestoreTo(int depth) {
+    while (balance_ > depth) Restore();
+  }
+
  private:
   struct State {
     Pen pen;
@@ -86,10 +107,10 @@ class CairoCanvas : public Canvas {
     Colour textColour;
   };
   LayoutPtr TextLayout(std::string_view text);
-  void Stroke();
-  void FillAndStroke();
+  // Adds the path made by `path` filled with the brush (when `fill`) and outlined with the pen.
+  void Shape(std::function<void(cairo_t*)> path, bool fill);
 
-  cairo_t* cr_;
+  DisplayList& list_;
   State state_;
   std::vector<State> saved_;
   int balance_ = 0;  // Save calls not yet restored; the destructor restores them
@@ -114,6 +135,6 @@ std::string EncodePng(cairo_surface_t* surface);
 // as the picture's resolution. Empty on failure.
 std::string EncodeJpeg(cairo_surface_t* rgbSurface, int bitsPerPixel, int quality, int dpi);
 // Draws a picture surface into `dest`, centred and keeping its aspect when asked.
-void DrawSurface(cairo_t* cr, cairo_surface_t* surface, const Rect& dest, bool keepAspect);
+void DrawSurface(DisplayList& list, const SurfacePtr& surface, const Rect& dest, bool keepAspect);
 
 }  // namespace plat::report::detail

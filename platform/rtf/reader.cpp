@@ -84,7 +84,9 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
                           "bkmkend", "comment", "title", "subject", "author", "operator", "keywords", "doccomm",
                           "userprops", "xmlnstbl", "atnid", "atnauthor", "atrfstart", "atrfend", "ftnsep",
                           "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "fchars", "lchars", "background",
-                          "wgrffmtfilter", "pnseclvl", "blipuid", "sp", "sn", "sv"})
+                          "wgrffmtfilter", "pnseclvl", "blipuid", "sp", "sn", "sv",
+                          // list numbers: the text gets no bullet or number, as in the rich edit control
+                          "listtext", "pntext"})
       w[d] = {Word::SkipDest};
     return w;
   }();

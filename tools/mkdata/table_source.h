@@ -365,7 +365,8 @@ inline void WriteTable(const TableSchema& t, const CsvTable& csv, const std::str
           if (std::fabs(kept - v) > 1e-9 * std::max(1.0, std::fabs(v)))
             throw ErrorAt(csv.path, line, where + "'" + cell + "' has more decimals than N " +
                                               std::to_string(def.length) + "." + std::to_string(def.decimals) + " keeps");
-          if (!field.AssignDouble(v))
+          // The layer would drop decimals to make a number fit, as dBASE does: a source must fit whole.
+          if (plat::FormatFixed(v, def.decimals).size() > static_cast<std::size_t>(def.length) || !field.AssignDouble(v))
             throw ErrorAt(csv.path, line, where + "'" + cell + "' does not fit N " + std::to_string(def.length) + "." +
                                               std::to_string(def.decimals));
           break;

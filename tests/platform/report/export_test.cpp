@@ -113,7 +113,9 @@ TEST_F(ReportTest, JpegExportWritesOnePictureOfThePageSizePerPage) {
     report_test::DefineExampleValues(job);
     ASSERT_EQ(job.SetExportParameter("PICTURE_JPEG", kExportFile, Path("seite.jpg")), kOk);
     ASSERT_EQ(job.SetExportParameter("JPEG", kPictureResolution, std::to_string(c.dpi)), kOk);
-    if (*c.bits) ASSERT_EQ(job.SetExportParameter("JPEG", kPictureBitsPerPixel, c.bits), kOk);
+    if (*c.bits) {
+      ASSERT_EQ(job.SetExportParameter("JPEG", kPictureBitsPerPixel, c.bits), kOk);
+    }
     ASSERT_EQ(job.PrintStart(report_test::FormsPath("example_report.lst"), Destination::Export), kOk);
     ASSERT_EQ(job.SetTarget("PICTURE_JPEG"), kOk);
     for (int p = 0; p < c.pages; ++p) ASSERT_EQ(job.Print(), kOk);

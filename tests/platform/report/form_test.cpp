@@ -26,10 +26,11 @@ TEST_F(ReportTest, ShippedAndTestFormsParse) {
   EXPECT_EQ(example.page.heightMm, 297);
   EXPECT_EQ(example.page.title, "Beispielbericht");
   ASSERT_TRUE(example.table.present);
-  EXPECT_EQ(example.table.lines.size(), 4u);
+  EXPECT_EQ(example.table.lines.size(), 5u);
+  EXPECT_EQ(example.table.lines[1].groupBy, "Header");
   EXPECT_EQ(example.table.lines[0].kind, TableLineKind::Header);
   EXPECT_TRUE(example.table.lines[0].cells[2].rest);
-  EXPECT_EQ(example.table.lines[3].cells[0].font, "Fett");
+  EXPECT_EQ(example.table.lines[4].cells[0].font, "Fett");
   EXPECT_EQ(example.FindFont("Titel").sizePt, 14);
   EXPECT_TRUE(example.FindFont("Titel").bold);
   EXPECT_EQ(example.FindFont("").sizePt, 9);  // objects without a font take "Default"
@@ -102,6 +103,7 @@ TEST_F(ReportTest, BrokenFormsNameTheFileAndTheLine) {
       {"[Table]\nRect=0,0,100,100\n[TableRow X]\nCell=10,Mitte,a\n", 4, "Left, Center oder Right"},
       {"[Table]\nRect=0,0,100,100\n[TableRow X]\nCell=10,Left/Fett,a\n", 4, "Schrift \"Fett\""},
       {"[Table]\nRect=0,0,100,100\n[TableRow X]\nFrame=Dick\nCell=10,Left,a\n", 4, "TopBottom"},
+      {"[Table]\nRect=0,0,100,100\n[TableFooter X]\nGroupBy=Header\n", 4, "unbekannter Schlüssel \"GroupBy\""},
       {"[Text A]\nRect=0,0,10,10\nLine=a\0b\n", 3, "Nullbytes"},
   };
   for (const auto& c : cases) {

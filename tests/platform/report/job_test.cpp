@@ -56,7 +56,9 @@ TEST_F(ReportTest, LongTableBreaksPagesThroughThePageFullAnswer) {
   if (HaveTool("pdftotext")) {  // the text is selectable and no row got lost or doubled at a break
     const std::string text = Run("pdftotext -layout '" + Path("bericht.pdf") + "' -");
     ExpectEachOnce(Numbered(text, "Position"), 200, "Position");
-    EXPECT_EQ(int(Count(text, "Bezeichnung")), job.PageCount());  // the header above each page's rows
+    // the header above each page's rows (a last page may hold only the sum line)
+    EXPECT_GE(int(Count(text, "Bezeichnung")), job.PageCount() - 1);
+    EXPECT_LE(int(Count(text, "Bezeichnung")), job.PageCount());
   }
 }
 
@@ -71,10 +73,24 @@ TEST_F(ReportTest, TheSameLongTableAsHtmlHasEveryRowOnce) {
   ASSERT_EQ(job.PrintEnd(), kOk) << job.LastError();
   const std::string html = Read(Path("bericht.htm"));
   ExpectEachOnce(Numbered(html, "Position"), 200, "Position");
-  EXPECT_EQ(Count(html, "<tr class=\"row\">"), 200u + 10u);  // rows and group lines
-  EXPECT_EQ(Count(html, "<tr class=\"head\">"), std::size_t(pageFulls + 1));
+  // a chapter line only where the chapter changes, also when its record had to go to a new page
+  ExpectEachOnce(Numbered(html, "Kapitel"), 4, "Kapitel");
+  EXPECT_EQ(Count(html, "<tr class=\"row\">"), 200u + 10u + 4u);  // rows, info and chapter lines
   EXPECT_EQ(Count(html, "<tr class=\"foot\">"), 1u);
-  EXPECT_EQ(Count(html, "<div class=\"page\""), std::size_t(job.PageCount()));
+  EXPECT_EQ(Count(html, "<div class=\"page\""), std::size_t(pageFulls + 1));
+  // each page with rows starts them with the header line
+  for (int p = 1; p <= job.PageCount(); ++p) {
+    const std::size_t from = html.find("<div class=\"page\" id=\"page" + std::to_string(p) + "\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string page = html.substr(from, html.find("</div>", from) - from);
+    const std::size_t head = page.find("<tr class=\"head\">"), row = page.find("<tr class=\"row\">");
+    if (row == std::string::npos) {
+      EXPECT_EQ(head, std::string::npos) << "page " << p;
+    } else {
+      EXPECT_EQ(Count(page, "<tr class=\"head\">"), 1u) << "page " << p;
+      EXPECT_LT(head, row) << "page " << p;
+    }
+  }
   EXPECT_NE(html.find("Seite " + std::to_string(job.PageCount()) + "<"), std::string::npos);
 }
 
@@ -114,6 +130,7 @@ TEST_F(ReportTest, DrawnObjectsAreAnnouncedWithTheirRectangles) {
     }
     if (n.phase == Phase::Before && n.name == "FUSS") {
       n.canvas->SetFont(Font{"Arial", 40});
+      n.canvas->SetPen(Pen{Colour{}, 10});
       n.canvas->DrawLine({n.rect.left, n.rect.top}, {n.rect.right, n.rect.top});
       n.canvas->DrawText("Seite " + std::to_string(n.page), {n.rect.right, n.rect.bottom}, kAlignRight | kAlignBottom);
       return NoticeAnswer::Handled;
@@ -250,7 +267,9 @@ TEST_F(ReportTest, AFlowingTextContinuesOnTheNextPage) {
   EXPECT_GT(pages, 2);  // 30 lines in boxes 20 mm high
   ASSERT_EQ(job.PrintEnd(), kOk);
   EXPECT_EQ(job.PageCount(), pages);
-  if (HaveTool("pdftotext")) ExpectEachOnce(Numbered(Run("pdftotext '" + Path("fluss.pdf") + "' -"), "Absatz"), 30, "Absatz");
+  if (HaveTool("pdftotext")) {
+    ExpectEachOnce(Numbered(Run("pdftotext '" + Path("fluss.pdf") + "' -"), "Absatz"), 30, "Absatz");
+  }
 }
 
 TEST_F(ReportTest, CallsOutOfOrderAndBrokenFormsAreRefused) {
@@ -424,12 +443,14 @@ TEST_F(ReportTest, DialogsPreviewAndDesignerGoThroughTheHooks) {
 }
 
 TEST_F(ReportTest, FormPathsFromTheSettings) {
+  const std::string programFolder = plat::ProgramFolder();
   plat::SetProgramFolder(dir_);
   Write(Path("ZNT1.LST"), "[Layout]\n");
   EXPECT_EQ(ResolveFormPath("znt1.lst"), Path("ZNT1.LST"));
   std::string windows = dir_ + "\\znt1.LST";
   EXPECT_EQ(ResolveFormPath(windows), Path("ZNT1.LST"));
   EXPECT_EQ(ResolveFormPath(""), "");
+  plat::SetProgramFolder(programFolder);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ inline void DefineExampleValues(Job& job) {
   job.DefineVariable("PrNr", "2024-017");
   job.DefineFieldStart();
   job.DefineField("InfoFlag", "1", ValueKind::Number);
-  for (const char* name : {"Info1", "Bezeichnung", "Einheit", "Wert1", "Summe"}) job.DefineField(name, name);
+  for (const char* name : {"Header", "Info1", "Bezeichnung", "Einheit", "Wert1", "Summe"}) job.DefineField(name, name);
 }
 
 // Prints a result line and follows the page-full protocol; counts the "page full" answers.
@@ -35,7 +35,9 @@ inline int PrintRow(Job& job, bool checkPages) {
     ++fulls;
     const int before = job.CurrentPage();
     EXPECT_EQ(job.Print(), kOk);
-    if (checkPages) EXPECT_EQ(job.CurrentPage(), before + 1);
+    if (checkPages) {
+      EXPECT_EQ(job.CurrentPage(), before + 1);
+    }
     if (fulls > 3) {
       ADD_FAILURE() << "a line does not fit on an empty page";
       break;
@@ -45,10 +47,12 @@ inline int PrintRow(Job& job, bool checkPages) {
   return fulls;
 }
 
-// `rows` value lines, a group line before every 20, then the table's end with its sum line.
+// `rows` value lines in chapters of 50 (the form prints a chapter line when the field Header
+// changes), an info line before every 20, then the table's end with its sum line.
 inline int PrintExampleRows(Job& job, int rows, bool checkPages) {
   int fulls = 0;
   for (int i = 1; i <= rows; ++i) {
+    job.DefineField("Header", plat::Format("Kapitel %d", (i - 1) / 50 + 1));
     if (i % 20 == 1) {
       job.DefineField("InfoFlag", "1", ValueKind::Number);
       job.DefineField("Info1", plat::Format("Gruppe %d", i / 20 + 1));
