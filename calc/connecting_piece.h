@@ -63,6 +63,7 @@ class CVerb : public CRohr {
 
   // Optimiser helpers.
   void PruefeWirksameHoehe();
+  using CRohr::SchaetzeQuerschnitt;
   void SchaetzeQuerschnitt();
   void SetzeAbgasklappe();
 

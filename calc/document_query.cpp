@@ -62,3 +62,9 @@ bool DokumentVersionAb(const plat::Archive& ar, int minVersion) {
 
 int GetEN13384A3() { return g_nEN13384A3; }
 void SetEN13384A3(int on) { g_nEN13384A3 = on; }
+
+namespace {
+int g_bBerechnet = 0;
+}
+int GetBerechnet() { return g_bBerechnet; }
+void SetBerechnet(int on) { g_bBerechnet = on; }

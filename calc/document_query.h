@@ -107,3 +107,8 @@ bool DokumentVersionAb(const plat::Archive& ar, int minVersion);
 // group 1 get no dew-point increase.
 int GetEN13384A3();
 void SetEN13384A3(int on);
+
+// Program-wide calculated flag of the document in work: set after a successful calculation,
+// cleared by every change. The result views and verdicts read it.
+int GetBerechnet();
+void SetBerechnet(int on);

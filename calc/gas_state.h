@@ -146,6 +146,13 @@ class CAbgasZustand {
   double m_dLuftAnschluss[7] = {};        // air-side values at the connection
   CSKopf* m_pSKopf = nullptr;             // chimney top, not owned
 
+  // Pressure block read by the chimney top's evaluation.
+  double m_dZug = 0.0;                // available draught, accumulated [Pa]
+  double m_dDruckBedarf = 0.0;        // required pressure, accumulated [Pa]
+  double m_dLuftseitenDruck = 0.0;    // pressure of the combustion-air side [Pa]
+  double m_dTaupunktZuschlag = 0.0;   // addition to the dew point for the limit temperature [K]
+  double m_dUmgebungsTemp = 0.0;      // ambient air temperature at the top, written by the top [°C]
+
   // Trailer.
   std::uint32_t m_nPruefFlags = 0;  // nonzero = all checks of the subtree passed
   std::uint8_t m_bVarianteB = 1;    // 1 = variant B calculated successfully

@@ -1,20 +1,34 @@
 // The heat generator: the first module of every flue-gas chain.
 //
-// minimal: only what the pipe engine needs so far; completed by the heat-generator work (firing
-// data, characteristic curves, draught balance and mass-flow iteration, draught diverter, pages,
-// archive, output).
+// It holds the appliance's firing data for full load, part load and set value as typed values
+// (shown, limited and proposed like every input), and per operating state turns the load that the
+// state asks for into working values (fuel, CO2, flue-gas temperature, mass flow) and those into
+// the gas-state record that travels up the tree, in both calculation variants. The working values
+// stay public because the chain and the tests read them; a module whose firing data were never
+// entered (no full-load mass flow, input state 0) calculates with its working values as they
+// stand. The slots of the record's heat-generator values and connection flags that the pipe
+// sections read are named here, because this module is the one that writes them.
 //
-// It turns its firing values (fuel, CO2, flue-gas temperature, mass flow) into the gas-state record
-// that travels up the tree, in both calculation variants. The slots of the record's heat-generator
-// values and connection flags that the pipe sections read are named here, because this module is
-// the one that writes them.
+// The draught relations (required draught as a polynomial of the relative mass flow, its inverse,
+// the balance and the secant step of the mass-flow iteration) are plain operations on the module
+// so that the multiple-occupancy driver can call them step by step.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "calc/appliance_curves.h"
 #include "calc/gas_state.h"
 #include "calc/module.h"
+#include "calc/mass_flow_calculator.h"
 #include "calc/operating_state.h"
+#include "calc/secondary_air.h"
+#include "foundation/fuel_list.h"
+#include "calc/single_resistances.h"
+#include "foundation/quarn_base.h"
+#include "foundation/values.h"
 
 class CAufBauE;
 
@@ -32,14 +46,45 @@ enum : int {
   ANSCHLUSS_DOKUMENT = 3          // a document value of the heat generator
 };
 
-class CWaerme : public CModul {
+class CWaerme : public CModul, public CQUARNBase {
  public:
+  // Loads of the firing data.
+  enum : int { LAST_BETRIEB = 1, LAST_TEILLAST = 2 };
+
+  // Results the heat generator keeps per operating state, beside the property record.
+  struct CZustand {
+    CRechnen rechnen{nullptr};      // flue-gas properties at the connector
+    double mNenn = 0.0;             // nominal mass flow of the load [kg/s]
+    double tBezug = 0.0;            // reference temperature of the load [°C]
+    double co2Bezug = 0.0;          // reference CO2 of the load [%]
+    double pw = 0.0;                // required draught [Pa]
+    double pwNenn = 0.0;            // required draught at the nominal mass flow [Pa]
+    double pz = 0.0;                // available draught offered by the chain [Pa]
+    double pGesamt = 0.0;           // total demand E [Pa]
+    double pb = 0.0;                // combustion-air supply pressure [Pa]
+    double defizit = 0.0;           // overpressure shortfall [Pa]
+    int besuche = 0;                // visits of the draught balance
+    int inBetrieb = 1;              // 1 while the appliance ran in this state
+    int flags = 0;                  // operating-state mode bits
+    bool nichtMoeglich = false;     // the overpressure could not be reached
+  };
+
   CWaerme();
+  explicit CWaerme(CAufBauE* aufbau);
+  CWaerme(const CWaerme&) = delete;
+  CWaerme& operator=(const CWaerme& src);
+  bool operator==(const CWaerme& o) const;
+  bool operator!=(const CWaerme& o) const { return !(*this == o); }
 
   const char* GetRuntimeClassName() const override { return "CWaerme"; }
   int GetModulTyp() const override { return MODUL_WAERME; }
+  int GetBauteilTyp() override { return 5; }
 
-  // Builds the gas-state record of the current firing values for both variants.
+  // (Re)initialises attributes, limits, switches and the state records.
+  void InitWerte();
+  static void LeseGrenzen();
+
+  // Builds the gas-state record of the operating state's firing values for both variants.
   CAbgasZustand* Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
                            const CAbgasZustand* zweiterEingang, int aufruf) override;
   CAbgasZustand* Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index, int aufruf) override;
@@ -47,15 +92,117 @@ class CWaerme : public CModul {
   double GetEintrittsQuerschnitt() override;
   void SetzeFolgeLuftQuerschnitt(double) override {}
   double GetLuftQuerschnitt() override { return 0.0; }
-  int GetStatus() override { return 1; }
+  // Input state; a module without entered firing data counts as complete (fixture working values).
+  int GetStatus() override { return HatFeuerungsdaten() ? m_nEingabeStatus : 1; }
   void SetzeSumme(double) override {}
   void AddiereSumme(double) override {}
   double GetSumme() override { return 0.0; }
   void ResetSumme() override {}
   int HatAbzweig() override { return 0; }
   void GetStroemungsWerte(double& m, double& a, double& aLuft, double& mLuft, int variante) override;
+  void SetzeMassenstrom(std::int16_t index, double m) override;
+  void EntferneLetztenZustand() override;
+  int EntferneZustand(int n) override;
+  std::string GetBezeichnung() override;
+  // The module's record in the calculation document (file version from the document query layer).
+  void Serialize(plat::Archive& ar) override;
 
-  // Firing values.
+  // --- firing data (EN 13384-1 relations and proposals) ---
+  // m = (FM1/CO2 + FM2)·Qf/1000 [kg/s], rounded to 1e-5; Qf [kW], CO2 [%].
+  double BerechneMassenstrom(double qf, double co2) const;
+  // The inverse: Qf [kW] from m [kg/s] and CO2 [%], rounded to 1e-2.
+  double BerechneFeuerungsleistung(double m, double co2) const;
+  // Mass flow [kg/s] from a volume flow [m³/h] at CO2 [%] and flue-gas temperature [°C].
+  double MassenstromAusVolumen(double vol, double co2, double tw);
+  // Proposals by fuel group from the nominal output [kW]; `status` receives 1 (capped) or 2.
+  double VorschlagWirkungsgrad(double qn, std::int16_t& status) const;
+  double VorschlagCO2(double qn, std::int16_t& status) const;
+  // A set value between part load (a) and full load (b) at the set-value output.
+  double InterpoliereEinstellwert(double a, double b) const;
+  // Recomputes the dependent firing values of full and part load (heat input, mass flow).
+  void BerechneAbhaengigeWerte();
+  // Flue-gas mass flow [kg/s] of the load bits (2 part load, 1 operating point), else 0.
+  double GetMassenstrom(int last) const;
+
+  // --- fuel tests (fuel number BRSTNR) ---
+  bool CheckBrennstoffArt() const;
+  bool CheckBrennstoffArt2() const;
+  // Appliance category code of the fuel and the appliance kind (99 for none).
+  int GetFeuerstaettenKategorie() const;
+  int GetBrennstoffNummer() const;
+
+  // --- draught relations ---
+  // CO2 [%] at the current iteration mass flow for load 1 or 2, at constant heat input.
+  double BerechneCO2Betrieb(int last) const;
+  // Flue-gas temperature [°C] from the curve of the load (1 operating point, 2 part load) at
+  // x = m / mRef, with (`beharrung`) or without thermal steady state; at most 1500.
+  double GetKennlinienWert(int last, int beharrung, double m, double mRef) const;
+  // Coefficients b0..b4 [Pa] of the required draught over x = m/mRef, and mRef [kg/s].
+  void GetFoerderdruckFaktoren(int last, std::array<double, 5>& b, double& mRef) const;
+  // Required draught [Pa] of the load at m [kg/s] (≤ 0: the current iteration mass flow); with
+  // `nenn` at x = 1 (an overpressure appliance then answers its stored draught).
+  double GetFoerderdruckKurve(int last, int nenn, double m = 0.0) const;
+  // The mass flow at which the draught polynomial gives `p` [Pa]; `m` is start and result.
+  bool LastAusFoerderdruck(int last, double p, double& m) const;
+  // Usable overpressure of state `index` for load bits `last` at the available pressure `x` [Pa];
+  // the shortfall is stored with the state.
+  double PruefeFoerderdruck(int index, int last, double x);
+  double GetFoerderdruckDefizit(int flags) const;
+  bool IsUnterdruck() const;
+  // Index of the tried mass flow with the smallest residual, which becomes the remembered mass
+  // flow; -1 when none was tried. `leeren` empties the iteration arrays afterwards.
+  int WaehleBestenWert(int leeren);
+  int GetKleinsteAbweichung() const;
+  // Demand E = pw + pt + pd + pb [Pa] into record and gas state; returns the residual pz − E.
+  double BilanziereFoerderdruck(CZustand& r, double pw, double pt, double pd, double pb, double pz);
+  // Clears the visit counts of state `index` and the iteration start.
+  void ResetBetriebszustand(int index);
+
+  // --- identity and firing data (typed values) ---
+  CWString m_Hersteller, m_Typ, m_Baujahr, m_Beschreibung, m_CENummer;
+  std::int32_t m_Reserviert = 0;
+  CWDouble m_MVL, m_MAktuell, m_CO2VL, m_TwVL, m_PwVL, m_PwuVL;        // [kg/s], [kg/s], [%], [°C], [Pa], [Pa]
+  CWDouble m_MTL, m_CO2TL, m_TwTL, m_PwTL, m_PwuTL;                    // part load, same units
+  CWShort m_Brennstoff;                                                // index into the fuel list
+  CWDouble m_QnVL, m_QfVL, m_EtaVL, m_VolVL, m_O2VL;                   // [kW], [kW], [%], [m³/h], [%]
+  CWDouble m_QnTL, m_QfTL, m_EtaTL, m_VolTL, m_O2TL;
+  CWDouble m_LuftVerhaeltnis;                                          // air / flue-gas quantity β
+  CWDouble m_PfMaxVL, m_PfMaxTL;                                       // largest permissible underpressure [Pa]
+  CWShort m_MitPfMax, m_Einstellwert;
+  CWDouble m_QnEW, m_QfEW, m_EtaEW, m_VolEW, m_O2EW, m_MEW, m_CO2EW, m_TwEW, m_PwEW, m_PwuEW;  // set value
+  CWShort m_QForm;                                                     // 0 round, 1 square, 2 rectangular
+  CWDouble m_Dh, m_Flaeche, m_Umfang, m_Seite1, m_Seite2;              // connector [m], [m²], [m], [m], [m]
+  CWDouble m_StutzenLaenge, m_Reservewert, m_ZetaStutzen, m_DhLuft;    // [m], -, -, [m]
+  CWShort m_LuftAnschluss;                                             // 0 "-", 1 concentric, 2 separate
+  CWDouble m_LuftFlaeche;                                              // air-side cross-section [m²]
+  CZeta m_Zeta;                                                        // the appliance's single resistances
+  CWDouble m_FeuBreite, m_FeuHoehe, m_FeuFlaeche;                      // firebox opening [m], [m], [m²]
+  CWRZKennlinie m_Kennlinie;                                           // characteristic curves
+  CWShort m_Kategorie, m_FreieKennlinie, m_RaumNr, m_Teillast, m_Normkessel;
+  std::string m_TransferKey, m_TransferText;
+  std::int32_t m_TransferNr = 0;
+  double m_MIteration = 0.0;      // remembered (best) mass flow of the iteration [kg/s]
+  double m_Zusatzwert = 0.0;      // stored additional value
+  std::int32_t m_VolFlag = 0, m_QfFlag = 0, m_O2Flag = 0, m_PwuFlag = 0;
+  std::int32_t m_AusDatenbank = 1;
+  std::int16_t m_LetzterZustand = -1;
+  CWDouble m_Reservewert2;
+  CCalcMassenstrom m_Massenstrom;  // flue-gas mass-flow calculator
+  CNebenLuft m_StroemSicherung;    // embedded draught diverter
+  std::vector<CZustand> m_ZustaendeOhne;  // per operating state, without thermal steady state
+  std::vector<CZustand> m_ZustaendeMit;   // per operating state, with thermal steady state
+
+  // Iteration state of the mass-flow iteration.
+  std::vector<double> m_Residuen;      // draught-balance residuals [Pa]
+  std::vector<double> m_Massenstroeme; // mass flows tried [kg/s]
+  double m_dVorherM = 0.0;             // previous mass flow [kg/s]
+  double m_dVorherPz = 0.0, m_dVorherE = 0.0;  // previous balance terms [Pa]
+  int m_nErsterSchritt = 0;
+  double m_dSchritt = 1e-7;            // first step [kg/s]
+  int m_bStopp = 0;
+  int m_bSaugerMassnahme = 0;          // fan measure chosen: 20 Pa more draught, no iteration
+
+  // --- working values of the current operating state (read by the chain) ---
   std::int32_t m_nBrennstoff = 0;    // 0-based index into BrennstoffListe
   double m_dCO2 = 0.0;               // CO2 content [% by volume]
   double m_dAbgasTemp = 0.0;         // flue-gas temperature at the connector [°C]
@@ -64,10 +211,29 @@ class CWaerme : public CModul {
   double m_dStutzenD = 0.0;          // connector diameter [m]
   std::int32_t m_bInBetrieb = 1;     // the heat generator is in operation
   double m_dZetaStutzen = 0.0;       // ζ of the transition from the connector (0 before a calculation)
+  double m_dPw = 0.0;                // required draught of the current state [Pa]
+  std::int32_t m_nStrukturArt = 0;   // set by the document: 0 appliance, 1 open fireplace, 2 exhaust-air system
   CAufBauE* m_pAufBau = nullptr;     // installation structure, not owned
   double m_dFolgeQuerschnitt = 0.0;  // inlet area of the module below [m²]
   CAbgasZustand m_Zustand;           // the module's own gas state
 
+  // --- CQUARNBase ---
+  void fnGetVorschlag(CWerte* wert) override;
+  void fnSetVorschlag() override {}
+  void fnEinheitChanged(CWerte*) override {}
+  int fnWechselEingabe(CWerte* wert) override;
+  void fnEingabeGrenzen() override {}
+  const std::string& fnGetTopic() const override;
+  int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
+
  private:
+  bool HatFeuerungsdaten() const { return m_MVL.m_dWert > 0.0; }
+  // Loads the operating state's firing values into the working values and state record.
+  void LadeBetriebswerte(std::int16_t flags, CZustand& z);
+  void SichereZustaende(std::int16_t index);
+  const CBrennstoff* Brennstoff() const;
+  // The curve set of a load; null while the appliance has no curves.
+  const CWRZKennlinieFaktoren* KurvenSatz(int last) const;
+
   CRechnen m_Stoff;  // working record for the property formulas
 };

@@ -121,6 +121,15 @@ class CAufBauE : public CObject, public CQUARNBase {
   static int GetStandardPlaetze();
   static void ResetStandardAnzahlenForTest();
 
+  // --- occupancy sketch (geometry; the GUI draws from it) -------------------------------------------
+  // Lays the sketch out for a client area of `breite` x `hoehe` pixels and refills m_Rechtecke
+  // with the rectangle of every heat generator.
+  void BerechneBelegungsSkizze(int breite, int hoehe);
+  // Occupancy and heat-generator number (both from 1) of the first rectangle containing (x, y);
+  // left and top edges inside, right and bottom outside.
+  bool TrefferElement(int x, int y, int& belegung, int& platz) const;
+  bool GetElementRect(int belegung, int platz, CSkizzenRechteck& rechteck) const;
+
   // --- copy, compare, archive ------------------------------------------------------------------
   CAufBauE& operator=(const CAufBauE& other);
   bool operator==(const CAufBauE& other) const;

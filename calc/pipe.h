@@ -16,6 +16,7 @@
 
 #include "calc/combustion_air_duct.h"
 #include "calc/designation.h"
+#include "calc/exhaust_valve.h"
 #include "calc/gas_state.h"
 #include "calc/module.h"
 #include "calc/single_resistances.h"
@@ -28,6 +29,7 @@ class CAufBauE;
 class CGrunddaten;
 class CRechnen;
 class CSKopf;
+class CUeberStroem;
 
 // One construction-type record kept from stored documents (only loaded, stored and deleted; the
 // wall-thickness and inner-roughness proposals are read from it).
@@ -113,6 +115,8 @@ class CRohr : public CModul, public CQUARNBase {
 
   // --- CQUARNBase (slot 3 is the section's; the subclasses give the others) ----------------------
   int fnWechselEingabe(CWerte* wert) override;
+  // Proposals from the construction-type records and the zone defaults (pipe_defaults.cpp).
+  void fnGetVorschlag(CWerte* wert) override;
 
   // --- calculation of one operating state (pipe_calculation.cpp) --------------------------------
   // One variant (1 = A with steady state, 0 = B without) into `rec`; false when a stepwise
@@ -266,6 +270,7 @@ class CRohr : public CModul, public CQUARNBase {
   CWShort m_WdwSchalter;         // 1 = the wall build-up is given by layers
   CWdw m_Wandaufbau;             // five layers and the wall's thermal resistance
   CZeta m_Zeta;                  // fittings of the flue side
+  CAbluftVentil m_AbluftVentil;  // exhaust-air valve of the section's occupancy
   CSchornBezeichnung m_Produkt;  // product designation
   CWDouble m_Neigung[4];         // inclination inputs α [°], v, l, h [m]
   std::int32_t m_nNeigung[5] = {0, 1, 0, 1, 0};  // which inclination inputs are given
@@ -279,7 +284,8 @@ class CRohr : public CModul, public CQUARNBase {
   CAufBauE* m_pAufBau = nullptr;    // installation structure, not owned
   double m_dVorschlagD = 0.0;       // proposal for D_h [m]
   std::int32_t m_bAufsatz = 0;      // the uppermost chimney section is a top attachment
-  std::int32_t m_bUeberStroem = 0;  // a transfer opening exists (not built into the section yet)
+  std::int32_t m_bUeberStroem = 0;  // 1 exactly when m_pUeberStroem exists
+  CUeberStroem* m_pUeberStroem = nullptr;  // transfer opening, owned
   std::int32_t m_bMantelFix = 0;    // the shell geometry is not re-read from the system table
   CObjektArray m_Beharrung;         // CRechnen per state, variant A (with steady state)
   CObjektArray m_OhneBeharrung;     // CRechnen per state, variant B (without steady state)
@@ -310,6 +316,7 @@ class CRohr : public CModul, public CQUARNBase {
   bool Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, double tBs, double sh,
                   const CAbgasZustand& g, int variante, bool iterieren, int schritt);
 
+ public:
   // Appends one value line: label, short text of `wert`, its display unit.
   CAusgabeZeile* WertZeile(CObjektArray& liste, int zeile, const std::string& label, CWDouble& wert, int level = 0);
   // Shell and pipe blocks and the layer lines of the print.
@@ -319,6 +326,9 @@ class CRohr : public CModul, public CQUARNBase {
   void DruckeHersteller(int zeile, CObjektArray& liste);
   // The transfer opening and the exhaust-air valve of the section (pipe_members.cpp).
   bool HatUeberStroem() const;
+  // Creates (when missing) or deletes the transfer opening, keeping its flag in step.
+  void ErzeugeUeberStroem();
+  void LoescheUeberStroem();
   void KopiereUeberStroem(const CRohr& other);
   void KopiereAbluftVentil(const CRohr& other);
   bool UeberStroemGleich(const CRohr& other) const;
@@ -326,6 +336,10 @@ class CRohr : public CModul, public CQUARNBase {
   void SerializeUeberStroem(plat::Archive& ar);
   void SerializeAbluftVentil(plat::Archive& ar);
   void ZwischenergebnisseUeberStroem(int erster, int ende, int& zeile, CObjektArray& liste);
+  int PruefeUeberStroem(std::string* meldung, CFehlerListe* fehler);
+  int PruefeAbluftVentil(std::string* meldung, CFehlerListe* fehler);
+  // Navigator items of the transfer opening and the exhaust-air valve of a chimney section.
+  void FuelleNavigatorZusatz(NavigatorItem eltern);
   void DruckeUeberStroem(int& zeile, CObjektArray& liste);
   void DruckeAbluftVentil(int& zeile, CObjektArray& liste);
   void DruckeVerbLuft(int& zeile, CObjektArray& liste);
@@ -334,9 +348,13 @@ class CRohr : public CModul, public CQUARNBase {
   // Layer `index` of the wall build-up from the product system of that designation; also takes
   // over the inner, outer and shell roughness. False when the system is not found.
   bool WandaufbauNachBezeichnung(const std::string& bezeichnung, int index);
+  // The first construction of the section's systems whose thermal resistance exceeds the
+  // section's becomes the first wall layer (single-walled sections with a system layer only).
+  void SucheBauartMitWdw();
   // Wall build-up of files before version 53 (pipe_archive.cpp).
   void KonvertiereAltenWandaufbau();
 
+ protected:
   static int s_nInstanzen;
   static int s_nRechenkern;
   static int s_nKopierMaske;

@@ -171,3 +171,55 @@ void PruefeSeitenverhaeltnis(CRohr& r, std::string& text, std::vector<int>* list
     if (CRohr::IstInteraktivePruefung()) QMessageBox(warnung, {}, MB_OK);
   }
 }
+
+void CRohr::fnGetVorschlag(CWerte* wert) {
+  auto eintrag = [this](int liste) -> const CBauart* {
+    const int i = m_nAuswahl[liste];
+    if (i < 0 || !m_nProdukt[liste] || i >= m_BauartListe[liste].GetSize()) return nullptr;
+    return static_cast<const CBauart*>(m_BauartListe[liste].GetAt(i));
+  };
+  const CBauart* e1 = eintrag(0);
+  const CBauart* e2 = eintrag(1);
+  auto vorschlag = [](CWerte& w) { w.m_nStatus = CWerte::STATUS_VORSCHLAG; };
+  if (wert == &m_H) {
+    m_H.m_dWert = m_L.m_dWert;
+    vorschlag(m_H);
+  } else if (wert == &m_Dh) {
+    m_Dh.m_dWert = m_dVorschlagD;
+  } else if (wert == &m_r) {
+    if (e1 != nullptr) {
+      m_r.m_dWert = e1->m_dWerte[2];
+      vorschlag(m_r);
+    }
+  } else if (wert == &m_rAussen) {
+    if (m_nProdukt[0]) {
+      m_rAussen.m_dWert = m_r.m_dWert;
+      vorschlag(m_rAussen);
+    }
+  } else if (wert == &m_WdwArt) {
+    if (e1 != nullptr) vorschlag(m_WdwArt);
+  } else if (wert == &m_MantelBauart) {
+    if (e1 != nullptr && m_nProdukt[1]) {
+      vorschlag(m_WdwArt);
+      vorschlag(m_MantelWdw);
+    }
+  } else if (wert == &m_MantelS) {
+    if (e2 != nullptr) {
+      m_MantelS.m_dWert = e2->m_dWerte[0];
+      vorschlag(m_MantelS);
+    }
+  } else if (wert == &m_MantelRauhigkeit) {
+    if (e2 != nullptr) {
+      m_MantelRauhigkeit.m_dWert = e2->m_dWerte[2];
+      vorschlag(m_MantelRauhigkeit);
+    }
+  } else if (wert == &m_LF || wert == &m_fF) {
+    if ((m_pAufBau != nullptr && m_pAufBau->m_Lage.m_nWert != 0) || m_bAufsatz) {
+      m_LF.m_dWert = m_L.m_dWert;
+      m_fF.m_dWert = 100.0;
+      vorschlag(m_LF);
+      vorschlag(m_fF);
+    }
+  }
+  m_Wandaufbau.fnGetVorschlag(wert);
+}

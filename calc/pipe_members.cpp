@@ -1,36 +1,104 @@
-// The section's transfer opening and exhaust-air valve: created, copied, compared and stored with
-// the section.
+// The section's transfer opening and exhaust-air valve: created, copied, compared, checked,
+// printed and stored with the section; and the product-table lookups of its wall build-up.
+#include "calc/installation_structure.h"
 #include "calc/pipe.h"
+#include "calc/transfer_opening.h"
 #include "foundation/database.h"
+#include "foundation/output_line.h"
+#include "foundation/strings.h"
 #include "foundation/tab_product_systems.h"
 #include "platform/archive/archive.h"
+#include "platform/text/text.h"
 
-bool CRohr::HatUeberStroem() const { return m_bUeberStroem != 0; }
+bool CRohr::HatUeberStroem() const { return m_pUeberStroem != nullptr; }
 
-void CRohr::KopiereUeberStroem(const CRohr& other) { m_bUeberStroem = other.m_bUeberStroem; }
-
-void CRohr::KopiereAbluftVentil(const CRohr&) {}
-
-bool CRohr::UeberStroemGleich(const CRohr&) const { return true; }
-
-bool CRohr::AbluftVentilGleich(const CRohr&) const { return true; }
-
-void CRohr::SerializeUeberStroem(plat::Archive& ar) {
-  if (ar.IsLoading())
-    ar.Fail(plat::ArchiveError::Kind::BadData, "Abschnitt: Überströmöffnung kann nicht gelesen werden");
+void CRohr::ErzeugeUeberStroem() {
+  if (m_pUeberStroem == nullptr) m_pUeberStroem = new CUeberStroem;
+  m_bUeberStroem = 1;
 }
 
-void CRohr::SerializeAbluftVentil(plat::Archive&) {}
+void CRohr::LoescheUeberStroem() {
+  delete m_pUeberStroem;
+  m_pUeberStroem = nullptr;
+  m_bUeberStroem = 0;
+}
 
-void CRohr::ZwischenergebnisseUeberStroem(int, int, int&, CObjektArray&) {}
+void CRohr::KopiereUeberStroem(const CRohr& other) {
+  LoescheUeberStroem();
+  if (other.m_pUeberStroem != nullptr) {
+    ErzeugeUeberStroem();
+    *m_pUeberStroem = *other.m_pUeberStroem;
+  }
+}
 
-void CRohr::DruckeUeberStroem(int&, CObjektArray&) {}
+void CRohr::KopiereAbluftVentil(const CRohr& other) { m_AbluftVentil = other.m_AbluftVentil; }
 
-void CRohr::DruckeAbluftVentil(int&, CObjektArray&) {}
+bool CRohr::UeberStroemGleich(const CRohr& other) const {
+  if (m_pUeberStroem == nullptr || other.m_pUeberStroem == nullptr) return true;
+  return *m_pUeberStroem == *other.m_pUeberStroem;
+}
 
-void CRohr::DruckeVerbLuft(int& zeile, CObjektArray&) {
+bool CRohr::AbluftVentilGleich(const CRohr& other) const { return m_AbluftVentil == other.m_AbluftVentil; }
+
+void CRohr::SerializeUeberStroem(plat::Archive& ar) {
+  if (ar.IsLoading()) ErzeugeUeberStroem();
+  m_pUeberStroem->Serialize(ar);
+}
+
+void CRohr::SerializeAbluftVentil(plat::Archive& ar) { m_AbluftVentil.Serialize(ar); }
+
+void CRohr::ZwischenergebnisseUeberStroem(int erster, int ende, int& zeile, CObjektArray& liste) {
+  if (m_pUeberStroem == nullptr) return;
+  m_pUeberStroem->Zwischenergebnisse(erster, ende, zeile, liste);
+  AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, CAusgabeZeile::LEVEL_GRUPPE)->m_strText = " ";
+}
+
+int CRohr::PruefeUeberStroem(std::string* meldung, CFehlerListe* fehler) {
+  if (meldung) meldung->clear();
+  return m_pUeberStroem != nullptr ? m_pUeberStroem->fnPlausi(meldung, fehler) : 0;
+}
+
+int CRohr::PruefeAbluftVentil(std::string* meldung, CFehlerListe* fehler) {
+  return m_AbluftVentil.fnPlausi(meldung, fehler);
+}
+
+void CRohr::FuelleNavigatorZusatz(NavigatorItem eltern) {
+  if (m_pUeberStroem != nullptr)
+    FuegeNavigatorEintragHinzu(eltern, LoadString(10875), m_pUeberStroem->m_nEingabeStatus, m_pUeberStroem);
+  if (m_pAufBau != nullptr && CAufBauE::IsMehrfachBelegung() && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
+      m_nBelegung >= 1 && m_nBelegung <= m_pAufBau->GetBelegAnzahl() &&
+      m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0)
+    FuegeNavigatorEintragHinzu(eltern, LoadString(10677), m_AbluftVentil.m_nEingabeStatus, this);
+}
+
+void CRohr::DruckeUeberStroem(int& zeile, CObjektArray& liste) {
+  if (m_pUeberStroem != nullptr) m_pUeberStroem->DruckeZeilen(zeile, liste);
+}
+
+void CRohr::DruckeAbluftVentil(int& zeile, CObjektArray& liste) {
+  if (m_pAufBau == nullptr || !CAufBauE::IsMehrfachBelegung() || m_pAufBau->m_AbgasAbluft.m_nWert == 0 ||
+      m_pAufBau->GetAbluftVentil(m_nBelegung - 1) == 0)
+    return;
+  auto neu = [&](int level) { return AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level); };
+  neu(CAusgabeZeile::LEVEL_MODUL)->m_strText = LoadString(10555);
+  CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT);
+  z->m_strText = m_AbluftVentil.m_Bezeichnung1.m_strWert;
+  z->m_strWert3 = m_AbluftVentil.m_Zeta1.GetShortText();
+  if (!m_AbluftVentil.m_Bezeichnung2.m_strWert.empty()) {
+    z = neu(CAusgabeZeile::LEVEL_WERT);
+    z->m_strText = m_AbluftVentil.m_Bezeichnung2.m_strWert;
+    z->m_strWert3 = m_AbluftVentil.m_Zeta2.GetShortText();
+  }
+  z = neu(CAusgabeZeile::LEVEL_WERT);
+  z->m_strText = LoadString(10517);
+  z->m_strWert1 = m_AbluftVentil.m_V.GetShortText();
+  z->m_strEinheit = "m³/h";
+}
+
+void CRohr::DruckeVerbLuft(int& zeile, CObjektArray& liste) {
   if (m_pVerbLuft == nullptr) return;
   ++zeile;
+  m_pVerbLuft->ErzeugeAusgabe(zeile, liste);
 }
 
 bool CRohr::IstLasSystem() const {
@@ -38,4 +106,30 @@ bool CRohr::IstLasSystem() const {
   return sys > 0 && theDatenbank.m_pBauart != nullptr && theDatenbank.m_pBauart->IsLAS(sys);
 }
 
-bool CRohr::WandaufbauNachBezeichnung(const std::string&, int) { return false; }
+bool CRohr::WandaufbauNachBezeichnung(const std::string& bezeichnung, int index) {
+  double rauh = m_r.m_dWert, rauhAussen = m_rAussen.m_dWert, rauhSchacht = m_MantelRauhigkeit.m_dWert;
+  if (!m_Wandaufbau.SetSchichtNachBezeichnung(bezeichnung, index, rauh, rauhAussen, rauhSchacht, 1)) return false;
+  if (index == 0) {
+    m_r.m_dWert = rauh;
+    m_rAussen.m_dWert = rauhAussen;
+  }
+  m_MantelRauhigkeit.m_dWert = rauhSchacht;
+  return true;
+}
+
+void CRohr::SucheBauartMitWdw() {
+  CTabBauart* t = theDatenbank.m_pBauart;
+  if (t == nullptr || !t->IsOpen() || m_nArt != 0 || m_Wandaufbau.m_Schichten[0].m_nSysNr <= 0) return;
+  std::string filter;
+  GetSystemFilter(filter, 0, m_nSystem, -1);
+  if (filter.empty()) return;
+  // The filter is built from numbers only, so nothing typed by a user reaches the query.
+  const std::string abfrage = filter + plat::Format(" .and. WDW>%6.3f", m_Wdw.m_dWert);
+  if (t->SetQuery(abfrage, "WDW") != 0 || t->RelTop() != 0) return;
+  double rauh = m_r.m_dWert, rauhAussen = m_rAussen.m_dWert, rauhSchacht = m_MantelRauhigkeit.m_dWert;
+  if (m_Wandaufbau.SetSchichtAusSystem(0, t->RecNo(), rauh, rauhAussen, rauhSchacht, 0) == 0) {
+    m_r.m_dWert = rauh;
+    m_rAussen.m_dWert = rauhAussen;
+    m_MantelRauhigkeit.m_dWert = rauhSchacht;
+  }
+}

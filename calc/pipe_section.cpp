@@ -6,6 +6,7 @@
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
+#include "calc/transfer_opening.h"
 #include "foundation/units.h"
 #include "platform/profile/profile.h"
 
@@ -51,6 +52,7 @@ CRohr::~CRohr() {
   for (CObjektArray& liste : m_BauartListe) liste.DeleteAll();
   delete m_pVerbLuft;
   m_pVerbLuft = nullptr;
+  LoescheUeberStroem();
 }
 
 CGrunddaten& CRohr::Grunddaten() const {
@@ -199,6 +201,7 @@ void CRohr::EntferneLetztenZustand() {
   if (static_cast<int>(m_NichtKonvergiert.size()) > m_nAktZustand)
     m_NichtKonvergiert.erase(m_NichtKonvergiert.begin() + m_nAktZustand);
   --m_nAktZustand;
+  if (m_pUeberStroem != nullptr) m_pUeberStroem->EntferneLetztenZustand();
 }
 
 int CRohr::EntferneZustand(int n) {
@@ -215,7 +218,7 @@ int CRohr::EntferneZustand(int n) {
     }
     --m_nAktZustand;
   }
-  return n;
+  return m_pUeberStroem != nullptr ? m_pUeberStroem->EntferneZustand(n) : n;
 }
 
 void CRohr::TauscheAnschluss(int& art, double& wert1, double& wert2) {

@@ -336,7 +336,7 @@ CAbgasZustand* CNebenLuft::Berechnen(const CAbgasZustand* ein, std::int16_t flag
   CNebWerte* ra = NebWerteAt(m_ErgebnisseA, m_nLetzterZustand);
   if (rb == nullptr || ra == nullptr) return &m_Zustand;
   std::string text = " (";
-  text += LoadString((flags & BZ_VOLLLAST) ? 139 : (flags & BZ_TEILLAST) ? 10979 : 10980);
+  text += LoadString((flags & BZ_VOLLLAST) ? 139 : (flags & BZ_TEILLAST) ? 140 : 141);
   if (ein->m_nFeuchte == 2) text += ", " + LoadString(137);
   if (m_bAktiv != 0) text += ", " + LoadString(138);
   text += ")";

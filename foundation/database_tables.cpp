@@ -1,6 +1,6 @@
 #include "foundation/database.h"
+#include "foundation/tab_register.h"
 
-// The table classes of the calculation program, one registration per table:
-//   db.RegisterTable<CTabBauart>(ETab::kBauart, &CDatenbank::m_pBauart);
+// The table classes of the calculation program; each class registers itself with its slot there.
 // A slot without a registration stays empty; the program then goes on without that table.
-void RegisterCalcTables(CDatenbank& db) { static_cast<void>(db); }
+void RegisterCalcTables(CDatenbank& db) { RegisterTabClasses(db); }

@@ -149,7 +149,9 @@ bool ParseStringTable(const std::string& content, std::vector<StringTableEntry>&
 }
 
 int CountBuiltinStringConflicts(std::string* detail) {
-  std::map<unsigned, std::string> herkunft;
+  // The same text under the same number in several area files is fine (areas share common
+  // texts); two different texts under one number are a conflict.
+  std::map<unsigned, std::pair<std::string, std::string>> herkunft;  // id -> (file, text)
   int konflikte = 0;
   for (unsigned long i = 0; i < kEmbeddedStringTableCount; ++i) {
     const EmbeddedStringTable& tab = kEmbeddedStringTables[i];
@@ -160,10 +162,10 @@ int CountBuiltinStringConflicts(std::string* detail) {
       if (detail) *detail += std::string(tab.name) + ": " + fehler + "\n";
     }
     for (const StringTableEntry& e : eintraege) {
-      auto [it, neu] = herkunft.emplace(e.id, tab.name);
-      if (!neu) {
+      auto [it, neu] = herkunft.emplace(e.id, std::make_pair(std::string(tab.name), e.text));
+      if (!neu && it->second.second != e.text) {
         ++konflikte;
-        if (detail) *detail += plat::Format("%u in %s and %s\n", e.id, it->second.c_str(), tab.name);
+        if (detail) *detail += plat::Format("%u in %s and %s\n", e.id, it->second.first.c_str(), tab.name);
       }
     }
   }

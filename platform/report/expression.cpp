@@ -463,12 +463,6 @@ ExprValue Eval(const Node* n, Scope& scope) {
   }
 }
 
-void Names(const Node* n, std::vector<std::string>& out) {
-  if (!n) return;
-  if (n->op == Op::Name) out.push_back(n->name);
-  for (const auto& a : n->args) Names(a.get(), out);
-}
-
 }  // namespace
 
 bool ExprValue::Truth() const {
@@ -520,7 +514,6 @@ ExprValue Expression::Evaluate(Scope& scope) const {
 
 bool Expression::IsTrue(Scope& scope) const { return !root_ || Evaluate(scope).Truth(); }
 
-void Expression::CollectNames(std::vector<std::string>& names) const { Names(root_.get(), names); }
 
 bool Template::Parse(std::string_view source, Template& out, std::string& error) {
   out.parts_.clear();
@@ -598,11 +591,6 @@ Runs Template::Evaluate(Scope& scope) const {
     for (Run& r : PlainTextToRuns(v.text)) AppendRun(runs, std::move(r));
   }
   return runs;
-}
-
-const Expression* Template::SingleExpression() const {
-  if (parts_.size() == 1 && parts_[0].expr) return parts_[0].expr.get();
-  return nullptr;
 }
 
 std::string FormatNumber(double x) {

@@ -69,8 +69,6 @@ class Expression {
   ExprValue Evaluate(Scope& scope) const;
   // True for an empty expression (a missing condition).
   bool IsTrue(Scope& scope) const;
-  // The names used, for the designer and for checks.
-  void CollectNames(std::vector<std::string>& names) const;
 
  private:
   std::unique_ptr<Node> root_;
@@ -81,9 +79,6 @@ class Template {
   static bool Parse(std::string_view source, Template& out, std::string& error);
   Runs Evaluate(Scope& scope) const;
   std::string EvaluatePlain(Scope& scope) const { return RunsToPlain(Evaluate(scope)); }
-  // The template is exactly one expression whose value may be a picture.
-  const Expression* SingleExpression() const;
-  bool Empty() const { return parts_.empty(); }
 
  private:
   struct Part {

@@ -547,7 +547,9 @@ class FormParser {
   }
 
   void CheckReferences() {
-    for (const auto& [name, line] : fontRefs_) {
+    for (const auto& ref : fontRefs_) {
+      const std::string& name = ref.first;
+      const int line = ref.second;
       const bool known = EqualNoCase(name, "Default") ||
                          std::any_of(form_.fonts.begin(), form_.fonts.end(),
                                      [&](const FormFont& f) { return EqualNoCase(f.name, name); });

@@ -16,9 +16,11 @@
 //
 // Page-full protocol: Print() lays out the page objects (texts, lines, pictures, drawings) of a
 // new page; every call after the first ends the current page and starts the next. PrintFields()
-// prints one record of the table (every table line whose condition holds for the current fields);
+// prints one record of the table (every table line whose condition holds for the current fields,
+// group lines only where their group changes, the header lines above a page's first record);
 // when it does not fit on the page it answers kPageFull and prints nothing, and the caller calls
-// Print() (the next page) and PrintFields() again with the same data. A record too tall for an
+// Print() (the next page, whose objects see the variables as they are then) and PrintFields()
+// again with the same data; a repeat without Print() starts the next page itself. A record too tall for an
 // empty page is printed in parts: the part that fits, kPageFull, and the rest after Print().
 // Print() itself answers kPageFull when a text object marked to flow does not fit its box; the
 // caller calls Print() again and the text continues on the next page. PrintFieldsEnd() prints the
@@ -100,7 +102,7 @@ bool ParseTargetName(std::string_view name, Target& target);
 // Export parameters (SetExportParameter). Unknown keys are refused.
 inline constexpr const char* kExportFile = "Export.File";    // file name, or full path
 inline constexpr const char* kExportPath = "Export.Path";    // folder of a relative file name
-inline constexpr const char* kExportQuiet = "Export.Quiet";  // "1": no questions, no result shown
+inline constexpr const char* kExportQuiet = "Export.Quiet";  // accepted; an export never asks or shows its result
 inline constexpr const char* kPdfFontMode = "PDF.FontMode";  // accepted; fonts are always embedded
 inline constexpr const char* kPictureBitsPerPixel = "Picture.BitsPerPixel";  // JPEG: 1 black/white, 8 grey, 24 colour
 inline constexpr const char* kPictureResolution = "Picture.Resolution";      // JPEG pixels per inch (default 150)
@@ -239,7 +241,7 @@ class Job {
   Job& operator=(const Job&) = delete;
 
   void SetCallback(NoticeCallback callback);
-  void SetPreviewFolder(std::string folder);  // kept for the callers; the preview stays in memory
+  void SetPreviewFolder(std::string folder);  // accepted; the preview pages stay in memory
   void ProhibitPreviewAction(PreviewAction action);
   void AllowAllPreviewActions();
 

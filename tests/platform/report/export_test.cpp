@@ -1,6 +1,8 @@
 // The outputs: HTML and RTF against golden files, JPEG pages, PDF text, embedded drawings.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdint>
 
 #include "report_job_support.h"
@@ -147,6 +149,68 @@ TEST_F(ReportTest, PdfKeepsTheTextAsText) {
   for (const char* expected : {"Projekt 2024-017", "Muster & Söhne GmbH", "Position 3", "Zweite Seite: Ä Ö Ü ß €", "m³/h"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
   }
+}
+
+// Pictures from PNG and JPEG files (named in the form or by a variable) and from memory; a
+// missing or broken file prints as nothing.
+TEST_F(ReportTest, PicturesFromFilesAndMemory) {
+  {  // a red PNG and, through our own JPEG export, a blue JPEG
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 10);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(s, Path("logo.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(s);
+    Write(Path("blau.lst"), "[Layout]\nPaper=20x10\n[Rectangle R]\nRect=0,0,20,10\nWidth=0\nFill=#0000ff\n");
+    Job job;
+    ASSERT_EQ(job.SetExportParameter("JPEG", kExportFile, Path("foto.jpg")), kOk);
+    ASSERT_EQ(job.PrintStart(Path("blau.lst"), Destination::Export), kOk);
+    ASSERT_EQ(job.SetTarget("JPEG"), kOk);
+    ASSERT_EQ(job.Print(), kOk);
+    ASSERT_EQ(job.PrintEnd(), kOk) << job.LastError();
+  }
+  Write(Path("kaputt.jpg"), std::string("\xFF\xD8\xFF\xC0\x00\x02", 6) + std::string(50, '\x17'));  // bogus frame
+  Write(Path("kaputt.png"), "\x89PNG\r\n\x1a\nkein Bild");
+  Write(Path("bilder.lst"),
+        "[Layout]\nPaper=A5\n"
+        "[Picture Logo]\nRect=10,10,40,20\nSource=\"logo.png\"\nKeepAspect=0\n"
+        "[Picture Foto]\nRect=60,10,40,20\nSource=Foto\nKeepAspect=0\n"
+        "[Picture Speicher]\nRect=10,40,40,20\nSource=Speicher\nKeepAspect=0\n"
+        "[Picture Fehlt]\nRect=60,40,40,20\nSource=\"fehlt.png\"\n"
+        "[Picture Kaputt]\nRect=10,70,40,20\nSource=\"kaputt.jpg\"\n"
+        "[Picture KaputtPng]\nRect=60,70,40,20\nSource=\"kaputt.png\"\n");
+  Job job;
+  job.DefineVariable("Foto", Path("foto.jpg"), ValueKind::Picture);
+  Picture memory;
+  memory.image.width = 2;
+  memory.image.height = 2;
+  memory.image.rgba.assign(16, 0);
+  for (int i = 0; i < 4; ++i) memory.image.rgba[std::size_t(i) * 4 + 1] = memory.image.rgba[std::size_t(i) * 4 + 3] = 255;
+  job.DefineVariable("Speicher", memory);
+  ASSERT_EQ(job.SetExportParameter("HTML", kExportFile, Path("bilder.htm")), kOk);
+  ASSERT_EQ(job.PrintStart(Path("bilder.lst"), Destination::Export), kOk) << job.LastError();
+  ASSERT_EQ(job.SetTarget("HTML"), kOk);
+  ASSERT_EQ(job.Print(), kOk);
+  ASSERT_EQ(job.PrintEnd(), kOk) << job.LastError();
+
+  const Image page = job.Pages()->RenderPage(0, 1.0);
+  auto rgb = [&](int x, int y) {
+    const std::size_t at = (std::size_t(y) * page.width + x) * 4;
+    return std::vector<int>{page.rgba[at], page.rgba[at + 1], page.rgba[at + 2]};
+  };
+  EXPECT_EQ(rgb(30, 20), (std::vector<int>{255, 0, 0}));
+  const std::vector<int> blue = rgb(80, 20);
+  EXPECT_LT(blue[0], 30);
+  EXPECT_GT(blue[2], 220);
+  EXPECT_EQ(rgb(30, 50), (std::vector<int>{0, 255, 0}));
+  EXPECT_EQ(rgb(80, 50), (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(rgb(80, 80), (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(rgb(30, 80), (std::vector<int>{255, 255, 255}));
+
+  const std::string html = Read(Path("bilder.htm"));
+  EXPECT_EQ(Count(html, "data:image/png;base64,"), 2u);
+  EXPECT_EQ(Count(html, "data:image/jpeg;base64,"), 1u);  // the JPEG file travels as it is
 }
 
 int PngWidth(const std::string& png) {

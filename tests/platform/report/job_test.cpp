@@ -94,6 +94,46 @@ TEST_F(ReportTest, TheSameLongTableAsHtmlHasEveryRowOnce) {
   EXPECT_NE(html.find("Seite " + std::to_string(job.PageCount()) + "<"), std::string::npos);
 }
 
+// A group line belongs to the record that changes the group: when that record goes to the next
+// page, its group line goes with it and is not lost.
+TEST_F(ReportTest, GroupLinesPrintWhereTheirValueChanges) {
+  bool fullAtGroupStart = false;
+  for (int height = 10; height <= 30; height += 2) {
+    const std::string form = Path("gruppen.lst");
+    Write(form, "[Table]\nRect=20,20,170," + std::to_string(height) +
+                    "\n[TableRow Gruppe]\nGroupBy=Kapitel\nCell=*,Left,{Kapitel}\n"
+                    "[TableRow Zeile]\nCell=*,Left,Zeile {Nr}\n[TableFooter Ende]\nCell=*,Left,Ende\n");
+    Job job;
+    ASSERT_EQ(job.SetExportParameter("HTML", kExportFile, Path("gruppen.htm")), kOk);
+    ASSERT_EQ(job.PrintStart(form, Destination::Export), kOk) << job.LastError();
+    ASSERT_EQ(job.SetTarget("HTML"), kOk);
+    ASSERT_EQ(job.Print(), kOk);
+    for (int i = 1; i <= 12; ++i) {
+      job.DefineField("Kapitel", "Gruppe " + std::to_string((i - 1) / 3 + 1));
+      job.DefineField("Nr", std::to_string(i));
+      int result;
+      while ((result = job.PrintFields()) == kPageFull) {
+        fullAtGroupStart = fullAtGroupStart || i % 3 == 1;
+        ASSERT_EQ(job.Print(), kOk);
+      }
+      ASSERT_EQ(result, kOk);
+    }
+    while (job.PrintFieldsEnd() == kPageFull) {
+    }
+    ASSERT_EQ(job.PrintEnd(), kOk);
+    const std::string html = Read(Path("gruppen.htm"));
+    ExpectEachOnce(Numbered(html, "Gruppe"), 4, "Gruppe");
+    for (int g = 1; g <= 4; ++g) {  // directly above the group's first row
+      const std::size_t at = html.find(">Gruppe " + std::to_string(g) + "<");
+      const std::size_t row = html.find(">Zeile " + std::to_string(3 * g - 2) + "<");
+      ASSERT_NE(at, std::string::npos);
+      EXPECT_LT(at, row);
+      EXPECT_EQ(html.find("<tr", at), html.rfind("<tr", row)) << "height " << height << ", group " << g;
+    }
+  }
+  EXPECT_TRUE(fullAtGroupStart) << "no table height put a group's first record onto a new page";
+}
+
 // The notification callback sees every named object with its place on the page (the form moves
 // everything 5 mm to the right) and may draw, take over, or move an object.
 TEST_F(ReportTest, DrawnObjectsAreAnnouncedWithTheirRectangles) {

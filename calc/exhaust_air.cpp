@@ -1,0 +1,265 @@
+#include "calc/exhaust_air.h"
+
+#include <cmath>
+
+#include "calc/document_query.h"
+#include "calc/installation_room.h"
+#include "calc/installation_structure.h"
+#include "foundation/helpers.h"
+#include "foundation/output_line.h"
+#include "foundation/strings.h"
+#include "foundation/units.h"
+#include "platform/archive/archive.h"
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+
+namespace {
+
+struct AbluftGrenzen {
+  double dhMin = 0.05, dhMax = 2.0;
+  std::uint16_t einheit = EH_M;
+};
+
+const AbluftGrenzen& Grenzen(const CQUARNBase& klasse) {
+  static const AbluftGrenzen g = [&klasse] {
+    AbluftGrenzen r;
+    auto z = [](const char* key, const char* def) {
+      const double v = plat::AtoF(plat::GetProfileString("ABGASABL", key, def));
+      return std::isfinite(v) ? v : 0.0;
+    };
+    r.dhMin = z("Dh_min", "0.05");
+    r.dhMax = z("Dh_max", "2.0");
+    r.einheit = klasse.LoadEinheit(1590, "1280 # 0x0500");
+    return r;
+  }();
+  return g;
+}
+
+}  // namespace
+
+CAbgasAbluft::CAbgasAbluft() {
+  const AbluftGrenzen& g = Grenzen(*this);
+  m_QForm.Init(1589, 0, 266, 0x28, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0.0, 0.0);
+  m_QForm.m_nWert = QFORM_RECHTECK;
+  m_Dh.Init(1590, 0, 47, 0x0C, CWerte::EING_DOUBLE, g.einheit, EH_M, 1591, 0, 63, g.dhMin, g.dhMax);
+  m_a.Init(1590, 0, 47, 0x0C, CWerte::EING_DOUBLE, g.einheit, EH_M, 1591, 0, 65, g.dhMin, g.dhMax);
+  m_a.m_dWert = 0.1;
+  m_b.Init(1592, 0, 47, 0x0C, CWerte::EING_DOUBLE, g.einheit, EH_M, 1593, 0, 65, g.dhMin, g.dhMax);
+  m_b.m_dWert = 0.15;
+  m_SummeZeta.Init(1260, 199, 40, CWerte::CMD_HILFE, CWerte::EING_UDOUBLE, 0, 0, 0, CWerte::STATUS_BERECHNET, 0,
+                   0.0, 0.0);
+  m_ZetaListe.AddAusZetaTabelle(1, 90.0, 0, 128, 1, 0, 0.0, "");
+  m_ZetaListe.AddAusZetaTabelle(24, 90.0, 0, 64, 1, 0, 0.0, "");
+}
+
+CAbgasAbluft& CAbgasAbluft::operator=(const CAbgasAbluft& o) {
+  if (this == &o) return *this;
+  CNebenLuft::operator=(o);
+  m_QForm = o.m_QForm;
+  m_Dh = o.m_Dh;
+  m_a = o.m_a;
+  m_b = o.m_b;
+  m_A = o.m_A;
+  m_U = o.m_U;
+  m_ZetaListe = o.m_ZetaListe;
+  m_SummeZeta = o.m_SummeZeta;
+  return *this;
+}
+
+bool CAbgasAbluft::operator==(const CAbgasAbluft& o) const {
+  return CNebenLuft::operator==(o) && m_Dh.m_dWert == o.m_Dh.m_dWert && m_a.m_dWert == o.m_a.m_dWert &&
+         m_b.m_dWert == o.m_b.m_dWert && m_ZetaListe == o.m_ZetaListe && m_QForm.m_nWert == o.m_QForm.m_nWert;
+}
+
+std::string CAbgasAbluft::GetBezeichnung() { return LoadString(10612); }
+
+const std::string& CAbgasAbluft::fnGetTopic() const {
+  static const std::string topic = "ABGASABL";
+  return topic;
+}
+
+void CAbgasAbluft::BerechneOeffnung() {
+  // A square opening takes its edge from a (the same edit field as the diameter).
+  const double a = m_a.m_dWert;
+  const double b = m_QForm.m_nWert == QFORM_QUADRAT ? a : m_b.m_dWert;
+  BerechneQuerschnittInnen(m_Dh.m_dWert, a, b, m_QForm.m_nWert, m_A.m_dWert, m_U.m_dWert, m_Dh.m_dWert);
+}
+
+void CAbgasAbluft::BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int variante) {
+  const CGasBlock& gas = g.Gas(variante);
+  double pL = 0.0, rL = 0.0, sE = 0.0;
+  Grunddaten(pL, rL, sE);
+  double exponent = 0.0;
+  if (QueryDocumentDouble(DQ_EXPONENT_RAUM, exponent)) m_Exponent.m_dWert = exponent;
+  BerechneOeffnung();
+  const double m = g.m_dMassenstrom;
+  const double mA = m_MNL.m_dWert;
+  const double tL = m_Tl.m_dWert;
+  const double rhoA = pL / (288.0 * (tL + 273.15));
+  r.m_dPE = mA / rhoA * 3600.0;
+  const double vA = m_A.m_dWert > 0.0 ? mA / (m_A.m_dWert * rhoA) : 0.0;
+  const double cpA = CpLuft(tL);
+  r.m_dCp = cpA;
+  r.m_dT = (cpA * mA * (tL + 273.15) + gas.m_dCp * m * (gas.m_dT + 273.15)) / (cpA * mA + gas.m_dCp * m) - 273.15;
+  m_H2ONL.m_dWert = 1.1;
+  r.m_dH2O = (gas.m_dH2O * gas.m_dR * m + 1.1 * rL * mA) / (gas.m_dR * m + rL * mA);
+  const double trockenGas = (100.0 - gas.m_dH2O) * gas.m_dR * m;
+  r.m_dCO2 = gas.m_dCO2 * trockenGas / (trockenGas + (100.0 - r.m_dH2O) * rL * mA);
+  r.m_dR = rL * (1.0 + FaktorR(g) * r.m_dCO2);
+  r.m_dRho = pL / (r.m_dR * (r.m_dT + 273.15));
+  const double a = m_dQuerschnitt;
+  r.m_dW = a > 0.0 ? (m + mA) / (a * r.m_dRho) : 0.0;
+  CZeta temp;
+  m_Zeta.m_dWert = temp.BerechneMischZeta(0, g.m_dQuerschnitt, a, m, m + mA, m_dWinkel);
+  double pZL = 0.0;
+  if (m_pAufRaum != nullptr) {
+    pZL = m_pAufRaum->GetPL(g, m_pAufBau);
+    // Without combustion air the supply pressure does not rise with the exhaust air.
+    if (g.m_dLuftMassenstrom > 0.0) pZL *= std::pow(1.0 + mA / g.m_dLuftMassenstrom, m_Exponent.m_dWert);
+  }
+  r.m_dPZL = pZL;
+  m_SummeZeta.m_dWert = m_ZetaListe.BerechneGesamtZeta(m_A.m_dWert, m_A.m_dWert, m_A.m_dWert, mA, mA, 0);
+  r.m_dPNL = sE * (m_SummeZeta.m_dWert * rhoA * vA * vA / 2.0 + (1.0 + m_Zeta.m_dWert) * r.m_dRho * r.m_dW * r.m_dW / 2.0) +
+             m_dPRef;
+}
+
+std::string CAbgasAbluft::GetVolumenstromText() const {
+  const CNebWerte* b = NebWerteAt(m_ErgebnisseB, 0);
+  if (b == nullptr) return "*";
+  CWDouble w;
+  w.m_dWert = RoundTo(b->m_dPE, 10);
+  return w.GetText();
+}
+
+void CAbgasAbluft::fnEinheitChanged(CWerte* wert) {
+  if (wert != &m_Dh && wert != &m_a && wert != &m_b) return;
+  for (CWDouble* w : {&m_Dh, &m_a, &m_b}) {
+    w->m_nEinheit = wert->m_nEinheit;
+    SaveEinheit(*w);
+  }
+}
+
+int CAbgasAbluft::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
+  int flag = 0;
+  std::string text;
+  auto pruefe = [&](CWerte& w) {
+    std::string m;
+    w.CheckLimits(m, fehler, &flag);
+    text += m;
+  };
+  pruefe(m_Tl);
+  pruefe(m_RelFeuchte);
+  switch (m_QForm.m_nWert) {
+    case QFORM_RUND: pruefe(m_Dh); break;
+    case QFORM_QUADRAT: pruefe(m_a); break;
+    default:
+      pruefe(m_a);
+      pruefe(m_b);
+      break;
+  }
+  if (meldung != nullptr) *meldung = text;
+  return flag;
+}
+
+void CAbgasAbluft::Serialize(plat::Archive& ar) {
+  CNebenLuft::Serialize(ar);
+  for (CWerte* w : std::initializer_list<CWerte*>{&m_QForm, &m_Dh, &m_a, &m_b, &m_A, &m_U}) w->Serialize(ar);
+  m_ZetaListe.Serialize(ar);
+  m_SummeZeta.Serialize(ar);
+  if (DokumentVersionAb(ar, 59)) {
+    if (ar.IsStoring()) ar << m_nEingabeStatus;
+    else ar >> m_nEingabeStatus;
+  }
+}
+
+void CAbgasAbluft::Ausgabe(CObjektArray& liste, int& zeile) {
+  ++zeile;
+  auto neu = [&](int level) { return AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level); };
+  auto wert = [&](unsigned text, double w, const char* einheit, const double* w2 = nullptr) {
+    CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT);
+    z->m_strText = LoadString(text);
+    CWDouble d;
+    d.m_dWert = w;
+    z->m_strWert1 = d.GetShortText();
+    if (w2 != nullptr) {
+      d.m_dWert = *w2;
+      z->m_strWert2 = d.GetShortText();
+    }
+    z->m_strEinheit = einheit;
+  };
+  auto gruppe = [&](unsigned text) {
+    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(text);
+    neu(CAusgabeZeile::LEVEL_LEER);
+  };
+  CAusgabeZeile* kopf = neu(CAusgabeZeile::LEVEL_MODUL);
+  kopf->m_strText = LoadString(10612);
+  if (m_ErgebnisseB.IsEmpty()) {
+    kopf->m_strText += LoadString(10054);
+    return;
+  }
+  for (int i = 0; i < m_ErgebnisseB.GetSize(); ++i) {
+    const CNebWerte* b = NebWerteAt(m_ErgebnisseB, i);
+    const CNebWerte* a = NebWerteAt(m_ErgebnisseA, i);
+    if (b == nullptr || a == nullptr || b->m_dMNL == 0.0) continue;
+    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(10040) + a->m_strText;
+    wert(10613, b->m_dMNL, "kg/s");
+    wert(10620, b->m_dPE, "m³/h");
+    wert(10042, b->m_dH2O, "%");
+    wert(10043, b->m_dCO2, "%");
+    wert(10044, b->m_dR, "J/(kg*K)");
+    gruppe(10614);
+    wert(10046, a->m_dT, "°C", &b->m_dT);
+    wert(10047, a->m_dRho, "kg/m³", &b->m_dRho);
+    wert(10048, a->m_dW, "m/s", &b->m_dW);
+    gruppe(10615);
+    wert(10051, b->m_dPZL, "Pa");
+    wert(10616, b->m_dZeta, "");
+    wert(10052, m_SummeZeta.m_dWert, "");
+    wert(10617, b->m_dPNL, "Pa");
+  }
+}
+
+int CAbgasAbluft::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
+                                int skip) {
+  static int zaehler = -1;
+  if (skip != 0) return 0;
+  if (cursor == nullptr) {
+    cursor = &zaehler;
+    *cursor = -1;
+  }
+  const int z = ++*cursor;
+  label.clear();
+  wert.clear();
+  einheit.clear();
+  const CNebWerte* b = NebWerteAt(m_ErgebnisseB, index);
+  const bool zwei = m_QForm.m_nWert == QFORM_RECHTECK || m_QForm.m_nWert == QFORM_OVAL;
+  switch (z) {
+    case 0:
+      label = LoadString(m_QForm.m_nWert == QFORM_RUND ? 10190 : 10191);
+      wert = zwei ? m_a.GetText() : m_Dh.GetText();
+      einheit = m_Dh.GetEinheitName();
+      break;
+    case 1:
+      if (zwei) label = LoadString(10192), wert = m_b.GetText(), einheit = m_b.GetEinheitName();
+      break;
+    case 2:
+      label = LoadString(10171), wert = plat::Format("%.2f", m_SummeZeta.m_dWert);
+      break;
+    case 3:
+      if (b != nullptr) label = LoadString(10013), wert = plat::Format("%.2f", b->m_dMNL * 1000.0), einheit = "g/s";
+      break;
+    case 4:
+      if (b != nullptr) label = LoadString(10662), wert = plat::Format("%.2f", b->m_dT), einheit = "°C";
+      break;
+    case 5:
+      if (b != nullptr) label = LoadString(10596), wert = plat::Format("%.2f", b->m_dPNL), einheit = "Pa";
+      break;
+    case 6:
+      if (b != nullptr) label = LoadString(10210), wert = plat::Format("%.2f", b->m_dPE), einheit = "m³/h";
+      break;
+    default:
+      return 0;
+  }
+  Dezimal(wert);
+  return 1;
+}

@@ -1,0 +1,631 @@
+// The heat generator per operating state: working values from the firing data, the gas state
+// handed to the chain, the draught balance and the mass-flow iteration.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/document_query.h"
+#include "calc/heat_generator.h"
+#include "calc/installation_structure.h"
+#include "foundation/fuel_list.h"
+#include "foundation/helpers.h"
+#include "platform/profile/profile.h"
+
+namespace {
+constexpr int BZ_MAXZUG = 0x80;  // maximum-draught pass
+constexpr int BZ_SAUGER = 0x40;  // fan pre-calculation pass
+constexpr int kDqAnzahlWaerme = 79;  // document query: number of heat generators
+}  // namespace
+
+// --- firing relations --------------------------------------------------------------------------
+
+double CWaerme::BerechneMassenstrom(double qf, double co2) const {
+  const CBrennstoff* b = Brennstoff();
+  if (b == nullptr || co2 <= 0.0) return 0.0;
+  return RoundTo((b->FM1 / co2 + b->FM2) * qf / 1000.0, 100000);
+}
+
+double CWaerme::BerechneFeuerungsleistung(double m, double co2) const {
+  const CBrennstoff* b = Brennstoff();
+  if (b == nullptr || co2 <= 0.0) return 0.0;
+  const double f = b->FM1 / co2 + b->FM2;
+  return f > 0.0 ? RoundTo(m / f * 1000.0, 100) : 0.0;
+}
+
+double CWaerme::MassenstromAusVolumen(double vol, double co2, double tw) {
+  const CBrennstoff* b = Brennstoff();
+  if (b == nullptr) return 0.0;
+  double p = 101320.0;
+  if (m_VolFlag == 2) {
+    vol = vol * 273.15 / (tw + 273.15);
+    if (m_pAufBau != nullptr) p = m_pAufBau->GetGrunddaten().GetLuftdruck();
+  }
+  m_MVL.m_nStatus = CWerte::STATUS_VORSCHLAG;
+  return RoundTo(p * vol / 983340.0 / ((b->FR_OK * co2 + 1) * 288.0), 100000);
+}
+
+double CWaerme::VorschlagWirkungsgrad(double qn, std::int16_t& status) const {
+  const CBrennstoff* b = Brennstoff();
+  if (b == nullptr || qn <= 0.0) return 0.0;
+  const double l = std::log10(qn);
+  switch (b->GRUPPE) {
+    case 1:
+      if (qn > 1000) return status = 1, 76.8;
+      return status = 2, RoundTo(8.4 * l + 51.6, 100);
+    case 2:
+      if (qn > 2000) return status = 1, 83.0;
+      return status = 2, RoundTo(4.35 * l + 68.65, 100);
+    case 3:
+    case 4:
+      status = 2;
+      return qn > 1000 ? 88.0 : RoundTo(l + 85, 100);
+    default:
+      return 0.0;
+  }
+}
+
+double CWaerme::VorschlagCO2(double qn, std::int16_t& status) const {
+  const CBrennstoff* b = Brennstoff();
+  if (b == nullptr || qn <= 0.0) return 0.0;
+  const double l = std::log10(qn);
+  switch (b->GRUPPE) {
+    case 1:
+      if (qn > 1000) return status = 1, 12.0;
+      status = 2;
+      return qn > 10 ? RoundTo(b->FX1 + b->FX2 * l, 100) : 8.0;
+    case 2:
+      if (qn > 2000) return status = 1, 13.0;
+      status = 2;
+      return qn > 100 ? RoundTo(b->FX1 + b->FX2 * l, 100) : 9.5;
+    case 3:
+    case 4: {
+      status = 2;
+      if (qn > 100) return RoundTo(b->FX3, 100);
+      const double n = 1 - b->FX2 * l;
+      return n != 0.0 ? RoundTo(b->FX1 / n, 100) : 0.0;
+    }
+    default:
+      return 0.0;
+  }
+}
+
+double CWaerme::InterpoliereEinstellwert(double a, double b) const {
+  const double dq = m_QnVL.m_dWert - m_QnTL.m_dWert;
+  if (dq == 0.0) return a;
+  return a + (m_QnEW.m_dWert - m_QnTL.m_dWert) * (b - a) / dq;
+}
+
+void CWaerme::BerechneAbhaengigeWerte() {
+  // Heat input from output and efficiency, mass flow from heat input and CO2 (proposals only).
+  auto stufe = [this](CWDouble& qn, CWDouble& qf, CWDouble& eta, CWDouble& co2, CWDouble& m) {
+    if (m_QfFlag == 0 && eta.m_dWert > 0.0) qf.m_dWert = RoundTo(qn.m_dWert * 100.0 / eta.m_dWert, 100);
+    if (m_QfFlag != 0 && qf.m_dWert > 0.0) eta.m_dWert = RoundTo(qn.m_dWert * 100.0 / qf.m_dWert, 100);
+    if (m.m_nStatus != CWerte::STATUS_BENUTZER && m_VolFlag == 0) m.m_dWert = BerechneMassenstrom(qf.m_dWert, co2.m_dWert);
+  };
+  stufe(m_QnVL, m_QfVL, m_EtaVL, m_CO2VL, m_MVL);
+  if (m_Teillast.m_nWert) stufe(m_QnTL, m_QfTL, m_EtaTL, m_CO2TL, m_MTL);
+}
+
+double CWaerme::GetMassenstrom(int last) const {
+  if (last & BZ_TEILLAST) return m_MTL.m_dWert;
+  if (last & BZ_VOLLLAST) return m_Einstellwert.m_nWert ? m_MEW.m_dWert : m_MVL.m_dWert;
+  return 0.0;
+}
+
+// --- fuel tests ----------------------------------------------------------------------------------
+
+bool CWaerme::CheckBrennstoffArt2() const {
+  const int n = GetBrennstoffNummer();
+  return n == 0 || (n >= 10 && n <= 13);
+}
+
+bool CWaerme::CheckBrennstoffArt() const {
+  const int n = GetBrennstoffNummer();
+  if (n == 0 || n == 2 || n == 4) return false;
+  if (n >= 6 && n <= 10) return m_Kategorie.m_nWert != 1;
+  return true;
+}
+
+int CWaerme::GetFeuerstaettenKategorie() const {
+  const int n = GetBrennstoffNummer();
+  const int k = m_Kategorie.m_nWert;
+  if (n > 16 || n < 0) return 99;
+  if (n == 0 || n == 2 || n == 4) return k == 0 ? 10 : 99;
+  if (n == 1 || n == 3 || n == 5) return k >= 0 && k <= 5 ? 4 + k : 99;
+  if (n >= 6 && n <= 10) return k == 0 ? 3 : 99;
+  // Fuel numbers 11 to 16: kind 0 and kind 1 are both category 1 (a string id is no category).
+  return k == 0 || k == 1 ? 1 : 99;
+}
+
+// --- draught relations ---------------------------------------------------------------------------
+
+double CWaerme::BerechneCO2Betrieb(int last) const {
+  if (!m_bInBetrieb) return 0.0;
+  const double co2 = last == LAST_TEILLAST ? m_CO2TL.m_dWert : m_CO2EW.m_dWert;
+  const double mLast = last == LAST_TEILLAST ? m_MTL.m_dWert : m_MEW.m_dWert;
+  const CBrennstoff* b = Brennstoff();
+  const bool gilt = (m_nBrennstoff >= 1 && m_nBrennstoff <= 9) || m_Kategorie.m_nWert >= 2;
+  if (!gilt || b == nullptr || mLast <= 0.0 || co2 <= 0.0 || b->FM1 == 0.0) return co2;
+  const double f = m_MAktuell.m_dWert / mLast;
+  return 1.0 / (b->FM2 * (f - 1) / b->FM1 + f / co2);
+}
+
+const CWRZKennlinieFaktoren* CWaerme::KurvenSatz(int last) const {
+  if (m_Kennlinie.m_Art.m_nWert < 0) return nullptr;
+  if (!m_bInBetrieb) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_AUS];
+  if (m_Einstellwert.m_nWert) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_EINSTELLWERT];
+  if (last == LAST_TEILLAST) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_TEILLAST];
+  if (last == LAST_BETRIEB) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_VOLLLAST];
+  return nullptr;
+}
+
+double CWaerme::GetKennlinienWert(int last, int beharrung, double m, double mRef) const {
+  const CWRZKennlinieFaktoren* satz = KurvenSatz(last);
+  if (satz == nullptr || mRef <= 0.0) return last == LAST_TEILLAST ? m_TwTL.m_dWert : m_TwEW.m_dWert;
+  return std::min(satz->Temperatur(m / mRef, beharrung != 0), 1500.0);
+}
+
+void CWaerme::GetFoerderdruckFaktoren(int last, std::array<double, 5>& b, double& mRef) const {
+  b = {};
+  const bool teil = last == LAST_TEILLAST && !m_Einstellwert.m_nWert;
+  mRef = !m_bInBetrieb ? m_MEW.m_dWert : teil ? m_MTL.m_dWert : m_Einstellwert.m_nWert ? m_MEW.m_dWert : m_MVL.m_dWert;
+  if (const CWRZKennlinieFaktoren* satz = KurvenSatz(last)) {
+    for (std::size_t i = 0; i < 5; ++i) b[i] = satz->m_B[i].m_dWert;
+    return;
+  }
+  // Without characteristic curves the required draught of a load is constant.
+  if (!m_bInBetrieb) return;
+  b[0] = teil ? m_PwTL.m_dWert : m_Einstellwert.m_nWert ? m_PwEW.m_dWert : m_PwVL.m_dWert;
+}
+
+double CWaerme::GetFoerderdruckKurve(int last, int nenn, double m) const {
+  if (nenn && m_PwuFlag) {
+    if (last == LAST_TEILLAST) return m_PwTL.m_dWert;
+    return m_Einstellwert.m_nWert ? m_PwEW.m_dWert : m_PwVL.m_dWert;
+  }
+  std::array<double, 5> b{};
+  double mRef = 0.0;
+  GetFoerderdruckFaktoren(last, b, mRef);
+  if (m <= 0.0) m = m_MAktuell.m_dWert;
+  const double x = nenn ? 1.0 : (mRef > 0.0 ? m / mRef : 0.0);
+  const double x2 = x * x;
+  return b[0] + b[1] * x + b[2] * x2 + b[3] * x2 * x + b[4] * x2 * x2;
+}
+
+bool CWaerme::LastAusFoerderdruck(int last, double p, double& m) const {
+  std::array<double, 5> b{};
+  double mRef = 0.0;
+  GetFoerderdruckFaktoren(last, b, mRef);
+  if (std::all_of(b.begin(), b.end(), [](double v) { return v == 0.0; }) || mRef <= 0.0) return false;
+  auto f = [&b, p](double x) {
+    const double x2 = x * x;
+    return b[0] + b[1] * x + b[2] * x2 + b[3] * x2 * x + b[4] * x2 * x2 - p;
+  };
+  if (b[0] == 0.0 && b[1] == 0.0 && b[3] == 0.0 && b[4] == 0.0 && p > 0.0) {
+    if (b[2] <= 0.0) return false;
+    m = std::sqrt(p / b[2]) * mRef;
+    return true;
+  }
+  double x0 = m / mRef, x1 = x0 + 0.1;
+  double f0 = f(x0), f1 = f(x1);
+  for (int i = 0; i < 100; ++i) {
+    if (std::fabs(f1) < 0.01) {
+      const double r = x1 * mRef;
+      if (!(r > 0.0) || !std::isfinite(r)) return false;
+      m = r;
+      return true;
+    }
+    if (f1 == f0) return false;  // a flat curve has no inverse here
+    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+    x0 = x1;
+    f0 = f1;
+    x1 = x2;
+    f1 = f(x1);
+  }
+  return false;
+}
+
+double CWaerme::PruefeFoerderdruck(int index, int last, double x) {
+  if (index < 0 || index >= static_cast<int>(m_ZustaendeOhne.size())) return 0.0;
+  CZustand& r = m_ZustaendeOhne[static_cast<std::size_t>(index)];
+  double p = 0.0;
+  if (last & BZ_VOLLLAST)
+    p = m_Einstellwert.m_nWert ? m_PwuEW.m_dWert : m_PwuVL.m_dWert;
+  else if (last & BZ_TEILLAST)
+    p = m_PwuTL.m_dWert;
+  const double d = x - p;
+  if (d >= 0) {
+    r.defizit = 0.0;
+    return p;
+  }
+  if (p > 0 && d >= -p) {
+    r.defizit = -d;
+    return x;
+  }
+  r.defizit = p;
+  return 0.0;
+}
+
+double CWaerme::GetFoerderdruckDefizit(int flags) const {
+  for (const CZustand& r : m_ZustaendeOhne)
+    if ((r.flags & flags & ~BZ_MAXZUG) != 0) return r.defizit;
+  return 0.0;
+}
+
+bool CWaerme::IsUnterdruck() const {
+  return m_PwVL.m_dWert >= 0 || (m_Teillast.m_nWert && m_PwTL.m_dWert >= 0);
+}
+
+int CWaerme::GetKleinsteAbweichung() const {
+  int best = -1;
+  double kleinste = 99999999.0;
+  for (std::size_t i = 0; i < m_Residuen.size(); ++i) {
+    if (std::fabs(m_Residuen[i]) < kleinste) {
+      kleinste = std::fabs(m_Residuen[i]);
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+int CWaerme::WaehleBestenWert(int leeren) {
+  const int best = GetKleinsteAbweichung();
+  if (best >= 0 && static_cast<std::size_t>(best) < m_Massenstroeme.size())
+    m_MIteration = m_Massenstroeme[static_cast<std::size_t>(best)];
+  if (leeren) {
+    m_Residuen.clear();
+    m_Massenstroeme.clear();
+  }
+  return best;
+}
+
+void CWaerme::ResetBetriebszustand(int index) {
+  if (index < 0 || index >= static_cast<int>(m_ZustaendeOhne.size())) return;
+  m_ZustaendeOhne[static_cast<std::size_t>(index)].besuche = 0;
+  m_ZustaendeMit[static_cast<std::size_t>(index)].besuche = 0;
+  m_nErsterSchritt = 0;
+  m_dVorherM = 0.0;
+}
+
+// --- operating-state records --------------------------------------------------------------------
+
+void CWaerme::SichereZustaende(std::int16_t index) {
+  if (index < 0) {
+    m_MAktuell.m_dWert = 0.0;
+    m_dVorherM = m_dVorherPz = m_dVorherE = 0.0;
+    m_ZustaendeOhne.assign(1, CZustand());
+    m_ZustaendeMit.assign(1, CZustand());
+    m_LetzterZustand = 0;
+    m_Residuen.clear();
+    m_Massenstroeme.clear();
+  } else if (index > m_LetzterZustand) {
+    m_LetzterZustand = index;
+    m_MAktuell.m_dWert = 0.0;
+    m_nErsterSchritt = 0;
+    m_dVorherM = m_dVorherPz = m_dVorherE = 0.0;
+    m_ZustaendeOhne.resize(static_cast<std::size_t>(index) + 1);
+    m_ZustaendeMit.resize(static_cast<std::size_t>(index) + 1);
+    m_Residuen.clear();
+    m_Massenstroeme.clear();
+  }
+}
+
+void CWaerme::SetzeMassenstrom(std::int16_t index, double m) {
+  if (index < 0 || index >= static_cast<int>(m_ZustaendeOhne.size())) return;
+  m_ZustaendeOhne[static_cast<std::size_t>(index)].rechnen.m_dMassenstrom = m;
+  m_ZustaendeMit[static_cast<std::size_t>(index)].rechnen.m_dMassenstrom = m;
+}
+
+void CWaerme::EntferneLetztenZustand() {
+  if (m_ZustaendeOhne.empty()) return;
+  m_ZustaendeOhne.pop_back();
+  m_ZustaendeMit.pop_back();
+  m_LetzterZustand = static_cast<std::int16_t>(m_ZustaendeOhne.size()) - 1;
+}
+
+int CWaerme::EntferneZustand(int n) {
+  if (n < 0 || n >= static_cast<int>(m_ZustaendeOhne.size())) return n;
+  m_ZustaendeOhne.erase(m_ZustaendeOhne.begin() + n);
+  m_ZustaendeMit.erase(m_ZustaendeMit.begin() + n);
+  m_LetzterZustand = static_cast<std::int16_t>(m_ZustaendeOhne.size()) - 1;
+  return n;
+}
+
+void CWaerme::LadeBetriebswerte(std::int16_t flags, CZustand& z) {
+  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  m_nBrennstoff = m_Brennstoff.m_nWert;
+  if (m_Flaeche.m_dWert <= 0.0 && m_Dh.m_dWert > 0.0) m_dStutzenD = m_Dh.m_dWert;
+  auto starteIteration = [this](double mStart) {
+    if (m_dVorherM != 0.0) return;
+    m_MAktuell.m_dWert = m_bInBetrieb ? mStart : m_MIteration;
+    m_nErsterSchritt = 0;
+    m_bStopp = 0;
+    m_dSchritt = 1e-7;
+  };
+  const bool teillast = (flags & BZ_TEILLAST) != 0 && m_Teillast.m_nWert && !m_Einstellwert.m_nWert;
+  if (!teillast) {
+    if (m_Einstellwert.m_nWert) {
+      // Proposed set values follow the set-value output between part and full load.
+      auto ew = [this](CWDouble& e, const CWDouble& tl, const CWDouble& vl) {
+        if (e.m_nStatus != CWerte::STATUS_BENUTZER) e.m_dWert = InterpoliereEinstellwert(tl.m_dWert, vl.m_dWert);
+      };
+      ew(m_MEW, m_MTL, m_MVL);
+      ew(m_CO2EW, m_CO2TL, m_CO2VL);
+      ew(m_TwEW, m_TwTL, m_TwVL);
+      ew(m_PwEW, m_PwTL, m_PwVL);
+      ew(m_PwuEW, m_PwuTL, m_PwuVL);
+    } else {
+      for (auto [e, v] : {std::pair{&m_QnEW, &m_QnVL}, {&m_QfEW, &m_QfVL}, {&m_EtaEW, &m_EtaVL},
+                          {&m_VolEW, &m_VolVL}, {&m_O2EW, &m_O2VL}, {&m_MEW, &m_MVL}, {&m_CO2EW, &m_CO2VL},
+                          {&m_TwEW, &m_TwVL}, {&m_PwEW, &m_PwVL}, {&m_PwuEW, &m_PwuVL}})
+        e->m_dWert = v->m_dWert;
+    }
+    z.mNenn = m_MEW.m_dWert;
+    z.tBezug = m_TwEW.m_dWert;
+    z.co2Bezug = m_CO2EW.m_dWert;
+    m_dMassenstrom = m_MEW.m_dWert;
+    m_dAbgasTemp = m_TwEW.m_dWert;
+    m_dCO2 = m_CO2EW.m_dWert;
+    if (mehrfach) {
+      starteIteration(m_MEW.m_dWert);
+      m_dMassenstrom = m_MAktuell.m_dWert;
+      m_dAbgasTemp = GetKennlinienWert(LAST_BETRIEB, 0, m_dMassenstrom, m_MEW.m_dWert);
+      m_dCO2 = BerechneCO2Betrieb(LAST_BETRIEB);
+    }
+    if ((flags & BZ_SAUGER) && !m_Einstellwert.m_nWert && CheckBrennstoffArt2()) {
+      // The fan is sized with the appliance at a fifth of its full load.
+      m_dMassenstrom = 0.2 * m_MVL.m_dWert;
+      if (m_nStrukturArt != 1) {
+        m_dAbgasTemp = std::max(0.2 * m_TwVL.m_dWert, 80.0);
+        m_dCO2 = m_CO2VL.m_dWert;
+      }
+    }
+    if (flags & BZ_MAXZUG)
+      m_dPw = m_PwuFlag ? -m_PfMaxVL.m_dWert : m_PfMaxVL.m_dWert;
+    else
+      m_dPw = m_PwEW.m_dWert;
+  } else {
+    z.mNenn = m_MTL.m_dWert;
+    z.tBezug = m_TwTL.m_dWert;
+    z.co2Bezug = m_CO2VL.m_dWert;
+    m_dMassenstrom = m_MTL.m_dWert;
+    m_dAbgasTemp = m_TwTL.m_dWert;
+    m_dCO2 = m_CO2TL.m_dWert;
+    if (mehrfach) {
+      starteIteration(m_MTL.m_dWert);
+      m_dMassenstrom = m_MAktuell.m_dWert;
+      m_dAbgasTemp = GetKennlinienWert(LAST_TEILLAST, 0, m_dMassenstrom, m_MTL.m_dWert);
+      m_dCO2 = BerechneCO2Betrieb(LAST_TEILLAST);
+    }
+    if (flags & BZ_MAXZUG)
+      m_dPw = m_PwuFlag ? -m_PfMaxTL.m_dWert : m_PfMaxTL.m_dWert;
+    else
+      m_dPw = m_PwTL.m_dWert;
+  }
+  // Combustion air: β of the nominal flow, plus whatever flows beyond it.
+  const double beta = m_LuftVerhaeltnis.m_dWert > 0.0 ? m_LuftVerhaeltnis.m_dWert : 1.0;
+  const double m = m_dMassenstrom;
+  if (!m_bInBetrieb)
+    m_dLuftMassenstrom = m;
+  else
+    m_dLuftMassenstrom = m >= z.mNenn ? (m - z.mNenn) + beta * z.mNenn : beta * m;
+}
+
+CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std::int16_t index, const CAbgasZustand*,
+                                  int) {
+  if (HatFeuerungsdaten() && (flags & BZ_TEILLAST) && !m_Teillast.m_nWert)
+    flags = static_cast<std::int16_t>((flags & ~BZ_TEILLAST) | BZ_VOLLLAST);
+  m_Zustand = CAbgasZustand();
+  m_dZetaStutzen = 0.0;
+  SichereZustaende(index);
+  const std::size_t zi = index < 0 ? 0 : static_cast<std::size_t>(index);
+  CZustand& z = m_ZustaendeOhne[std::min(zi, m_ZustaendeOhne.size() - 1)];
+  if (HatFeuerungsdaten()) LadeBetriebswerte(flags, z);
+
+  CGrunddaten* gd = m_pAufBau != nullptr ? &m_pAufBau->GetGrunddaten() : nullptr;
+  m_Stoff.m_pGrunddaten = gd;
+  const CGrunddaten& g = m_Stoff.Grunddaten();
+  const CBrennstoff* b = BrennstoffListe.Get(m_nBrennstoff);
+  if (b == nullptr) throw 1;  // a fuel that is not loaded leaves no solution
+
+  const bool inBetrieb = m_bInBetrieb != 0 && (flags & (BZ_VOLLLAST | BZ_TEILLAST)) != 0;
+  const double m = inBetrieb ? m_dMassenstrom : 0.0;
+  for (int variante : {1, 0}) {
+    CGasBlock& blk = m_Zustand.Gas(variante);
+    m_Stoff.m_nFeuchte = CStoff::TROCKEN;
+    blk.m_dCO2 = m_dCO2;
+    blk.m_dH2O = m_Stoff.BerechneWasserdampf(m_nBrennstoff, m_dCO2);
+    blk.m_dR = m_Stoff.BerechneGaskonstante(m_nBrennstoff, m_dCO2);
+    blk.m_dT = m_dAbgasTemp;
+    blk.m_dC = b->FC0;
+    blk.m_dD = b->FC1;
+    blk.m_dE = b->FC2;
+    blk.m_dF = b->FC3;
+    blk.m_dCp = m_Stoff.BerechneCp(m_dAbgasTemp, m_dCO2, b->FC0, b->FC1, b->FC2, b->FC3);
+    blk.m_dKondMassenstrom = m;
+    double tLuft = 0.0;
+    if (QueryDocumentDouble(DQ_LUFTTEMPERATUR, tLuft, variante ? 1 : 2)) blk.m_dLuftTemp = tLuft;
+  }
+  m_Zustand.m_pSKopf = reinterpret_cast<CSKopf*>(QueryDocumentFact(DQ_SKOPF));
+  m_Zustand.m_bVarianteA = 1;
+  m_Zustand.m_bVarianteB = 1;
+  m_Zustand.m_bIteration = 0;
+  m_Zustand.m_nBrennstoff = m_nBrennstoff;
+  m_Zustand.m_nFeuchte = CStoff::TROCKEN;
+  m_Zustand.m_dQuerschnitt = GetEintrittsQuerschnitt();
+  m_Zustand.m_dMassenstrom = m;
+  m_Zustand.m_dLuftMassenstrom = inBetrieb ? m_dLuftMassenstrom : 0.0;
+  m_Zustand.m_dWrzWerte[WRZ_TU_B] = g.GetLufttemperatur();
+  m_Zustand.m_dWrzWerte[WRZ_RHO_LUFT] = g.GetLuftdichte();
+  m_Zustand.m_nAnschlussWerte[ANSCHLUSS_IN_BETRIEB] = inBetrieb ? 1 : 0;
+
+  // The state records keep what the heat generator delivered.
+  for (std::vector<CZustand>* liste : {&m_ZustaendeOhne, &m_ZustaendeMit}) {
+    CZustand& r = (*liste)[std::min(zi, liste->size() - 1)];
+    r.rechnen.m_dMassenstrom = m;
+    r.rechnen.m_dLuftMassenstrom = m_Zustand.m_dLuftMassenstrom;
+    r.rechnen.m_dCO2 = m_dCO2;
+    r.rechnen.m_TEintritt.m_dWert = m_dAbgasTemp;
+    r.pw = m_dPw;
+    r.inBetrieb = inBetrieb ? 1 : 0;
+    r.flags = flags;
+  }
+  return &m_Zustand;
+}
+
+double CWaerme::BilanziereFoerderdruck(CZustand& r, double pw, double pt, double pd, double pb, double pz) {
+  const double e = pw + pt + pd + pb;
+  r.pGesamt = e;
+  r.pz = pz;
+  r.pb = pb;
+  m_Zustand.Pruef(CAbgasZustand::PR_DRUCK_SUMME) = e;
+  m_Zustand.Pruef(CAbgasZustand::PR_LUFTDRUCK) = pb;
+  return pz - e;
+}
+
+CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index, int aufruf) {
+  if (ein != nullptr) m_Zustand = *ein;
+  m_Zustand.m_nPruefFlags = 1;
+  if (!HatFeuerungsdaten() || ein == nullptr || index < 0 || index >= static_cast<int>(m_ZustaendeOhne.size()))
+    return &m_Zustand;
+
+  const int n = std::max<int>(1, static_cast<int>(QueryDocumentFact(kDqAnzahlWaerme)));
+  const bool pwuModus = plat::GetProfileInt("WRZ", "PwuModus", 0) != 0;
+  const int last = ((flags & BZ_TEILLAST) && m_Teillast.m_nWert && !m_Einstellwert.m_nWert) ? LAST_TEILLAST
+                                                                                           : LAST_BETRIEB;
+  CZustand& r = m_ZustaendeOhne[static_cast<std::size_t>(index)];
+  if (r.besuche == 0) {
+    m_Residuen.clear();
+    m_Massenstroeme.clear();
+  }
+  ++r.besuche;
+
+  // Draught requirement at the current mass flow; an appliance whose curve asks for no draught
+  // at its nominal flow enters the balance with 0 unless the overpressure mode says otherwise.
+  double pw = GetFoerderdruckKurve(last, 0);
+  const double pw0 = pw;
+  r.pwNenn = GetFoerderdruckKurve(last, 1);
+  if (!pwuModus && m_bInBetrieb && r.pwNenn < 0) pw = 0.0;
+  if (m_bSaugerMassnahme) {
+    if (CheckBrennstoffArt()) pw += 20.0;
+    m_bStopp = 1;
+  }
+  r.pw = pw;
+  // The chain hands back its net balance (resistances minus draught); its negative is the
+  // draught it offers the appliance.
+  const double pz = -ein->Pruef(CAbgasZustand::PR_DRUCKBILANZ);
+  const double pb = ein->Pruef(CAbgasZustand::PR_LUFTDRUCK);
+  double rest = BilanziereFoerderdruck(r, pw, 0.0, 0.0, pb, pz);
+  const double pa = pz - pb;
+  if (m_PwuFlag && m_bInBetrieb) {
+    if (rest - r.pwNenn < 0) {
+      r.pw = pw0;
+      rest = BilanziereFoerderdruck(r, pw0, 0.0, 0.0, pb, pz);
+      r.nichtMoeglich = true;
+    } else if (!pwuModus) {
+      r.pw = rest;
+      r.pGesamt += rest;
+      rest = 0.0;
+    }
+  }
+  const double mR = m_MAktuell.m_dWert;
+  r.rechnen.m_dMassenstrom = mR;
+  m_Residuen.push_back(rest);
+  m_Massenstroeme.push_back(mR);
+
+  if (std::fabs(RoundTo(rest, 100)) <= 0.1 || m_bStopp || aufruf != 0) {
+    m_dVorherM = mR;
+    m_dVorherPz = r.pz;
+    m_dVorherE = r.pGesamt;
+    m_nErsterSchritt = 0;
+    if (aufruf != 0 && (RoundTo(rest, 100) < 0 || r.nichtMoeglich)) r.rechnen.m_dMassenstrom = 0.0;
+    m_Zustand.m_nPruefFlags &= 1u;
+    return &m_Zustand;
+  }
+
+  double neu;
+  if (m_nErsterSchritt <= 0) {
+    neu = mR + m_dSchritt;
+    if (neu < 0) neu = mR - m_dSchritt;
+    m_nErsterSchritt = 1;
+  } else {
+    const double dm = mR - m_dVorherM;
+    const double rVorher = m_dVorherPz - m_dVorherE;
+    const double dr = rest - rVorher;
+    // Curves of kind 0 share one correction among all appliances of the chimney.
+    const double d = m_Kennlinie.m_Art.m_nWert == 0 || m_Kennlinie.m_Art.m_nWert < 0 ? n : 1.0;
+    if (dm == 0.0 || dr == 0.0) {
+      neu = mR + m_dSchritt;
+    } else {
+      neu = m_dVorherM - rVorher * dm / dr / d;
+    }
+  }
+  const double mLast = GetMassenstrom(last == LAST_TEILLAST ? BZ_TEILLAST : BZ_VOLLLAST);
+  const double f = m_bInBetrieb ? std::fabs(neu - mLast) / 10 : 0.0;
+  const bool ausserhalb = neu < 0 || neu < f || neu > 10 * mLast || !std::isfinite(neu);
+  if (ausserhalb) {
+    double m = m_bInBetrieb ? mR : neu;
+    if (m_bInBetrieb) {
+      neu = LastAusFoerderdruck(last, pa, m) ? m : 1.1 * mR;
+      if (neu > 100 * mLast) neu = 1.1 * mLast;
+    } else if ((!LastAusFoerderdruck(last, pa, m) && std::fabs(pa) > 5) || m < 0) {
+      WaehleBestenWert(0);
+      const double best = m_Massenstroeme.empty() ? 2e-9 : m_MIteration;
+      r.rechnen.m_dMassenstrom = best;
+      m_dSchritt = 1e-7;
+      m_dVorherM = mR;
+      m_MAktuell.m_dWert = best;
+      m_dVorherPz = r.pz;
+      m_dVorherE = r.pGesamt;
+      m_nErsterSchritt = 0;
+      m_Zustand.m_nPruefFlags = 0;
+      return &m_Zustand;
+    } else {
+      neu = m;
+    }
+  }
+  if (m_bSaugerMassnahme && m_bInBetrieb && neu < mLast) {
+    neu = mLast;
+    m_bStopp = 1;
+  }
+  r.rechnen.m_dMassenstrom = neu;
+  m_Zustand.m_nPruefFlags = 0;
+  m_dVorherM = mR;
+  m_MAktuell.m_dWert = neu;
+  m_dVorherPz = r.pz;
+  m_dVorherE = r.pGesamt;
+  return &m_Zustand;
+}
+
+void CWaerme::GetStroemungsWerte(double& m, double& a, double& aLuft, double& mLuft, int) {
+  m = m_dMassenstrom;
+  a = GetEintrittsQuerschnitt();
+  aLuft = 0.0;
+  mLuft = m_dLuftMassenstrom;
+}
+
+// --- value reactions -----------------------------------------------------------------------------
+
+void CWaerme::fnGetVorschlag(CWerte* wert) {
+  std::int16_t status = CWerte::STATUS_VORSCHLAG;
+  if (wert == &m_EtaVL) {
+    m_EtaVL.m_dWert = VorschlagWirkungsgrad(m_QnVL.m_dWert, status);
+    m_EtaVL.m_nStatus = status;
+  } else if (wert == &m_CO2VL) {
+    m_CO2VL.m_dWert = VorschlagCO2(m_QnVL.m_dWert, status);
+    m_CO2VL.m_nStatus = status;
+  } else if (wert == &m_MVL) {
+    m_MVL.m_dWert = BerechneMassenstrom(m_QfVL.m_dWert, m_CO2VL.m_dWert);
+    m_MVL.m_nStatus = CWerte::STATUS_VORSCHLAG;
+  } else if (wert == &m_MTL) {
+    m_MTL.m_dWert = BerechneMassenstrom(m_QfTL.m_dWert, m_CO2TL.m_dWert);
+    m_MTL.m_nStatus = CWerte::STATUS_VORSCHLAG;
+  }
+}
+
+int CWaerme::fnWechselEingabe(CWerte* wert) {
+  if (wert == nullptr) return 0;
+  wert->m_nStatus = CWerte::STATUS_BENUTZER;
+  BerechneAbhaengigeWerte();
+  return 1;
+}

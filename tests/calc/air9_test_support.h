@@ -1,0 +1,86 @@
+// Helpers shared by the combustion-air side tests: a private settings file, a document that
+// answers the installation structure and the combustion-air temperature, archive round trips.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "calc/document_query.h"
+#include "calc/installation_structure.h"
+#include "platform/archive/archive.h"
+#include "platform/profile/profile.h"
+
+namespace air9 {
+
+// A settings file of the test's own, so that profile limits and switches are under its control.
+class ProfilScope {
+ public:
+  explicit ProfilScope(const std::string& inhalt = {}) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("air9_" + std::string(info ? info->name() : "x") + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    const std::string ini = (dir_ / "quarn.ini").string();
+    std::ofstream(ini) << inhalt;
+    alt_ = plat::GetProfileFile();
+    plat::SetProfileFile(ini);
+    plat::FlushProfileCache();
+  }
+  ~ProfilScope() {
+    plat::SetProfileFile(alt_);
+    plat::FlushProfileCache();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  ProfilScope(const ProfilScope&) = delete;
+  ProfilScope& operator=(const ProfilScope&) = delete;
+
+ private:
+  std::filesystem::path dir_;
+  std::string alt_;
+};
+
+// A document that answers query 51 with `aufbau`, query 2 with `mehrfach`, query 8 with `stufe`
+// and query 73 with the two combustion-air temperatures.
+class DokumentScope {
+ public:
+  DokumentScope(CAufBauE* aufbau, double tLuftA = 20.0, double tLuftB = 10.0, int mehrfach = 0, int stufe = 0)
+      : tA_(tLuftA), tB_(tLuftB) {
+    alt_ = SetDocumentQueryHandler([=, this](int code, std::intptr_t arg1, std::intptr_t) -> std::intptr_t {
+      switch (code) {
+        case DQ_AUFBAU: return reinterpret_cast<std::intptr_t>(aufbau);
+        case DQ_MEHRFACHBELEGUNG: return mehrfach;
+        case DQ_TEMPERATURBEDINGUNG: return stufe;
+        case DQ_LUFTTEMPERATUR: return reinterpret_cast<std::intptr_t>(arg1 == 1 ? &tA_ : &tB_);
+        default: return 0;
+      }
+    });
+  }
+  ~DokumentScope() { SetDocumentQueryHandler(std::move(alt_)); }
+  DokumentScope(const DokumentScope&) = delete;
+  DokumentScope& operator=(const DokumentScope&) = delete;
+
+ private:
+  double tA_, tB_;
+  DocumentQueryHandler alt_;
+};
+
+// Stores `quelle` and loads the bytes into `ziel` as a document of `version`.
+template <class T, class U>
+void RundReise(T& quelle, U& ziel, int version = DOKUMENT_VERSION_AKTUELL) {
+  plat::Archive aus("test.jx1");
+  quelle.Serialize(aus);
+  const int alt = GetDokumentVersion();
+  SetDokumentVersion(version);
+  plat::Archive ein(aus.Bytes(), "test.jx1");
+  ziel.Serialize(ein);
+  SetDokumentVersion(alt);
+  EXPECT_TRUE(ein.AtEnd()) << "bytes left after loading";
+}
+
+}  // namespace air9
