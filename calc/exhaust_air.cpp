@@ -263,3 +263,60 @@ int CAbgasAbluft::GetWerteZeile(int*& cursor, std::string& label, std::string& w
   Dezimal(wert);
   return 1;
 }
+
+void CAbgasAbluft::ErzeugeDruckzeilen(int& zeile, CObjektArray& liste) {
+  ++zeile;
+  AddAusgabeZeile(liste, zeile, 0, 0, CAusgabeZeile::LEVEL_WERT)->m_strText = LoadString(10612);
+  auto neu = [&](int level, unsigned text) {
+    CAusgabeZeile* z = AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level);
+    if (text != 0) z->m_strText = LoadString(text);
+    return z;
+  };
+  auto wert = [&](unsigned text, CWDouble& w) {
+    CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT, text);
+    z->m_strWert1 = w.GetShortText();
+    z->m_strEinheit = w.GetEinheitName();
+  };
+  const int form = m_QForm.m_nWert;
+  CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_MODUL, 10157);
+  if (form >= 0 && form <= 3) z->m_strWert1 = LoadString(196 + static_cast<unsigned>(form));
+  if (form == QFORM_RUND) {
+    wert(10158, m_Dh);
+  } else if (form == QFORM_QUADRAT) {
+    wert(10159, m_Dh);
+  } else {
+    wert(10160, m_a);
+    wert(10161, m_b);
+    wert(10162, m_Dh);
+  }
+  wert(10618, m_Tl);
+  z = neu(CAusgabeZeile::LEVEL_WERT, 10619);
+  z->m_strWert1 = m_RelFeuchte.GetShortText();
+  z->m_strEinheit = "%";
+  // Before the first calculation there is no volume flow to print.
+  z = neu(CAusgabeZeile::LEVEL_WERT, 10620);
+  z->m_strEinheit = "m³/h";
+  if (const CNebWerte* b = NebWerteAt(m_ErgebnisseB, 0)) {
+    CWDouble v;
+    v.m_dWert = RoundTo(b->m_dPE, 10);
+    z->m_strWert1 = v.GetShortText();
+  } else {
+    z->m_strWert1 = "*";
+  }
+  bool kopf = false;
+  for (CEinzelWiderstand& e : m_ZetaListe.m_Eintrag) {
+    if (e.m_Anzahl.m_nWert == 0) continue;
+    if (!kopf) {
+      z = neu(CAusgabeZeile::LEVEL_WERT, 10168);
+      z->m_strWert1 = LoadString(10169);
+      z->m_strWert2 = LoadString(10170);
+      z->m_strWert3 = LoadString(10171);
+      kopf = true;
+    }
+    z = neu(CAusgabeZeile::LEVEL_WERT, 0);
+    z->m_strText = e.m_Bezeichnung.m_strWert;
+    z->m_strWert1 = plat::Format("%d", e.m_Anzahl.m_nWert);
+    if (e.m_Winkel.m_dWert != 0.0) z->m_strWert2 = e.m_Winkel.GetShortText();
+    z->m_strWert3 = e.m_Zeta.GetShortText(true);
+  }
+}

@@ -25,6 +25,8 @@ class CAbgasAbluft : public CNebenLuft {
   void Serialize(plat::Archive& ar) override;
   void BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int variante) override;
 
+  // Print lines of the opening's inputs (shape, dimensions, air, fittings).
+  void ErzeugeDruckzeilen(int& zeile, CObjektArray& liste);
   // Opening area, perimeter and hydraulic diameter from the shape and the dimensions.
   void BerechneOeffnung();
   // Exhaust-air volume flow of the first state [m³/h] as text, "*" before a calculation.

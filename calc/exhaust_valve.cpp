@@ -33,7 +33,7 @@ CAbluftVentil::CAbluftVentil() {
   m_V.Init(1218, 0, 10523, 0x09, CWerte::EING_UDOUBLE, 0xC000, 0xC000, 0, CWerte::STATUS_VORSCHLAG, 10501, 1.0,
            1000.0);
   m_V.m_dWert = Profil("Vol", "40.0");
-  m_Tl.Init(1221, 0, 10523, 0x09, CWerte::EING_DOUBLE, 0x0200, 0x0200, 1545, CWerte::STATUS_VORSCHLAG, 10502, -30.0,
+  m_Tl.Init(1221, 0, 10523, 0x09, CWerte::EING_DOUBLE, 0x0200, 0x0200, 1545, CWerte::STATUS_VORSCHLAG, 18802, -30.0,
             30.0);
   m_Tl.m_dWert = Profil("TL", "15.0");
   m_Bezeichnung1.Init(1215, 0, 10529, 0x38, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0.0, 0.0);
@@ -104,7 +104,7 @@ int CAbluftVentil::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   // A valve needs a connection diameter: without one its velocity has no meaning.
   if (!(m_dD1 > 0.0) || (m_bZweites != 0 && !(m_dD2 > 0.0))) {
     flag = 1;
-    text += LoadString(10503) + "\r\n";
+    text += LoadString(18801) + "\r\n";
   }
   m_nEingabeStatus = flag != 0 ? EINGABE_FEHLER : EINGABE_BESTAETIGT;
   if (meldung != nullptr) *meldung = text;
@@ -149,8 +149,7 @@ void CAbluftVentil::Berechne(CAbgasZustand& g, double flaeche, int /*code*/, int
 void CAbluftVentil::BerechneDruckverlust(CNebWerte& r, CAbgasZustand& g, double d, double zeta, double flaeche) {
   const int variante = g.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] != 0 ? 1 : 0;
   CGasBlock& gas = g.Gas(variante);
-  const CGrunddaten leer;
-  const CGrunddaten& gd = m_pAufBau != nullptr ? m_pAufBau->GetGrunddaten() : leer;
+  const CGrunddaten& gd = m_pAufBau != nullptr ? m_pAufBau->GetGrunddaten() : CAufBauE::GetStandardGrunddaten();
   const double pL = gd.GetLuftdruck();
   const double rL = gd.GetRL();
   const double sE = gd.GetSE();

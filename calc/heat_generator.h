@@ -232,6 +232,9 @@ class CWaerme : public CModul, public CQUARNBase {
   void LadeBetriebswerte(std::int16_t flags, CZustand& z);
   void SichereZustaende(std::int16_t index);
   const CBrennstoff* Brennstoff() const;
+  // Whether the embedded draught diverter takes part. One condition for creating, calculating
+  // and removing its state records, so that record i of the diverter stays state i.
+  bool MitStroemSicherung() const;
   // The curve set of a load; null while the appliance has no curves.
   const CWRZKennlinieFaktoren* KurvenSatz(int last) const;
 

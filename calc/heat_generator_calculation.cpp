@@ -316,7 +316,19 @@ void CWaerme::SetzeMassenstrom(std::int16_t index, double m) {
   m_ZustaendeMit[static_cast<std::size_t>(index)].rechnen.m_dMassenstrom = m;
 }
 
+bool CWaerme::MitStroemSicherung() const {
+  // Atmospheric gas appliances (fuel numbers 1, 3, 5) of an entered single occupancy without a
+  // secondary-air device or an exhaust-air admixture, unless switched off in the settings.
+  if (!HatFeuerungsdaten() || QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0) return false;
+  const int n = GetBrennstoffNummer();
+  if (n != 1 && n != 3 && n != 5) return false;
+  if (m_pAufBau != nullptr && (m_pAufBau->m_Nebenluft.m_nWert != 0 || m_pAufBau->m_AbgasAbluft.m_nWert != 0))
+    return false;
+  return plat::GetProfileInt("Wrz", "StroemSicherung", 1) != 0;
+}
+
 void CWaerme::EntferneLetztenZustand() {
+  if (MitStroemSicherung()) m_StroemSicherung.EntferneLetztenZustand();
   if (m_ZustaendeOhne.empty()) return;
   m_ZustaendeOhne.pop_back();
   m_ZustaendeMit.pop_back();
@@ -325,6 +337,7 @@ void CWaerme::EntferneLetztenZustand() {
 
 int CWaerme::EntferneZustand(int n) {
   if (n < 0 || n >= static_cast<int>(m_ZustaendeOhne.size())) return n;
+  if (MitStroemSicherung()) m_StroemSicherung.EntferneZustand(n);
   m_ZustaendeOhne.erase(m_ZustaendeOhne.begin() + n);
   m_ZustaendeMit.erase(m_ZustaendeMit.begin() + n);
   m_LetzterZustand = static_cast<std::int16_t>(m_ZustaendeOhne.size()) - 1;
@@ -412,7 +425,7 @@ void CWaerme::LadeBetriebswerte(std::int16_t flags, CZustand& z) {
 }
 
 CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std::int16_t index, const CAbgasZustand*,
-                                  int) {
+                                  int aufruf) {
   if (HatFeuerungsdaten() && (flags & BZ_TEILLAST) && !m_Teillast.m_nWert)
     flags = static_cast<std::int16_t>((flags & ~BZ_TEILLAST) | BZ_VOLLLAST);
   m_Zustand = CAbgasZustand();
@@ -469,6 +482,11 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     r.pw = m_dPw;
     r.inBetrieb = inBetrieb ? 1 : 0;
     r.flags = flags;
+  }
+  if (MitStroemSicherung()) {
+    m_StroemSicherung.SetzeFolgeQuerschnitt(GetEintrittsQuerschnitt());
+    m_StroemSicherung.m_pAufBau = m_pAufBau;
+    return m_StroemSicherung.Berechnen(&m_Zustand, flags, index, nullptr, aufruf);
   }
   return &m_Zustand;
 }

@@ -129,6 +129,15 @@ CAufBauE::CAufBauE() {
   SetVorgabenNachAnordnung();
 }
 
+const CGrunddaten& CAufBauE::GetStandardGrunddaten() {
+  static const CGrunddaten gd = [] {
+    CGrunddaten g;
+    g.BerechneLuftdaten();
+    return g;
+  }();
+  return gd;
+}
+
 CAufBauE::CAufBauE(const CAufBauE& other) : CAufBauE() { *this = other; }
 
 CAufBauE::~CAufBauE() = default;
@@ -465,6 +474,48 @@ int CAufBauE::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   }
   if (meldung != nullptr) *meldung = text;
   return ergebnis;
+}
+
+// --- set-up pages ------------------------------------------------------------------------------
+
+std::unique_ptr<CAufBauE> CAufBauE::ErzeugeArbeitskopie() {
+  for (CWShort* w : {&m_Komponente, &m_HosenMarker, &m_NebenluftOrt})
+    if (w->m_nWert == -1) w->m_nWert = 0;
+  auto kopie = std::make_unique<CAufBauE>(*this);
+  if (kopie->m_AbsVerb.m_nWert == -1) kopie->m_AbsVerb.m_nWert = 3;
+  if (kopie->m_HosenMarker.m_nWert != 0) kopie->m_Hosenstueck.m_nWert = 3;
+  return kopie;
+}
+
+bool CAufBauE::UebernehmeArbeitskopie(CAufBauE& kopie, const std::function<void(CAufBauE&)>& anwenden) {
+  QueryDocumentFact(DQ_DOKUMENT);
+  m_bGleich = 1;
+  if (kopie == *this && m_nEingabeStatus != EINGABE_NEU) return false;
+  const bool mehrfach = kopie.m_Belegungen.m_nWert > 1 || kopie.GetWaermeerzeuger(0) > 1;
+  if (mehrfach) {
+    if (!IsMehrfachBelegung()) m_bGleich = 0;
+    QueryDocumentFact(DQ_MEHRFACHBELEGUNG_SETZEN);
+  } else {
+    if (IsMehrfachBelegung()) m_bGleich = 0;
+    QueryDocumentFact(DQ_EINFACHBELEGUNG_SETZEN);
+  }
+  if (!IsMehrfachBelegung()) {
+    if (kopie.m_AbsVerb.m_nWert == 3) kopie.m_AbsVerb.m_nWert = -1;
+    if (kopie.m_Hosenstueck.m_nWert == 3) {
+      kopie.m_Hosenstueck.m_nWert = 2;
+      kopie.m_HosenMarker.m_nWert = 1;
+    } else {
+      kopie.m_HosenMarker.m_nWert = 0;
+    }
+  }
+  if (anwenden)
+    anwenden(kopie);
+  else
+    *this = kopie;
+  // A positive-pressure installation has no secondary-air device.
+  if (m_Betriebsart.m_nWert != 0) m_Nebenluft.m_nWert = 0;
+  m_nEingabeStatus = fnPlausi(nullptr, nullptr) == 0 ? EINGABE_BESTAETIGT : EINGABE_FEHLER;
+  return true;
 }
 
 // --- navigator -------------------------------------------------------------------------------------

@@ -103,6 +103,8 @@ class CAufBauE : public CObject, public CQUARNBase {
   int GetAbluftVentil(int zeile) const;
   // Heat generators of occupancy row `zeile` (0-based); 0 outside the table.
   int GetWaermeerzeuger(int zeile) const;
+  // Basic data with the outside-air sets computed, for modules used without a structure.
+  static const CGrunddaten& GetStandardGrunddaten();
   CGrunddaten& GetGrunddaten() { return m_Grunddaten; }
   const CGrunddaten& GetGrunddaten() const { return m_Grunddaten; }
 
@@ -150,6 +152,14 @@ class CAufBauE : public CObject, public CQUARNBase {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetStatus() const { return m_nEingabeStatus; }
+
+  // The working copy the set-up pages edit: this object normalised (unset choices become 0), then
+  // copied; an unset AbsVerb becomes 3 and a set trouser-piece marker restores Hosenstueck 3.
+  std::unique_ptr<CAufBauE> ErzeugeArbeitskopie();
+  // Takes the pages' working copy over. The occupancy kind is switched through document queries
+  // 84/85 as the copy needs; `anwenden` is the document's take-over of the copy (assignment when
+  // empty). Returns false when nothing changed.
+  bool UebernehmeArbeitskopie(CAufBauE& kopie, const std::function<void(CAufBauE&)>& anwenden = {});
 
   // Adds the structure's navigator items (headless: nothing). `hatKind` answers whether the
   // parent already has a child of a kind; the GUI passes its tree walk.

@@ -240,17 +240,10 @@ void CNebenLuft::GetWerte(bool volllast, CWDouble& pe, CWDouble& mnl, CWDouble& 
 }
 
 void CNebenLuft::Grunddaten(double& pL, double& rL, double& sE) const {
-  if (m_pAufBau != nullptr) {
-    const CGrunddaten& gd = m_pAufBau->GetGrunddaten();
-    pL = gd.GetLuftdruck();
-    rL = gd.GetRL();
-    sE = gd.GetSE();
-  } else {
-    const CGrunddaten gd;
-    pL = gd.GetLuftdruck();
-    rL = gd.GetRL();
-    sE = gd.GetSE();
-  }
+  const CGrunddaten& gd = m_pAufBau != nullptr ? m_pAufBau->GetGrunddaten() : CAufBauE::GetStandardGrunddaten();
+  pL = gd.GetLuftdruck();
+  rL = gd.GetRL();
+  sE = gd.GetSE();
 }
 
 double CNebenLuft::FaktorR(const CAbgasZustand& g) {

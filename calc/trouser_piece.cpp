@@ -70,8 +70,7 @@ CAbgasZustand* CHosenSt::Berechnen(const CAbgasZustand* ein, std::int16_t, std::
   m_AEin.m_dWert = ein->m_dQuerschnitt;
   m_DBein.m_dWert = RoundTo(std::sqrt(m_ABein.m_dWert * 4.0 / PI_MODUL), 1000);
   if (0.5 * m_AEin.m_dWert < m_ABein.m_dWert) {
-    const CGrunddaten leer;
-    const CGrunddaten& gd = m_pAufBau != nullptr ? m_pAufBau->GetGrunddaten() : leer;
+    const CGrunddaten& gd = m_pAufBau != nullptr ? m_pAufBau->GetGrunddaten() : CAufBauE::GetStandardGrunddaten();
     const CGasBlock& b = ein->Gas(0);
     zeile->m_dRho = gd.GetLuftdruck() / b.m_dR / (b.m_dT + 273.15);
     zeile->m_dW = ein->m_dMassenstrom / m_AEin.m_dWert / zeile->m_dRho;

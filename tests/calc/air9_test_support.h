@@ -80,7 +80,10 @@ void RundReise(T& quelle, U& ziel, int version = DOKUMENT_VERSION_AKTUELL) {
   plat::Archive ein(aus.Bytes(), "test.jx1");
   ziel.Serialize(ein);
   SetDokumentVersion(alt);
-  EXPECT_TRUE(ein.AtEnd()) << "bytes left after loading";
+  // An older version reads fewer parts than were written.
+  if (version == DOKUMENT_VERSION_AKTUELL) {
+    EXPECT_TRUE(ein.AtEnd()) << "bytes left after loading";
+  }
 }
 
 }  // namespace air9

@@ -297,7 +297,7 @@ TEST(Mod8SecondaryAir, OutputStatesRemovalAndArchive) {
   nl.Berechnen(&g, BZ_TEILLAST | BZ_NEBENLUFT, 1, nullptr, 0);
   CObjektArray liste;
   nl.Ausgabe(liste, zeile);
-  EXPECT_EQ(liste.GetSize(), 1 + 2 * 17);
+  EXPECT_EQ(liste.GetSize(), 1 + 2 * 16);
   CNebenLuft kopie;
   mod8::Rundreise(nl, kopie);
   EXPECT_EQ(kopie, nl);
@@ -380,6 +380,26 @@ TEST(Mod8ExhaustAir, CheckByShapeUnitsAndArchive) {
   CAbgasAbluft zugewiesen;
   zugewiesen = ab;
   EXPECT_EQ(zugewiesen, ab);
+}
+
+TEST(Mod8ExhaustAir, PrintLinesBeforeAndAfterACalculation) {
+  ProfilScope profil;
+  CAbgasAbluft ab;
+  CObjektArray liste;
+  int zeile = 0;
+  ab.ErzeugeDruckzeilen(zeile, liste);
+  ASSERT_GE(liste.GetSize(), 8);
+  auto text = [&](int i) { return dynamic_cast<CAusgabeZeile*>(liste.GetAt(i)); };
+  EXPECT_EQ(text(1)->m_strWert1, "rechteckig");
+  EXPECT_EQ(text(7)->m_strText, "Abluftvolumenstrom");
+  EXPECT_EQ(text(7)->m_strWert1, "*") << "no volume flow before a calculation";
+  ab.SetzeFolgeQuerschnitt(0.02);
+  CAbgasZustand g = Gas(0.02, 150.0);
+  ab.Berechnen(&g, BZ_VOLLLAST | BZ_NEBENLUFT, -1, nullptr, 0);
+  CObjektArray nachher;
+  ab.ErzeugeDruckzeilen(zeile, nachher);
+  EXPECT_NE(dynamic_cast<CAusgabeZeile*>(nachher.GetAt(7))->m_strWert1, "*");
+  EXPECT_NE(ab.GetVolumenstromText(), "*");
 }
 
 // --- exhaust-air valve ---------------------------------------------------------------------------

@@ -365,6 +365,40 @@ TEST(Mod8Structure, TakeOverVariantSetsCompletionState) {
   EXPECT_EQ(a.GetStatus(), CQUARNBase::EINGABE_BESTAETIGT);
 }
 
+TEST(Mod8Structure, WorkingCopyAndTakeOver) {
+  ProfilScope profil;
+  int umschaltung = 0;
+  DokumentScope doc({}, [&](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
+    if (code == DQ_EINFACHBELEGUNG_SETZEN || code == DQ_MEHRFACHBELEGUNG_SETZEN) umschaltung = code;
+    return 0;
+  });
+  CAufBauE a;
+  a.m_AbsVerb.m_nWert = -1;
+  auto kopie = a.ErzeugeArbeitskopie();
+  EXPECT_EQ(a.m_Komponente.m_nWert, 0) << "unset choices are normalised";
+  EXPECT_EQ(kopie->m_AbsVerb.m_nWert, 3);
+  kopie->m_Hosenstueck.m_nWert = 3;
+  kopie->m_Betriebsart.m_nWert = 1;
+  kopie->m_Nebenluft.m_nWert = 2;
+  EXPECT_TRUE(a.UebernehmeArbeitskopie(*kopie));
+  EXPECT_EQ(umschaltung, DQ_EINFACHBELEGUNG_SETZEN);
+  EXPECT_EQ(a.m_AbsVerb.m_nWert, -1);
+  EXPECT_EQ(a.m_Hosenstueck.m_nWert, 2);
+  EXPECT_EQ(a.m_HosenMarker.m_nWert, 1);
+  EXPECT_EQ(a.m_Nebenluft.m_nWert, 0) << "positive pressure excludes the secondary-air device";
+  EXPECT_EQ(a.GetStatus(), CQUARNBase::EINGABE_BESTAETIGT);
+  auto zweite = a.ErzeugeArbeitskopie();
+  EXPECT_EQ(zweite->m_Hosenstueck.m_nWert, 3) << "the marker restores the page's choice";
+  CAufBauE b(a);
+  EXPECT_FALSE(b.UebernehmeArbeitskopie(a)) << "an unchanged copy changes nothing";
+  CAufBauE mehr;
+  mehr.m_Belegungen.m_nWert = 2;
+  CAufBauE c;
+  c.UebernehmeArbeitskopie(mehr);
+  EXPECT_EQ(umschaltung, DQ_MEHRFACHBELEGUNG_SETZEN);
+  EXPECT_EQ(c.m_bGleich, 0) << "switching the occupancy kind always counts as a change";
+}
+
 // --- occupancy sketch ------------------------------------------------------------------------
 
 TEST(Mod8Sketch, EmptyInstallationHasNoRectangles) {

@@ -1,0 +1,66 @@
+// A minimal document for the chimney-top tests: answers the numbered queries from plain members.
+#pragma once
+
+#include <cstdint>
+
+#include "calc/chimney_top.h"
+#include "calc/document_query.h"
+#include "calc/installation_structure.h"
+
+namespace top11 {
+
+class Dokument {
+ public:
+  Dokument() {
+    aufbau.m_Grunddaten.BerechneLuftdaten();
+    alt_ = SetDocumentQueryHandler([this](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
+      switch (code) {
+        case DQ_MEHRFACHBELEGUNG: return mehrfach;
+        case DQ_AUFBAU: return reinterpret_cast<std::intptr_t>(&aufbau);
+        case DQ_PWU: return pwu;
+        case DQ_LAENGE_SCHORNSTEIN: return reinterpret_cast<std::intptr_t>(&laenge);
+        default: return 0;
+      }
+    });
+    altBerechnet_ = GetBerechnet();
+    altVersion_ = GetDokumentVersion();
+  }
+  ~Dokument() {
+    SetDocumentQueryHandler(std::move(alt_));
+    SetBerechnet(altBerechnet_);
+    SetDokumentVersion(altVersion_);
+  }
+  Dokument(const Dokument&) = delete;
+  Dokument& operator=(const Dokument&) = delete;
+
+  CAufBauE aufbau;
+  int mehrfach = 0;
+  int pwu = 0;
+  double laenge = 10.0;
+
+ private:
+  DocumentQueryHandler alt_;
+  int altBerechnet_ = 0;
+  int altVersion_ = 0;
+};
+
+// A gas state arriving at the top. The inner heat-transfer coefficient is so large that the
+// inner wall temperature equals the flue-gas temperature, so temperatures can be set exactly.
+inline CAbgasZustand Zustand(double zug, double bedarf, double t, double taupunkt = 60.0, double zuschlag = 5.0) {
+  CAbgasZustand g;
+  g.m_dZug = zug;
+  g.m_dDruckBedarf = bedarf;
+  g.Gas(1).m_dT = t;
+  g.Pruef(CAbgasZustand::PR_ALPHA_INNEN) = 1e15;
+  g.Pruef(CAbgasZustand::PR_DH) = 0.2;
+  g.Pruef(CAbgasZustand::PR_WANDDICKE) = 0.01;
+  g.Pruef(CAbgasZustand::PR_WANDWIDERSTAND) = 0.1;
+  g.Pruef(CAbgasZustand::PR_ALPHA_AUSSEN) = 8.0;
+  g.Pruef(CAbgasZustand::PR_TAUPUNKT) = taupunkt;
+  g.m_dTaupunktZuschlag = zuschlag;
+  g.Pruef(CAbgasZustand::PR_W_MITTEL) = 3.0;
+  g.Pruef(CAbgasZustand::PR_W_AUSTRITT) = 3.5;
+  return g;
+}
+
+}  // namespace top11
