@@ -1,16 +1,24 @@
 // Basic data of one calculation (site, constants, outside-air and ambient temperatures).
 //
-// NOTE: this is the engine's minimal stand-in. It holds what the engine reads: the site and
+// It holds what the engine reads: the site and
 // outside-air values, the three sets of ambient temperatures and the operations that answer a
 // section's ambient temperature. The calculation document completes the record later (input
-// limits, proposals from the profile, page, copy/compare, serialization, report lines) without
+// limits, proposals from the profile, page, report lines; the record's archive and compare are
+// in basic_data_archive.cpp) without
 // changing the members and operations below, so engine code should use the getters.
 //
 // The typed values are CWDouble so that the document can bind them to its input page as they
 // are; the engine reads only their numbers.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "foundation/values.h"
+
+namespace plat {
+class Archive;
+}
 
 class CGrunddaten {
  public:
@@ -48,6 +56,21 @@ class CGrunddaten {
   // warm area and the rest, and the chimney top's insulation setting (`modus`).
   double GetTuAbschnitt(int art, double lFrei, double lKalt, double lWarm, double lRest, int modus) const;
 
+  // --- record operations of the document ---
+  // The record's part of the calculation document in the layout of the stored file version
+  // (GetDokumentVersion while loading; everything while storing).
+  void Serialize(plat::Archive& ar);
+  // Compares every stored number and proposal mark (the computed pressures 1 and 2 are not stored).
+  bool operator==(const CGrunddaten& other) const;
+  bool operator!=(const CGrunddaten& other) const { return !(*this == other); }
+  // Every proposal value back to its proposal (document query 21).
+  void SetzeVorschlaege();
+  // Takes the project's heights [m] (-99 = missing): the site's first, else the recipient's.
+  // Applies only while the height is a proposal or the record is not yet confirmed.
+  void UebernehmeProjektHoehe(double hoeheStandort, double hoeheEmpfaenger);
+  static bool IstKlasse(const std::string& name) { return name == "CGrunddaten"; }
+  int GetStatus() const { return m_nEingabeStatus; }
+
   // --- members (names of the basic-data record) ---
   CWDouble m_Luftdruck[3];    // outside air pressure of air-data sets 0..2 [Pa], computed
   CWDouble m_Tl;              // outside air temperature [°C]
@@ -76,4 +99,5 @@ class CGrunddaten {
   double m_dVorschlagSh = 0.5;       // default correction factor
   double m_dFaktor09 = 0.9;          // third default factor, only kept
   double m_dVerbrennungsluftTemp = 0.0;  // combustion-air temperature of the basic data [°C]
+  std::int32_t m_nEingabeStatus = 0;     // input state: 0 new, 1 complete, 2 fault found
 };

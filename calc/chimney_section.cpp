@@ -164,11 +164,9 @@ int CSchorn::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 
 // --- take-over of an edited copy ------------------------------------------------------------------
 
-void CSchorn::UebernehmeKopie(const CSchorn& kopie) {
-  if (*this != kopie) {
-    ClearDocumentCalculated();
-    *this = kopie;
-  }
+bool CSchorn::UebernehmeKopie(const CSchorn& kopie) {
+  const bool geaendert = *this != kopie;
+  if (geaendert) *this = kopie;
   m_nEingabeStatus = 1;
   m_WdwArt.m_nWert = m_WdwSchalter.m_nWert != 0 ? 6 : 5;
   if (GetArt() != 0) {
@@ -193,6 +191,7 @@ void CSchorn::UebernehmeKopie(const CSchorn& kopie) {
   } else if (GetArt() == 3) {
     BerechneLuftQuerschnitt();
   }
+  return geaendert;
 }
 
 std::unique_ptr<CSchorn> CSchorn::Bearbeiten() {

@@ -59,7 +59,7 @@ class CSchorn : public CRohr {
 
   // Take-over of an edited working copy (see CVerb::UebernehmeKopie); the questions about copying
   // to the other sections belong to the document.
-  void UebernehmeKopie(const CSchorn& kopie);
+  bool UebernehmeKopie(const CSchorn& kopie);
   // The working copy an input page edits, prepared with the proposals of the neighbours.
   std::unique_ptr<CSchorn> Bearbeiten();
 

@@ -148,8 +148,8 @@ int CVerb::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 
 // --- take-over of an edited copy ------------------------------------------------------------------
 
-void CVerb::UebernehmeKopie(const CVerb& kopie) {
-  if (*this != kopie) ClearDocumentCalculated();
+bool CVerb::UebernehmeKopie(const CVerb& kopie) {
+  const bool geaendert = *this != kopie;
   *this = kopie;
   m_nEingabeStatus = 1;
   m_WdwArt.m_nWert = m_WdwSchalter.m_nWert != 0 ? 6 : 5;
@@ -175,6 +175,7 @@ void CVerb::UebernehmeKopie(const CVerb& kopie) {
   } else if (GetArt() == 3) {
     BerechneLuftQuerschnitt();
   }
+  return geaendert;
 }
 
 std::unique_ptr<CVerb> CVerb::Bearbeiten() {

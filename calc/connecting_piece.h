@@ -56,7 +56,8 @@ class CVerb : public CRohr {
 
   // Take-over of an edited working copy: copies it, derives the geometry, checks and sets the
   // status (the page framework calls it when the user accepts; the navigator follows the status).
-  void UebernehmeKopie(const CVerb& kopie);
+  // True when the copy differed, so that the document marks itself modified.
+  bool UebernehmeKopie(const CVerb& kopie);
   // The working copy an input page edits, prepared with the proposals of the neighbours; the
   // pages are created through the GUI hooks (headless: none).
   std::unique_ptr<CVerb> Bearbeiten();

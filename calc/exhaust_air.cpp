@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/document_query.h"
+#include "calc/gui_hooks.h"
 #include "calc/installation_room.h"
 #include "calc/installation_structure.h"
 #include "foundation/helpers.h"
@@ -72,6 +73,10 @@ bool CAbgasAbluft::operator==(const CAbgasAbluft& o) const {
 }
 
 std::string CAbgasAbluft::GetBezeichnung() { return LoadString(10612); }
+
+void CAbgasAbluft::FuelleNavigator(NavigatorItem eltern) {
+  FuegeNavigatorEintragHinzu(eltern, LoadString(10611), m_ZetaListe.m_nEingabeStatus, &m_ZetaListe);
+}
 
 const std::string& CAbgasAbluft::fnGetTopic() const {
   static const std::string topic = "ABGASABL";

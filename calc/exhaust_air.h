@@ -21,6 +21,8 @@ class CAbgasAbluft : public CNebenLuft {
 
   const char* GetRuntimeClassName() const override { return "CAbgasAbluft"; }
   std::string GetBezeichnung() override;
+  // Adds the item of the opening's fittings (headless: nothing).
+  void FuelleNavigator(NavigatorItem eltern) override;
   void Ausgabe(CObjektArray& liste, int& zeile) override;
   void Serialize(plat::Archive& ar) override;
   void BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int variante) override;

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/appliance_curves.h"
@@ -104,6 +105,16 @@ class CWaerme : public CModul, public CQUARNBase {
   void EntferneLetztenZustand() override;
   int EntferneZustand(int n) override;
   std::string GetBezeichnung() override;
+  // Element WRZ and the WIDERSTAND lines of the installation tag text.
+  void SchreibeXml(std::string& text, int art) override;
+  void SchreibeWiderstaende(std::string& text) override;
+  // The table query that selects this appliance (manufacturer, type, fuel number, output); the
+  // two texts enter only as complete string literals.
+  std::string SuchAusdruck() const;
+  // A text as a string literal of the table's expression language, whatever quotes it holds.
+  static std::string TextLiteral(std::string_view text);
+  // Display text of the fuel ("Abluftanlage" in an exhaust-air system, "Offener Kamin (...)").
+  std::string GetBrennstoffText() const;
   // The module's record in the calculation document (file version from the document query layer).
   void Serialize(plat::Archive& ar) override;
 

@@ -623,7 +623,10 @@ void CAufBauE::SerializeElemente(plat::Archive& ar) {
 
 void CAufBauE::Serialize(plat::Archive& ar) {
   SerializeAnordnung(ar);
-  if (const auto& f = GrunddatenArchivHook()) f(m_Grunddaten, ar);
+  if (const auto& f = GrunddatenArchivHook())
+    f(m_Grunddaten, ar);
+  else
+    m_Grunddaten.Serialize(ar);
   LiesOderSchreib(ar, m_nEingabeStatus);
   if (DokumentVersionAb(ar, 97)) {
     SerializeElemente(ar);

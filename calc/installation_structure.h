@@ -138,8 +138,8 @@ class CAufBauE : public CObject, public CQUARNBase {
   bool operator!=(const CAufBauE& other) const { return !(*this == other); }
   void Serialize(plat::Archive& ar) override;
   void SerializeElemente(plat::Archive& ar);
-  // The basic data belong to the structure's record, but their layout is the document's: it
-  // registers the writer/reader here. Without one, the basic data take no bytes.
+  // The basic data belong to the structure's record; the document may register its own
+  // writer/reader of them here. Without one, CGrunddaten::Serialize writes them.
   using GrunddatenArchiv = std::function<void(CGrunddaten&, plat::Archive&)>;
   static GrunddatenArchiv SetGrunddatenArchiv(GrunddatenArchiv f);
 

@@ -191,7 +191,8 @@ void CRohr::Ausgabe(CObjektArray& liste, int& zeile) {
     zwei(LoadString(10121), m_AlphaA.m_dWert, &m_AlphaA.m_dWert, "W/(m²*K)");
     beide(10122, a, b, &CRechnen::m_KWert, "W/(m²*K)");
     beide(10123, a, b, &CRechnen::m_Abkuehlzahl, "");
-    const double tAussen = ((b.m_nBetriebsFlags & BZ_NEBENLUFT) != 0 && InstallationHasSecondaryAirDevice())
+    const bool nebenluft = m_pAufBau != nullptr && m_pAufBau->m_Nebenluft.m_nWert != 0;
+    const double tAussen = ((b.m_nBetriebsFlags & BZ_NEBENLUFT) != 0 && nebenluft)
                                ? gd.m_Tl_neb.m_dWert
                                : gd.m_Tl.m_dWert;
     zwei(LoadString(10686), m_Tu.m_dWert, &tAussen, "°C");

@@ -22,6 +22,16 @@
 
 class CAufBauE;
 class CLuftVerbund;
+
+// One drawing element of the network sketch, in the sketch's logical units (the printer layer
+// scales and draws them): a framed room box, its text, a connecting line or a picture.
+struct LVSkizzenElement {
+  enum Art { RAHMEN, TEXT, LINIE, BILD };
+  Art art = RAHMEN;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // box or line ends; text and picture: top-left (x1, y1)
+  std::string text;                    // TEXT: the room's label
+  int bild = 0;                        // BILD: bitmap resource id
+};
 class CVerbLuftTRGI;
 
 // The length, width, area, height and volume from which a room's volume was determined.
@@ -125,6 +135,12 @@ class CLVRaum : public CObject {
   void ErzeugeAusgabeBelegung(CLuftVerbund& verbund, int& zeile, CObjektArray& liste);
   void ErzeugeAusgabe(int zeile, CObjektArray& liste);
 
+  // Sketch elements of this room and everything below and after it, from (x, y); y advances.
+  void Zeichne(std::vector<LVSkizzenElement>& elemente, int x, int& y, bool wurzel);
+  // Bitmap id of a picture element (0 door, 1 appliance, 2 supply, 3 exhaust, 4 window) of a
+  // kind; 0 = no picture.
+  static int GetBildId(int element, int art);
+
   // Texts of the kind tables (the part shown, before ";").
   static std::string FensterText(int art);
   static std::string TuerText(int art);
@@ -178,6 +194,8 @@ class CLuftVerbund : public CObject, public CQUARNBase {
   void ErzeugeAusgabe(int& zeile, CObjektArray& liste);
   // Runs the ducts of all rooms.
   void BerechneLeitungen();
+  // Numbers the rooms 1, 2, 3 ... and lays the sketch out with its top-left room at (x, y).
+  std::vector<LVSkizzenElement> ErzeugeSkizze(int x, int y);
 
   CLVBelegung* GetBelegung(int belegung);  // 1-based; null outside
   int GetBelegungAnzahl() const { return static_cast<int>(m_Belegungen.size()); }

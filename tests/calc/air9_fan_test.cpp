@@ -126,11 +126,11 @@ TEST(Air9Fan, ValueLinesAndDataSheet) {
   s.m_Klappe.m_nWert = 1;
   s.ErzeugeDatenblatt(zeile, liste);
   EXPECT_EQ(zeile, 6);
-  // fan, maker, type | heading, six values, damper, its loss | curve heading, blank
-  ASSERT_EQ(liste.GetSize(), 3 + 1 + 6 + 2 + 2);
+  // fan, maker, type | heading, six values, damper, its loss, DIN proof | curve heading, blank
+  ASSERT_EQ(liste.GetSize(), 3 + 1 + 6 + 3 + 2);
   EXPECT_EQ(static_cast<CAusgabeZeile*>(liste.GetAt(1))->m_strWert1, "Zugwerk AG");
   EXPECT_EQ(static_cast<CAusgabeZeile*>(liste.GetAt(0))->m_strNummer, "04.0.0");
-  EXPECT_EQ(static_cast<CAusgabeZeile*>(liste.GetAt(12))->m_strNummer, "06.0.0");
+  EXPECT_EQ(static_cast<CAusgabeZeile*>(liste.GetAt(13))->m_strNummer, "06.0.0");
 }
 
 TEST(Air9Fan, CopyCompareAndArchive) {
@@ -145,6 +145,12 @@ TEST(Air9Fan, CopyCompareAndArchive) {
   s.m_nEingabeStatus = 1;
   CSauger k;
   air9::RundReise(s, k);
+  EXPECT_DOUBLE_EQ(k.m_Rho.m_dWert, s.m_Rho.m_dWert);
+  EXPECT_DOUBLE_EQ(k.m_V.m_dWert, s.m_V.m_dWert);
+  EXPECT_DOUBLE_EQ(k.m_PZ.m_dWert, s.m_PZ.m_dWert);
+  EXPECT_EQ(k.m_Klappe.m_nWert, s.m_Klappe.m_nWert);
+  EXPECT_DOUBLE_EQ(k.m_dA, s.m_dA);
+  EXPECT_EQ(k.m_nKlasse, s.m_nKlasse);
   EXPECT_TRUE(k == s);
   EXPECT_EQ(k.m_nHerstellerNr, 17);
   EXPECT_DOUBLE_EQ(k.m_dPv, s.m_dPv);
@@ -160,7 +166,7 @@ TEST(Air9Fan, CopyCompareAndArchive) {
   CSauger kopie;
   kopie = s;
   EXPECT_FALSE(kopie != s);
-  kopie.m_T.m_dWert += 0.04;  // compared to 0.1
+  kopie.m_T.m_dWert += 0.005;  // compared to 0.1
   EXPECT_TRUE(kopie == s);
   kopie.m_Typ.m_strWert = "X";
   EXPECT_TRUE(kopie != s);

@@ -482,3 +482,30 @@ TEST(Air9RoomDuct, ArchiveRoundTripAndCopy) {
   EXPECT_DOUBLE_EQ(c.m_Summe.m_dWert, 4.5);
   EXPECT_DOUBLE_EQ(c.m_Dp.m_dWert, 4.0);
 }
+
+TEST(Air9RoomNetwork, SketchOfTheNewNetwork) {
+  air9::ProfilScope profil;
+  CLuftVerbund v;
+  const std::vector<LVSkizzenElement> e = v.ErzeugeSkizze(100, 200);
+  std::vector<const LVSkizzenElement*> rahmen, linien;
+  for (const LVSkizzenElement& x : e) {
+    if (x.art == LVSkizzenElement::RAHMEN) rahmen.push_back(&x);
+    if (x.art == LVSkizzenElement::LINIE) linien.push_back(&x);
+  }
+  // Three boxes stepping 100 right and 75 down; the root has no connecting lines, each other
+  // room two (across to its box and up to its parent).
+  ASSERT_EQ(rahmen.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rahmen[static_cast<std::size_t>(i)]->x1, 100 + 100 * i);
+    EXPECT_EQ(rahmen[static_cast<std::size_t>(i)]->y1, 200 + 75 * i);
+    EXPECT_EQ(rahmen[static_cast<std::size_t>(i)]->x2 - rahmen[static_cast<std::size_t>(i)]->x1, 300);
+  }
+  EXPECT_EQ(linien.size(), 4u);
+  EXPECT_EQ(v.GetAufstellraum()->m_strPfad, "3");  // numbered for the drawing
+  bool text = false;
+  for (const LVSkizzenElement& x : e) text = text || x.text == "Aufstellraum(3)";
+  EXPECT_TRUE(text);
+  EXPECT_EQ(CLVRaum::GetBildId(0, 9), 400);
+  EXPECT_EQ(CLVRaum::GetBildId(3, 4), 0);
+  EXPECT_EQ(CLVRaum::GetBildId(4, 2), 397);
+}

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
@@ -505,4 +507,85 @@ TEST(Kennlinien, ArchiveRoundTrip) {
   r.Serialize(ein);
   EXPECT_TRUE(ein.AtEnd());
   EXPECT_TRUE(r == k);
+}
+
+TEST(Waermeerzeuger, DraughtDiverterRecordsFollowTheStates) {
+  pipetest::TestDokument doc;
+  LadeTestBrennstoffe();
+  CWaerme w;
+  Gaskessel(w, doc.aufbau);  // fuel number 1: atmospheric gas appliance
+  w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
+  w.Berechnen(nullptr, BZ_TEILLAST, 1, nullptr, 0);
+  w.Berechnen(nullptr, 0, 2, nullptr, 0);
+  EXPECT_EQ(w.m_StroemSicherung.GetLetzterZustand(), 2);
+  w.EntferneZustand(1);
+  EXPECT_EQ(w.m_StroemSicherung.GetLetzterZustand(), w.m_LetzterZustand);
+  w.EntferneLetztenZustand();
+  EXPECT_EQ(w.m_StroemSicherung.GetLetzterZustand(), w.m_LetzterZustand);
+}
+
+namespace {
+
+std::string LiesDatei(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The element WRZ and the WIDERSTAND lines of a boiler with a user-typed designation that holds
+// quotes and a tag end.
+std::string TagtextEinesKessels() {
+  pipetest::TestDokument doc;
+  LadeTestBrennstoffe();
+  CWaerme w;
+  Gaskessel(w, doc.aufbau);
+  w.m_nBelegung = 1;
+  w.m_nPosition = 2;
+  w.m_Hersteller.m_strWert = "Therma \"Plus\"";
+  w.m_Typ.m_strWert = "GK 20";
+  w.m_Baujahr.m_strWert = "2019";
+  w.m_PwuFlag = 1;
+  w.m_Zeta.m_Eintrag[0].m_nTyp = 1;
+  w.m_Zeta.m_Eintrag[0].m_Anzahl.m_nWert = 2;
+  w.m_Zeta.m_Eintrag[0].m_Winkel.m_dWert = 45;
+  w.m_Zeta.m_Eintrag[1].m_nTyp = 20;
+  w.m_Zeta.m_Eintrag[1].m_Anzahl.m_nWert = 1;
+  w.m_Zeta.m_Eintrag[1].m_Bezeichnung.m_strWert = "Klappe \"DN 130\" <neu>";
+  w.m_Zeta.SetHoseVorgabe();
+  std::string text;
+  w.SchreibeXml(text, 0);
+  text += "\n";
+  w.SchreibeWiderstaende(text);
+  text += "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(WaermeerzeugerTagtext, MatchesTheGoldenText) {
+  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat10/wrz_tagtext.txt";
+  const std::string ist = TagtextEinesKessels();
+  const std::string soll = LiesDatei(pfad);
+  EXPECT_EQ(ist, soll) << "full text:\n" << ist << "\nexpected:\n" << soll;
+}
+
+TEST(WaermeerzeugerDatenbank, TextsEnterTheQueryOnlyAsLiterals) {
+  EXPECT_EQ(CWaerme::TextLiteral("Therma"), "\"Therma\"");
+  EXPECT_EQ(CWaerme::TextLiteral(""), "\"\"");
+  EXPECT_EQ(CWaerme::TextLiteral("A\"B"), "\"A\"+'\"'+\"B\"");
+  // A text that tries to close the literal and add its own condition stays one value.
+  EXPECT_EQ(CWaerme::TextLiteral("x\" .OR. \"1\"=\"1"),
+            "\"x\"+'\"'+\" .OR. \"+'\"'+\"1\"+'\"'+\"=\"+'\"'+\"1\"");
+  EXPECT_EQ(CWaerme::TextLiteral("O'Neil"), "\"O'Neil\"");
+
+  pipetest::TestDokument doc;
+  LadeTestBrennstoffe();
+  CWaerme w;
+  w.m_Hersteller.m_strWert = "Therma";
+  w.m_Typ.m_strWert = "GK \"20\"";
+  w.m_Brennstoff.m_nWert = 1;
+  w.m_QnVL.m_dWert = 20.0;
+  EXPECT_EQ(w.SuchAusdruck(),
+            "HERSTELLER=\"Therma\" .AND. TYP=\"GK \"+'\"'+\"20\"+'\"' .AND. BRST=6 .AND. QN=20.000000");
 }

@@ -253,8 +253,10 @@ TEST(Mod8Structure, ArchiveRoundTripCurrentVersion) {
   a.m_WTauscher.m_nWert = 2;
   a.m_HosenMarker.m_nWert = 1;
   a.m_nEingabeStatus = 2;
+  a.GetGrunddaten().m_GeoH.m_dWert = 612.0;
   CAufBauE b;
   mod8::Rundreise(a, b);
+  EXPECT_DOUBLE_EQ(b.GetGrunddaten().GetHoehe(), 612.0) << "the basic data travel with the structure";
   EXPECT_EQ(b.GetBelegAnzahl(), 6);
   EXPECT_EQ(b.GetPlatzAnzahl(), 7);
   EXPECT_EQ(b.m_nBauart, -1) << "the construction number is not stored";
@@ -311,6 +313,8 @@ std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
 
 TEST(Mod8Structure, OldDocumentConvertsTheVariant) {
   ProfilScope profil;
+  // The hand-written old records below carry no basic data.
+  auto alt = CAufBauE::SetGrunddatenArchiv([](CGrunddaten&, plat::Archive&) {});
   struct {
     int anordnung, alt, sanierung;
     std::uint32_t code;
@@ -335,6 +339,7 @@ TEST(Mod8Structure, OldDocumentConvertsTheVariant) {
     EXPECT_EQ(a.m_Zuluft.m_nWert, f.zuluft);
     EXPECT_EQ(a.m_VariantenName.m_strWert, "");
   }
+  CAufBauE::SetGrunddatenArchiv(std::move(alt));
 }
 
 TEST(Mod8Structure, ProposalsFromProfile) {

@@ -96,6 +96,16 @@ TEST_F(ArchivTest, SectionSurvivesStoreAndLoadAndComparesEqual) {
   // 45 is the old number of one manufacturer's system: it loads as 524.
   EXPECT_EQ(b.m_nSystem, 524);
   a.m_nSystem = 524;
+  EXPECT_TRUE(a.m_Zeta == b.m_Zeta);
+  EXPECT_TRUE(a.m_ZetaLuft == b.m_ZetaLuft);
+  EXPECT_TRUE(a.m_Wandaufbau == b.m_Wandaufbau);
+  EXPECT_TRUE(a.m_AbluftVentil == b.m_AbluftVentil);
+  EXPECT_TRUE(*a.m_pVerbLuft == *b.m_pVerbLuft);
+  EXPECT_TRUE(*a.m_pUeberStroem == *b.m_pUeberStroem);
+  EXPECT_EQ(a.m_nEingabeStatus, b.m_nEingabeStatus);
+  // The kind is not part of the record: the document's structure building sets it.
+  EXPECT_EQ(b.m_nArt, 0);
+  b.m_nArt = a.m_nArt;
   EXPECT_FALSE(a != b);
   EXPECT_EQ(b.m_HerstellerKennz.m_strWert, "T400 N1 D 3 V2 L50050 O50");
   EXPECT_DOUBLE_EQ(b.m_MantelUa.m_dWert, 1.3);
@@ -297,6 +307,37 @@ TEST(RohrDaten, AccumulatedLengthFollowingAreaAndStateRemoval) {
 
   v.m_Zeta.m_Eintrag[2].m_nTyp = CEinzelWiderstand::TYP_ABZWEIG;
   EXPECT_EQ(v.HatAbzweig(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Random and mutated records end loading with an archive error or a loaded section, never more.
+TEST(RohrArchivRobust, RandomAndMutatedRecords) {
+  CSchorn gut;
+  gut.m_L.m_dWert = 4;
+  plat::Archive w("gut.zen");
+  gut.Serialize(w);
+  const std::string basis = w.Bytes();
+  unsigned zustand = 12345;
+  auto zufall = [&] {
+    zustand = zustand * 1103515245u + 12345u;
+    return (zustand >> 16) & 0x7FFF;
+  };
+  for (int i = 0; i < 300; ++i) {
+    std::string bytes = basis;
+    for (int k = 0; k < 1 + i % 8; ++k) bytes[zufall() % bytes.size()] = static_cast<char>(zufall() & 0xFF);
+    SetDokumentVersion(1 + static_cast<int>(zufall() % DOKUMENT_VERSION_AKTUELL));
+    plat::Archive ar(bytes, i % 3 == 0 ? "x.spd" : "x.zen");
+    CSchorn s;
+    try {
+      s.Serialize(ar);
+    } catch (const plat::ArchiveError&) {
+    }
+    EXPECT_EQ(s.m_Beharrung.GetSize(), s.m_OhneBeharrung.GetSize());
+  }
+  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
 }  // namespace

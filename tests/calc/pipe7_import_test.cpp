@@ -39,7 +39,7 @@ class ImportTest : public ::testing::Test {
     });
     CZeta::SetZetaTabellenQuelle([] {
       return std::vector<std::pair<std::string, std::string>>{
-          {"Knie", ";1;2;1;0.3;0"}, {"Bogen", ";1;6;1;0.3;0"}, {"Abzweig", ";4;12;1;0;0"}};
+          {"Knie", ";1;2;1;0;90"}, {"Bogen", ";1;6;1;0;90"}, {"Abzweig", ";4;12;1;0;90"}};
     });
     plat::WriteProfileString("VERB", "DefBauArt8", "Stahlrohr");
     plat::WriteProfileString("SCHORN", "DefBauArt8", "Stahlrohr");
@@ -79,6 +79,8 @@ TEST_F(ImportTest, ConnectingPieceFromTheExchangeFile) {
     if (e.m_nTyp == 6) boegen += e.m_Anzahl.m_nWert;
   EXPECT_EQ(boegen, 2);
   EXPECT_NEAR(v.m_A.m_dWert, 3.141592654 / 4 * 0.185 * 0.185, 1e-9);
+  std::string text;
+  EXPECT_EQ(v.fnPlausi(&text, nullptr), 0) << text;
   EXPECT_EQ(v.GetStatus(), 1);
 }
 

@@ -2,12 +2,14 @@
 // and their elements of the installation tag text against golden text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "calc/chimney_section.h"
 #include "calc/connecting_piece.h"
 #include "foundation/ui_hooks.h"
 #include "pipe_test_support.h"
+#include "platform/profile/profile.h"
 #include "tagtext/tag_parser.h"
 
 namespace {
@@ -18,6 +20,8 @@ TEST(VerbPruefung, HeightLimitsFollowLengthAndOccupancy) {
   TestDokument doc;
   CVerb v;
   pipetest::Rund(v, doc.aufbau, 0.13, 3.0, -3.0, 0.05);
+  v.m_Wandaufbau.m_Schichten[0].m_Dicke.m_dWert = 0.001;
+  v.m_Wandaufbau.m_Schichten[0].m_Wlz.m_dWert = 15.0;
   std::string text;
   EXPECT_EQ(v.fnPlausi(&text, nullptr), 0) << text;
   v.m_H.m_dWert = -3.1;
@@ -215,7 +219,7 @@ TEST(TagText, ConnectingPieceAndChimneySectionElements) {
   CVerb verb;
   pipetest::Rund(verb, doc.aufbau, 0.13, 2.3456, 1.2, 0.05);
   pipetest::Rund(schorn, doc.aufbau, 0.16, 9.0, 9.0, 0.12);
-  schorn.m_nBelegung = 1;
+  schorn.m_nBelegung = verb.m_nBelegung = 1;
   schorn.m_Aufbauhoehe.m_dWert = 10.0;
   schorn.m_nEingabeStatus = 1;
   verb.m_nPosition = 1;
@@ -278,6 +282,32 @@ TEST(VerbOptimierer, EffectiveHeightAtLeastHalfTheLength) {
   v.PruefeWirksameHoehe();
   EXPECT_DOUBLE_EQ(v.m_H.m_dWert, 0.5);
   EXPECT_EQ(v.m_bHoeheAngepasst, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VerbUebernahme, EditedCopyIsTakenOverCheckedAndMeasured) {
+  TestDokument doc;
+  CVerb v;
+  v.m_pAufBau = &doc.aufbau;
+  std::unique_ptr<CVerb> kopie = v.Bearbeiten();  // headless: no pages, only the copy
+  ASSERT_NE(kopie, nullptr);
+  kopie->m_L.m_dWert = 2.0;
+  kopie->m_H.m_dWert = 1.0;
+  kopie->m_Dh.m_dWert = 0.15;
+  kopie->m_Wandaufbau.m_Schichten[0].m_Dicke.m_dWert = 0.001;
+  kopie->m_Wandaufbau.m_Schichten[0].m_Wlz.m_dWert = 15.0;
+  EXPECT_TRUE(v.UebernehmeKopie(*kopie));
+  EXPECT_EQ(v.GetStatus(), 1);
+  EXPECT_EQ(v.m_WdwArt.m_nWert, 6);
+  EXPECT_NEAR(v.m_A.m_dWert, 3.141592654 / 4 * 0.15 * 0.15, 1e-12);
+  EXPECT_FALSE(v.UebernehmeKopie(*v.Bearbeiten()));  // a copy accepted without edits changes nothing
+  kopie->m_L.m_dWert = 50.0;  // beyond Lmax: stored all the same, status 2
+  v.UebernehmeKopie(*kopie);
+  EXPECT_DOUBLE_EQ(v.m_L.m_dWert, 50.0);
+  EXPECT_EQ(v.GetStatus(), 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // top's own record.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/chimney_top.h"
 #include "foundation/strings.h"
 #include "platform/archive/archive.h"
@@ -37,7 +39,8 @@ TEST_F(Top11Kopf, VerdictsOfEachRequirement) {
   } faelle[] = {
       {"passes", 1, 20.0, 10.0, 120.0, 0, 1, 1, 1, 1},
       {"draught too low", 1, 9.0, 10.0, 120.0, 0, 0, 0, 1, 1},
-      {"equal after rounding", 1, 10.004, 10.006, 120.0, 0, 1, 1, 1, 1},
+      {"equal after rounding", 1, 10.001, 10.004, 120.0, 0, 1, 1, 1, 1},
+      {"0.01 Pa short after rounding", 1, 10.004, 10.006, 120.0, 0, 0, 0, 1, 1},
       {"Tiob 64.96 rounds to Tg", 2, 20.0, 10.0, 64.96, 0, 1, 1, 1, 1},
       {"Tiob 64.94 below Tg", 2, 20.0, 10.0, 64.94, 0, 0, 1, 0, 1},
       {"positive pressure passes", 1, -30.0, -40.0, 120.0, 1, 1, 1, 1, 1},
