@@ -96,17 +96,10 @@ std::string CEnhMetafile::Description() const {
       if (!out.empty() && i + 1 < m_descChars && m_bytes[at + 2] != 0) out += " - ";
       continue;
     }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDFFF) {
       out += '?';  // surrogates: the descriptions hold no characters beyond the first plane
     } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      plat::AppendUtf8(out, c);
     }
   }
   return out;

@@ -49,19 +49,7 @@ std::string EscapeText(std::string_view s) {
       out += char(cp);
     } else {
       std::string utf8;  // back to UTF-8 for the code page conversion
-      if (cp < 0x800) {
-        utf8 += char(0xC0 | (cp >> 6));
-        utf8 += char(0x80 | (cp & 0x3F));
-      } else if (cp < 0x10000) {
-        utf8 += char(0xE0 | (cp >> 12));
-        utf8 += char(0x80 | ((cp >> 6) & 0x3F));
-        utf8 += char(0x80 | (cp & 0x3F));
-      } else {
-        utf8 += char(0xF0 | (cp >> 18));
-        utf8 += char(0x80 | ((cp >> 12) & 0x3F));
-        utf8 += char(0x80 | ((cp >> 6) & 0x3F));
-        utf8 += char(0x80 | (cp & 0x3F));
-      }
+      AppendUtf8(utf8, char32_t(cp));
       const std::string b = Utf8ToCp1252(utf8);
       if (b.size() == 1 && b[0] != '?') {
         out += Format("\\'%02x", unsigned(static_cast<unsigned char>(b[0])));

@@ -1,6 +1,8 @@
 // Code page helpers of the RTF reader and writer (internal to the layer).
 #pragma once
 
+#include "platform/text/text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@ namespace plat::rtf {
 char32_t DecodeByte(unsigned char b, int codePage);
 // The Windows-1252 byte of `cp`, or -1 when 1252 has no such character.
 int EncodeCp1252(char32_t cp);
-void AppendUtf8(std::string& out, char32_t cp);
+using plat::AppendUtf8;
 // Decodes one valid UTF-8 sequence at `pos` and moves past it; false (pos unchanged) when the
 // bytes there are no valid UTF-8 sequence.
 bool NextUtf8(std::string_view s, std::size_t& pos, char32_t& cp);

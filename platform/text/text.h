@@ -21,6 +21,10 @@ std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp437ToUtf8(std::string_view bytes);
 std::string Utf8ToCp437(std::string_view utf8);
 bool IsValidUtf8(std::string_view text);
+// Appends code point `c` as UTF-8; a value that is no Unicode scalar becomes U+FFFD.
+void AppendUtf8(std::string& out, char32_t c);
+// Decodes the UTF-8 sequence starting at byte `i` into `c`; its length, or 0 when it is invalid.
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c);
 // Outside plain text (INI files, imports): taken as UTF-8 when it is valid UTF-8, else as 1252.
 std::string ExternalTextToUtf8(std::string_view bytes);
 
