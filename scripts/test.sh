@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests. Extra args go to cmake (e.g. -DQK_SANITIZE=ON).
+# The tests build without the optimiser and with line tables only: it keeps the build quick and
+# the tests check behaviour, not speed (speed lives in bench/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${QK_BUILD_DIR:-build}
-scripts/build.sh "$dir" -DQK_WERROR=ON "$@"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+dir=${QK_BUILD_DIR:-build-test}
+scripts/build.sh "$dir" -DQK_WERROR=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "$@"
+ctest --test-dir "$dir" --output-on-failure --timeout 600 -j"$(nproc)"
