@@ -173,7 +173,9 @@ class CRohr : public CModul, public CQUARNBase {
   void AddiereDruckverlust(int n, double x);
   void EntferneZetaVerlust(int n, double& p);
   static int NeuerZustand(CObjektArray& array, CGrunddaten* grunddaten);
-  double GetSystemWert() const { return -1.0; }
+  // Largest bend angle [°] of the construction the first wall layer is taken from, -1 when the
+  // layer is no construction, the table does not know it or gives no angle.
+  double GetSystemWert() const;
   // Not-settled report of state n (OFFEN_* bits; 0 when everything settled or n is out of range).
   std::uint8_t GetNichtKonvergiert(int n) const;
 

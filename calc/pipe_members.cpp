@@ -117,6 +117,14 @@ bool CRohr::WandaufbauNachBezeichnung(const std::string& bezeichnung, int index)
   return true;
 }
 
+double CRohr::GetSystemWert() const {
+  CTabBauart* t = theDatenbank.m_pBauart;
+  const int sysnr = m_Wandaufbau.m_Schichten[0].m_nSysNr;
+  if (t == nullptr || !t->IsOpen() || sysnr <= 0) return -1.0;
+  const double winkel = t->GetMaxWinkel(sysnr);
+  return winkel != 0.0 ? winkel : -1.0;
+}
+
 void CRohr::SucheBauartMitWdw() {
   CTabBauart* t = theDatenbank.m_pBauart;
   if (t == nullptr || !t->IsOpen() || m_nArt != 0 || m_Wandaufbau.m_Schichten[0].m_nSysNr <= 0) return;

@@ -37,6 +37,14 @@ double CTabBauart::GetWA(long sysnr) {
   return wa;
 }
 
+double CTabBauart::GetMaxWinkel(long sysnr) {
+  double winkel = 0.0;
+  SelectTag("KEY_SYS");
+  if (SeekDouble(static_cast<double>(sysnr)) == db::kSuccess) winkel = m_MAXWINKEL.Double();
+  SelectTag("PRIMARY");
+  return winkel;
+}
+
 bool CTabBauart::IsLAS(long sysnr) {
   bool las = false;
   SelectTag("KEY_SYS");

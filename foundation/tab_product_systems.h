@@ -22,6 +22,8 @@ class CTabBauart : public CTabBase {
 
   // Wall thickness WA [m] of the system; 0 when no record has the number.
   double GetWA(long sysnr);
+  // Largest bend angle MAXWINKEL [°] of the system; 0 when no record has the number.
+  double GetMaxWinkel(long sysnr);
   // The system exists and is an air-flue system (LAS_HL or LAS_NHL).
   bool IsLAS(long sysnr);
   // Designation of the system without trailing blanks; empty when no record has the number.

@@ -43,12 +43,13 @@ TEST_F(ProductSystemTest, SystemLookupsByNumberLeavePrimarySelected) {
     double wa;  // [m]
     bool las;
     const char* name;
+    double maxWinkel;  // [°]
   } cases[] = {
-      {1, 0.0006, false, "Edelstahl-Innenrohr starr 0,6 mm"},
-      {24, 0.0005, true, "EDELROHR LAS Verbindungsstück konzentrisch"},
-      {52430, 0.0005, true, "ZIRO-Plus LAS"},
-      {51744, 0.0311, false, "Verbindungsstück doppelwandig, 30 mm Dämmung"},
-      {99999, 0.0, false, ""},  // no such system
+      {1, 0.0006, false, "Edelstahl-Innenrohr starr 0,6 mm", 45.0},
+      {24, 0.0005, true, "EDELROHR LAS Verbindungsstück konzentrisch", 90.0},
+      {52430, 0.0005, true, "ZIRO-Plus LAS", 45.0},
+      {51744, 0.0311, false, "Verbindungsstück doppelwandig, 30 mm Dämmung", 90.0},
+      {99999, 0.0, false, "", 0.0},  // no such system
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sysnr);
@@ -57,6 +58,8 @@ TEST_F(ProductSystemTest, SystemLookupsByNumberLeavePrimarySelected) {
     EXPECT_EQ(bauart_->IsLAS(c.sysnr), c.las);
     EXPECT_EQ(SelectedTag(*bauart_), "PRIMARY");
     EXPECT_EQ(bauart_->GetBezeichnung(c.sysnr), c.name);
+    EXPECT_EQ(SelectedTag(*bauart_), "PRIMARY");
+    EXPECT_DOUBLE_EQ(bauart_->GetMaxWinkel(c.sysnr), c.maxWinkel);
     EXPECT_EQ(SelectedTag(*bauart_), "PRIMARY");
   }
 }
