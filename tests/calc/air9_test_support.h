@@ -11,39 +11,14 @@
 #include <string>
 
 #include "calc/document_query.h"
+#include "calc_test_support.h"
 #include "calc/installation_structure.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
 namespace air9 {
 
-// A settings file of the test's own, so that profile limits and switches are under its control.
-class ProfilScope {
- public:
-  explicit ProfilScope(const std::string& inhalt = {}) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("air9_" + std::string(info ? info->name() : "x") + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    const std::string ini = (dir_ / "quarn.ini").string();
-    std::ofstream(ini) << inhalt;
-    alt_ = plat::GetProfileFile();
-    plat::SetProfileFile(ini);
-    plat::FlushProfileCache();
-  }
-  ~ProfilScope() {
-    plat::SetProfileFile(alt_);
-    plat::FlushProfileCache();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  ProfilScope(const ProfilScope&) = delete;
-  ProfilScope& operator=(const ProfilScope&) = delete;
-
- private:
-  std::filesystem::path dir_;
-  std::string alt_;
-};
+using testsupport::ProfilScope;
 
 // A document that answers query 51 with `aufbau`, query 2 with `mehrfach`, query 8 with `stufe`
 // and query 73 with the two combustion-air temperatures.

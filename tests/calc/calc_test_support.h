@@ -1,13 +1,51 @@
 // Small helpers shared by the engine tests.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include "calc/basic_data.h"
 #include "calc/document_query.h"
+#include "platform/profile/profile.h"
 
 namespace testsupport {
+
+// A settings file of the test's own, so that profile limits and defaults are under its control.
+class ProfilScope {
+ public:
+  explicit ProfilScope(const std::string& inhalt = {}) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("calc_" + std::string(info ? info->test_suite_name() : "x") + "_" +
+            std::string(info ? info->name() : "x") + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    ini_ = (dir_ / "quarn.ini").string();
+    std::ofstream(ini_) << inhalt;
+    alt_ = plat::GetProfileFile();
+    plat::SetProfileFile(ini_);
+    plat::FlushProfileCache();
+  }
+  ~ProfilScope() {
+    plat::SetProfileFile(alt_);
+    plat::FlushProfileCache();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  ProfilScope(const ProfilScope&) = delete;
+  ProfilScope& operator=(const ProfilScope&) = delete;
+  std::string Datei(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+  std::string ini_;
+  std::string alt_;
+};
 
 // Registers a document-query handler for the life of the object and restores the previous one.
 class DocumentQueryScope {

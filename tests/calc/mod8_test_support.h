@@ -13,40 +13,13 @@
 #include <string>
 
 #include "calc/document_query.h"
+#include "calc_test_support.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
 namespace mod8 {
 
-// A settings file of the test's own, so that profile limits and defaults are under its control.
-class ProfilScope {
- public:
-  explicit ProfilScope(const std::string& inhalt = {}) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("mod8_" + std::string(info ? info->name() : "x") + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    ini_ = (dir_ / "quarn.ini").string();
-    std::ofstream(ini_) << inhalt;
-    alt_ = plat::GetProfileFile();
-    plat::SetProfileFile(ini_);
-    plat::FlushProfileCache();
-  }
-  ~ProfilScope() {
-    plat::SetProfileFile(alt_);
-    plat::FlushProfileCache();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  ProfilScope(const ProfilScope&) = delete;
-  ProfilScope& operator=(const ProfilScope&) = delete;
-  std::string Datei(const std::string& name) const { return (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
-  std::string ini_;
-  std::string alt_;
-};
+using testsupport::ProfilScope;
 
 // A document answering fixed numbers by query code; pointer answers go in as intptr_t.
 class DokumentScope {
