@@ -486,28 +486,9 @@ int CSchorn::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
         einheit = "m";
       }
       break;
-    case 6: label = LoadString(10171); wert = zahl(m_SummeZeta.m_dWert, 100); break;
-    case 7: label = LoadString(10668); wert = zahl(m_AlphaA.m_dWert, 100); break;
-    case 8: label = LoadString(10664); wert = zahl(a->m_TMittel.m_dWert, 10); einheit = "°C"; break;
-    case 9: label = LoadString(10665); wert = zahl(a->m_TEintritt.m_dWert, 10); einheit = "°C"; break;
-    case 10: label = LoadString(10666); wert = zahl(a->m_TAustritt.m_dWert, 10); einheit = "°C"; break;
-    case 11: label = LoadString(10671); wert = zahl(a->m_TOberflaeche.m_dWert, 10); einheit = "°C"; break;
-    case 12: {
-      double t = 0.0;
-      for (const CWDouble& s : a->m_TSchichtEin)
-        if (s.m_dWert != 0.0) t = s.m_dWert;
-      label = LoadString(10667);
-      wert = zahl(t, 10);
-      if (markierung) wert += "*.**";
-      einheit = "°C";
+    default:
+      if (a == nullptr || !ErgebnisWerteZeile(nr - 6, *a, *b, markierung, label, wert, einheit)) return 0;
       break;
-    }
-    case 13: label = LoadString(10669); wert = zahl(m_Tu.m_dWert, 10); einheit = "°C"; break;
-    case 14: label = LoadString(10329); wert = zahl(b->m_W.m_dWert, 100); einheit = "m/s"; break;
-    case 15: label = LoadString(10670); wert = zahl(b->m_Rho.m_dWert, 100); einheit = "kg/m³"; break;
-    case 16: label = LoadString(10193); wert = zahl(b->m_PH.m_dWert, 100); einheit = "Pa"; break;
-    case 17: label = LoadString(10194); wert = zahl(b->m_PR.m_dWert, 100); einheit = "Pa"; break;
-    default: return 0;
   }
   return 1;
 }

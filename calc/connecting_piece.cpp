@@ -368,15 +368,6 @@ int CVerb::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, st
   label.clear();
   wert.clear();
   einheit.clear();
-  auto zahl = [&](double x, double f) {
-    std::string s = plat::Format("%.2f", RoundTo(x, f));
-    const std::string& sep = GetDecimalSeparator();
-    if (sep != ".") {
-      const std::size_t p = s.find('.');
-      if (p != std::string::npos) s.replace(p, 1, sep);
-    }
-    return s;
-  };
   switch (nr) {
     case 0: label = m_Wandaufbau.m_Schichten[0].m_Bezeichnung.m_strWert; break;
     case 1: {
@@ -407,28 +398,9 @@ int CVerb::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, st
         einheit = m_b.GetEinheitName();
       }
       break;
-    case 5: label = LoadString(10171); wert = zahl(m_SummeZeta.m_dWert, 100); break;
-    case 6: label = LoadString(10668); wert = zahl(m_AlphaA.m_dWert, 100); break;
-    case 7: label = LoadString(10664); wert = zahl(a->m_TMittel.m_dWert, 10); einheit = "°C"; break;
-    case 8: label = LoadString(10665); wert = zahl(a->m_TEintritt.m_dWert, 10); einheit = "°C"; break;
-    case 9: label = LoadString(10666); wert = zahl(a->m_TAustritt.m_dWert, 10); einheit = "°C"; break;
-    case 10: label = LoadString(10671); wert = zahl(a->m_TOberflaeche.m_dWert, 10); einheit = "°C"; break;
-    case 11: {
-      double t = 0.0;
-      for (const CWDouble& s : a->m_TSchichtEin)
-        if (s.m_dWert != 0.0) t = s.m_dWert;
-      label = LoadString(10667);
-      wert = zahl(t, 10);
-      if (markierung) wert += "*.**";
-      einheit = "°C";
+    default:
+      if (a == nullptr || !ErgebnisWerteZeile(nr - 5, *a, *b, markierung, label, wert, einheit)) return 0;
       break;
-    }
-    case 12: label = LoadString(10669); wert = zahl(m_Tu.m_dWert, 10); einheit = "°C"; break;
-    case 13: label = LoadString(10329); wert = zahl(b->m_W.m_dWert, 100); einheit = "m/s"; break;
-    case 14: label = LoadString(10670); wert = zahl(b->m_Rho.m_dWert, 100); einheit = "kg/m³"; break;
-    case 15: label = LoadString(10193); wert = zahl(b->m_PH.m_dWert, 100); einheit = "Pa"; break;
-    case 16: label = LoadString(10194); wert = zahl(b->m_PR.m_dWert, 100); einheit = "Pa"; break;
-    default: return 0;
   }
   return 1;
 }

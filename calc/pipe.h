@@ -357,6 +357,12 @@ class CRohr : public CModul, public CQUARNBase {
   void KonvertiereAltenWandaufbau();
 
  protected:
+  // The twelve result lines that connecting piece and chimney section share in their summaries
+  // (`k` 0..11: resistances, heat transfer, temperatures, velocity, density, pressures of the
+  // variant-A record `a` and the variant-B record `b`); false after the last.
+  bool ErgebnisWerteZeile(int k, const CRechnen& a, const CRechnen& b, bool markierung, std::string& label,
+                          std::string& wert, std::string& einheit) const;
+
   static int s_nInstanzen;
   static int s_nRechenkern;
   static int s_nKopierMaske;

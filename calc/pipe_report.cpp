@@ -9,9 +9,11 @@
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
 #include "foundation/database.h"
+#include "foundation/helpers.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
 #include "foundation/tab_accessories.h"
+#include "foundation/value_context.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -402,4 +404,42 @@ void CRohr::Zwischenergebnisse(int ersterZustand, int endZustand, int& zeile, CO
     duct("P23", "Pa", [](const CVerbLuftWerte& e) { return e.m_DpA.m_dWert; });
     duct(LoadString(10183), "Pa", [](const CVerbLuftWerte& e) { return e.m_dDp; });
   }
+}
+
+bool CRohr::ErgebnisWerteZeile(int k, const CRechnen& a, const CRechnen& b, bool markierung, std::string& label,
+                               std::string& wert, std::string& einheit) const {
+  auto zahl = [](double x, double f) {
+    std::string s = plat::Format("%.2f", RoundTo(x, f));
+    const std::string& sep = GetDecimalSeparator();
+    if (sep != ".") {
+      const std::size_t p = s.find('.');
+      if (p != std::string::npos) s.replace(p, 1, sep);
+    }
+    return s;
+  };
+  switch (k) {
+    case 0: label = LoadString(10171); wert = zahl(m_SummeZeta.m_dWert, 100); break;
+    case 1: label = LoadString(10668); wert = zahl(m_AlphaA.m_dWert, 100); break;
+    case 2: label = LoadString(10664); wert = zahl(a.m_TMittel.m_dWert, 10); einheit = "°C"; break;
+    case 3: label = LoadString(10665); wert = zahl(a.m_TEintritt.m_dWert, 10); einheit = "°C"; break;
+    case 4: label = LoadString(10666); wert = zahl(a.m_TAustritt.m_dWert, 10); einheit = "°C"; break;
+    case 5: label = LoadString(10671); wert = zahl(a.m_TOberflaeche.m_dWert, 10); einheit = "°C"; break;
+    case 6: {
+      double t = 0.0;
+      for (const CWDouble& s : a.m_TSchichtEin)
+        if (s.m_dWert != 0.0) t = s.m_dWert;
+      label = LoadString(10667);
+      wert = zahl(t, 10);
+      if (markierung) wert += "*.**";
+      einheit = "°C";
+      break;
+    }
+    case 7: label = LoadString(10669); wert = zahl(m_Tu.m_dWert, 10); einheit = "°C"; break;
+    case 8: label = LoadString(10329); wert = zahl(b.m_W.m_dWert, 100); einheit = "m/s"; break;
+    case 9: label = LoadString(10670); wert = zahl(b.m_Rho.m_dWert, 100); einheit = "kg/m³"; break;
+    case 10: label = LoadString(10193); wert = zahl(b.m_PH.m_dWert, 100); einheit = "Pa"; break;
+    case 11: label = LoadString(10194); wert = zahl(b.m_PR.m_dWert, 100); einheit = "Pa"; break;
+    default: return false;
+  }
+  return true;
 }

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+#include <utility>
+#include <string>
 
 #include "calc/designation.h"
+#include "foundation/helpers.h"
+#include "foundation/strings.h"
+#include "platform/text/text.h"
 #include "pipe_test_support.h"
 
 namespace {
@@ -106,6 +112,35 @@ TEST_F(KetteTest, DesignationFromBothVariants) {
   EXPECT_EQ(bez.m_strDruck, "N1/N2");
   EXPECT_EQ(bez.m_strWdw, "TR12");
   EXPECT_EQ(bez.m_Bezeichnung.m_strWert.rfind("DIN V 18160-1 - T120-N1/N2-", 0), 0u) << bez.m_Bezeichnung.m_strWert;
+}
+
+// The navigator summaries of both sections list the same result lines, each from its own records:
+// the mean temperature of variant A and the draught of variant B.
+TEST_F(KetteTest, SummariesShowTheSectionsOwnResults) {
+  Rechne();
+  verb.m_nEingabeStatus = 1;
+  schorn.m_nEingabeStatus = 1;
+  auto zeilen = [](CRohr& rohr) {
+    std::vector<std::pair<std::string, std::string>> z;
+    int* cursor = nullptr;
+    std::string label, wert, einheit;
+    while (rohr.GetWerteZeile(cursor, label, wert, einheit, 0, 0) != 0) z.emplace_back(label, wert);
+    return z;
+  };
+  auto suche = [](const std::vector<std::pair<std::string, std::string>>& z, unsigned text) {
+    for (const auto& [l, w] : z)
+      if (l == LoadString(text)) return w;
+    return std::string("(fehlt)");
+  };
+  const auto v = zeilen(verb);
+  const auto s = zeilen(schorn);
+  // Connecting piece: five input lines and twelve results; chimney: one more (condensation length).
+  EXPECT_EQ(v.size(), 17u);
+  EXPECT_EQ(s.size(), 18u);
+  EXPECT_EQ(suche(v, 10664), plat::Format("%.2f", RoundTo(verb.GetRecord(true, 0)->m_TMittel.m_dWert, 10)));
+  EXPECT_EQ(suche(s, 10664), plat::Format("%.2f", RoundTo(schorn.GetRecord(true, 0)->m_TMittel.m_dWert, 10)));
+  EXPECT_EQ(suche(s, 10193), plat::Format("%.2f", RoundTo(schorn.GetRecord(false, 0)->m_PH.m_dWert, 100)));
+  EXPECT_NE(suche(v, 10664), suche(s, 10664));
 }
 
 // A concentric chimney whose combustion air comes down the annular gap, integrated stepwise with
