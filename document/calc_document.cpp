@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "calc/document_query.h"
+#include "calc/heat_exchanger.h"
+#include "document/transfer_import.h"
 #include "foundation/value_context.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
@@ -67,7 +69,7 @@ class SerialisierungsRahmen {
 int CZenthorDoc::GetEinschraenkung() { return g_nEinschraenkung; }
 void CZenthorDoc::SetEinschraenkung(int v) { g_nEinschraenkung = v; }
 
-CZenthorDoc::CZenthorDoc(Art art) : m_art(art) {
+CZenthorDoc::CZenthorDoc(Art art) : m_pImportWaerme(std::make_unique<CImportWaerme>()), m_art(art) {
   RegistriereHandler();
   LiesProfil();
   if (m_art == Art::Dokument && g_pAktiv == nullptr) g_pAktiv = this;

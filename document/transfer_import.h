@@ -1,0 +1,7 @@
+// Key=value transfer import of heat-generator data (being built).
+#pragma once
+
+class CImportWaerme {
+ public:
+  CImportWaerme() = default;
+};
