@@ -417,9 +417,9 @@ CAbgasZustand* CSchorn::PruefeAlle(const CAbgasZustand* ein, int aufruf) {
   return ergebnis;
 }
 
-void CSchorn::UebernehmeZweigWert(int wert, int b, int index) {
+void CSchorn::UebernehmeZweigWert(double& wert, int& art, int index) {
   if (m_pVorgaenger == nullptr || m_pVorgaenger->GetModulTyp() != MODUL_ABZWEIG) return;
-  m_pVorgaenger->UebernehmeZweigWert(wert, b, index);
+  m_pVorgaenger->UebernehmeZweigWert(wert, art, index);
   CRechnen* rec = GetRecord(false, index);
   if (rec == nullptr) throw std::out_of_range("CSchorn::UebernehmeZweigWert: kein Betriebszustand");
   rec->m_dPruef[3] = wert;

@@ -31,7 +31,7 @@ class CSchorn : public CRohr {
   int GetBauteilTyp() override { return (m_nArt == 1 || m_nArt == 2) ? 9 : 1; }
   void FuelleNavigator(NavigatorItem eltern) override;
   std::string GetBezeichnung() override;
-  void UebernehmeZweigWert(int wert, int b, int index) override;
+  void UebernehmeZweigWert(double& wert, int& art, int index) override;
   void SchreibeXml(std::string& text, int art) override;
   CAbgasZustand* PruefeAlle(const CAbgasZustand* ein, int aufruf) override;
 

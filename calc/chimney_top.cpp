@@ -159,7 +159,7 @@ CAbgasZustand* CSKopf::Pruefe(const CAbgasZustand*, std::int16_t flags, std::int
     // outside-air temperature.
     m_Zustand.Pruef(CAbgasZustand::PR_LUFTTEMP_REFERENZ) = g.GetLufttemperatur();
   }
-  m_Zustand.m_dZug = (flags & BZ_MAXZUG) ? 0.0 : -m_Muendung.GetWinddruck();
+  m_Zustand.Zug() = (flags & BZ_MAXZUG) ? 0.0 : -m_Muendung.GetWinddruck();
   m_Zustand.m_nPruefFlags = 1;
   return &m_Zustand;
 }
@@ -192,7 +192,7 @@ CAbgasZustand* CSKopf::WerteAus(const CAbgasZustand* ein, int modus, int index, 
 
   // Fan pass: the fan's own loss is charged to the available draught.
   if ((modus & BZ_SAUGER) && wrz != nullptr && wrz->CheckBrennstoffArt2() && m_Zugriff.sauger != nullptr)
-    G.m_dZug -= m_Zugriff.sauger->BerechneDruckverlust(G.m_dMassenstrom, G.m_dWrzWerte[WRZ_RHO_AUS_B]);
+    G.Zug() -= m_Zugriff.sauger->BerechneDruckverlust(G.m_dMassenstrom, G.m_dWrzWerte[WRZ_RHO_AUS_B]);
 
   // The junction loss may be charged to the connecting piece instead of the chimney.
   if (plat::GetProfileInt("Abzweige", "ImVerb", 0) != 0 && m_Zugriff.ersterSchorn != nullptr &&
@@ -200,8 +200,8 @@ CAbgasZustand* CSKopf::WerteAus(const CAbgasZustand* ein, int modus, int index, 
     double x = 0.0;
     m_Zugriff.ersterSchorn->EntferneZetaVerlust(n, x);
     m_Zugriff.letzterVerb->AddiereDruckverlust(n, x);
-    G.m_dDruckBedarf += x * se;
-    G.m_dZug += x * se;
+    G.DruckBedarf() += x * se;
+    G.Zug() += x * se;
   }
 
   // Connecting-piece adjustment: the velocity change belongs to the narrower piece.
@@ -216,8 +216,8 @@ CAbgasZustand* CSKopf::WerteAus(const CAbgasZustand* ein, int modus, int index, 
         c0->HoleGeschwindigkeitsaenderung(n, v, f, rest);
         R.Pfv2 = rest;
         b0->AddiereGeschwindigkeitsaenderung(n, v);
-        G.m_dDruckBedarf += v * f;
-        G.m_dZug += v * f;
+        G.DruckBedarf() += v * f;
+        G.Zug() += v * f;
       }
     } else {
       R.VerbFall = 2;
@@ -237,22 +237,22 @@ CAbgasZustand* CSKopf::WerteAus(const CAbgasZustand* ein, int modus, int index, 
     }
   }
 
-  R.Pz = G.m_dZug - ((modus & BZ_MAXZUG) ? 0.0 : m_Muendung.GetWinddruck());
+  R.Pz = G.Zug() - ((modus & BZ_MAXZUG) ? 0.0 : m_Muendung.GetWinddruck());
   if (raumluftunabhaengig)
-    R.PB = G.m_dLuftseitenDruck;
+    R.PB = G.LuftseitenDruck();
   else
     R.PB = m_pAufRaum != nullptr ? m_pAufRaum->GetPL(G, m_pAufBau) : 0.0;
 
   if (!unterdruck || (modus & BZ_MAXZUG)) {
-    R.Pze = R.PB + G.m_dDruckBedarf;
+    R.Pze = R.PB + G.DruckBedarf();
   } else {
     if (raumluftunabhaengig) {
-      R.Pze = R.PB + G.m_dDruckBedarf;
+      R.Pze = R.PB + G.DruckBedarf();
     } else if (modus & BZ_NEBENLUFT) {
-      R.PB = G.m_dLuftseitenDruck;
-      R.Pze = G.m_dDruckBedarf;
+      R.PB = G.LuftseitenDruck();
+      R.Pze = G.DruckBedarf();
     } else {
-      R.Pze = R.PB + G.m_dDruckBedarf;
+      R.Pze = R.PB + G.DruckBedarf();
     }
     if (pwu && wrzArt != 2 && wrz != nullptr) R.Pze += wrz->PruefeFoerderdruck(n, modus, R.Pz - R.Pze);
   }

@@ -79,6 +79,13 @@ class CSKopf : public CModul, public CQUARNBase {
   void ResetSumme() override {}
   int HatAbzweig() override { return 0; }
   void Ausgabe(CObjektArray& liste, int& zeile) override;
+  // Print pass: the modules below first, then the insulation block; the top's own Drucken is not
+  // part of it (the report asks for the function report separately).
+  void DruckeAlle(CDruckKontext* kontext, int a, int b) override;
+  // Function report of a multiple occupancy; a single occupancy prints nothing here.
+  void Drucken(CDruckKontext* kontext, int a, int b) override;
+  // The insulation item under the top's navigator node (headless: nothing).
+  void FuelleNavigator(NavigatorItem eltern) override;
   void EntferneLetztenZustand() override;
   int EntferneZustand(int n) override;
   double GetVerbQuerschnitt() override { return 0.0; }
@@ -132,6 +139,15 @@ class CSKopf : public CModul, public CQUARNBase {
 
   // --- output ----------------------------------------------------------------------------------
   void DruckeDaemmung(int& zeile, CObjektArray& liste);
+  // The function report's lines (what Drucken prints) under line counter `zeile`.
+  void DruckeFunktionsnachweis(int& zeile, CObjektArray& liste);
+  // One stage table of the function report: mass flows and, with `druckZeilen`, the pressures of
+  // every heat generator of `stufe`; `maxZug` selects the maximum-draught columns. A failed or
+  // uncomputed entry clears `gesamt`; the result is 0 when an entry was not computed.
+  int DruckeStufe(int& zeile, CObjektArray& liste, const CErgebnisMatrix& stufe, int titelId, int& gesamt,
+                  bool druckZeilen, bool maxZug);
+  // As FuelleNavigator; the item is added only when the parent has no child yet.
+  void FuelleNavigator(NavigatorItem eltern, bool elternHatKinder);
   // Print variable `counter` of the report; 1 while one was defined, 0 after the last.
   int DefiniereDruckvariablen(int*& cursor, std::string& inhalt, std::string& name);
   int GetWerteZeileMehrfach(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index);

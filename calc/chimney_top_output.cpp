@@ -6,6 +6,7 @@
 #include "calc/chimney_top.h"
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
+#include "calc/output_line_writer.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
@@ -13,12 +14,6 @@
 #include "platform/text/text.h"
 
 namespace {
-
-std::string Kurz(double x) {
-  CWDouble w;
-  w.m_dWert = x;
-  return w.GetShortText();
-}
 
 bool Ueberdruck(const CAufBauE* a) { return a != nullptr && a->m_Betriebsart.m_nWert != 0; }
 
@@ -40,67 +35,47 @@ void CSKopf::Ausgabe(CObjektArray& liste, int& zeile) {
   ++zeile;
   const CAufBauE* a = Aufbau();
   const bool ueber = Ueberdruck(a);
-  auto neu = [&](int level) { return AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level); };
-  auto wertZeile = [&](const std::string& label, const std::string& wert, const char* einheit) {
-    CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT);
-    z->m_strText = label;
-    z->m_strWert1 = wert;
-    z->m_strEinheit = einheit;
-  };
-  neu(CAusgabeZeile::LEVEL_MODUL)->m_strText = LoadString(10274);
+  CZeilenSchreiber w(liste, zeile, m_nBelegung, m_nPosition);
+  auto t = [](unsigned id) { return LoadString(id); };
+  w.Zeile(CAusgabeZeile::LEVEL_MODUL, t(10274));
   for (const auto& rp : m_arrErgebnisse) {
     if (!rp) continue;
     const CErgebnis& R = *rp;
-    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(10275) + " " + R.Bezeichnung;
-    neu(CAusgabeZeile::LEVEL_LEER);
-    wertZeile(LoadString(10276), m_wAlphaA.GetShortText(), "W/(m²*K)");
-    wertZeile(LoadString(10277), Kurz(R.k), "W/(m²*K)");
-    wertZeile("Umgebungslufttemperatur", Kurz(R.TL), "°C");
-    wertZeile(LoadString(10278), Kurz(R.Tiob), "°C");
-    wertZeile(LoadString(10279), Kurz(R.Tg), "°C");
-    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(10280);
-    neu(CAusgabeZeile::LEVEL_LEER);
-    wertZeile(LoadString(ueber ? 10282 : 10281), Kurz(ueber ? -R.Pz : R.Pz), "Pa");
-    wertZeile(LoadString(ueber ? 10284 : 10283), Kurz(ueber ? -R.Pze : R.Pze), "Pa");
-    wertZeile(LoadString(10003), Kurz(R.PB), "Pa");
+    w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10275) + " " + R.Bezeichnung);
+    w.Zeile(CAusgabeZeile::LEVEL_LEER);
+    w.Texte(t(10276), {m_wAlphaA.GetShortText()}, "W/(m²*K)");
+    w.Zahl(t(10277), R.k, "W/(m²*K)");
+    w.Zahl("Umgebungslufttemperatur", R.TL, "°C");
+    w.Zahl(t(10278), R.Tiob, "°C");
+    w.Zahl(t(10279), R.Tg, "°C");
+    w.Gruppe(t(10280));
+    w.Zahl(t(ueber ? 10282 : 10281), ueber ? -R.Pz : R.Pz, "Pa");
+    w.Zahl(t(ueber ? 10284 : 10283), ueber ? -R.Pze : R.Pze, "Pa");
+    w.Zahl(t(10003), R.PB, "Pa");
   }
 }
 
 void CSKopf::DruckeDaemmung(int& zeile, CObjektArray& liste) {
   if (m_wDaemmArt.m_nWert == DAEMM_KEINE) return;
   ++zeile;
-  auto neu = [&](int level) { return AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level); };
-  neu(0)->m_strText = LoadString(10842);
+  CZeilenSchreiber w(liste, zeile, m_nBelegung, m_nPosition);
+  auto t = [](unsigned id) { return LoadString(id); };
+  w.Zeile(CAusgabeZeile::LEVEL_WERT, t(10842));
   if (m_wDaemmArt.m_nWert == DAEMM_VERKLEIDUNG) {
-    neu(1)->m_strText = LoadString(10843);
+    w.Zeile(CAusgabeZeile::LEVEL_MODUL, t(10843));
     return;
   }
-  CAusgabeZeile* z = neu(1);
-  z->m_strText = LoadString(10350);
-  z->m_strWert1 = LoadString(m_wDaemmArt.m_nWert == DAEMM_FREI ? 10351 : 10352);
-  z = neu(0);
-  z->m_strText = LoadString(10353);
-  z->m_strWert1 = m_wDaemmDicke.GetText();
-  z->m_strEinheit = m_wDaemmDicke.GetEinheitName();
-  z = neu(0);
-  z->m_strText = LoadString(10354);
-  z->m_strWert1 = m_wAnrechenbar.GetText();
-  z->m_strEinheit = m_wAnrechenbar.GetEinheitName();
+  w.Texte(t(10350), {t(m_wDaemmArt.m_nWert == DAEMM_FREI ? 10351 : 10352)}, {}, CAusgabeZeile::LEVEL_MODUL);
+  w.Texte(t(10353), {m_wDaemmDicke.GetText()}, m_wDaemmDicke.GetEinheitName());
+  w.Texte(t(10354), {m_wAnrechenbar.GetText()}, m_wAnrechenbar.GetEinheitName());
   if (m_bSchichten != 1) return;
-  z = neu(0);
-  z->m_strText = LoadString(10176);
-  z->m_strWert1 = LoadString(10177);
-  z->m_strWert2 = LoadString(10178);
-  z->m_strWert3 = LoadString(10355) + " [" + m_Wdw.m_Schichten[0].m_Dicke.GetEinheitName() + "]";
+  w.Texte(t(10176), {t(10177), t(10178), t(10355) + " [" + m_Wdw.m_Schichten[0].m_Dicke.GetEinheitName() + "]"});
   for (auto& s : m_Wdw.m_Schichten) {
     if (!(s.m_Dicke.m_dWert > 0)) continue;
-    z = neu(0);
-    z->m_strText = s.m_Bezeichnung.m_strWert;
     if (s.m_bWlzGegeben)
-      z->m_strWert1 = s.m_Wlz.GetText();
+      w.Texte(s.m_Bezeichnung.m_strWert, {s.m_Wlz.GetText(), std::string(), s.m_Dicke.GetText()});
     else
-      z->m_strWert2 = s.m_Wdw.GetText();
-    z->m_strWert3 = s.m_Dicke.GetText();
+      w.Texte(s.m_Bezeichnung.m_strWert, {std::string(), s.m_Wdw.GetText(), s.m_Dicke.GetText()});
   }
 }
 
@@ -146,7 +121,7 @@ int CSKopf::DefiniereDruckvariablen(int*& cursor, std::string& inhalt, std::stri
       case 9: zahl = RoundTo(r->HzuDmax, 10); break;
       default: break;
     }
-    inhalt = Kurz(zahl);
+    inhalt = KurzText(zahl);
     return 1;
   }
   if (haupt == nullptr) return 1;

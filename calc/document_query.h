@@ -37,6 +37,7 @@ enum DocumentQueryCode : int {
   DQ_ZETA_AUSTRITT = 64,          // (section): CWDouble* of the outlet's exit coefficient, or 0
   DQ_ZETA_EINTRITT = 65,          // (section): double* of the outlet's inlet coefficient, or 0
   DQ_LAENGE_SCHORNSTEIN = 68,     // double*: sum of L_F + L_K over all chimney sections [m]
+  DQ_VERBINDUNG_VON = 70,         // (module): the connecting piece whose upstream link it is, or 0
   DQ_LUFTTEMPERATUR = 73,         // (1 = variant A, other = B): double* driver's combustion-air temperature [°C]
   DQ_MAX_SCHRITTWEITE = 74,       // double*: maximum step length [m]
   DQ_SETZE_LUFTTEMPERATUR = 75,   // (1 or 2, double*): stores the assumed combustion-air temperature

@@ -6,6 +6,8 @@
 #include "calc/gui_hooks.h"
 #include "calc/installation_room.h"
 #include "calc/installation_structure.h"
+#include "calc/output_line_writer.h"
+#include "calc/print_context.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
@@ -179,48 +181,32 @@ void CAbgasAbluft::Serialize(plat::Archive& ar) {
 
 void CAbgasAbluft::Ausgabe(CObjektArray& liste, int& zeile) {
   ++zeile;
-  auto neu = [&](int level) { return AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level); };
-  auto wert = [&](unsigned text, double w, const char* einheit, const double* w2 = nullptr) {
-    CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT);
-    z->m_strText = LoadString(text);
-    CWDouble d;
-    d.m_dWert = w;
-    z->m_strWert1 = d.GetShortText();
-    if (w2 != nullptr) {
-      d.m_dWert = *w2;
-      z->m_strWert2 = d.GetShortText();
-    }
-    z->m_strEinheit = einheit;
-  };
-  auto gruppe = [&](unsigned text) {
-    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(text);
-    neu(CAusgabeZeile::LEVEL_LEER);
-  };
-  CAusgabeZeile* kopf = neu(CAusgabeZeile::LEVEL_MODUL);
-  kopf->m_strText = LoadString(10612);
+  CZeilenSchreiber w(liste, zeile, m_nBelegung, m_nPosition);
+  auto t = [](unsigned id) { return LoadString(id); };
+  CAusgabeZeile* kopf = w.Zeile(CAusgabeZeile::LEVEL_MODUL, t(10612));
   if (m_ErgebnisseB.IsEmpty()) {
-    kopf->m_strText += LoadString(10054);
+    kopf->m_strText += t(10054);
     return;
   }
   for (int i = 0; i < m_ErgebnisseB.GetSize(); ++i) {
     const CNebWerte* b = NebWerteAt(m_ErgebnisseB, i);
     const CNebWerte* a = NebWerteAt(m_ErgebnisseA, i);
     if (b == nullptr || a == nullptr || b->m_dMNL == 0.0) continue;
-    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(10040) + a->m_strText;
-    wert(10613, b->m_dMNL, "kg/s");
-    wert(10620, b->m_dPE, "m³/h");
-    wert(10042, b->m_dH2O, "%");
-    wert(10043, b->m_dCO2, "%");
-    wert(10044, b->m_dR, "J/(kg*K)");
-    gruppe(10614);
-    wert(10046, a->m_dT, "°C", &b->m_dT);
-    wert(10047, a->m_dRho, "kg/m³", &b->m_dRho);
-    wert(10048, a->m_dW, "m/s", &b->m_dW);
-    gruppe(10615);
-    wert(10051, b->m_dPZL, "Pa");
-    wert(10616, b->m_dZeta, "");
-    wert(10052, m_SummeZeta.m_dWert, "");
-    wert(10617, b->m_dPNL, "Pa");
+    w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10040) + a->m_strText);
+    w.Zahl(t(10613), b->m_dMNL, "kg/s");
+    w.Zahl(t(10620), b->m_dPE, "m³/h");
+    w.Zahl(t(10042), b->m_dH2O, "%");
+    w.Zahl(t(10043), b->m_dCO2, "%");
+    w.Zahl(t(10044), b->m_dR, "J/(kg*K)");
+    w.Gruppe(t(10614));
+    w.Zahlen(t(10046), a->m_dT, b->m_dT, "°C");
+    w.Zahlen(t(10047), a->m_dRho, b->m_dRho, "kg/m³");
+    w.Zahlen(t(10048), a->m_dW, b->m_dW, "m/s");
+    w.Gruppe(t(10615));
+    w.Zahl(t(10051), b->m_dPZL, "Pa");
+    w.Zahl(t(10616), b->m_dZeta, "");
+    w.Zahl(t(10052), m_SummeZeta.m_dWert, "");
+    w.Zahl(t(10617), b->m_dPNL, "Pa");
   }
 }
 
@@ -269,59 +255,43 @@ int CAbgasAbluft::GetWerteZeile(int*& cursor, std::string& label, std::string& w
   return 1;
 }
 
+void CAbgasAbluft::Drucken(CDruckKontext* kontext, int, int) {
+  if (kontext != nullptr) ErzeugeDruckzeilen(kontext->Zeile(), kontext->Zeilen());
+}
+
 void CAbgasAbluft::ErzeugeDruckzeilen(int& zeile, CObjektArray& liste) {
   ++zeile;
-  AddAusgabeZeile(liste, zeile, 0, 0, CAusgabeZeile::LEVEL_WERT)->m_strText = LoadString(10612);
-  auto neu = [&](int level, unsigned text) {
-    CAusgabeZeile* z = AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level);
-    if (text != 0) z->m_strText = LoadString(text);
-    return z;
-  };
-  auto wert = [&](unsigned text, CWDouble& w) {
-    CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT, text);
-    z->m_strWert1 = w.GetShortText();
-    z->m_strEinheit = w.GetEinheitName();
-  };
+  auto t = [](unsigned id) { return LoadString(id); };
+  // The heading stands apart from the module's numbers; every further line carries them.
+  CZeilenSchreiber w(liste, zeile, 0, 0);
+  w.Zeile(CAusgabeZeile::LEVEL_WERT, t(10612));
+  w.SetzePosition(m_nBelegung, m_nPosition);
   const int form = m_QForm.m_nWert;
-  CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_MODUL, 10157);
-  if (form >= 0 && form <= 3) z->m_strWert1 = LoadString(196 + static_cast<unsigned>(form));
+  w.Texte(t(10157), {form >= 0 && form <= 3 ? t(196 + static_cast<unsigned>(form)) : std::string()}, {},
+          CAusgabeZeile::LEVEL_MODUL);
   if (form == QFORM_RUND) {
-    wert(10158, m_Dh);
+    w.Wert(t(10158), m_Dh);
   } else if (form == QFORM_QUADRAT) {
-    wert(10159, m_Dh);
+    w.Wert(t(10159), m_Dh);
   } else {
-    wert(10160, m_a);
-    wert(10161, m_b);
-    wert(10162, m_Dh);
+    w.Wert(t(10160), m_a);
+    w.Wert(t(10161), m_b);
+    w.Wert(t(10162), m_Dh);
   }
-  wert(10618, m_Tl);
-  z = neu(CAusgabeZeile::LEVEL_WERT, 10619);
-  z->m_strWert1 = m_RelFeuchte.GetShortText();
-  z->m_strEinheit = "%";
+  w.Wert(t(10618), m_Tl);
+  w.Texte(t(10619), {m_RelFeuchte.GetShortText()}, "%");
   // Before the first calculation there is no volume flow to print.
-  z = neu(CAusgabeZeile::LEVEL_WERT, 10620);
-  z->m_strEinheit = "m³/h";
-  if (const CNebWerte* b = NebWerteAt(m_ErgebnisseB, 0)) {
-    CWDouble v;
-    v.m_dWert = RoundTo(b->m_dPE, 10);
-    z->m_strWert1 = v.GetShortText();
-  } else {
-    z->m_strWert1 = "*";
-  }
+  const CNebWerte* b = NebWerteAt(m_ErgebnisseB, 0);
+  w.Texte(t(10620), {b != nullptr ? KurzText(RoundTo(b->m_dPE, 10)) : std::string("*")}, "m³/h");
   bool kopf = false;
   for (CEinzelWiderstand& e : m_ZetaListe.m_Eintrag) {
     if (e.m_Anzahl.m_nWert == 0) continue;
     if (!kopf) {
-      z = neu(CAusgabeZeile::LEVEL_WERT, 10168);
-      z->m_strWert1 = LoadString(10169);
-      z->m_strWert2 = LoadString(10170);
-      z->m_strWert3 = LoadString(10171);
+      w.Texte(t(10168), {t(10169), t(10170), t(10171)});
       kopf = true;
     }
-    z = neu(CAusgabeZeile::LEVEL_WERT, 0);
-    z->m_strText = e.m_Bezeichnung.m_strWert;
-    z->m_strWert1 = plat::Format("%d", e.m_Anzahl.m_nWert);
-    if (e.m_Winkel.m_dWert != 0.0) z->m_strWert2 = e.m_Winkel.GetShortText();
-    z->m_strWert3 = e.m_Zeta.GetShortText(true);
+    w.Texte(e.m_Bezeichnung.m_strWert,
+            {plat::Format("%d", e.m_Anzahl.m_nWert), e.m_Winkel.m_dWert != 0.0 ? e.m_Winkel.GetShortText() : std::string(),
+             e.m_Zeta.GetShortText(true)});
   }
 }

@@ -27,6 +27,8 @@ class CAbgasAbluft : public CNebenLuft {
   void Serialize(plat::Archive& ar) override;
   void BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int variante) override;
 
+  // The print pass's slot: the lines of ErzeugeDruckzeilen into the context.
+  void Drucken(CDruckKontext* kontext, int a, int b) override;
   // Print lines of the opening's inputs (shape, dimensions, air, fittings).
   void ErzeugeDruckzeilen(int& zeile, CObjektArray& liste);
   // Opening area, perimeter and hydraulic diameter from the shape and the dimensions.

@@ -42,9 +42,6 @@ CAbgasZustand& CAbgasZustand::operator=(const CAbgasZustand& other) {
   for (int i = 0; i < 4; ++i) m_nAnschlussWerte[i] = other.m_nAnschlussWerte[i];
   for (int i = 0; i < 7; ++i) m_dLuftAnschluss[i] = other.m_dLuftAnschluss[i];
   m_pSKopf = other.m_pSKopf;
-  m_dZug = other.m_dZug;
-  m_dDruckBedarf = other.m_dDruckBedarf;
-  m_dLuftseitenDruck = other.m_dLuftseitenDruck;
   m_dTaupunktZuschlag = other.m_dTaupunktZuschlag;
   m_dUmgebungsTemp = other.m_dUmgebungsTemp;
 

@@ -117,6 +117,22 @@ class CAbgasZustand {
   double& Pruef(int nr) { return m_dPruef[nr - 1]; }
   double Pruef(int nr) const { return m_dPruef[nr - 1]; }
 
+  // The pressures the chimney top judges. They are the accumulated check entries and not fields
+  // of their own, so whatever the chain writes (the heat generator starts the required pressure
+  // with the appliance's draught requirement, connecting pieces add their net resistance to it,
+  // chimney sections add their net draught, air ducts their air-side pressure) is what the top
+  // reads, in the calculation pass and in the check pass alike.
+  // Available draught, accumulated over the chimney sections [Pa] (check entry 2).
+  double& Zug() { return Pruef(PR_DRUCKBILANZ_2); }
+  double Zug() const { return Pruef(PR_DRUCKBILANZ_2); }
+  // Required pressure: draught requirement plus the accumulated connecting-piece balance [Pa]
+  // (check entry 1).
+  double& DruckBedarf() { return Pruef(PR_DRUCKBILANZ); }
+  double DruckBedarf() const { return Pruef(PR_DRUCKBILANZ); }
+  // Accumulated pressure of the combustion-air side [Pa] (check entry 17).
+  double& LuftseitenDruck() { return Pruef(PR_LUFTDRUCK); }
+  double LuftseitenDruck() const { return Pruef(PR_LUFTDRUCK); }
+
   // Gas blocks: [0] variant A, [1] variant B.
   CGasBlock m_Gas[2];
   // Check block, entry n at index n − 1.
@@ -146,10 +162,7 @@ class CAbgasZustand {
   double m_dLuftAnschluss[7] = {};        // air-side values at the connection
   CSKopf* m_pSKopf = nullptr;             // chimney top, not owned
 
-  // Pressure block read by the chimney top's evaluation.
-  double m_dZug = 0.0;                // available draught, accumulated [Pa]
-  double m_dDruckBedarf = 0.0;        // required pressure, accumulated [Pa]
-  double m_dLuftseitenDruck = 0.0;    // pressure of the combustion-air side [Pa]
+  // Further values read by the chimney top's evaluation.
   double m_dTaupunktZuschlag = 0.0;   // addition to the dew point for the limit temperature [K]
   double m_dUmgebungsTemp = 0.0;      // ambient air temperature at the top, written by the top [°C]
 

@@ -32,6 +32,7 @@
 #include "foundation/values.h"
 
 class CAufBauE;
+class CTabWaerme;
 
 // Heat-generator values of the gas state's flow block (CAbgasZustand::m_dWrzWerte).
 enum : int {
@@ -108,6 +109,16 @@ class CWaerme : public CModul, public CQUARNBase {
   // Element WRZ and the WIDERSTAND lines of the installation tag text.
   void SchreibeXml(std::string& text, int art) override;
   void SchreibeWiderstaende(std::string& text) override;
+  // Overview lines: `index` holds the state in its low 16 bits and 0x20000 for the part-load
+  // values; one line per call, 0 when none is left.
+  int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
+                    int skip) override;
+  // Result lines per operating state (and the draught diverter's, when it takes part).
+  void Ausgabe(CObjektArray& liste, int& zeile) override;
+  // Intermediate results of the states von .. bis-1; the counter is not advanced.
+  void Zwischenergebnisse(int von, int bis, int& zeile, CObjektArray& liste) override;
+  // Print values into the print context's lines.
+  void Drucken(CDruckKontext* kontext, int a, int b) override;
   // The table query that selects this appliance (manufacturer, type, fuel number, output); the
   // two texts enter only as complete string literals.
   std::string SuchAusdruck() const;
@@ -140,6 +151,24 @@ class CWaerme : public CModul, public CQUARNBase {
   bool CheckBrennstoffArt2() const;
   // Appliance category code of the fuel and the appliance kind (99 for none).
   int GetFeuerstaettenKategorie() const;
+  // Name of the appliance kind by fuel number and category; empty for an unknown fuel number.
+  std::string GetFeuerstaettenArt() const;
+
+  // --- the heat-generator table (WAERMEDB) and the exchange file ---
+  // Reads the table's current record into the module (fuel, firing data, connector, identity).
+  void LeseDatensatz(CTabWaerme& tabelle);
+  // The same on the program's table; nothing when it is not open.
+  void LeseDatensatz();
+  // Looks manufacturer, type, fuel and full-load output up (null: the program's table) and reads
+  // the first match; a miss or several matches are reported by message box. Sets the input state.
+  void SucheInDatenbank(CTabWaerme* tabelle = nullptr);
+  // Takes manufacturer, type, year, fuel and output of `quelle` and looks them up.
+  void UebernehmeKennung(const CWaerme& quelle, CTabWaerme* tabelle = nullptr);
+  // Resets the module and reads section "Feuerstätte-1" of the exchange file `datei`, then looks
+  // the appliance up.
+  void ImportAustausch(const std::string& datei, CTabWaerme* tabelle = nullptr);
+  // Air / flue-gas quantity β from the opening or the fuel (nothing while the mass flow is 0).
+  void BerechneLuftverhaeltnis();
   int GetBrennstoffNummer() const;
 
   // --- draught relations ---
@@ -168,6 +197,20 @@ class CWaerme : public CModul, public CQUARNBase {
   double BilanziereFoerderdruck(CZustand& r, double pw, double pt, double pd, double pb, double pz);
   // Clears the visit counts of state `index` and the iteration start.
   void ResetBetriebszustand(int index);
+  // The remembered mass flow [kg/s] of state `index` moved toward its draught balance for load
+  // `last` (1 or 2); the multiple-occupancy driver calls it between its stages.
+  void KorrigiereMassenstrom(int last, int index);
+
+  // --- connector ---
+  // Stores the neighbour's connection fitting (kind, ζ, angle [°]) and hands back the own.
+  void TauscheAnschluss(int& art, double& wert1, double& wert2) override;
+  // ζ of the transition from the connector into the module below (m_dZetaStutzen) by the
+  // neighbour's fitting kind.
+  void BerechneStutzenUebergang();
+  // Pressure loss [Pa] of the connector into a wider module below in a single occupancy, from its
+  // length, hydraulic diameter and transition ζ, written into `r`; 0 otherwise. rg [J/(kg·K)],
+  // t [°C], m [kg/s].
+  double BerechneStutzenVerlust(CRechnen& r, double rg, double t, double m);
 
   // --- identity and firing data (typed values) ---
   CWString m_Hersteller, m_Typ, m_Baujahr, m_Beschreibung, m_CENummer;

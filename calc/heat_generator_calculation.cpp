@@ -429,7 +429,7 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   if (HatFeuerungsdaten() && (flags & BZ_TEILLAST) && !m_Teillast.m_nWert)
     flags = static_cast<std::int16_t>((flags & ~BZ_TEILLAST) | BZ_VOLLLAST);
   m_Zustand = CAbgasZustand();
-  m_dZetaStutzen = 0.0;
+  BerechneStutzenUebergang();
   SichereZustaende(index);
   const std::size_t zi = index < 0 ? 0 : static_cast<std::size_t>(index);
   CZustand& z = m_ZustaendeOhne[std::min(zi, m_ZustaendeOhne.size() - 1)];
@@ -482,6 +482,13 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     r.pw = m_dPw;
     r.inBetrieb = inBetrieb ? 1 : 0;
     r.flags = flags;
+  }
+  {
+    // The connector's own loss counts toward the demand on the chimney (first list's record).
+    CZustand& r = m_ZustaendeOhne[std::min(zi, m_ZustaendeOhne.size() - 1)];
+    const CGasBlock& blk = m_Zustand.Gas(0);
+    r.rechnen.m_pGrunddaten = gd;
+    m_Zustand.DruckBedarf() += BerechneStutzenVerlust(r.rechnen, blk.m_dR, blk.m_dT, m);
   }
   if (MitStroemSicherung()) {
     m_StroemSicherung.SetzeFolgeQuerschnitt(GetEintrittsQuerschnitt());

@@ -89,6 +89,6 @@ std::string CWaerme::TextLiteral(std::string_view text) {
 
 std::string CWaerme::SuchAusdruck() const {
   const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
-  return "HERSTELLER=" + TextLiteral(m_Hersteller.m_strWert) + " .AND. TYP=" + TextLiteral(m_Typ.m_strWert) +
+  return "HERSTELLER==" + TextLiteral(m_Hersteller.m_strWert) + " .AND. TYP==" + TextLiteral(m_Typ.m_strWert) +
          plat::Format(" .AND. BRST=%d .AND. QN=%.6f", b != nullptr ? b->BRSTNR : 0, m_QnVL.m_dWert);
 }

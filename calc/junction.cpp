@@ -166,6 +166,20 @@ CAbgasZustand* CAbzweige::PruefeAlle(const CAbgasZustand* ein, int aufruf) {
   return r;
 }
 
+void CAbzweige::UebernehmeZweigWert(double& wert, int& art, int index) {
+  if (m_pVorgaenger != nullptr) m_pVorgaenger->UebernehmeZweigWert(wert, art, index);
+  if (m_pNebenEingang == nullptr || m_pNebenEingang->GetModulTyp() != MODUL_VERB) return;
+  // Starting from the branch's answer means a second input that answers nothing counts as the
+  // same room and changes nothing.
+  double wert2 = wert;
+  int art2 = art;
+  m_pNebenEingang->UebernehmeZweigWert(wert2, art2, index);
+  if (art2 != art) {
+    wert += wert2;
+    art = -1;
+  }
+}
+
 void CAbzweige::SchreibeXml(std::string& text, int art) {
   if (m_pVorgaenger != nullptr) m_pVorgaenger->SchreibeXml(text, 0);
   if (art != 0 && QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0 &&

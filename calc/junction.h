@@ -32,6 +32,9 @@ class CAbzweige : public CModul {
   void SetzeFolgeLuftQuerschnitt(double flaeche) override { m_dFolgeLuftQuerschnitt = flaeche; }
   double GetLuftQuerschnitt() override { return m_dFolgeLuftQuerschnitt; }
   int GetStatus() override { return 0; }
+  // Supply pressure [Pa] and room number of the branch; a second input that is a connecting
+  // piece from another room adds its pressure and makes the room number −1 (mixed).
+  void UebernehmeZweigWert(double& wert, int& art, int index) override;
   void SchreibeXml(std::string& text, int art) override;
   void SetzeSumme(double) override {}
   void AddiereSumme(double) override {}

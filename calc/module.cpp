@@ -49,9 +49,9 @@ void CModul::SetzeMassenstrom(std::int16_t index, double m) {
   if (m_pNebenEingang) m_pNebenEingang->SetzeMassenstrom(index, m);
 }
 
-void CModul::UebernehmeZweigWert(int a, int b, int c) {
-  if (m_pVorgaenger) m_pVorgaenger->UebernehmeZweigWert(a, b, c);
-  if (m_pNebenEingang) m_pNebenEingang->UebernehmeZweigWert(a, b, c);
+void CModul::UebernehmeZweigWert(double& wert, int& art, int index) {
+  if (m_pVorgaenger) m_pVorgaenger->UebernehmeZweigWert(wert, art, index);
+  if (m_pNebenEingang) m_pNebenEingang->UebernehmeZweigWert(wert, art, index);
 }
 
 void CModul::SchreibeXml(std::string& text, int art) {

@@ -94,8 +94,11 @@ class CModul : public CObject {
   virtual double GetUmgebungsTemperatur(int flag) { return 20.0; }
   // 21: distributes a flue-gas mass flow [kg/s] for a state. Base: upstream, then second input.
   virtual void SetzeMassenstrom(std::int16_t index, double m);
-  // 22: takes over a value from the junction below. Base: upstream, then second input.
-  virtual void UebernehmeZweigWert(int a, int b, int c);
+  // 22: the value a branch hands to the chimney section above its junction: `wert` the
+  // combustion-air supply pressure [Pa] and `art` the number of the installation room it comes
+  // from (both written by the heat generator that answers); `index` is the operating-state index
+  // the section stores the value under. Base: upstream, then second input.
+  virtual void UebernehmeZweigWert(double& wert, int& art, int index);
   // 23: appends the module's tag text. Base: upstream, then second input.
   virtual void SchreibeXml(std::string& text, int art);
   // 25: print pass: second input's pass, upstream's pass, then own Drucken.
@@ -192,6 +195,9 @@ class CModul : public CObject {
   CModul* m_pNebenEingang = nullptr;    // second input of a junction, not owned
   CModul* m_pVorgaenger = nullptr;      // upstream module (feeds this one), not owned
   std::int16_t m_nZweigZu = 0;          // junction: 1 once its branch ends in a source module
+  // Marks of the document's structure building; not part of any record, rebuilt with the chain.
+  std::int32_t m_bAbzweigMarke = 0;     // a branch joins the chain at this module
+  std::int32_t m_bTeilstueck = 0;       // pipe section: second part of a split section
 };
 
 // --- cross-section geometry -----------------------------------------------------------------------

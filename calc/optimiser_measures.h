@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/object.h"
@@ -14,6 +15,7 @@
 class CAufBauE;
 class CAufRaum;
 class CErgebnis;
+class CNebenLuft;
 class CSKopf;
 class CSauger;
 class CSchorn;
@@ -29,6 +31,15 @@ struct COptiDokument {
   std::vector<CWaerme*> waerme;  // heat generators
   std::vector<CVerb*> verb;      // connecting pieces
   std::vector<CSchorn*> schorn;  // chimney sections
+  CNebenLuft* nebenluft = nullptr;  // the secondary-air device
+
+  // What only the document can do. Each operation leaves the arrays of this view describing the
+  // document as it is afterwards; a measure whose operation is missing is not carried out.
+  // Rebuilds the module arrays and the chain from the structure record (the document's structure
+  // building); modules the record asks for beyond the existing ones come last in their array.
+  std::function<void()> strukturNeuBauen;
+  // Turns every chimney section into a shaft with a liner (the renovation's conversion).
+  std::function<void()> schornSanierung;
 };
 
 class COpti : public CObject {
@@ -44,6 +55,9 @@ class COpti : public CObject {
   // Measures that change the installation the same way in both occupancy kinds.
   void SetzeNass();
   void SetzeKaltFreiDaemmung();
+  // The renovation: the chimney becomes a shaft with a liner sized for the flue gas. Only for an
+  // installation outside a shaft (arrangement test 0); true when it was carried out.
+  bool Saniere();
   COptiDokument* m_pDok = nullptr;
 };
 
@@ -69,6 +83,10 @@ class COpti_E : public COpti {
 
  private:
   void DruckRegeln(const CErgebnis& r);
+  // "Gestaltung Eintritt": a further connecting piece at the chimney inlet (at most three).
+  void HaengeVerbAn();
+  // "Einbau Nebenluftvorrichtung": the structure gets a secondary-air device of proper size.
+  void SetzeNebenluft();
   void TemperaturRegeln(const CErgebnis& r);
 };
 
@@ -105,6 +123,8 @@ class COpti_M : public COpti {
   void Zuruecksetzen();
   void Analysiere(COptiDokument* dok) override;
   void Anwenden() override;
+  // "Aufsatz": the structure gets a top attachment, set up on the chimney section that becomes it.
+  void SetzeAufsatz();
 
   std::int32_t m_nDruck[D_ANZAHL];
   COptiMatrix m_Aklap;    // flue damper

@@ -175,10 +175,11 @@ void COpti_M::Analysiere(COptiDokument* dok) {
 
 void COpti_M::Anwenden() {
   if (m_pDok == nullptr) return;
-  // The renovation and the attachment need the document's structure building and wait for it.
+  if (m_nDruck[D_SANA] == GEWAEHLT) Saniere();
   if (m_nDruck[D_BAUWECH] == GEWAEHLT || m_nTemp[T_BAUWECH] == GEWAEHLT)
     for (CSchorn* s : m_pDok->schorn)
       if (s != nullptr && !s->m_bAufsatz) s->SetzeRingspalt();
+  if (m_nDruck[D_AUFS] == GEWAEHLT) SetzeAufsatz();
   for (int i = 0; i < m_Aklap.Zeilen(); ++i)
     for (int j = 0; j < m_Aklap.Spalten(); ++j) {
       CWaerme* w = FindeWaerme(*m_pDok, i + 1, j + 1);
@@ -194,4 +195,6 @@ void COpti_M::Anwenden() {
     for (CVerb* v : m_pDok->verb)
       if (v != nullptr) v->SetzeRingspalt();
   if (m_nTemp[T_KALTFREI] == GEWAEHLT) SetzeKaltFreiDaemmung();
+  if (m_nTemp[T_SANA] == GEWAEHLT) Saniere();
+  if (m_nGeschw[W_SANA] == GEWAEHLT) Saniere();
 }

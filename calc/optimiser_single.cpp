@@ -110,14 +110,15 @@ void COpti_E::TemperaturRegeln(const CErgebnis& r) {
 void COpti_E::Anwenden() {
   if (m_pDok == nullptr) return;
   auto gewaehlt = [this](int m) { return m_nMassnahme[m] == GEWAEHLT; };
-  // Appending a connecting piece (EINTRITT_) and the renovation (SANA_) need the document's
-  // structure-building operations and wait for them; they are left as they are.
+  if (gewaehlt(EINTRITT)) HaengeVerbAn();
+  if (gewaehlt(SANA_DRUCK)) Saniere();
   if (gewaehlt(ZULUFT) && m_pDok->raum != nullptr) m_pDok->raum->SetLeitungVorgabe();
   if (gewaehlt(SCHORNFUA)) SetzeNass();
   if (gewaehlt(VERBISO))
     for (CVerb* v : m_pDok->verb) v->SetzeRingspalt();
-  if (gewaehlt(NEBVOR) && m_pDok->aufbau != nullptr) m_pDok->aufbau->m_Nebenluft.m_nWert = 1;
+  if (gewaehlt(NEBVOR)) SetzeNebenluft();
   if (gewaehlt(KALTFREI)) SetzeKaltFreiDaemmung();
+  if (gewaehlt(SANA_TEMP)) Saniere();
   if (gewaehlt(BAUWECH))
     for (CSchorn* s : m_pDok->schorn)
       if (!s->m_bAufsatz) s->SetzeRingspalt();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "calc/module.h"
+#include "calc/output_line_writer.h"
 #include "foundation/helpers.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
@@ -232,49 +233,28 @@ void CMuendung::SetzeStandard() {
 
 void CMuendung::Ausgabe(CObjektArray& liste, int& zeile) {
   ++zeile;
-  auto neu = [&](unsigned text, int level = CAusgabeZeile::LEVEL_WERT) {
-    CAusgabeZeile* z = AddAusgabeZeile(liste, zeile, 0, 0, level);
-    if (text != 0) z->m_strText = LoadString(text);
-    return z;
-  };
-  CAusgabeZeile* z = neu(10274, 1);
-  z = neu(0);
-  z->m_strText = m_Ausfuehrung.m_strWert;
-  z->m_strEinheit = LoadString(10384);
-  z->m_strWert1 = m_ZetaAustritt.GetShortText();
-  z->m_strWert2 = m_ZetaEintritt.GetShortText();
-  z = neu(10823);
-  z->m_strEinheit = "Pa";
-  z->m_strWert1 = m_Winddruck.GetShortText();
-  z = neu(10921, 1);
-  z->m_strWert1 = LoadString(10854 + static_cast<unsigned>(m_Region.m_nWert != 0 ? 1 : 0));
+  CZeilenSchreiber w(liste, zeile, 0, 0);
+  auto t = [](unsigned id) { return LoadString(id); };
+  w.Zeile(CAusgabeZeile::LEVEL_MODUL, t(10274));
+  w.Texte(m_Ausfuehrung.m_strWert, {m_ZetaAustritt.GetShortText(), m_ZetaEintritt.GetShortText()}, t(10384));
+  w.Texte(t(10823), {m_Winddruck.GetShortText()}, "Pa");
+  w.Texte(t(10921), {t(10854 + static_cast<unsigned>(m_Region.m_nWert != 0 ? 1 : 0))}, {},
+          CAusgabeZeile::LEVEL_MODUL);
   if (m_H.m_dWert != 0.0 || m_A.m_dWert != 0.0 || m_Dachneigung.m_dWert != 0.0) {
-    neu(10916, 2);
-    for (auto [text, wert] : {std::pair<unsigned, CWDouble*>{10917, &m_H}, {10918, &m_A}}) {
-      z = neu(text);
-      z->m_strWert1 = wert->GetShortText();
-      z->m_strEinheit = wert->GetEinheitName();
-    }
-    z = neu(10919);
-    z->m_strEinheit = "°";
-    z->m_strWert1 = m_Dachneigung.GetShortText();
-    z = neu(10920, 1);
-    std::string seite = LoadString(10852 + static_cast<unsigned>(m_LuftSeite.m_nWert != 0 ? 1 : 0));
+    w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10916));
+    w.Wert(t(10917), m_H);
+    w.Wert(t(10918), m_A);
+    w.Texte(t(10919), {m_Dachneigung.GetShortText()}, "°");
+    std::string seite = t(10852 + static_cast<unsigned>(m_LuftSeite.m_nWert != 0 ? 1 : 0));
     const auto klammer = seite.find('(');
     if (klammer != std::string::npos) seite.erase(klammer);
-    z->m_strWert1 = seite;
+    w.Texte(t(10920), {seite}, {}, CAusgabeZeile::LEVEL_MODUL);
   }
   if (m_Hindernisse.m_nWert != 0) {
-    neu(10922, 2);
-    z = neu(10923);
-    z->m_strWert1 = m_L.GetShortText();
-    z->m_strEinheit = m_L.GetEinheitName();
-    z = neu(10924);
-    z->m_strEinheit = "°";
-    z->m_strWert1 = m_Alpha.GetShortText();
-    z = neu(10925);
-    z->m_strEinheit = "°";
-    z->m_strWert1 = m_Beta.GetShortText();
+    w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10922));
+    w.Wert(t(10923), m_L);
+    w.Texte(t(10924), {m_Alpha.GetShortText()}, "°");
+    w.Texte(t(10925), {m_Beta.GetShortText()}, "°");
   }
 }
 

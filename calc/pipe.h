@@ -206,6 +206,8 @@ class CRohr : public CModul, public CQUARNBase {
   void InitAufsatz();
   // Print lines of the section's input data (the print pass collects them for the protocol).
   void DruckeZeilen(int& zeile, int a, CObjektArray& liste);
+  // The print pass's slot: the same lines into the context's list and counter.
+  void Drucken(CDruckKontext* kontext, int a, int b) override;
   bool HatRingspalt() const { return m_nArt != 0 && m_s2.m_dWert > 0; }
   bool HatSystemMantel() const { return m_Wandaufbau.m_bSystemMantel != 0; }
   int GetSystemNr() const;

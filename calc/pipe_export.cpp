@@ -6,6 +6,7 @@
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
 #include "calc/pipe.h"
+#include "calc/print_context.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
@@ -247,6 +248,10 @@ void CRohr::DruckeEinsatzrohr(int& zeile, CObjektArray& liste) {
   WertZeile(liste, zeile, LoadString(10147), m_Wdw);
   WertZeile(liste, zeile, LoadString(10148), m_s);
   DruckeSchichten(zeile, liste);
+}
+
+void CRohr::Drucken(CDruckKontext* kontext, int a, int) {
+  if (kontext != nullptr) DruckeZeilen(kontext->Zeile(), a, kontext->Zeilen());
 }
 
 void CRohr::DruckeZeilen(int& zeile, int, CObjektArray& liste) {

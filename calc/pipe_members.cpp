@@ -1,6 +1,7 @@
 // The section's transfer opening and exhaust-air valve: created, copied, compared, checked,
 // printed and stored with the section; and the product-table lookups of its wall build-up.
 #include "calc/installation_structure.h"
+#include "calc/output_line_writer.h"
 #include "calc/pipe.h"
 #include "calc/transfer_opening.h"
 #include "foundation/database.h"
@@ -79,20 +80,13 @@ void CRohr::DruckeAbluftVentil(int& zeile, CObjektArray& liste) {
   if (m_pAufBau == nullptr || !CAufBauE::IsMehrfachBelegung() || m_pAufBau->m_AbgasAbluft.m_nWert == 0 ||
       m_pAufBau->GetAbluftVentil(m_nBelegung - 1) == 0)
     return;
-  auto neu = [&](int level) { return AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level); };
-  neu(CAusgabeZeile::LEVEL_MODUL)->m_strText = LoadString(10555);
-  CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT);
-  z->m_strText = m_AbluftVentil.m_Bezeichnung1.m_strWert;
-  z->m_strWert3 = m_AbluftVentil.m_Zeta1.GetShortText();
-  if (!m_AbluftVentil.m_Bezeichnung2.m_strWert.empty()) {
-    z = neu(CAusgabeZeile::LEVEL_WERT);
-    z->m_strText = m_AbluftVentil.m_Bezeichnung2.m_strWert;
-    z->m_strWert3 = m_AbluftVentil.m_Zeta2.GetShortText();
-  }
-  z = neu(CAusgabeZeile::LEVEL_WERT);
-  z->m_strText = LoadString(10517);
-  z->m_strWert1 = m_AbluftVentil.m_V.GetShortText();
-  z->m_strEinheit = "m³/h";
+  CZeilenSchreiber w(liste, zeile, m_nBelegung, m_nPosition);
+  w.Zeile(CAusgabeZeile::LEVEL_MODUL, LoadString(10555));
+  w.Texte(m_AbluftVentil.m_Bezeichnung1.m_strWert, {std::string(), std::string(), m_AbluftVentil.m_Zeta1.GetShortText()});
+  if (!m_AbluftVentil.m_Bezeichnung2.m_strWert.empty())
+    w.Texte(m_AbluftVentil.m_Bezeichnung2.m_strWert,
+            {std::string(), std::string(), m_AbluftVentil.m_Zeta2.GetShortText()});
+  w.Texte(LoadString(10517), {m_AbluftVentil.m_V.GetShortText()}, "m³/h");
 }
 
 void CRohr::DruckeVerbLuft(int& zeile, CObjektArray& liste) {

@@ -7,6 +7,7 @@
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
+#include "calc/output_line_writer.h"
 #include "calc/pipe.h"
 #include "foundation/database.h"
 #include "foundation/helpers.h"
@@ -17,14 +18,6 @@
 #include "platform/text/text.h"
 
 namespace {
-
-// A raw double shown like a typed value: at most four decimals, the user's separator.
-std::string Kurz(double x) {
-  CWDouble w;
-  w.m_dWert = x;
-  w.m_dAnzeige = x;
-  return w.GetShortText();
-}
 
 // Types of the resistance list whose entries carry an angle worth showing.
 bool HatWinkel(int typ) {
@@ -134,19 +127,15 @@ void CRohr::GetHerstellerName(std::string& name) const {
 void CRohr::Ausgabe(CObjektArray& liste, int& zeile) {
   ++zeile;
   const int nr = zeile;
-  auto neu = [&](int level) { return AddAusgabeZeile(liste, nr, m_nBelegung, m_nPosition, level); };
-  // Group heading followed by its empty line.
-  auto gruppe = [&](unsigned text) {
-    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(text);
-    neu(CAusgabeZeile::LEVEL_LEER);
-  };
+  CZeilenSchreiber schreiber(liste, nr, m_nBelegung, m_nPosition);
+  auto neu = [&](int level) { return schreiber.Zeile(level); };
+  auto gruppe = [&](unsigned text) { schreiber.Gruppe(LoadString(text)); };
   // One line with the values of both records (b null: first column only).
   auto zwei = [&](const std::string& label, double a, const double* b, const char* einheit) {
-    CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT);
-    z->m_strText = label;
-    z->m_strWert1 = Kurz(a);
-    if (b != nullptr) z->m_strWert2 = Kurz(*b);
-    z->m_strEinheit = einheit;
+    if (b != nullptr)
+      schreiber.Zahlen(label, a, *b, einheit);
+    else
+      schreiber.Zahl(label, a, einheit);
   };
   // A record value of both variants.
   auto beide = [&](unsigned text, const CRechnen& a, const CRechnen& b, const CWDouble CRechnen::*w, const char* e,

@@ -5,6 +5,7 @@
 #include "calc/document_query.h"
 #include "calc/installation_room.h"
 #include "calc/installation_structure.h"
+#include "calc/output_line_writer.h"
 #include "calc/pipe.h"
 #include "calc/single_resistances.h"
 #include "foundation/fuel_list.h"
@@ -441,47 +442,31 @@ void CNebenLuft::Serialize(plat::Archive& ar) {
 
 void CNebenLuft::Ausgabe(CObjektArray& liste, int& zeile) {
   ++zeile;
-  auto neu = [&](int level) { return AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, level); };
-  auto wert = [&](unsigned text, double w, const char* einheit, const double* w2 = nullptr) {
-    CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT);
-    z->m_strText = LoadString(text);
-    CWDouble d;
-    d.m_dWert = w;
-    z->m_strWert1 = d.GetShortText();
-    if (w2 != nullptr) {
-      d.m_dWert = *w2;
-      z->m_strWert2 = d.GetShortText();
-    }
-    z->m_strEinheit = einheit;
-  };
-  auto gruppe = [&](unsigned text) {
-    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(text);
-    neu(CAusgabeZeile::LEVEL_LEER);
-  };
-  CAusgabeZeile* kopf = neu(CAusgabeZeile::LEVEL_MODUL);
-  kopf->m_strText = LoadString(m_bAktiv != 0 ? 10039 : 10754);
+  CZeilenSchreiber w(liste, zeile, m_nBelegung, m_nPosition);
+  auto t = [](unsigned id) { return LoadString(id); };
+  CAusgabeZeile* kopf = w.Zeile(CAusgabeZeile::LEVEL_MODUL, t(m_bAktiv != 0 ? 10039 : 10754));
   if (m_ErgebnisseB.IsEmpty()) {
-    kopf->m_strText += LoadString(10054);
+    kopf->m_strText += t(10054);
     return;
   }
   for (int i = 0; i < m_ErgebnisseB.GetSize(); ++i) {
     const CNebWerte* b = NebWerteAt(m_ErgebnisseB, i);
     const CNebWerte* a = NebWerteAt(m_ErgebnisseA, i);
     if (b == nullptr || a == nullptr || b->m_dMNL == 0.0) continue;
-    neu(CAusgabeZeile::LEVEL_GRUPPE)->m_strText = LoadString(10040) + a->m_strText;
-    wert(10041, b->m_dMNL, "kg/s");
-    wert(10042, b->m_dH2O, "%");
-    wert(10043, b->m_dCO2, "%");
-    wert(10044, b->m_dR, "J/(kg*K)");
-    gruppe(10045);
-    wert(10046, a->m_dT, "°C", &b->m_dT);
-    wert(10047, a->m_dRho, "kg/m³", &b->m_dRho);
-    wert(10048, a->m_dW, "m/s", &b->m_dW);
-    gruppe(10049);
-    if (m_bAktiv != 0) wert(10050, b->m_dPE, "Pa");
-    wert(10051, b->m_dPZL, "Pa");
-    if (m_bAktiv != 0) wert(10052, b->m_dZeta, "");
-    wert(m_bAktiv != 0 ? 10053 : 10755, b->m_dPNL, "Pa");
+    w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10040) + a->m_strText);
+    w.Zahl(t(10041), b->m_dMNL, "kg/s");
+    w.Zahl(t(10042), b->m_dH2O, "%");
+    w.Zahl(t(10043), b->m_dCO2, "%");
+    w.Zahl(t(10044), b->m_dR, "J/(kg*K)");
+    w.Gruppe(t(10045));
+    w.Zahlen(t(10046), a->m_dT, b->m_dT, "°C");
+    w.Zahlen(t(10047), a->m_dRho, b->m_dRho, "kg/m³");
+    w.Zahlen(t(10048), a->m_dW, b->m_dW, "m/s");
+    w.Gruppe(t(10049));
+    if (m_bAktiv != 0) w.Zahl(t(10050), b->m_dPE, "Pa");
+    w.Zahl(t(10051), b->m_dPZL, "Pa");
+    if (m_bAktiv != 0) w.Zahl(t(10052), b->m_dZeta, "");
+    w.Zahl(t(m_bAktiv != 0 ? 10053 : 10755), b->m_dPNL, "Pa");
   }
 }
 

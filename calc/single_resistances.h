@@ -20,6 +20,8 @@
 // Rows of the product table of single resistances: designation BEZ and definition text WERTE of
 // every row whose key is "ZETA", in index order.
 using ZetaTabellenQuelle = std::function<std::vector<std::pair<std::string, std::string>>()>;
+// The rows of the program's table SONST; the default until a test registers its own.
+ZetaTabellenQuelle DatenbankZetaTabellenQuelle();
 
 class CZeta : public CQUARNBase, public CObject {
  public:
@@ -91,6 +93,7 @@ class CZeta : public CQUARNBase, public CObject {
   // Inserts a resistance from the product table; result the entry index or -1.
   int AddAusZetaTabelle(int typ, double winkel, int marker, int maske, int anzahl, int art, double wert,
                         const std::string& bezeichnung);
+  // An empty function restores the rows of the program's table.
   static void SetZetaTabellenQuelle(ZetaTabellenQuelle quelle);
 
   void Serialize(plat::Archive& ar) override;

@@ -1,11 +1,14 @@
 #include "calc/surface_temperature.h"
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "calc/chimney_section.h"
 #include "calc/connecting_piece.h"
 #include "calc/module.h"
 #include "calc/operating_state.h"
+#include "calc/output_line_writer.h"
 #include "calc/pipe.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
@@ -105,6 +108,36 @@ void COberflTemp::Berechne() {
   m_dTo = RoundTo(t, 1);
 }
 
+std::vector<COberflTemp::DiagrammPunkt> COberflTemp::BerechneVerlauf(double tVon, double tBis, int punkte) const {
+  std::vector<DiagrammPunkt> verlauf;
+  if (!m_pRohr || punkte < 2 || punkte > kMaxDiagrammPunkte || !std::isfinite(tVon) || !std::isfinite(tBis))
+    return verlauf;
+  COberflTemp kopie(*this);
+  verlauf.reserve(static_cast<std::size_t>(punkte));
+  for (int i = 0; i < punkte; ++i) {
+    kopie.m_dTe = tVon + (tBis - tVon) * i / (punkte - 1);
+    kopie.Berechne();
+    verlauf.push_back({kopie.m_dTe, kopie.m_dTo});
+  }
+  return verlauf;
+}
+
+namespace {
+COberflTemp::Zeichner& ZeichnerSlot() {
+  static COberflTemp::Zeichner zeichner;
+  return zeichner;
+}
+}  // namespace
+
+bool COberflTemp::Zeichne(void* dc, int links, int oben, int rechts, int unten) const {
+  const Zeichner& z = ZeichnerSlot();
+  return z ? z(*this, dc, links, oben, rechts, unten) : false;
+}
+
+COberflTemp::Zeichner COberflTemp::SetzeZeichner(Zeichner zeichner) {
+  return std::exchange(ZeichnerSlot(), std::move(zeichner));
+}
+
 void COberflTemp::Serialize(plat::Archive& ar) {
   for (double* d : {&m_dAlphaA, &m_dAlphaI, &m_dR1, &m_dR2, &m_dR3, &m_dTu, &m_dTe, &m_dTo}) Io(ar, *d);
   Io(ar, m_bSchorn);
@@ -148,19 +181,12 @@ void COberflTemp::Ausgabe(int& zeile, CObjektArray& zeilen) {
     z->m_strWert2 = s.m_Wdw.GetShortText();
     z->m_strWert3 = s.m_Dicke.GetShortText();
   }
-  auto wert = [&](int label, double w, const char* einheit) {
-    CWDouble v;
-    v.m_dWert = w;
-    CAusgabeZeile* l = neu(0);
-    l->m_strText = LoadString(static_cast<unsigned>(label));
-    l->m_strWert1 = v.GetShortText();
-    l->m_strEinheit = einheit;
-  };
-  wert(10685, RoundTo(m_dTe, 1), "°C");
-  wert(10686, RoundTo(m_dTu, 1), "°C");
-  wert(10120, RoundTo(m_dAlphaI, 10), "W/(m²K)");
-  wert(10121, RoundTo(m_dAlphaA, 10), "W/(m²K)");
-  wert(10687, RoundTo(m_dTo, 1), "°C");
+  CZeilenSchreiber w(zeilen, zeile, 0, 0);
+  w.Zahl(LoadString(10685), RoundTo(m_dTe, 1), "°C");
+  w.Zahl(LoadString(10686), RoundTo(m_dTu, 1), "°C");
+  w.Zahl(LoadString(10120), RoundTo(m_dAlphaI, 10), "W/(m²K)");
+  w.Zahl(LoadString(10121), RoundTo(m_dAlphaA, 10), "W/(m²K)");
+  w.Zahl(LoadString(10687), RoundTo(m_dTo, 1), "°C");
   ++zeile;
   neu(0)->m_strText = LoadString(10688);
   neu(0)->m_strText = "  ";

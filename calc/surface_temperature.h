@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/wall_resistance.h"
 #include "foundation/object.h"
@@ -32,6 +34,25 @@ class COberflTemp : public CObject {
   void Serialize(plat::Archive& ar) override;
   // Result lines of the report.
   void Ausgabe(int& zeile, CObjektArray& zeilen);
+  // One point of the diagram: a flue-gas temperature and the surface temperature it gives [°C].
+  struct DiagrammPunkt {
+    double tGas = 0.0;
+    double tOberflaeche = 0.0;
+  };
+  // The check rerun at `punkte` flue-gas temperatures spread evenly from tVon to tBis [°C], on a
+  // copy so that the check keeps its own result. Empty without a section, with fewer than two
+  // points or more than kMaxDiagrammPunkte.
+  static constexpr int kMaxDiagrammPunkte = 1000;
+  std::vector<DiagrammPunkt> BerechneVerlauf(double tVon, double tBis, int punkte) const;
+  // Draws the check's diagram into a device context and rectangle (the report's drawing
+  // callback). Drawing belongs to the GUI, which registers the drawer; headless nothing is drawn
+  // and the answer is false.
+  using Zeichner = std::function<bool(const COberflTemp& pruefung, void* dc, int links, int oben, int rechts,
+                                      int unten)>;
+  bool Zeichne(void* dc, int links, int oben, int rechts, int unten) const;
+  // Registers the drawer; returns the previous one so that a test can restore it.
+  static Zeichner SetzeZeichner(Zeichner zeichner);
+
   // Takes a copy of `rohr` (a connecting piece or a chimney section) as the section to check.
   void SetzeRohr(const CRohr& rohr);
   const CRohr* GetRohr() const { return m_pRohr.get(); }

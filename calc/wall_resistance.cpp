@@ -21,15 +21,15 @@ struct WdwGrenzen {
 WdwGrenzen g_Grenzen;
 
 MaterialQuelle& Quelle() {
-  static MaterialQuelle q;
+  static MaterialQuelle q = DatenbankMaterialQuelle();
   return q;
 }
 SystemQuelle& Systeme() {
-  static SystemQuelle q;
+  static SystemQuelle q = DatenbankSystemQuelle();
   return q;
 }
 LuftspaltQuelle& Luftspalte() {
-  static LuftspaltQuelle q;
+  static LuftspaltQuelle q = DatenbankLuftspaltQuelle();
   return q;
 }
 // Display unit of the layer thicknesses, shared so that a change on one page holds for all walls.
@@ -150,7 +150,10 @@ const std::string& CWdw::fnGetTopic() const {
   return topic;
 }
 
-void CWdw::SetMaterialQuelle(MaterialQuelle quelle) { Quelle() = std::move(quelle); }
+// An empty function puts the lookup over the program's tables back.
+void CWdw::SetMaterialQuelle(MaterialQuelle quelle) {
+  Quelle() = quelle ? std::move(quelle) : DatenbankMaterialQuelle();
+}
 
 void CWdw::LadeKennwerte(SCHICHT& schicht, const CMaterialDaten& daten) {
   schicht.m_bTabelle = 0;
@@ -171,8 +174,10 @@ void CWdw::LadeKennwerte(SCHICHT& schicht, const CMaterialDaten& daten) {
   }
 }
 
-void CWdw::SetSystemQuelle(SystemQuelle quelle) { Systeme() = std::move(quelle); }
-void CWdw::SetLuftspaltQuelle(LuftspaltQuelle quelle) { Luftspalte() = std::move(quelle); }
+void CWdw::SetSystemQuelle(SystemQuelle quelle) { Systeme() = quelle ? std::move(quelle) : DatenbankSystemQuelle(); }
+void CWdw::SetLuftspaltQuelle(LuftspaltQuelle quelle) {
+  Luftspalte() = quelle ? std::move(quelle) : DatenbankLuftspaltQuelle();
+}
 
 int CWdw::SetzeMaterial(SCHICHT& schicht, int matnr, double s) {
   CMaterialDaten daten;

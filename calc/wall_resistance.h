@@ -80,6 +80,12 @@ using SystemQuelle = std::function<bool(SystemSuche art, long nummer, const std:
 // Inner dimension W1_S [m] of the cross-section row of system `sysnr` at diameter `dh` [m].
 using LuftspaltQuelle = std::function<bool(int sysnr, double dh, double& w1s)>;
 
+// The lookups over the program's tables (MATERIAL with MATKENNW, BAUART, QUERSCHN); the walls use
+// them until a test registers its own. Each finds nothing while its table is not open.
+MaterialQuelle DatenbankMaterialQuelle();
+SystemQuelle DatenbankSystemQuelle();
+LuftspaltQuelle DatenbankLuftspaltQuelle();
+
 class CWdw : public CQUARNBase, public CObject {
  public:
   static constexpr int ANZ_SCHICHTEN = 5;
@@ -138,6 +144,7 @@ class CWdw : public CQUARNBase, public CObject {
 
   void Serialize(plat::Archive& ar) override;
 
+  // The lookups of the layers; an empty function restores the one over the program's tables.
   static void SetMaterialQuelle(MaterialQuelle quelle);
   static void SetSystemQuelle(SystemQuelle quelle);
   static void SetLuftspaltQuelle(LuftspaltQuelle quelle);

@@ -6,25 +6,36 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "calc/document_query.h"
 #include "calc/heat_exchanger.h"
+#include "document/document_file.h"
+#include "document/run_progress.h"
+#include "document/structure_building.h"
 #include "document/transfer_import.h"
 #include "foundation/value_context.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
-namespace {
+namespace dokument_intern {
 
-CZenthorDoc* g_pAktiv = nullptr;       // the document the program works on
-CZenthorDoc* g_pSerialZiel = nullptr;  // the document being read or written, answers first
-int g_nEinschraenkung = 0;             // restriction preset of the general presets
+CZenthorDoc*& AktivesDokument() {
+  static CZenthorDoc* doc = nullptr;
+  return doc;
+}
+CZenthorDoc*& SerialisierungsZiel() {
+  static CZenthorDoc* doc = nullptr;
+  return doc;
+}
+int& Einschraenkung() {
+  static int wert = 0;
+  return wert;
+}
 
-CZenthorDoc* QueryZiel() { return g_pSerialZiel ? g_pSerialZiel : g_pAktiv; }
-
-// Installs the document's answers once per process; they follow whichever document is the target.
 void RegistriereHandler() {
   static const bool einmal = [] {
     SetDocumentQueryHandler([](int code, std::intptr_t a1, std::intptr_t a2) -> std::intptr_t {
@@ -45,41 +56,40 @@ void RegistriereHandler() {
   (void)einmal;
 }
 
-// Holds the file version and the query target for the time one document is (de)serialised.
-class SerialisierungsRahmen {
- public:
-  explicit SerialisierungsRahmen(CZenthorDoc* doc)
-      : m_vorherZiel(std::exchange(g_pSerialZiel, doc)), m_vorherVersion(GetDokumentVersion()) {}
-  ~SerialisierungsRahmen() {
-    g_pSerialZiel = m_vorherZiel;
-    SetDokumentVersion(m_vorherVersion);
-  }
-  SerialisierungsRahmen(const SerialisierungsRahmen&) = delete;
-  SerialisierungsRahmen& operator=(const SerialisierungsRahmen&) = delete;
+}  // namespace dokument_intern
 
- private:
-  CZenthorDoc* m_vorherZiel;
-  int m_vorherVersion;
-};
+using namespace dokument_intern;
 
+int CZenthorDoc::GetEinschraenkung() { return Einschraenkung(); }
+void CZenthorDoc::SetEinschraenkung(int v) { Einschraenkung() = v; }
 
-
-}  // namespace
-
-int CZenthorDoc::GetEinschraenkung() { return g_nEinschraenkung; }
-void CZenthorDoc::SetEinschraenkung(int v) { g_nEinschraenkung = v; }
-
-CZenthorDoc::CZenthorDoc(Art art) : m_pImportWaerme(std::make_unique<CImportWaerme>()), m_art(art) {
+CZenthorDoc::CZenthorDoc(Art art)
+    : m_pWTauscher(std::make_unique<CWTauscher>()), m_pImportWaerme(std::make_unique<CImportWaerme>()), m_art(art) {
   RegistriereHandler();
   LiesProfil();
-  if (m_art == Art::Dokument && g_pAktiv == nullptr) g_pAktiv = this;
+  if (m_art == Art::Dokument && AktivesDokument() == nullptr) AktivesDokument() = this;
 }
 
 CZenthorDoc::~CZenthorDoc() {
-  if (g_pAktiv == this) g_pAktiv = nullptr;
-  if (g_pSerialZiel == this) g_pSerialZiel = nullptr;
+  if (AktivesDokument() == this) AktivesDokument() = nullptr;
+  if (SerialisierungsZiel() == this) SerialisierungsZiel() = nullptr;
+  // The navigator's nodes and the chain only point into the modules; they go before them.
+  m_pNavigator.reset();
+  m_SKopf.TrenneKette();
+  m_pWurzel = nullptr;
+  m_lstModule.clear();
+  m_arrWaerme.DeleteAll();
+  m_arrVerb.DeleteAll();
+  m_arrSchorn.DeleteAll();
+  m_arrAbzweige.DeleteAll();
+  m_arrQuerschnittErgebnisse.clear();
+  m_arrQuerschnittErgebnisseMF.DeleteAll();
   if (m_art == Art::Dokument && !m_strPfad.empty() && m_strPfad.find('*') == std::string::npos)
     plat::WriteProfileString("Global", "LstPrj", m_strPfad.c_str());
+  m_pOptiE.reset();
+  m_pOptiM.reset();
+  delete m_pStatusFenster;
+  m_pStatusFenster = nullptr;
 }
 
 void CZenthorDoc::LiesProfil() {
@@ -93,115 +103,69 @@ void CZenthorDoc::LiesProfil() {
   m_nIterationMax = plat::GetProfileInt("Global", "IterationMax", 5);
   m_bDinKorrektur = plat::GetProfileInt("Global", "DinKorrektur", 1) != 0;
   m_nMaxIteration = plat::GetProfileInt("Global", "MaxIteration", 500);
+  SetUndoTiefe(plat::GetProfileInt("Global", "UndoBuffer", 10));
 }
 
 void CZenthorDoc::SetAktivesDokument(CZenthorDoc* doc) {
   if (doc && doc->IstKopie()) return;
-  g_pAktiv = doc;
+  AktivesDokument() = doc;
 }
-CZenthorDoc* CZenthorDoc::GetAktivesDokument() { return g_pAktiv; }
-
-// --- file format -----------------------------------------------------------------------------------
-
-void CZenthorDoc::Serialize(plat::Archive& ar) {
-  SerialisierungsRahmen rahmen(this);
-  if (ar.IsStoring()) {
-    SetDokumentVersion(DATEI_VERSION);
-    std::int32_t version = DATEI_VERSION;
-    std::int32_t einschraenkung = g_nEinschraenkung;
-    std::int32_t grenzen = GetInputLimitMode();
-    m_bEN13384 = 1;
-    ar << version << einschraenkung << grenzen << m_nBelegungsArt << m_nKondensation << m_nWmin << m_nGaskonstante;
-    m_AufBau.Serialize(ar);
-    ar << m_bBerechnet;
-    m_Projekt.Serialize(ar);
-    m_Bemerkung.Serialize(ar);
-    ar << m_nRaumModusMF << m_bEN13384 << m_nSchichten << m_nBildNr << m_nStartIndex << m_nAnzeigeOption;
-    return;
-  }
-
-  std::int32_t version = 0;
-  ar >> version;
-  if (version > DATEI_VERSION)
-    ar.Fail(plat::ArchiveError::Kind::FutureVersion,
-            "file version " + std::to_string(version) + " is newer than this program's " +
-                std::to_string(DATEI_VERSION));
-  if (version < 1) ar.Fail(plat::ArchiveError::Kind::BadData, "invalid file version " + std::to_string(version));
-  SetDokumentVersion(version);
-  m_nGeleseneVersion = version;
-  LeereUndo();
-  if (version >= 3) {
-    std::int32_t einschraenkung = 0;
-    std::int32_t grenzen = 0;
-    ar >> einschraenkung >> grenzen;
-    if (einschraenkung < 0 || einschraenkung > 1 || grenzen < 0 || grenzen > 2)
-      ar.Fail(plat::ArchiveError::Kind::BadData, "invalid presets");
-    g_nEinschraenkung = einschraenkung;
-    SetInputLimitMode(grenzen);
-  }
-  m_nBelegungsArt = 0;
-  if (version >= 4) {
-    ar >> m_nBelegungsArt;
-    m_nBelegungsArt = m_nBelegungsArt != 0 ? 1 : 0;
-  }
-  if (version >= 17) ar >> m_nKondensation;
-  if (version >= 27) {
-    ar >> m_nWmin;
-  } else {
-    m_nWmin = plat::GetProfileInt("Wmin", "Wmin", 0);
-  }
-  if (version >= 43) ar >> m_nGaskonstante;
-  m_AufBau.Serialize(ar);
-  ar >> m_bBerechnetGelesen;
-  m_bBerechnet = version >= DATEI_VERSION ? m_bBerechnetGelesen : 0;
-  m_Projekt.Serialize(ar);
-  m_Bemerkung.Serialize(ar);
-  m_nRaumModusMF = 0;
-  if (version >= 49) ar >> m_nRaumModusMF;
-  if (version >= 50) ar >> m_bEN13384;
-  m_bEN13384 = 1;
-  if (version >= 81) ar >> m_nSchichten;
-  if (version >= 94) ar >> m_nBildNr;
-  if (version >= 99) {
-    ar >> m_nStartIndex;
-  } else {
-    m_nStartIndex = 0;
-  }
-  if (version >= 103) ar >> m_nAnzeigeOption;
-  if (g_pAktiv == this || g_pSerialZiel == this) SetBerechnet(m_bBerechnet);
-}
-
-std::string CZenthorDoc::SpeichereBytes() {
-  plat::Archive ar(m_strPfad);
-  Serialize(ar);
-  return ar.Bytes();
-}
-
-void CZenthorDoc::LadeBytes(const std::string& bytes, const std::string& name) {
-  plat::Archive ar(bytes, name);
-  Serialize(ar);
-}
+CZenthorDoc* CZenthorDoc::GetAktivesDokument() { return AktivesDokument(); }
 
 // --- lifecycle -------------------------------------------------------------------------------------
 
 void CZenthorDoc::OnNewDocument() {
-  CZenthorDoc leer(Art::Kopie);
-  CopyFrom(leer);
+  {
+    // The empty state is what a fresh document stores; taking it over rebuilds every module.
+    CZenthorDoc leer(Art::Kopie);
+    const std::string bytes = leer.SpeichereBytes();
+    m_bNurInhalt = true;
+    try {
+      LadeBytes(bytes, "new");
+    } catch (...) {
+      m_bNurInhalt = false;
+      throw;
+    }
+    m_bNurInhalt = false;
+    m_Projekt = leer.m_Projekt;
+    m_Bemerkung = leer.m_Bemerkung;
+    m_nBildNr = 0;
+    m_nStartIndex = leer.m_nStartIndex;
+  }
+  m_bEN13384 = 1;
+  Einschraenkung() = 1;
+  SetInputLimitMode(0);
+  LadeBrennstoffe();
   m_strPfad.clear();
   m_bModified = false;
+  m_strKopie.clear();
   LeereUndo();
+  // A remark template in the program folder starts every new calculation.
+  std::ifstream vorlage(plat::ProgramFolder() + "/stdBemerk.dat", std::ios::binary);
+  if (vorlage) {
+    const std::string text((std::istreambuf_iterator<char>(vorlage)), std::istreambuf_iterator<char>());
+    m_Bemerkung.m_strWert = plat::ExternalTextToUtf8(text);
+  }
 }
 
 void CZenthorDoc::OnOpenDocument(const std::string& path) {
-  plat::Archive ar = plat::Archive::OpenForLoad(path);
-  CZenthorDoc scratch(Art::Kopie);
-  scratch.Serialize(ar);
-  CopyFrom(scratch);
-  m_nGeleseneVersion = scratch.m_nGeleseneVersion;
-  m_bBerechnetGelesen = scratch.m_bBerechnetGelesen;
+  // Read the file once into a scratch copy: a damaged or newer file throws there and leaves this
+  // document as it was. Only then is it read into this document, which cannot fail differently.
+  const std::string bytes = plat::Archive::OpenForLoad(path).Bytes();
+  {
+    CZenthorDoc scratch(Art::Kopie);
+    scratch.LadeBytes(bytes, path);
+  }
+  const std::string vorher = m_strPfad;
   m_strPfad = path;
+  try {
+    LadeBytes(bytes, path);
+  } catch (...) {
+    m_strPfad = vorher;
+    OnNewDocument();
+    throw;
+  }
   m_bModified = false;
-  LeereUndo();
 }
 
 void CZenthorDoc::OnSaveDocument(const std::string& path) {
@@ -216,25 +180,52 @@ void CZenthorDoc::SetModifiedFlag(bool modified) {
   m_bModified = modified;
   if (modified) {
     m_bBerechnet = 0;
-    if (g_pAktiv == this) SetBerechnet(0);
+    if (AktivesDokument() == this) SetBerechnet(0);
   }
+}
+
+void CZenthorDoc::SetzeBemerkung(const std::string& text) {
+  if (text == m_Bemerkung.m_strWert) return;
+  const std::int32_t berechnet = m_bBerechnet;
+  SetModifiedFlag(true);
+  m_bBerechnet = berechnet;
+  if (AktivesDokument() == this) SetBerechnet(berechnet);
+  m_Bemerkung.m_strWert = text;
+}
+
+void CZenthorDoc::UebernehmeInhalt(const std::string& bytes, const char* name) {
+  // What undo, redo and copies leave as they are. The start index comes along with the modules:
+  // they were built with it, and a document must store the index its modules match.
+  CProjekt projekt = m_Projekt;
+  CWString bemerkung = m_Bemerkung;
+  const std::int32_t bildNr = m_nBildNr;
+  const int einschraenkung = Einschraenkung();
+  const int grenzen = GetInputLimitMode();
+  CZenthorDoc* aktiv = AktivesDokument();
+  m_bNurInhalt = true;
+  struct Zurueck {
+    CZenthorDoc& d;
+    ~Zurueck() { d.m_bNurInhalt = false; }
+  } zurueck{*this};
+  try {
+    LadeBytes(bytes, name);
+  } catch (...) {
+    Einschraenkung() = einschraenkung;
+    SetInputLimitMode(grenzen);
+    throw;
+  }
+  m_Projekt = projekt;
+  m_Bemerkung = bemerkung;
+  m_nBildNr = bildNr;
+  Einschraenkung() = einschraenkung;
+  SetInputLimitMode(grenzen);
+  AktivesDokument() = aktiv;
 }
 
 void CZenthorDoc::CopyFrom(const CZenthorDoc& other) {
   if (&other == this) return;
-  // The archive describes the whole content; a copy through it cannot share anything.
-  std::string bytes = const_cast<CZenthorDoc&>(other).SpeichereBytes();
-  const int einschraenkung = g_nEinschraenkung;
-  const int grenzen = GetInputLimitMode();
-  CZenthorDoc* vorherAktiv = g_pAktiv;
-  auto undo = std::move(m_undo);
-  auto redo = std::move(m_redo);
-  LadeBytes(bytes, "copy");
-  m_undo = std::move(undo);
-  m_redo = std::move(redo);
-  g_nEinschraenkung = einschraenkung;
-  SetInputLimitMode(grenzen);
-  g_pAktiv = vorherAktiv;
+  // The file layout describes the whole calculation content; a copy through it shares nothing.
+  UebernehmeInhalt(const_cast<CZenthorDoc&>(other).SpeichereBytes(), "copy");
   m_bBerechnet = other.m_bBerechnet;
   m_nMaxIteration = other.m_nMaxIteration;
   m_bDinKorrektur = other.m_bDinKorrektur;
@@ -243,6 +234,9 @@ void CZenthorDoc::CopyFrom(const CZenthorDoc& other) {
   m_dIterationswertP = other.m_dIterationswertP;
   m_dMaxDistance = other.m_dMaxDistance;
   m_nAuswahlAnsicht = other.m_nAuswahlAnsicht;
+  m_nVariante = other.m_nVariante;
+  if (other.m_pOptiE) m_pOptiE = std::make_unique<COpti_E>(*other.m_pOptiE);
+  if (other.m_pOptiM) m_pOptiM = std::make_unique<COpti_M>(*other.m_pOptiM);
 }
 
 std::string CZenthorDoc::GetStandardPfad(const std::string& ordner) const {
@@ -272,8 +266,10 @@ void CZenthorDoc::SchreibeCrashKopie() {
   bool ok = true;
   while (ok && geschrieben < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
-    if (n <= 0) ok = false;
-    else geschrieben += static_cast<std::size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      geschrieben += static_cast<std::size_t>(n);
   }
   ok = ::close(fd) == 0 && ok;
   if (!ok || ::rename(tmp.c_str(), pfad.c_str()) != 0) {
@@ -296,61 +292,19 @@ bool CZenthorDoc::LadeCrashKopie(std::string* fehler) {
   };
   if (!S_ISREG(st.st_mode) || st.st_uid != getuid())
     return verwerfen("crash-recovery copy is not a plain file of this user: " + pfad);
+  std::string bytes;
   try {
     plat::Archive ar = plat::Archive::OpenForLoad(pfad);
+    bytes = ar.Bytes();
     CZenthorDoc scratch(Art::Kopie);
-    scratch.Serialize(ar);
-    if (!ar.AtEnd()) ar.Fail(plat::ArchiveError::Kind::BadData, "trailing bytes");
-    CopyFrom(scratch);
+    plat::Archive pruef(bytes, pfad);
+    scratch.Serialize(pruef);
+    if (scratch.m_nRestBytes != 0) pruef.Fail(plat::ArchiveError::Kind::BadData, "trailing bytes");
+    LadeBytes(bytes, pfad);
   } catch (const plat::ArchiveError& e) {
     return verwerfen(std::string("damaged crash-recovery copy removed: ") + e.what());
   }
   m_strPfad.clear();
   m_bModified = true;
-  LeereUndo();
-  return true;
-}
-
-// --- undo --------------------------------------------------------------------------------------------
-
-void CZenthorDoc::SetUndoTiefe(int tiefe) {
-  m_nUndoTiefe = tiefe > 0 ? tiefe : 0;
-  while (static_cast<int>(m_undo.size()) > m_nUndoTiefe) m_undo.pop_front();
-  while (static_cast<int>(m_redo.size()) > m_nUndoTiefe) m_redo.pop_front();
-}
-
-void CZenthorDoc::LeereUndo() {
-  m_undo.clear();
-  m_redo.clear();
-}
-
-void CZenthorDoc::MerkeFuerUndo() {
-  if (m_nUndoTiefe <= 0) return;
-  m_undo.push_back(SpeichereBytes());
-  while (static_cast<int>(m_undo.size()) > m_nUndoTiefe) m_undo.pop_front();
-  m_redo.clear();
-}
-
-bool CZenthorDoc::Undo() {
-  if (m_undo.empty()) return false;
-  std::string jetzt = SpeichereBytes();
-  CZenthorDoc kopie(Art::Kopie);
-  kopie.LadeBytes(m_undo.back(), "undo");
-  m_undo.pop_back();
-  m_redo.push_back(std::move(jetzt));
-  CopyFrom(kopie);
-  SetModifiedFlag(true);
-  return true;
-}
-
-bool CZenthorDoc::Redo() {
-  if (m_redo.empty()) return false;
-  std::string jetzt = SpeichereBytes();
-  CZenthorDoc kopie(Art::Kopie);
-  kopie.LadeBytes(m_redo.back(), "redo");
-  m_redo.pop_back();
-  m_undo.push_back(std::move(jetzt));
-  CopyFrom(kopie);
-  SetModifiedFlag(true);
   return true;
 }

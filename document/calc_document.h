@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "calc/surface_temperature.h"
 #include "calc/trouser_piece.h"
 #include "document/project.h"
+#include "document/structure_building.h"
 #include "foundation/object_array.h"
 #include "foundation/values.h"
 
@@ -41,6 +43,10 @@ class Archive;
 }
 class CWTauscher;
 class CImportWaerme;
+class CDatenbank;
+class CCalcExeption;
+class CBerechnungsStatus;
+class CWShortMatrix;
 
 // An owning array of one module class: the document's heat generators, connecting pieces,
 // chimney sections, rooms and junctions. Elements are deleted with the array, in index order.
@@ -67,10 +73,29 @@ class CZenthorDoc {
   // --- file format ---
   // Stores or loads the whole document. Loading refuses a file of a newer version
   // (ArchiveError FutureVersion) and any fault throws ArchiveError; callers load into a scratch
-  // document (OnOpenDocument does) so that a failed load leaves nothing half read.
+  // document (OnOpenDocument does) so that a failed load leaves nothing half read. Loading
+  // rebuilds the module structure from the structure record before the module records follow.
+  // A loaded document (not a copy) then renews its snapshot, marks failing modules of an older
+  // calculated file and runs the hook of SetNeuberechnungNachLaden.
   void Serialize(plat::Archive& ar);
   std::string SpeichereBytes();
   void LadeBytes(const std::string& bytes, const std::string& name = "memory");
+  // Bytes that followed the last item of the file loaded last (0 for a sound file).
+  std::uint64_t GetUeberschuss() const { return m_nRestBytes; }
+  // Run after an older file that was saved calculated has been loaded into a document: the
+  // calculation command registers the recalculation here (empty: nothing runs). Returns the
+  // previous hook.
+  using NachLadenHook = std::function<void(CZenthorDoc&)>;
+  static NachLadenHook SetNeuberechnungNachLaden(NachLadenHook hook);
+  // Command-line print mode: loading renews no snapshot and recalculates nothing.
+  static void SetKommandozeilenDruck(bool an);
+  static bool IstKommandozeilenDruck();
+  // The program's database (fuel table for the fuel list, info table for GetInfoText); null in
+  // headless runs without tables: the fuel list is then left as it is.
+  static void SetDatenbank(CDatenbank* db);
+  static CDatenbank* GetDatenbank();
+  // Loads the fuel list for the structure's installation kind (no database: nothing).
+  void LadeBrennstoffe();
 
   // --- lifecycle ---
   void OnNewDocument();
@@ -84,6 +109,9 @@ class CZenthorDoc {
   void SetModifiedFlag(bool modified = true);
   std::unique_ptr<CZenthorDoc> Clone() const { return std::make_unique<CZenthorDoc>(Art::Kopie); }
   void CopyFrom(const CZenthorDoc& other);
+  // Remark command's take-over: a changed remark marks the document modified but never makes a
+  // calculation invalid.
+  void SetzeBemerkung(const std::string& text);
   // Default path of an unnamed document in `ordner`, from the project number.
   std::string GetStandardPfad(const std::string& ordner) const;
 
@@ -96,10 +124,21 @@ class CZenthorDoc {
   static void LoescheCrashKopie();
 
   // --- undo ---
-  // Depth 0 or below switches undo off.
+  // Depth per list ([Global] "UndoBuffer", default 10); 0 or below switches undo off.
   void SetUndoTiefe(int tiefe);
+  int GetUndoTiefe() const { return m_nUndoTiefe; }
+  int GetUndoAnzahl() const { return static_cast<int>(m_undo.size()); }
+  int GetRedoAnzahl() const { return static_cast<int>(m_redo.size()); }
   // Keeps the current state before a change.
   void MerkeFuerUndo();
+  // Snapshot copy: the state of the last load, calculation or undo step. The calculation
+  // command pushes it (PushKopieAufUndo, nothing before the first snapshot) and then renews it
+  // from the calculated document (ErneuereKopie).
+  bool HatKopie() const { return !m_strKopie.empty(); }
+  void ErneuereKopie();
+  void PushKopieAufUndo();
+  // The snapshot as a document of its own (null when there is none).
+  std::unique_ptr<CZenthorDoc> GetKopie() const;
   bool CanUndo() const { return !m_undo.empty(); }
   bool CanRedo() const { return !m_redo.empty(); }
   bool Undo();
@@ -107,6 +146,20 @@ class CZenthorDoc {
 
   // --- numbered queries ---
   std::intptr_t QueryFact(int code, std::intptr_t a1, std::intptr_t a2);
+  // Index of the first module of `arr` with occupancy a1, position a2 and completion state 1;
+  // -1 when none.
+  static int FindeModulIndex(const CObjektArray& arr, int belegung, int position);
+  // System description: bit 0 pressure text, bit 1 location text (both: joined by " , ").
+  std::string GetAnlagenText(int flags) const;
+  // Cross-section text of a shape code and its three dimension values.
+  static std::string FormatQuerschnitt(int form, const CWDouble& d, const CWDouble& a, const CWDouble& b);
+  // Info text n of the info table with a line of "=" below; "%s" becomes "QK13384W" literally.
+  static std::string GetInfoText(int nr);
+  // Writes "quarn_allgemein.ini" in `ordner` (empty: the program folder); query 54.
+  void SchreibeAllgemeineProjektdatei(const std::string& ordner = {}) const;
+  // Query 34: construction, cross-section and totals of the chimney (text answers of the queries
+  // point to one shared std::string, numbers to one shared double; copy them at once).
+  std::string GetSchornsteinText();
   // The document the program works on (queries go there); null clears it. Copies are refused.
   static void SetAktivesDokument(CZenthorDoc* doc);
   static CZenthorDoc* GetAktivesDokument();
@@ -118,6 +171,169 @@ class CZenthorDoc {
   // Program-wide presets of the general-presets dialog (a loaded file sets them).
   static int GetEinschraenkung();
   static void SetEinschraenkung(int v);
+
+  // --- structure building ---
+  // Rebuild the module arrays, the chain and the navigator from the structure record; loading
+  // calls them (with m_bSerialisierung set) before the module records are read. Existing modules
+  // keep their data; the counts depend on the structure record only, so a load finds exactly the
+  // modules whose records the file holds.
+  void BuildStructureSingle();
+  void BuildStructureMulti();
+  // The build of the document's occupancy kind (the calculation calls it before a run).
+  void BuildStructure() {
+    if (IsMehrfach())
+      BuildStructureMulti();
+    else
+      BuildStructureSingle();
+  }
+  // Links every heat generator of a multiple occupancy to its room. A heat generator without a
+  // room record of its own keeps its room number and is linked by it (or to none).
+  void OrdneAufstellraeumeZu();
+  // The room linked to heat generator `waerme` by OrdneAufstellraeumeZu (null: none).
+  CAufRaum_MF* GetAufstellraum(const CWaerme* waerme) const;
+  // Takes over an edited structure record (set-up pages). Kind 1 only; kinds 3 and -1 report
+  // 57683. `leise` suppresses the view messages. Returns true when the structure changed.
+  bool ApplyChangedData(const CAufBauE& neu, int art, bool leise = false);
+  bool ApplyChangedDataMulti(const CAufBauE& neu, int art);
+  // Resize the owning arrays: new objects are appended; a smaller count deletes the surplus from
+  // index `ab` (-1: from `anzahl`) unless `behalten` is set.
+  void SetzeWaermeAnzahl(int anzahl, int behalten = 0, int ab = -1);
+  void SetzeVerbAnzahl(int anzahl, int behalten = 0, int ab = -1);
+  void SetzeSchornAnzahl(int anzahl, int behalten = 0, int ab = -1);
+  // Connecting piece `index` of occupancy `belegung` (0-based) at `position`, which is counted
+  // down afterwards; `abzweig` is its branch flag (the piece ends in a junction).
+  CVerb* InitVerbMF(int index, int abzweig, int belegung, int& position);
+  // Places the secondary-air device at section pair `paar` when its position fits.
+  bool AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CRohr* abschnitt);
+  void LoeseKette();
+  void LoescheQuerschnittsListen();
+  void SetzeUeberdruckbetrieb(int an);
+  void InitSchorn(int index);
+  void UebernehmeAltSchorn(int index, const CModulListe<CSchorn>& alt);
+  void UebernehmeAltWaerme(int index, const CModulListe<CWaerme>& alt);
+  void UebernehmeAltVerb(int index, const CModulListe<CVerb>& alt);
+  void UebernehmeAltRaum(int index, const CModulListe<CAufRaum_MF>& alt);
+  // Both operate on `neu` (clearing the element-table entries of what they delete).
+  void EntferneAbschnitteUndBelegungen(CAufBauE& neu);
+  void EntferneWaermeerzeuger(CAufBauE& neu);
+  void PruefeLuftVerb(int index, int flag);
+  void PruefeLuftSchorn(int* konzentrisch, int index);
+  // Chimney sections above the occupancies of the last multiple-occupancy build.
+  static int GetAbschnitteMF();
+
+  std::unique_ptr<CNavigate> m_pNavigator;  // schematic nodes of the last build
+  std::int32_t m_nSchornVorschlag = 0;      // zone treatment of rebuilt sections: 1..3, 0 none
+  std::vector<CAufRaum_MF*> m_arrWaermeRaum; // room of each heat generator (not owned)
+
+  // --- editing helpers ---
+  // 1 when the edit changed the cross-section (inner, and the shaft's for a section with a
+  // shaft); 0 for a breeches piece in the chimney, a split part, a top attachment or a section
+  // that is neither complete nor touched by a structure change.
+  int IstQuerschnittGeaendert(const CSchorn& abschnitt, const CSchorn& kopie) const;
+  // 1 when the wall layers differ; 0 for split parts, top attachments and sections neither
+  // complete nor touched by a structure change.
+  int IstWandaufbauGeaendert(const CRohr& abschnitt, const CRohr& kopie) const;
+  int IsSchornGleich(const CSchorn& a, const CSchorn& kopie) const { return IstQuerschnittGeaendert(a, kopie); }
+  int IsBauartGleich(const CRohr& a, const CRohr& kopie) const { return IstWandaufbauGeaendert(a, kopie); }
+  // Copy the section's cross-section (or construction) onto every other chimney section except
+  // split parts, the top attachment and, with a breeches piece in the chimney, the first.
+  void KopiereQuerschnittAufAlle(const CSchorn& abschnitt);
+  void KopiereBauartAufAlle(const CSchorn& abschnitt);
+  void CopySchornBauartToOthers(const CSchorn& abschnitt) { KopiereQuerschnittAufAlle(abschnitt); }
+  void CopySchornDatenToOthers(const CSchorn& abschnitt) { KopiereBauartAufAlle(abschnitt); }
+  // Copy a module onto the others of its type number (group), keeping their own numbers.
+  void CopyWaermeToSameType(const CWaerme& waerme);
+  void CopyVerbToSameType(const CVerb& verb);
+  void CopySchornToSameType(const CSchorn& schorn);
+  // First module of kind 2, 4 or 5 with both numbers; kind 7 the chimney top; else null.
+  CQUARNBase* FindModul(int art, int belegung, int position);
+  void SetCurrentWaerme(const CWaerme* m);
+  void SetCurrentVerb(const CVerb* m);
+  void SetCurrentSchorn(const CSchorn* m);
+  // Joins section `weg` into `bleibt` after asking; decrements *anzahl and clears *geteilt.
+  int ZusammRohr(int art, double wert, CRohr* weg, CRohr* bleibt, int* anzahl, int* geteilt);
+  // Splits the first section of the chimney sections (`schorn` not 0) or connecting pieces.
+  void SplitRohr(int art, int schorn, int flag);
+  // Command "Lage Hosenstück...": true when a split happened (the caller then recalculates).
+  bool OnLageHosenstueck();
+  void ConvertSchornSanierung(int an, int erster);
+  // Take-over of an edited chimney section or connecting piece by its input page: copies the
+  // edit in, asks 1061/1062 about the other sections and copies to the sections of the same
+  // type in a multiple occupancy. True when the module changed.
+  bool UebernehmeSchornDialog(CSchorn& abschnitt, const CSchorn& kopie);
+  bool UebernehmeVerbDialog(CVerb& verb, const CVerb& kopie);
+
+  // --- calculation run ---
+  // Command "&Berechnung durchführen" (40005): crash copy, input check, the run of the document's
+  // occupancy kind, snapshot and undo. A calculated document ignores it. The headless program
+  // calls this; it shows nothing and posts nothing without a registered user interface.
+  void OnBerechnung();
+  // Input check; on failure it has shown message 186 and posted the page to complete.
+  bool CheckInputComplete();
+  // Single occupancy: passes of every operating state, a cross-section series when one runs, the
+  // checks after the calculation. Multiple occupancy: the staged run; a user's stop (SetAbbruch)
+  // is thrown as an int out of it and caught by OnBerechnung.
+  void CalculateSingle();
+  void CalculateSingleSystem();
+  bool IterateSingle();
+  void RunCalculation();
+  bool IterateMulti(int index, int einmal, int temperatur);
+  bool RechneDruckAlleVolllast(double d, double a, double b, int einmal);
+  bool RechneDruckAlleTeillast(double d, double a, double b, int einmal);
+  bool RechneDruckEinzelnVolllast(double d, double a, double b, int einmal);
+  bool RechneDruckEinzelnTeillast(double d, double a, double b, int einmal);
+  bool RechneDruckMaxUnterdruck(double d, double a, double b, int einmal, int zustand, int stufe);
+  bool RechneTemperaturbedingung(double d, double a, double b, int einmal, bool ergebnis);
+  void SummiereRaumZustaende(int index, int zustand);
+  void FuelleErgebnisMF();
+  void ErstelleBezeichnungenMF();
+  // Maximum negative pressure of the stage: the heat generator with the smallest full-load
+  // overpressure; false when there is none.
+  bool BestimmeMaxUnterdruck(int index, int& belegung, int& position, double& druck, double& grenze);
+  // Stop request of the status window (2 = the user); the next stage pass throws it.
+  void SetAbbruch(int code);
+
+  // --- optimisation runs ---
+  // Command "&Querschnitt optimieren" (40014): a calculation once per cross-section.
+  void OnQuerschnittOptimieren();
+  // Diagnosis text of the last calculation; creates the measure options (m_pOptiE / m_pOptiM).
+  std::string RunOptimization();
+  std::string OptimizeSingle();
+  std::string OptimizeMulti();
+
+  // --- calculation support ---
+  // Moves the failed variant's iteration value after a divergence; 1 when it took the mean of
+  // two exceptions. `offenT`/`offenP` become true; `zaehler` (the failed variant's) 0.
+  int KorrigiereStartwert(CCalcExeption& e, int& zaehler, bool& offenT, bool& offenP, double wert, double schritt,
+                          const CCalcExeption* vorher);
+  // Start value of an iteration value from a flue-gas temperature tw and an ambient
+  // temperature tu [°C].
+  double GetLuftStartwert(double tw, double tu) const;
+  // Variant pass of a secondary-air device, exhaust-air admixture (2) or draught diverter (3);
+  // false when the previous pass already suffices and the pass is skipped.
+  bool RechneNebenluftVariante(CModul* modul, int art, int bezug);
+  // Next cross-section for all chimney sections of a multiple occupancy (in/out) [m].
+  int NaechsterQuerschnitt(double* d, double* a, double* b);
+  // Lowest inner-wall temperature below the chimney top for state n [°C]; 9999 when none.
+  double GetMinSchornWert(int n) const;
+  void CheckDruckverhaeltnisse();
+  int AlleZustaendeFrei(int n, int liste) const;
+  // Applies a stage's element table; 1 when no heat generator is in operation.
+  int WendeBelegungAn(const CWShortMatrix& tabelle);
+  void SetZustandFlagAlle(int flag, int index);
+  void FuelleSaugerDaten();
+  // The chimney top's view of the module arrays (first heat generator, sections, fan, the lowest
+  // inner-wall temperature); set before every run.
+  void SetzeKopfZugriff();
+  // Registers the recalculation of older calculated files with the loading (once per process).
+  static void RegistriereNeuberechnung();
+
+  CBerechnungsStatus* m_pStatusFenster = nullptr;  // status window, owned while a multiple run lasts
+  // Shut-off and idle marks and the failure flags of a multiple run, per heat generator.
+  std::vector<std::int32_t> m_arrAbgesperrt;
+  std::vector<std::int32_t> m_arrRuhend;
+  std::vector<std::vector<std::uint8_t>> m_arrZustandFlag;
+  COptiDokument m_OptiDok;  // the optimisers' view of the modules (filled by RunOptimization)
 
   // --- members in declared order ---
   CAufBauE m_AufBau;          // structure with the basic data
@@ -191,11 +407,21 @@ class CZenthorDoc {
  private:
   void LiesProfil();
   void LeereUndo();
+  // The file's items after the structure record (loading: reads them into the rebuilt modules).
+  void SerializeModule(plat::Archive& ar, int version);
+  // Reactions of a loaded document (snapshot, marks of an older calculated file, recalculation).
+  void NachDemLaden();
+  // Takes the calculation content of `bytes` (a stored document) into this one and keeps the
+  // project, remark, place record, start index, program presets, path, undo lists and snapshot.
+  void UebernehmeInhalt(const std::string& bytes, const char* name);
 
   Art m_art;
   std::string m_strPfad;
   bool m_bModified = false;
-  int m_nUndoTiefe = 20;
+  int m_nUndoTiefe = 10;
   std::deque<std::string> m_undo;  // oldest first
   std::deque<std::string> m_redo;
+  std::string m_strKopie;         // snapshot copy as stored bytes; empty: none yet
+  bool m_bNurInhalt = false;      // loading for UebernehmeInhalt: no reactions of a loaded file
+  std::uint64_t m_nRestBytes = 0; // bytes after the last item of the file read last
 };

@@ -587,5 +587,5 @@ TEST(WaermeerzeugerDatenbank, TextsEnterTheQueryOnlyAsLiterals) {
   w.m_Brennstoff.m_nWert = 1;
   w.m_QnVL.m_dWert = 20.0;
   EXPECT_EQ(w.SuchAusdruck(),
-            "HERSTELLER=\"Therma\" .AND. TYP=\"GK \"+'\"'+\"20\"+'\"' .AND. BRST=6 .AND. QN=20.000000");
+            "HERSTELLER==\"Therma\" .AND. TYP==\"GK \"+'\"'+\"20\"+'\"' .AND. BRST=6 .AND. QN=20.000000");
 }

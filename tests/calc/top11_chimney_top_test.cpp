@@ -71,7 +71,7 @@ TEST_F(Top11Kopf, VerdictsOfEachRequirement) {
 TEST_F(Top11Kopf, CombustionAirPressureAgainstTheRoom) {
   doc.aufbau.m_Zuluft.m_nWert = 1;  // room-air independent: PB comes from the air side
   CAbgasZustand g = Zustand(Zug(20.0), 5.0, 120.0);
-  g.m_dLuftseitenDruck = 25.0;
+  g.LuftseitenDruck() = 25.0;
   const CErgebnis& r = Werte(g, 1);
   EXPECT_EQ(r.PB, 25.0);
   EXPECT_EQ(r.Pze, 30.0);
@@ -79,18 +79,18 @@ TEST_F(Top11Kopf, CombustionAirPressureAgainstTheRoom) {
   EXPECT_EQ(r.Erfuellt, 0);
   // In positive-pressure mode the room is no requirement.
   doc.aufbau.m_Betriebsart.m_nWert = 1;
-  g.m_dZug = Zug(40.0);
+  g.Zug() = Zug(40.0);
   EXPECT_EQ(Werte(g, 1).Bedingung[2], 1);
 }
 
 TEST_F(Top11Kopf, SecondaryAirSnapsATinyShortfall) {
   CAbgasZustand g = Zustand(0.0, 10.0, 120.0);
-  g.m_dLuftseitenDruck = 0.0;
-  g.m_dZug = Zug(9.996);
+  g.LuftseitenDruck() = 0.0;
+  g.Zug() = Zug(9.996);
   const CErgebnis& r = Werte(g, 9);
   EXPECT_EQ(r.Pz, r.Pze);
   EXPECT_EQ(r.Erfuellt, 1);
-  g.m_dZug = Zug(9.98);
+  g.Zug() = Zug(9.98);
   EXPECT_EQ(Werte(g, 9).Bedingung[0], 0);
 }
 

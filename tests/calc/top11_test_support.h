@@ -48,8 +48,8 @@ class Dokument {
 // inner wall temperature equals the flue-gas temperature, so temperatures can be set exactly.
 inline CAbgasZustand Zustand(double zug, double bedarf, double t, double taupunkt = 60.0, double zuschlag = 5.0) {
   CAbgasZustand g;
-  g.m_dZug = zug;
-  g.m_dDruckBedarf = bedarf;
+  g.Zug() = zug;
+  g.DruckBedarf() = bedarf;
   g.Gas(1).m_dT = t;
   g.Pruef(CAbgasZustand::PR_ALPHA_INNEN) = 1e15;
   g.Pruef(CAbgasZustand::PR_DH) = 0.2;

@@ -1,0 +1,81 @@
+// Calculation runs. Goals on a developer machine: a single occupancy with every operating state
+// under 2 ms; a multiple occupancy with 4 heat generators under 30 ms; from 2 to 8 heat
+// generators no worse than quadratic growth (the complexity fit of BM_Mehrfach reports it).
+#include <benchmark/benchmark.h>
+
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+#include "tests/document/runs13_installations.h"
+
+namespace {
+
+// The oil boiler on a steel chimney with part load: full load and part load passes.
+runs13::Einfach OelStahl() {
+  runs13::Einfach e;
+  e.brennstoffNr = 6;
+  e.qn = 25;
+  e.m = 0.0118;
+  e.tw = 160;
+  e.co2 = 12.5;
+  e.mTL = 0.0075;
+  e.twTL = 130;
+  e.dStutzen = e.dVerb = e.dSchorn = 0.13;
+  e.hSchorn = 8;
+  e.wdwSchorn = 0.22;
+  return e;
+}
+
+void BM_Einfach(benchmark::State& state) {
+  if (!runs13::LadeBeispielBrennstoffe()) {
+    state.SkipWithError("sample fuel table missing");
+    return;
+  }
+  auto doc = runs13::BaueEinfach(OelStahl());
+  for (auto _ : state) {
+    doc->m_bBerechnet = 0;
+    doc->CalculateSingle();
+    benchmark::DoNotOptimize(doc->m_SKopf.GetErgebnisAnzahl());
+  }
+  CZenthorDoc::SetAktivesDokument(nullptr);
+}
+BENCHMARK(BM_Einfach)->Unit(benchmark::kMicrosecond);
+
+void BM_Mehrfach(benchmark::State& state) {
+  if (!runs13::LadeBeispielBrennstoffe()) {
+    state.SkipWithError("sample fuel table missing");
+    return;
+  }
+  auto doc = runs13::BaueMehrfach(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    doc->m_bBerechnet = 0;
+    doc->RunCalculation();
+    benchmark::DoNotOptimize(doc->m_SKopf.m_nStufenIndex[0]);
+  }
+  state.SetComplexityN(state.range(0));
+  CZenthorDoc::SetAktivesDokument(nullptr);
+}
+BENCHMARK(BM_Mehrfach)->Arg(2)->Arg(4)->Arg(8)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_Querschnittsreihe(benchmark::State& state) {
+  if (!runs13::LadeBeispielBrennstoffe()) {
+    state.SkipWithError("sample fuel table missing");
+    return;
+  }
+  plat::SetProgramFolder(QK_SOURCE_DIR "/data");  // the sample INNENTAB.INI
+  CRohr::LeseStandardInnenmasse();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = runs13::BaueEinfach(OelStahl());
+    state.ResumeTiming();
+    doc->m_bQuerschnittReihe = 1;
+    doc->CalculateSingle();
+    benchmark::DoNotOptimize(doc->m_arrQuerschnittErgebnisse.size());
+    state.PauseTiming();
+    CZenthorDoc::SetAktivesDokument(nullptr);
+    doc.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Querschnittsreihe)->Unit(benchmark::kMillisecond);
+
+}  // namespace

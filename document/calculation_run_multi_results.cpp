@@ -1,0 +1,131 @@
+// The results of a multiple-occupancy run: room sums after each settled stage pass, the chimney
+// top's result matrices, the product designations and the maximum negative pressure.
+#include <algorithm>
+#include <cmath>
+
+#include "document/calc_document.h"
+#include "document/calculation_run_multi_intern.h"
+
+using namespace laufmf;
+
+void CZenthorDoc::SummiereRaumZustaende(int index, int zustand) {
+  (void)zustand;
+  auto summiere = [&](CAufRaum_MF& raum, auto passt) {
+    raum.m_dStrom1 = raum.m_dStrom2 = 0.0;
+    for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
+      const CWaerme* w = m_arrWaerme[i];
+      if (!passt(*w)) continue;
+      const CWaerme::CZustand* z = Zustand(*w, index);
+      const double m = z != nullptr ? z->rechnen.m_dMassenstrom : 0.0;
+      raum.m_dStrom1 += m > 0 ? m : w->m_MVL.m_dWert;
+      raum.m_dStrom2 += w->m_MIteration;
+    }
+    raum.BerechnePotenzwert();
+  };
+  if (m_arrAufRaumMF.GetSize() == 0) return;
+  if (m_nRaumModusMF != 0) {
+    CAufRaum_MF& raum = *m_arrAufRaumMF[0];
+    summiere(raum, [](const CWaerme&) { return true; });
+    if (m_AufBau.m_Zuluft.m_nWert == 0) raum.m_Exponent.m_dWert = m_AufRaum.m_nEingabeStatus == 1 ? 1.5 : 2.0;
+    return;
+  }
+  for (int r = 0; r < m_arrAufRaumMF.GetSize(); ++r) {
+    CAufRaum_MF& raum = *m_arrAufRaumMF[r];
+    summiere(raum, [&](const CWaerme& w) { return w.m_RaumNr.m_nWert == raum.m_nRaumGruppe; });
+  }
+}
+
+void CZenthorDoc::FuelleErgebnisMF() {
+  if (!m_SKopf.m_pErgebnisMF) return;
+  CErgebnis_MF& e = *m_SKopf.m_pErgebnisMF;
+  const bool ueberdruck = m_AufBau.m_Betriebsart.m_nWert != 0;
+  static constexpr int tabellen[6] = {T_ALLE_VL, T_ALLE_TL, T_EINZELN_VL, T_EINZELN_TL, T_MAXU, T_MAXU};
+  static constexpr int codes[6] = {1, 2, 1, 2, 129, 130};
+  for (int s = 0; s < CErgebnis_MF::STUFEN; ++s) {
+    const int index = m_SKopf.m_nStufenIndex[s];
+    if (index < 0) continue;
+    const CWShortMatrix& t = m_AufBau.m_Einstellung[tabellen[s]];
+    int einzelnIndex = index;
+    for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
+      const CWaerme* w = m_arrWaerme[i];
+      const int zeile = w->m_nBelegung - 1, spalte = w->m_nPosition - 1;
+      if (!e.Stufe[s].Enthaelt(zeile, spalte)) continue;
+      CErgebnisEintrag& ein = e.Stufe[s].Eintrag(zeile, spalte);
+      const int element = t.Gueltig(zeile, spalte) ? t.At(zeile, spalte).m_nWert : 0;
+      ein.Ausschluss = element;
+      const bool einzeln = s == EINZELN_VL || s == EINZELN_TL;
+      const bool maxu = s == MAXU_VL || s == MAXU_TL;
+      if ((einzeln && (element != 0 || (s == EINZELN_TL && !TeillastOhneEinstellwert(*w)))) ||
+          (maxu && w->m_MitPfMax.m_nWert == 0)) {
+        ein.m = -1.0;
+        continue;
+      }
+      const int n = einzeln ? einzelnIndex++ : index;
+      const ZustandsErgebnis z = GetZustandsErgebnis(*w, n, codes[s], ueberdruck);
+      ein.m = z.mSoll;
+      ein.mtat = z.mIst;
+      ein.Pz = z.pz;
+      ein.PzeMax = z.pzeMax;
+      ein.PB = z.pb;
+      bool ok = z.berechnet && (maxu ? z.pz <= z.pzeMax : z.pz >= z.pzeMax);
+      if (einzeln) ok = ok && AlleZustaendeFrei(n, 0);
+      ein.Gueltig = ok ? 1 : 0;
+    }
+  }
+  const int tIndex = m_SKopf.m_nStufenIndex[TEMPERATUR];
+  for (int i = 0; i < m_arrSchorn.GetSize(); ++i) {
+    const CSchorn* s = m_arrSchorn[i];
+    const int zeile = s->m_nBelegung - 1;
+    if (s->m_nBelegung <= 0 || zeile >= e.GetAbschnittAnzahl()) continue;
+    CErgebnisAbschnitt& a = e.Abschnitte[static_cast<std::size_t>(zeile)];
+    int bel = 0;
+    if (m_nVariante && tIndex >= 0) {
+      s->GetZustandsDaten(tIndex, bel, a.Tiob, a.Tg, a.WertB, a.GrenzeB);
+    } else {
+      a.Tiob = a.Tg = -999.0;
+    }
+    double w = 0.0, wMin = 0.0;
+    s->GetGeschwindigkeit(std::max(0, m_SKopf.m_nStufenIndex[ALLE_VL]), bel, w, wMin);
+    a.WertC = w;
+    a.GrenzeC = wMin;
+    a.Merker = 1;
+  }
+  m_SKopf.SetzeUrteile();
+}
+
+void CZenthorDoc::ErstelleBezeichnungenMF() {
+  int gruppe = -1;
+  for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
+    const CBrennstoff* b = BrennstoffListe.Get(m_arrWaerme[i]->m_Brennstoff.m_nWert);
+    if (b != nullptr) gruppe = std::max(gruppe, static_cast<int>(b->GRUPPE));
+  }
+  const int abgebildet = gruppe == 2 ? 0 : (gruppe == 1 ? 1 : 2);
+  const int tIndex = m_SKopf.m_nStufenIndex[TEMPERATUR];
+  auto bezeichne = [&](CRohr& r, int verb) {
+    const int n = (tIndex >= 0 && tIndex < r.GetZustandsAnzahl()) ? tIndex : 0;
+    const CRechnen* a = r.GetRecord(true, n);
+    const CRechnen* b = r.GetRecord(false, n);
+    if (a == nullptr || b == nullptr) return;
+    int brennstoff = abgebildet;
+    if (verb)
+      if (auto* w = dynamic_cast<CWaerme*>(r.GetVorgaenger(MODUL_WAERME, -1, -1))) brennstoff = w->m_Brennstoff.m_nWert;
+    r.m_Produkt.Erstelle(*a, *b, 0.0, brennstoff, verb ? 0 : 1);
+  };
+  for (int i = 0; i < m_arrVerb.GetSize(); ++i) bezeichne(*m_arrVerb[i], 1);
+  for (int i = 0; i < m_arrSchorn.GetSize(); ++i) bezeichne(*m_arrSchorn[i], 0);
+}
+
+bool CZenthorDoc::BestimmeMaxUnterdruck(int index, int& belegung, int& position, double& druck, double& grenze) {
+  const CWaerme* best = nullptr;
+  for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
+    const CWaerme* w = m_arrWaerme[i];
+    if (best == nullptr || w->m_PwuVL.m_dWert < best->m_PwuVL.m_dWert) best = w;
+  }
+  if (best == nullptr) return false;
+  belegung = best->m_nBelegung;
+  position = best->m_nPosition;
+  const CWaerme::CZustand* z = Zustand(*best, index);
+  druck = z != nullptr ? -z->pw : 0.0;
+  grenze = LiesProfilDouble("Global", "DVGWPmax", "50.0");
+  return true;
+}

@@ -1,0 +1,101 @@
+#include "exchange/module_file_import.h"
+
+#include <exception>
+#include <memory>
+
+#include "calc/document_query.h"
+#include "document/calc_document.h"
+#include "exchange/active_document.h"
+#include "platform/archive/archive.h"
+
+namespace {
+
+// The modules read themselves under the stored version; the version in force before is restored
+// whatever happens.
+class CVersionWaehrend {
+ public:
+  explicit CVersionWaehrend(int version) : m_vorher(GetDokumentVersion()) { SetDokumentVersion(version); }
+  ~CVersionWaehrend() { SetDokumentVersion(m_vorher); }
+  CVersionWaehrend(const CVersionWaehrend&) = delete;
+  CVersionWaehrend& operator=(const CVersionWaehrend&) = delete;
+
+ private:
+  int m_vorher;
+};
+
+struct CModulDatei {
+  CWString bemerkung;
+  CAufBauE aufbau;
+  CAufRaum raum;
+  CWaerme waerme;
+  CVerb verb;
+  CSchorn schorn;
+  CProjekt projekt;
+  CSKopf kopf;
+};
+
+}  // namespace
+
+bool LoadFromFile(CZenthorDoc& doc, const std::string& datei, std::string* fehler) {
+  std::string bytes;
+  try {
+    bytes = plat::Archive::OpenForLoad(datei).Bytes();
+  } catch (const std::exception& e) {
+    if (fehler != nullptr) *fehler = "Die Berechnungsdatei \"" + datei + "\" kann nicht gelesen werden: " + e.what();
+    return false;
+  }
+  return LoadFromBytes(doc, bytes, datei, fehler);
+}
+
+bool LoadFromBytes(CZenthorDoc& doc, const std::string& bytes, const std::string& datei, std::string* fehler) {
+  auto gelesen = std::make_unique<CModulDatei>();
+  CAktivesDokumentWaehrend aktiv(doc);
+  try {
+    plat::Archive ar(bytes, datei);
+    std::int32_t version = 0;
+    ar >> version;
+    if (version > CZenthorDoc::DATEI_VERSION)
+      throw plat::ArchiveError(plat::ArchiveError::Kind::FutureVersion, datei, ar.Position(),
+                               "Die Datei stammt von einer neueren Programmversion.");
+    if (version < 1)
+      throw plat::ArchiveError(plat::ArchiveError::Kind::BadData, datei, ar.Position(), "Ungültige Dateiversion.");
+    CVersionWaehrend v(version);
+    std::string text1, text2;
+    ar >> text1 >> text2;
+    gelesen->bemerkung.Serialize(ar);
+    gelesen->aufbau.Serialize(ar);
+    gelesen->raum.Serialize(ar);
+    gelesen->waerme.Serialize(ar);
+    gelesen->verb.Serialize(ar);
+    gelesen->schorn.Serialize(ar);
+    gelesen->projekt.Serialize(ar);
+    gelesen->kopf.Serialize(ar);
+  } catch (const std::exception& e) {
+    if (fehler != nullptr) *fehler = "Die Berechnungsdatei \"" + datei + "\" kann nicht gelesen werden: " + e.what();
+    return false;
+  }
+
+  doc.m_AufBau.UebernehmeVariante(gelesen->aufbau);
+  doc.m_AufRaum.m_ZuluftArt = gelesen->raum.m_ZuluftArt;
+  doc.m_AufRaum.m_Foerderdruck = gelesen->raum.m_Foerderdruck;
+  doc.m_AufRaum.m_nEingabeStatus = gelesen->raum.m_nEingabeStatus;
+  doc.m_AufBau.SetAnordnungNachTyp(gelesen->schorn.m_nSchnellwahl);
+  doc.BuildStructureSingle();
+  if (doc.m_arrWaerme.GetSize() > 0) {
+    // The identifying data; the look-up in the heat-generator table comes with its take-over.
+    CWaerme& w = *doc.m_arrWaerme.Get(0);
+    w.m_Hersteller = gelesen->waerme.m_Hersteller;
+    w.m_Typ = gelesen->waerme.m_Typ;
+    w.m_Beschreibung = gelesen->waerme.m_Beschreibung;
+    w.m_Baujahr = gelesen->waerme.m_Baujahr;
+    w.m_Brennstoff = gelesen->waerme.m_Brennstoff;
+    w.m_QnVL = gelesen->waerme.m_QnVL;
+    w.m_QnTL = gelesen->waerme.m_QnTL;
+  }
+  if (doc.m_arrVerb.GetSize() > 0) doc.m_arrVerb.Get(0)->UebernehmeGeometrie(gelesen->verb);
+  if (doc.m_arrSchorn.GetSize() > 0) doc.m_arrSchorn.Get(0)->SetzeSchnellauswahl(gelesen->schorn);
+  doc.m_Projekt = gelesen->projekt;
+  doc.m_SKopf.m_nEingabeStatus = doc.m_SKopf.fnPlausi(nullptr, nullptr) == 0 ? 1 : 2;
+  doc.SetModifiedFlag(true);
+  return true;
+}

@@ -1,0 +1,66 @@
+// qk13384 without windows: runs the command-line jobs that need no user (print or export a
+// stored project, the partner run, print a document given by path) and opens a document given by
+// path to print its results. It never opens a window and needs no display.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/service_wiring.h"
+#include "document/calc_document.h"
+
+namespace {
+
+void Verwendung(std::FILE* out) {
+  std::fputs(
+      "Verwendung: qk13384 [/CDSTART] [/p | /pt DRUCKER TREIBER ANSCHLUSS] DOKUMENT.jx1\n"
+      "            qk13384 '<PRINT PROJEKT=\"Name\" DATEI=\"/pfad/bericht.pdf\" FORMAT=\"PDF\">'\n"
+      "            qk13384 '<QERMAND IN=\"anfrage.txt\" OUT=\"antwort.txt\" DEBUG=0>'\n"
+      "            qk13384 '<BERECHNUNG DATEI=\"...\">' | '<PLIMO ...>' | '<ZARVWEB ...>' | AUTO\n"
+      "Ohne Fenster laufen die Aufträge PRINT und QERMAND, das Drucken mit /p und /pt und das\n"
+      "Öffnen eines Dokuments (seine Ergebnisse werden ausgegeben).\n",
+      out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    Verwendung(stdout);
+    return 0;
+  }
+  // Without a job or a document the program would wait for a user at its start dialog.
+  CCmdLineInfo info;
+  ParseCommandLine(args, info);
+  CKommandoAuftrag auftrag;
+  AuswertenKommandoZeile(CommandLineText(args), auftrag);
+  if (!auftrag.m_bAuto && info.m_nShellCommand == CCmdLineInfo::ShellCommand::FileNew) {
+    if (auftrag.m_bTagFehler) std::fprintf(stderr, "qk13384: command line: %s\n", auftrag.m_strTagFehler.c_str());
+    Verwendung(stderr);
+    return 2;
+  }
+
+  CZenthorApp app;
+  VerdrahteStandardDienste(app.Dienste());
+  int status = 0;
+  if (!app.InitInstance(args)) {
+    status = app.JobStatus() > 0 ? app.JobStatus() : 1;
+  } else if (app.JobStatus() >= 0) {
+    status = app.JobStatus();
+    if (status == 0 && app.Auftrag().m_bPrint && !app.Dokumente().empty()) {
+      std::fputs(ErgebnisZusammenfassung(*app.Dokumente().back()).c_str(), stdout);
+      std::printf("Bericht: %s\n", app.Auftrag().m_strDatei.c_str());
+    }
+  } else if (!app.Dokumente().empty()) {
+    // Opened for the user: without windows its results are printed instead.
+    CZenthorDoc& doc = *app.Dokumente().back();
+    std::printf("Dokument: %s\n", doc.GetPathName().c_str());
+    std::fputs(ErgebnisZusammenfassung(doc).c_str(), stdout);
+  } else if (app.Auftrag().HatTagModus() || app.IstAutomatik()) {
+    status = 1;  // the job failed and said why
+  }
+  const int exitStatus = app.ExitInstance();
+  return status != 0 ? status : exitStatus;
+}

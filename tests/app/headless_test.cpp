@@ -1,0 +1,217 @@
+// The command-line jobs without a display: the start-up sequence with stand-in services in this
+// process, and the program itself run as a separate process on a private program folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <ctime>
+
+#include <filesystem>
+
+#include "app/application.h"
+#include "app_test_support.h"
+#include "document/calc_document.h"
+#include "platform/process/process.h"
+
+namespace {
+
+using apptest::ReadAll;
+using apptest::WriteAll;
+
+class OhneBenutzer : public apptest::ProgramFolderTest {
+ protected:
+  void SpeichereDokument(const std::string& pfad, bool berechnet) {
+    CZenthorDoc doc(CZenthorDoc::Art::Kopie);
+    doc.OnNewDocument();
+    doc.m_Projekt.m_Nummer.SetText("Test-1");
+    doc.OnSaveDocument(pfad);
+    if (berechnet) {
+      // The calculated flag as the file keeps it, without needing a whole calculation here.
+      CZenthorDoc geladen(CZenthorDoc::Art::Kopie);
+      geladen.OnOpenDocument(pfad);
+      geladen.m_bBerechnet = 1;
+      geladen.OnSaveDocument(pfad);
+    }
+  }
+
+  // Runs the program (copied into the private program folder, so that it takes that folder's
+  // settings) and collects its output.
+  struct Lauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+  };
+  Lauf Starte(const std::vector<std::string>& args) {
+    const std::string exe = prog_ + "/qk13384";
+    if (!std::filesystem::exists(exe)) std::filesystem::copy_file(QK_PROGRAM, exe);
+    std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + prog_ + "/out.txt\" 2>\"" + prog_ + "/err.txt\"",
+                                  exe};
+    argv.insert(argv.end(), args.begin(), args.end());
+    Lauf l;
+    std::string fehler;
+    l.status = plat::RunProgram(argv, {}, 30000, &fehler);
+    l.aus = ReadAll(prog_ + "/out.txt");
+    l.fehler = ReadAll(prog_ + "/err.txt") + fehler;
+    return l;
+  }
+};
+
+TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
+  SpeichereDokument(prog_ + "/Haus.JX1", true);
+  const std::string ausgabe = prog_ + "/aus/haus.pdf";
+  std::filesystem::create_directories(prog_ + "/aus");
+  WriteAll(ausgabe, "alt");
+
+  // The interactive program's crash-recovery copy, written before this job started.
+  const std::string crash = CZenthorDoc::CrashPfad();
+  WriteAll(crash, "kopie");
+  const struct timeval alt[2] = {{std::time(nullptr) - 100, 0}, {std::time(nullptr) - 100, 0}};
+  ::utimes(crash.c_str(), alt);
+
+  CZenthorApp app;
+  std::string format;
+  bool alteDateiWeg = false;
+  app.Dienste().exportiereBericht = [&](CZenthorDoc& doc, const std::string& f, const std::string& datei,
+                                        std::string&) {
+    format = f;
+    alteDateiWeg = !std::filesystem::exists(datei);
+    std::string nummer;
+    doc.m_Projekt.m_Nummer.GetText(nummer);
+    WriteAll(datei, "%PDF " + nummer);
+    return true;
+  };
+  ASSERT_TRUE(app.InitInstance({"\"<PRINT PROJEKT=\"haus\" DATEI=\"" + ausgabe + "\" FORMAT=\"PDF\">\""}));
+  EXPECT_EQ(0, app.JobStatus());
+  EXPECT_TRUE(app.m_bBeendenAngefordert);
+  EXPECT_EQ("PDF", format);
+  EXPECT_TRUE(alteDateiWeg);  // the old output is deleted before the export
+  EXPECT_EQ("%PDF Test-1", ReadAll(ausgabe));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(0, app.ExitInstance());
+  EXPECT_EQ("kopie", ReadAll(crash));  // a job leaves the other program's copy alone
+}
+
+TEST_F(OhneBenutzer, PartnerlaufMitDiensten) {
+  CZenthorApp app;
+  std::string gelesen;
+  app.Dienste().partnerLauf = [&](CZenthorDoc&, const CKommandoAuftrag& a, std::string&) {
+    gelesen = a.m_strInDatei + "|" + a.m_strOutDatei;
+    return true;
+  };
+  ASSERT_TRUE(app.InitInstance({"<QERMAND IN=\"/x/in.txt\" OUT=\"/x/out.txt\">"}));
+  EXPECT_EQ("/x/in.txt|/x/out.txt", gelesen);
+  EXPECT_EQ(0, app.JobStatus());
+  EXPECT_TRUE(app.m_bBeendenAngefordert);
+  app.ExitInstance();
+}
+
+TEST_F(OhneBenutzer, FehlendesProjektBeendetMitFehler) {
+  const Lauf l = Starte({"<PRINT PROJEKT=\"Fehlt\" DATEI=\"" + prog_ + "/x.pdf\" FORMAT=PDF>"});
+  EXPECT_EQ(1, l.status) << l.fehler;
+  EXPECT_NE(std::string::npos, l.fehler.find("Das Projekt \"Fehlt\" wurde")) << l.fehler;
+}
+
+TEST_F(OhneBenutzer, ProjektnameAusserhalbDesDatenordners) {
+  SpeichereDokument(folder_.Path() + "/Draussen.JX1", true);
+  const Lauf l = Starte({"<PRINT PROJEKT=\"../Draussen\" DATEI=\"" + prog_ + "/x.pdf\">"});
+  EXPECT_EQ(1, l.status);
+  EXPECT_NE(std::string::npos, l.fehler.find("kein einfacher Dateiname")) << l.fehler;
+}
+
+TEST_F(OhneBenutzer, NichtBerechnetesProjektLaesstAusgabeStehen) {
+  SpeichereDokument(prog_ + "/Roh.JX3", false);
+  WriteAll(prog_ + "/roh.pdf", "alt");
+  const Lauf l = Starte({"<PRINT PROJEKT=\"Roh\" DATEI=\"" + prog_ + "/roh.pdf\" FORMAT=PDF>"});
+  EXPECT_EQ(1, l.status);
+  EXPECT_NE(std::string::npos, l.fehler.find("Bitte führen Sie zuerst eine Neuberechnung durch.")) << l.fehler;
+  EXPECT_EQ("alt", ReadAll(prog_ + "/roh.pdf"));
+}
+
+TEST_F(OhneBenutzer, DokumentPfadGibtErgebnisseAus) {
+  SpeichereDokument(prog_ + "/Offen.jx1", false);
+  const Lauf l = Starte({"/CDSTART", prog_ + "/Offen.jx1"});
+  EXPECT_EQ(0, l.status) << l.fehler;
+  EXPECT_NE(std::string::npos, l.aus.find("Dokument: " + prog_ + "/Offen.jx1")) << l.aus;
+  EXPECT_NE(std::string::npos, l.aus.find("nicht berechnet")) << l.aus;
+
+  const Lauf kaputt = Starte({prog_ + "/Fehlt.jx1"});
+  EXPECT_EQ(1, kaputt.status);
+  EXPECT_NE(std::string::npos, kaputt.fehler.find("Fehlt.jx1")) << kaputt.fehler;
+}
+
+// The bundled sample in a program folder: the report forms of the build, and the sample document
+// made and calculated by the build's tool from the request in samples/.
+void KopiereBeispiel(const std::string& prog) {
+  for (const auto& e : std::filesystem::directory_iterator(QK_PROGRAM_DIR)) {
+    const std::string name = e.path().filename().string();
+    const std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : "";
+    if (e.is_regular_file() && (endung == ".LST" || endung == ".lst" || endung == ".rtf"))
+      std::filesystem::copy_file(e.path(), prog + "/" + name, std::filesystem::copy_options::overwrite_existing);
+  }
+  std::string fehler;
+  const int rc = plat::RunProgram({QK_MKSAMPLE, "--prog", prog, "--request",
+                                   std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", "--out",
+                                   prog + "/Beispiel.JX1"},
+                                  {}, 30000, &fehler);
+  ASSERT_EQ(0, rc) << "the sample request no longer builds a calculated installation " << fehler;
+}
+
+TEST_F(OhneBenutzer, DruckauftragExportiertBeispielAlsPdf) {
+  ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
+  const std::string pdf = prog_ + "/aus/Beispiel.pdf";
+  std::filesystem::create_directories(prog_ + "/aus");
+  WriteAll(pdf, "alt");
+  const Lauf l = Starte({"\"<PRINT PROJEKT=\"beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">\""});
+  ASSERT_EQ(0, l.status) << l.fehler;
+  EXPECT_EQ("%PDF", ReadAll(pdf).substr(0, 4));
+  EXPECT_NE(std::string::npos, l.aus.find("Gesamtergebnis: Die Abgasanlage ist funktionssicher.")) << l.aus;
+  EXPECT_NE(std::string::npos, l.aus.find("Bericht: " + pdf)) << l.aus;
+}
+
+TEST_F(OhneBenutzer, PartnerlaufMeldetFehlerhafteAnfrage) {
+  const std::string ein = prog_ + "/anfrage.txt", aus = prog_ + "/antwort.txt";
+  // Stage 2 burns heating oil of a sulphur content no fuel of the table has.
+  std::string anfrage = ReadAll(std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage");
+  anfrage += "I\tBRST2_TYPNR\t4\r\nI\tBRST2_SG\t5\r\n";
+  WriteAll(ein, anfrage);
+  const Lauf l = Starte({"<QERMAND IN=\"" + ein + "\" OUT=\"" + aus + "\">"});
+  EXPECT_EQ(1, l.status) << l.fehler;
+  const std::string antwort = ReadAll(aus);
+  EXPECT_NE(std::string::npos, antwort.find("*\tWARNING\tBrennstoffart nicht definiert (Schwefelgehalt)\r\n"))
+      << antwort;
+  EXPECT_EQ("i\tlieferbar\t0", antwort.substr(antwort.size() - 13));
+  EXPECT_EQ(anfrage, ReadAll(ein));  // nothing appended to a failed request
+
+  // A missing request ends the run without an output file.
+  std::filesystem::remove(aus);
+  const Lauf fehlt = Starte({"<QERMAND IN=\"" + prog_ + "/fehlt.txt\" OUT=\"" + aus + "\">"});
+  EXPECT_EQ(1, fehlt.status);
+  EXPECT_FALSE(std::filesystem::exists(aus));
+}
+
+TEST_F(OhneBenutzer, PartnerlaufHaengtErgebnisseAnUndStartetAngebot) {
+  const std::string velk = prog_ + "/VELK";
+  WriteAll(velk, "#!/bin/sh\necho \"$@\" > \"" + prog_ + "/velk-args.txt\"\n");
+  ::chmod(velk.c_str(), 0755);
+  const std::string ein = prog_ + "/anfrage.txt", aus = prog_ + "/antwort.txt";
+  const std::string anfrage = ReadAll(std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage");
+  WriteAll(ein, anfrage);
+  const std::string job = "<QERMAND IN=\"" + ein + "\" OUT=\"" + aus + "\">";
+  const Lauf l = Starte({job});
+  ASSERT_EQ(0, l.status) << l.fehler << ReadAll(aus);
+  const std::string ergebnis = ReadAll(ein);
+  ASSERT_EQ(anfrage, ergebnis.substr(0, anfrage.size()));
+  const std::string zeilen = ergebnis.substr(anfrage.size());
+  for (const char* name : {"R\tVERB_Temp\t140.000\r\n", "R\tdDhcalc\t", "R\tdDicke\t", "R\tsDha\t", "R\tsH\t9.000\r\n"})
+    EXPECT_NE(std::string::npos, zeilen.find(name)) << zeilen;
+  EXPECT_FALSE(std::filesystem::exists(aus));  // no warnings for a passing run
+  EXPECT_EQ(job + "\n", ReadAll(prog_ + "/velk-args.txt"));  // the tender program got our job
+}
+
+TEST_F(OhneBenutzer, OhneAuftragVerwendungshinweis) {
+  const Lauf l = Starte({});
+  EXPECT_EQ(2, l.status);
+  EXPECT_NE(std::string::npos, l.fehler.find("Verwendung")) << l.fehler;
+}
+
+}  // namespace

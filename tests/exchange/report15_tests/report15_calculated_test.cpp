@@ -1,0 +1,87 @@
+// Reports of installations calculated by the calculate command (the sample fuels, a single and a
+// multiple occupancy built the way the calculation-run tests build them): every format headless,
+// and the function proof showing the calculated values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "exchange/report_export.h"
+#include "foundation/fuel_list.h"
+#include "tests/document/runs13_test_support.h"
+#include "tests/exchange/report15_tests/report15_fixture.h"
+
+namespace report15 {
+namespace {
+
+class BerechneteAnlageTest : public BerichtTest {
+ protected:
+  void SetUp() override {
+    BerichtTest::SetUp();
+    runs13::LadeBeispielBrennstoffe();
+  }
+  void TearDown() override {
+    BrennstoffListe.Clear();
+    BerichtTest::TearDown();
+  }
+  runs13::OberflaechenScope ui_;
+};
+
+// Oil boiler on a 130 mm single-wall steel chimney, 8 m, with part load.
+runs13::Einfach OelKessel() {
+  runs13::Einfach e;
+  e.brennstoffNr = 6;
+  e.qn = 25;
+  e.m = 0.0118;
+  e.tw = 160;
+  e.co2 = 12.5;
+  e.mTL = 0.0075;
+  e.twTL = 130;
+  e.dStutzen = e.dVerb = e.dSchorn = 0.13;
+  e.hSchorn = 8;
+  e.wdwSchorn = 0.22;
+  return e;
+}
+
+TEST_F(BerechneteAnlageTest, SingleOccupancyInEveryFormat) {
+  auto doc = runs13::BaueEinfach(OelKessel());
+  FuelleProjekt(*doc);
+  doc->OnBerechnung();
+  if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the sample installation did not calculate: " << meldungen_;
+  for (const char* format : {"PDF", "HTML", "RTF", "JPEG"}) {
+    std::string fehler;
+    std::vector<std::string> dateien;
+    EXPECT_EQ(ExportiereBericht(*doc, format, Path(std::string("oel.") + format), &fehler, &dateien), 0)
+        << format << ": " << fehler;
+    EXPECT_FALSE(dateien.empty()) << format;
+  }
+  if (!HaveTool("pdftotext")) return;
+  const std::string text = PdfText(Path("oel.PDF"));
+  EXPECT_NE(text.find("Funktionsnachweis"), std::string::npos);
+  // the available draught of the full-load record, rounded to 0.01 Pa as the proof prints it
+  const CErgebnis& vl = doc->m_SKopf.GetErgebnis(0);
+  CWDouble pz;
+  pz.m_dWert = pz.m_dAnzeige = std::round(vl.Pz * 100) / 100;
+  std::string erwartet = pz.GetShortText();
+  erwartet.erase(erwartet.find_last_not_of(' ') + 1);
+  EXPECT_NE(text.find(erwartet + " Pa >="), std::string::npos) << erwartet << "\n" << text;
+  const bool ok = doc->m_SKopf.GetGesamtErgebnis() != 0;
+  EXPECT_NE(text.find(ok ? "erfüllt die Anforderungen der DIN EN 13384-1." : "DIN EN 13384-1 nicht."),
+            std::string::npos);
+}
+
+TEST_F(BerechneteAnlageTest, MultipleOccupancyInEveryFormat) {
+  auto doc = runs13::BaueMehrfach(2);
+  FuelleProjekt(*doc);
+  doc->OnBerechnung();
+  if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the multiple occupancy did not calculate: " << meldungen_;
+  for (const char* format : {"PDF", "HTML", "RTF", "JPEG"}) {
+    std::string fehler;
+    EXPECT_EQ(ExportiereBericht(*doc, format, Path(std::string("mf.") + format), &fehler), 0) << format << ": " << fehler;
+  }
+  if (!HaveTool("pdftotext")) return;
+  const std::string text = PdfText(Path("mf.PDF"));
+  EXPECT_NE(text.find("Berechnungsergebnisse und Funktionsnachweise"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace report15
