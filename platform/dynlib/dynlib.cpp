@@ -1,7 +1,6 @@
-// Loading is done on an open descriptor: the file is opened, checked with fstat and handed to the
-// loader as /proc/self/fd/N, so the file that was checked is the file that is loaded even if the
-// name is swapped in between. The loader recognises a library it already holds by device and
-// inode, so loading through the descriptor path still shares one copy.
+// The file is opened and checked with fstat (a plain file of ours or root's, not writable by
+// others); the loader then gets its real path, and the file behind that path must be the checked
+// one before and after loading, so a name swapped in between is refused.
 #include "platform/dynlib/dynlib.h"
 
 #include <dlfcn.h>
@@ -157,16 +156,30 @@ bool DynLib::OpenIn(std::string_view folder, std::string_view name) {
     return false;
   }
 
-  const std::string fdPath = "/proc/self/fd/" + std::to_string(fd);
-  std::string loadPath = fdPath;
-  if (::access(fdPath.c_str(), R_OK) != 0) {
-    // No /proc: fall back to the checked real path (a narrower race, but still no search path).
-    char real[PATH_MAX];
-    loadPath = ::realpath(path.c_str(), real) ? std::string(real) : path;
+  // The loader is given the checked file's real path: a descriptor path such as /proc/self/fd/N
+  // would be taken by the loader's name match for an earlier library that had the same
+  // descriptor number and stayed in memory. The real path is compared with the checked
+  // descriptor (device and inode) before and after loading, so a file swapped in between is
+  // refused.
+  char real[PATH_MAX];
+  const std::string loadPath = ::realpath(path.c_str(), real) ? std::string(real) : std::string();
+  auto sameFile = [&](const std::string& p) {
+    struct stat now;
+    return !p.empty() && ::stat(p.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+  };
+  if (!sameFile(loadPath)) {
+    ::close(fd);
+    error_ = "Die Bibliothek " + Quoted(path) + " wird nicht geladen: die Datei wurde während des Ladens ersetzt.";
+    return false;
   }
   ::dlerror();
   void* handle = ::dlopen(loadPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) error_ = "Die Bibliothek " + Quoted(path) + " kann nicht geladen werden: " + LoaderMessage(fdPath, path);
+  if (!handle) error_ = "Die Bibliothek " + Quoted(path) + " kann nicht geladen werden: " + LoaderMessage(loadPath, path);
+  if (handle && !sameFile(loadPath)) {
+    ::dlclose(handle);
+    handle = nullptr;
+    error_ = "Die Bibliothek " + Quoted(path) + " wird nicht geladen: die Datei wurde während des Ladens ersetzt.";
+  }
   ::close(fd);
   if (!handle) return false;
   handle_ = handle;

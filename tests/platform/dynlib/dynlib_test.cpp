@@ -52,6 +52,18 @@ TEST_F(DynLibTest, LoadsDllNameFromProgramFolderAndCallsExport) {
   }
 }
 
+// Two different files loaded one after the other, both kept open, are two libraries: the second
+// is never taken for the first because the first's descriptor number was used again.
+TEST_F(DynLibTest, SecondLibraryIsNotTakenForAnEarlierOne) {
+  fs::copy_file(library_, folder_ + "/Other.so");
+  plat::DynLib first;
+  ASSERT_TRUE(first.Open("Sample.dll")) << first.Error();
+  plat::DynLib second;
+  ASSERT_TRUE(second.Open("Other.dll")) << second.Error();
+  EXPECT_EQ(second.Path(), folder_ + "/Other.so");
+  EXPECT_NE(first.Symbol("Twice"), second.Symbol("Twice"));
+}
+
 TEST_F(DynLibTest, MissingExportIsReportedByName) {
   plat::DynLib lib;
   ASSERT_TRUE(lib.Open("Sample.dll"));
