@@ -92,9 +92,26 @@ std::string CZenthorDoc::RunOptimization() {
   m_OptiDok.kopf = &m_SKopf;
   m_OptiDok.raum = &m_AufRaum;
   m_OptiDok.sauger = &m_Sauger;
-  for (int i = 0; i < m_arrWaerme.GetSize(); ++i) m_OptiDok.waerme.push_back(m_arrWaerme[i]);
-  for (int i = 0; i < m_arrVerb.GetSize(); ++i) m_OptiDok.verb.push_back(m_arrVerb[i]);
-  for (int i = 0; i < m_arrSchorn.GetSize(); ++i) m_OptiDok.schorn.push_back(m_arrSchorn[i]);
+  m_OptiDok.nebenluft = &m_NebenLuft;
+  auto ansichtErneuern = [this] {
+    m_OptiDok.waerme.clear();
+    m_OptiDok.verb.clear();
+    m_OptiDok.schorn.clear();
+    for (int i = 0; i < m_arrWaerme.GetSize(); ++i) m_OptiDok.waerme.push_back(m_arrWaerme[i]);
+    for (int i = 0; i < m_arrVerb.GetSize(); ++i) m_OptiDok.verb.push_back(m_arrVerb[i]);
+    for (int i = 0; i < m_arrSchorn.GetSize(); ++i) m_OptiDok.schorn.push_back(m_arrSchorn[i]);
+  };
+  ansichtErneuern();
+  // Measures that change the structure rebuild the chain; the building keeps the existing modules
+  // in front and appends new ones, as the measures expect.
+  m_OptiDok.strukturNeuBauen = [this, ansichtErneuern] {
+    BuildStructure();
+    ansichtErneuern();
+  };
+  m_OptiDok.schornSanierung = [this, ansichtErneuern] {
+    ConvertSchornSanierung(1, 0);
+    ansichtErneuern();
+  };
   return IsMehrfach() ? OptimizeMulti() : OptimizeSingle();
 }
 
