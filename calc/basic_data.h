@@ -20,6 +20,8 @@ namespace plat {
 class Archive;
 }
 
+class CObjektArray;
+
 class CGrunddaten {
  public:
   CGrunddaten();
@@ -38,6 +40,9 @@ class CGrunddaten {
   // maximum-draught case): p_i := 97000 · exp(−9.81 · z / R_L / (t_i + 273.15)) [Pa],
   // ρ_i := p_i / R_L / (t_i + 273.15) [kg/m³]; then set 0 becomes current.
   void BerechneLuftdaten();
+  // Appends the basic data's result lines (site, safety numbers, ambient temperatures of the
+  // three air-data sets, outside air) numbered with the raised line counter.
+  void Ausgabe(int& zeile, CObjektArray& liste);
   // Makes air-data set 0, 1 or 2 the current one (other numbers are ignored).
   void SetzeLuftdaten(int set);
   // The set of ambient temperatures serving a section's shaft kind (0..3): 2 -> 1, 3 -> 2, else 0.

@@ -338,6 +338,7 @@ void CZntPrint::SammleErgebnisZeilen(CZenthorDoc& doc, int detail) {
   kopf.DruckeAlle(this, 0, 0);
   kopf.m_Muendung.Ausgabe(Zeilen(), Zeile());
   if (!doc.IsMehrfach() || doc.m_nRaumModusMF == 1) doc.m_AufRaum.ErzeugeAusgabe(Zeile(), 0, Zeilen());
+  doc.GetGrunddaten().Ausgabe(Zeile(), Zeilen());
   if (detail == 1 && !doc.IsMehrfach()) kopf.AusgabeAlle(Zeilen(), Zeile());
 }
 

@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "calc/basic_data.h"
+#include "calc/document_query.h"
+#include "calc/installation_structure.h"
+#include "foundation/object_array.h"
+#include "foundation/output_line.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -111,3 +116,47 @@ TEST(Grunddaten, SelectFallKeepsUserValues) {
 }
 
 }  // namespace
+
+// The result block: one raised counter for every line, the three air-data sets side by side per
+// zone, and the outlet zone switching to the wet-operation temperatures when the installation
+// runs wet.
+TEST(Grunddaten, ResultLinesShowTheThreeSetsAndFollowWetOperation) {
+  CGrunddaten g;
+  g.BerechneLuftdaten();
+  for (int i = 0; i < 3; ++i) {
+    g.m_Tuo[i].m_dWert = 10.0 + i;
+    g.m_Tuo_f[i].m_dWert = 20.0 + i;
+  }
+  CAufBauE aufbau;
+  auto alt = SetDocumentQueryHandler([&aufbau](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
+    return code == DQ_AUFBAU ? reinterpret_cast<std::intptr_t>(&aufbau) : 0;
+  });
+  auto zeileMit = [](CObjektArray& liste, const std::string& text) -> CAusgabeZeile* {
+    for (CObject* o : liste)
+      if (auto* z = dynamic_cast<CAusgabeZeile*>(o); z && z->m_strText == text) return z;
+    return nullptr;
+  };
+
+  CObjektArray trocken;
+  int zeile = 4;
+  g.Ausgabe(zeile, trocken);
+  EXPECT_EQ(zeile, 5);
+  ASSERT_EQ(trocken.GetSize(), 15);
+  for (CObject* o : trocken) EXPECT_EQ(static_cast<CAusgabeZeile*>(o)->m_strNummer, "05.0.0");
+  CAusgabeZeile* muendung = zeileMit(trocken, " - an der Mündung");
+  ASSERT_NE(muendung, nullptr);
+  EXPECT_EQ(plat::AtoF(muendung->Text(1)), 10.0);
+  EXPECT_EQ(plat::AtoF(muendung->Text(3)), 12.0);
+  CAusgabeZeile* druck = zeileMit(trocken, "Außenluftdruck");
+  ASSERT_NE(druck, nullptr);
+  EXPECT_EQ(druck->m_strEinheit, "Pa");
+  EXPECT_NEAR(plat::AtoF(druck->Text(1)), g.m_Luftdruck[0].m_dWert, 1e-3);
+
+  aufbau.m_NassTrocken.m_nWert = 1;
+  CObjektArray nass;
+  g.Ausgabe(zeile, nass);
+  muendung = zeileMit(nass, " - an der Mündung");
+  ASSERT_NE(muendung, nullptr);
+  EXPECT_EQ(plat::AtoF(muendung->Text(1)), 20.0);
+  SetDocumentQueryHandler(std::move(alt));
+}
