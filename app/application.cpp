@@ -327,7 +327,7 @@ bool CZenthorApp::ShellKommandoAusfuehren() {
   const std::string drucker =
       m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo ? m_CmdInfo.m_strPrinterName : "";
   if (!m_Dienste.druckeBericht(*doc, drucker, fehler)) {
-    QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
+    if (!fehler.empty()) QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
     BeendeJob(1);
     return true;
   }

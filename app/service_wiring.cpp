@@ -15,6 +15,7 @@
 #include "exchange/module_file_import.h"
 #include "exchange/portal.h"
 #include "exchange/project_database.h"
+#include "exchange/report_print_job.h"
 #include "exchange/report_export.h"
 #include "foundation/ui_hooks.h"
 
@@ -64,6 +65,16 @@ void VerdrahteStandardDienste(CAppDienste& d) {
                            std::string& fehler) {
     CAktivesDokumentWaehrend aktiv(doc);
     return ExportiereBericht(doc, format, datei, &fehler) == 0;
+  };
+  // "/p" prints on the default printer, "/pt" on the named one; the job never opens a dialog.
+  d.druckeBericht = [](CZenthorDoc& doc, const std::string& drucker, std::string& fehler) {
+    CAktivesDokumentWaehrend aktiv(doc);
+    CZntPrint job;
+    const int modus = drucker.empty() ? CZntPrint::MODUS_STANDARDDRUCKER : CZntPrint::MODUS_DRUCKERNAME;
+    if (job.Print(modus, doc, drucker, {}, {}) == 0) return true;
+    // The print job has already told the user why; nothing more to say.
+    fehler.clear();
+    return false;
   };
   d.partnerLauf = [](CZenthorDoc& doc, const CKommandoAuftrag& a, std::string&) {
     UebertrageAuftrag(a);

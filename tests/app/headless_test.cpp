@@ -156,6 +156,17 @@ void KopiereBeispiel(const std::string& prog) {
   ASSERT_EQ(0, rc) << "the sample request no longer builds a calculated installation " << fehler;
 }
 
+// "/pt" on a printer the print server does not know (or with no print server at all) ends the job
+// with an error status and the print job's message, said once; it never waits for a user.
+TEST_F(OhneBenutzer, DruckenAufUnbekanntenDruckerEndetMitFehler) {
+  ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
+  const Lauf l = Starte({"/pt", prog_ + "/Beispiel.JX1", "KeinSolcherDrucker", "drv", "port"});
+  EXPECT_EQ(1, l.status) << l.fehler;
+  const std::string ersteZeile = l.fehler.substr(0, l.fehler.find('\n'));
+  ASSERT_FALSE(ersteZeile.empty());
+  EXPECT_EQ(std::string::npos, l.fehler.find(ersteZeile, ersteZeile.size())) << l.fehler;
+}
+
 TEST_F(OhneBenutzer, DruckauftragExportiertBeispielAlsPdf) {
   ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
   const std::string pdf = prog_ + "/aus/Beispiel.pdf";
