@@ -130,6 +130,8 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
     m_Zustand.Pruef(CAbgasZustand::PR_ALPHA_INNEN) = recA->m_AlphaI.m_dWert + recA->m_dAlphaX;
     m_Zustand.Pruef(CAbgasZustand::PR_K) = recA->m_KWert.m_dWert;
     m_Zustand.Pruef(CAbgasZustand::PR_TAUPUNKT) = recA->m_Taupunkt.m_dWert;
+    // the limit temperature the chimney top judges is the dew point plus the fuel's increase
+    m_Zustand.m_dTaupunktZuschlag = recA->m_TaupunktErh.m_dWert;
     m_Zustand.Pruef(CAbgasZustand::PR_WANDWIDERSTAND) = m_Wdw.m_dWert;
     m_Zustand.Pruef(CAbgasZustand::PR_DH) = m_Dh.m_dWert;
     m_Zustand.Pruef(CAbgasZustand::PR_WANDDICKE) = m_s.m_dWert;

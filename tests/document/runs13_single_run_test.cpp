@@ -182,6 +182,26 @@ TEST_F(EinfachRunTest, TemperatureVerdictsFollowTheInsulation) {
   EXPECT_LT(d->m_SKopf.GetErgebnis(0).Tob, ofen->m_SKopf.GetErgebnis(0).Tob);
 }
 
+// The limit temperature the top judges is the dew point of the topmost section plus the fuel's
+// dew-point increase (BRST FS1 + FS2·ln 2: heating oil EL 10 K, natural gas 0 K).
+TEST_F(EinfachRunTest, LimitTemperatureIsDewPointPlusTheFuelsIncrease) {
+  struct Fall {
+    Einfach (*anlage)();
+    double erhoehung;  // [K]
+  };
+  for (const Fall& f : {Fall{OelStahl, 10.0}, Fall{GasBrennwert, 0.0}}) {
+    Einfach e = f.anlage();
+    e.nass = false;
+    auto doc = runs13::BaueEinfach(e);
+    doc->OnBerechnung();
+    ASSERT_GE(doc->m_SKopf.GetErgebnisAnzahl(), 1);
+    const CSchorn* oben = doc->m_arrSchorn[doc->m_arrSchorn.GetSize() - 1];
+    const CRechnen* rec = oben->GetRecord(true, 0);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_NEAR(doc->m_SKopf.GetErgebnis(0).Tg, rec->m_Taupunkt.m_dWert + f.erhoehung, 1e-9);
+  }
+}
+
 // A heat generator whose fuel the loaded fuel list does not hold cannot be calculated: the run
 // reports that it finds no safe solution and the document stays uncalculated.
 TEST_F(EinfachRunTest, InstallationWithoutSolution) {
