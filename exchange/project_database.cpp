@@ -136,6 +136,7 @@ void ImportiereAustauschdatei(CZenthorDoc& doc, const std::string& datenPfad, st
   a.m_nEingabeStatus = 1;
 
   doc.BuildStructureSingle();
+  if (doc.m_arrWaerme.GetSize() > 0) doc.m_arrWaerme.Get(0)->ImportAustausch(datei);
   doc.m_AufRaum.ImportAustausch(datei);
   if (doc.m_arrVerb.GetSize() > 0) doc.m_arrVerb.Get(0)->LeseAustauschDatei(datei);
   if (doc.m_arrSchorn.GetSize() > 0) doc.m_arrSchorn.Get(0)->LeseAustauschDatei(datei);

@@ -35,7 +35,8 @@ TEST_F(Projektimport, ExchangeFileFillsTheDocumentAndIsDeleted) {
   exch14::SchreibeDatei(Pfad("Zenthor.txt"),
                         "[Liegenschaft]\nKd-Nr=../../K 17\nStraße=Talweg 3\nOrt=79100 Freiburg\n"
                         "[Eigentümer]\nAnrede=Frau\nName=Sommer\nStraße=Bergweg 1\nOrt=Titisee\nZusatz=OG\n"
-                        "[Abgasanlage]\nBetriebsart=Überdruck\nHinterlüftung=Gegenstrom\n");
+                        "[Abgasanlage]\nBetriebsart=Überdruck\nHinterlüftung=Gegenstrom\n"
+                        "[Feuerstätte-1]\nHersteller=Nordtherm\nTyp=NT 18\nQN=18,5\nBrennstoff=Heizöl\n");
   AustauschModus().datenPfad = Pfad("");
   auto doc = exch14::NeuesDokument();
   std::string pfad, fehler;
@@ -49,6 +50,12 @@ TEST_F(Projektimport, ExchangeFileFillsTheDocumentAndIsDeleted) {
   EXPECT_EQ(doc->m_AufBau.m_Betriebsart.m_nWert, 1);
   EXPECT_EQ(doc->m_AufBau.m_Zuluft.m_nWert, 1);
   EXPECT_EQ(doc->m_AufBau.GetAnordnung(), 0x20010130u);
+  // The heat generator's own section, numbers in the file convention.
+  ASSERT_GT(doc->m_arrWaerme.GetSize(), 0);
+  const CWaerme& w = *doc->m_arrWaerme[0];
+  EXPECT_EQ(w.m_Hersteller.m_strWert, "Nordtherm");
+  EXPECT_EQ(w.m_Typ.m_strWert, "NT 18");
+  EXPECT_DOUBLE_EQ(w.m_QnVL.m_dWert, 18.5);
   EXPECT_FALSE(std::filesystem::exists(Pfad("Zenthor.txt")));
   EXPECT_TRUE(doc->IsModified());
   // The project number is outside input: it names the document only as a plain file name.
