@@ -14,6 +14,8 @@
 #include "exchange/outside_libraries.h"
 #include "exchange/plain_id.h"
 #include "exchange/result_lines.h"
+#include "foundation/database.h"
+#include "foundation/tab_heat_generators.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -74,8 +76,22 @@ std::string PortalEmpfaengerName(const CPortalProjekt& p) {
   return name;
 }
 
+namespace {
+// The program's heat-generator table filtered by the appliance number; the positive-pressure
+// flag of the found record decides the operating mode. The query holds only the number.
+bool SucheWaermeInTabelle(int wrznr, CWaerme& w, bool& ueberdruck) {
+  CTabWaerme* t = theDatenbank.m_pWaerme;
+  if (t == nullptr || !t->IsOpen()) return false;
+  if (t->SetQuery(plat::Format("WRZNR = %d", wrznr)) != plat::dbase::kSuccess) return false;
+  if (t->RelTop() != plat::dbase::kSuccess) return false;
+  ueberdruck = t->m_PWUFLAG.Int() != 0;
+  w.LeseDatensatz(*t);
+  return true;
+}
+}  // namespace
+
 PortalWaermeSuche& PortalWaermeSucheFunktion() {
-  static PortalWaermeSuche suche;
+  static PortalWaermeSuche suche = SucheWaermeInTabelle;
   return suche;
 }
 

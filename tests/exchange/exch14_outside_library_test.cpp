@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include <utility>
+
+#include "foundation/database.h"
+#include "foundation/tab_heat_generators.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/installation_tag_text.h"
 #include "exchange/outside_libraries.h"
@@ -266,3 +270,19 @@ TEST_F(Portal, TransferSendsCalculationResultsAndHandsOver) {
 }
 
 }  // namespace
+
+// Without a registered look-up, the portal import finds the appliance in the program's
+// heat-generator table by its number (the sample table of the build).
+TEST(PortalWaermeSuche, DefaultLooksTheApplianceUpInTheProgramsTable) {
+  plat::dbase::Context ctx;
+  CTabWaerme tabelle(ctx, std::string(QK_BINARY_DIR) + "/prog/daten/wdb/WAERMEDB.DBF");
+  ASSERT_TRUE(tabelle.IsOpen());
+  CTabWaerme* alt = std::exchange(theDatenbank.m_pWaerme, &tabelle);
+  CWaerme w;
+  bool ueberdruck = true;
+  EXPECT_TRUE(PortalWaermeSucheFunktion()(2, w, ueberdruck));
+  EXPECT_EQ(w.m_Typ.m_strWert, "Lindner Condens WB 20");
+  EXPECT_TRUE(ueberdruck);  // the condensing boiler's record has PWUFLAG 1
+  EXPECT_FALSE(PortalWaermeSucheFunktion()(999999, w, ueberdruck));
+  theDatenbank.m_pWaerme = alt;
+}
