@@ -32,6 +32,8 @@
 #include "foundation/values.h"
 
 class CAufBauE;
+class CAufRaum;
+class CAufRaum_MF;
 class CTabWaerme;
 
 // Heat-generator values of the gas state's flow block (CAbgasZustand::m_dWrzWerte).
@@ -106,6 +108,9 @@ class CWaerme : public CModul, public CQUARNBase {
   void EntferneLetztenZustand() override;
   int EntferneZustand(int n) override;
   std::string GetBezeichnung() override;
+  // Hands on the stored combustion-air supply pressure of the linked installation room [Pa] and
+  // the room number; a heat generator without a linked room answers 0.
+  void UebernehmeZweigWert(double& wert, int& art, int index) override;
   // Element WRZ and the WIDERSTAND lines of the installation tag text.
   void SchreibeXml(std::string& text, int art) override;
   void SchreibeWiderstaende(std::string& text) override;
@@ -268,6 +273,12 @@ class CWaerme : public CModul, public CQUARNBase {
   double m_dPw = 0.0;                // required draught of the current state [Pa]
   std::int32_t m_nStrukturArt = 0;   // set by the document: 0 appliance, 1 open fireplace, 2 exhaust-air system
   CAufBauE* m_pAufBau = nullptr;     // installation structure, not owned
+  // Installation room the appliance draws its combustion air from (set by the document, not
+  // owned, not copied: a copy belongs to another document). At most one of the two is set.
+  CAufRaum* m_pRaum = nullptr;       // room of a single occupancy
+  CAufRaum_MF* m_pRaumMF = nullptr;  // room of a multiple occupancy
+  // Stored combustion-air supply pressure of the linked room [Pa]; 0 without a room.
+  double GetRaumZuluftdruck() const;
   double m_dFolgeQuerschnitt = 0.0;  // inlet area of the module below [m²]
   CAbgasZustand m_Zustand;           // the module's own gas state
 

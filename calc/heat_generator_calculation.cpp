@@ -6,6 +6,7 @@
 
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
+#include "calc/installation_room.h"
 #include "calc/installation_structure.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
@@ -471,6 +472,11 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   m_Zustand.m_dWrzWerte[WRZ_TU_B] = g.GetLufttemperatur();
   m_Zustand.m_dWrzWerte[WRZ_RHO_LUFT] = g.GetLuftdichte();
   m_Zustand.m_nAnschlussWerte[ANSCHLUSS_IN_BETRIEB] = inBetrieb ? 1 : 0;
+  // The required pressure the chain accumulates and the chimney top judges starts with the
+  // appliance's own draught requirement.
+  const double pw = HatFeuerungsdaten() ? m_dPw : 0.0;
+  m_Zustand.DruckBedarf() = pw;
+  m_Zustand.Pruef(CAbgasZustand::PR_DRUCK_SUMME) = pw;
 
   // The state records keep what the heat generator delivered.
   for (std::vector<CZustand>* liste : {&m_ZustaendeOhne, &m_ZustaendeMit}) {
@@ -479,7 +485,7 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     r.rechnen.m_dLuftMassenstrom = m_Zustand.m_dLuftMassenstrom;
     r.rechnen.m_dCO2 = m_dCO2;
     r.rechnen.m_TEintritt.m_dWert = m_dAbgasTemp;
-    r.pw = m_dPw;
+    r.pw = pw;
     r.inBetrieb = inBetrieb ? 1 : 0;
     r.flags = flags;
   }
@@ -503,9 +509,20 @@ double CWaerme::BilanziereFoerderdruck(CZustand& r, double pw, double pt, double
   r.pGesamt = e;
   r.pz = pz;
   r.pb = pb;
-  m_Zustand.Pruef(CAbgasZustand::PR_DRUCK_SUMME) = e;
-  m_Zustand.Pruef(CAbgasZustand::PR_LUFTDRUCK) = pb;
+  m_Zustand.DruckBedarf() = e;
+  m_Zustand.LuftseitenDruck() = pb;
   return pz - e;
+}
+
+double CWaerme::GetRaumZuluftdruck() const {
+  if (m_pRaumMF != nullptr) return m_pRaumMF->m_dRaumdruck;
+  if (m_pRaum != nullptr) return m_pRaum->m_Foerderdruck.m_dWert;
+  return 0.0;
+}
+
+void CWaerme::UebernehmeZweigWert(double& wert, int& art, int) {
+  wert = GetRaumZuluftdruck();
+  art = m_RaumNr.m_nWert;
 }
 
 CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index, int aufruf) {
@@ -536,16 +553,21 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
     m_bStopp = 1;
   }
   r.pw = pw;
-  // The chain hands back its net balance (resistances minus draught); its negative is the
-  // draught it offers the appliance.
-  const double pz = -ein->Pruef(CAbgasZustand::PR_DRUCKBILANZ);
-  const double pb = ein->Pruef(CAbgasZustand::PR_LUFTDRUCK);
-  double rest = BilanziereFoerderdruck(r, pw, 0.0, 0.0, pb, pz);
-  const double pa = pz - pb;
+  // The check pass arrives from the top with the draught the chimney offers and the resistance
+  // of the connecting pieces; the appliance adds its own requirement, its connector and the
+  // combustion-air supply.
+  const double pz = ein->Zug();
+  const double pd = ein->DruckBedarf();
+  const bool raumluftunabhaengig = m_pAufBau != nullptr && m_pAufBau->m_Zuluft.m_nWert != 0;
+  const double pb = raumluftunabhaengig ? ein->LuftseitenDruck() : GetRaumZuluftdruck();
+  // The connector into a wider module costs what the calculation pass found for this state.
+  const double pt = m_dFolgeQuerschnitt > GetEintrittsQuerschnitt() ? r.rechnen.m_PR.m_dWert : 0.0;
+  double rest = BilanziereFoerderdruck(r, pw, pt, pd, pb, pz);
+  const double pa = pz - (pt + pd + pb);
   if (m_PwuFlag && m_bInBetrieb) {
     if (rest - r.pwNenn < 0) {
       r.pw = pw0;
-      rest = BilanziereFoerderdruck(r, pw0, 0.0, 0.0, pb, pz);
+      rest = BilanziereFoerderdruck(r, pw0, pt, pd, pb, pz);
       r.nichtMoeglich = true;
     } else if (!pwuModus) {
       r.pw = rest;

@@ -266,6 +266,10 @@ void CZenthorDoc::OrdneAufstellraeumeZu() {
       }
     }
     m_arrWaermeRaum[static_cast<std::size_t>(i)] = raum;
+    // The heat generator reads its room's supply pressure in its check; in one common room the
+    // single-occupancy room holds the values.
+    w->m_pRaumMF = raum;
+    w->m_pRaum = m_nRaumModusMF != 0 ? &m_AufRaum : nullptr;
   }
 }
 

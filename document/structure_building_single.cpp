@@ -70,6 +70,8 @@ void CZenthorDoc::BuildStructureSingle() {
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
     CWaerme* w = m_arrWaerme.Get(i);
     w->m_pAufBau = &a;
+    w->m_pRaum = &m_AufRaum;  // the supply pressure its check balances
+    w->m_pRaumMF = nullptr;
     w->m_nStrukturArt = a.m_WrzArt.m_nWert;
     if (a.m_Betriebsart.m_nWert != 0) w->m_PwuFlag = 1;
     if (a.m_WrzArt.m_nWert == 2) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/gas_state.h"
+#include "calc/installation_room.h"
 #include "calc/surface_temperature.h"
 #include "pipe_test_support.h"
 
@@ -10,32 +11,20 @@ namespace {
 
 using pipetest::TestDokument;
 
-// A heat generator that starts the required pressure with its draught requirement, as the
-// appliance does at the head of every chain, and remembers what the check pass hands it.
-class Waermeerzeuger : public CWaerme {
- public:
-  double pw = 0.0;          // draught requirement of the appliance [Pa]
-  CAbgasZustand geprueft;   // the record the check pass delivered
-  CAbgasZustand* Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
-                           const CAbgasZustand* zweiter, int aufruf) override {
-    CAbgasZustand* z = CWaerme::Berechnen(ein, flags, index, zweiter, aufruf);
-    z->DruckBedarf() = pw;
-    z->Pruef(CAbgasZustand::PR_DRUCK_SUMME) = pw;
-    return z;
-  }
-  CAbgasZustand* Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index, int aufruf) override {
-    if (ein != nullptr) geprueft = *ein;
-    return CWaerme::Pruefe(ein, flags, index, aufruf);
-  }
-};
-
 class DruckKette : public ::testing::Test {
  protected:
   void SetUp() override {
     doc.kopf = &kopf;
     kopf.m_pAufBau = &doc.aufbau;
     pipetest::Heizkessel(waerme, doc.aufbau);
-    waerme.pw = 4.0;
+    // Entered full-load firing data, so that the appliance's own draught requirement counts.
+    waerme.m_Brennstoff.m_nWert = waerme.m_nBrennstoff;
+    waerme.m_MVL.m_dWert = 0.0105;
+    waerme.m_TwVL.m_dWert = 120.0;
+    waerme.m_CO2VL.m_dWert = 9.0;
+    waerme.m_PwVL.m_dWert = 4.0;
+    waerme.m_Teillast.m_nWert = 0;
+    waerme.m_Dh.m_dWert = 0.13;
     pipetest::Rund(verb, doc.aufbau, 0.13, 1.5, 0.5, 0.05);
     pipetest::Rund(schorn, doc.aufbau, 0.16, 9.0, 9.0, 0.12);
     schorn.m_nBelegung = 1;
@@ -59,7 +48,7 @@ class DruckKette : public ::testing::Test {
   CSKopf kopf;
   CSchorn schorn;
   CVerb verb;
-  Waermeerzeuger waerme;
+  CWaerme waerme;
 };
 
 TEST(CalcmiscGasState, PressuresAreTheAccumulatedCheckEntries) {
@@ -92,7 +81,7 @@ TEST_F(DruckKette, CalculationPassHandsTheTopDraughtAndRequirement) {
   EXPECT_EQ(r.Bedingung[0], r.Pz >= r.Pze ? 1 : 0);
 
   // A larger appliance requirement fails the pressure condition.
-  waerme.pw = zug + 10.0;
+  waerme.m_PwVL.m_dWert = zug + 10.0;
   SetBetriebszustandIndex(-1);
   kopf.BerechneBaum();
   EXPECT_EQ(kopf.GetErgebnis(0).Bedingung[0], 0);
@@ -109,13 +98,60 @@ TEST_F(DruckKette, RoomSealedInstallationTakesTheAirSidePressure) {
 }
 
 TEST_F(DruckKette, CheckPassStartsFromTheWindAndReachesTheAppliance) {
+  SetBetriebszustandIndex(-1);
   kopf.BerechneBaum();
+  SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
   kopf.PruefeAlle(nullptr, 0);
   // The top starts the draught with the wind pressure; the chimney adds its net draught, the
   // connecting piece its net resistance to the requirement.
-  EXPECT_NEAR(waerme.geprueft.Zug(), -kopf.m_Muendung.GetWinddruck() + NettoZug(schorn), 1e-9);
-  EXPECT_NEAR(waerme.geprueft.DruckBedarf(), -NettoZug(verb), 1e-9);
-  EXPECT_EQ(waerme.geprueft.LuftseitenDruck(), 0.0);
+  // The appliance adds its own requirement: E = P_W + P_FV (no connector loss into a piece of
+  // the same width, no room linked).
+  const double pz = -kopf.m_Muendung.GetWinddruck() + NettoZug(schorn);
+  const double e = 4.0 - NettoZug(verb);
+  EXPECT_NEAR(waerme.m_Zustand.Zug(), pz, 1e-9);
+  EXPECT_NEAR(waerme.m_Zustand.DruckBedarf(), e, 1e-9);
+  EXPECT_EQ(waerme.m_Zustand.LuftseitenDruck(), 0.0);
+  ASSERT_FALSE(waerme.m_ZustaendeOhne.empty());
+  EXPECT_NEAR(waerme.m_ZustaendeOhne[0].pz, pz, 1e-9);
+  EXPECT_NEAR(waerme.m_ZustaendeOhne[0].pGesamt, e, 1e-9);
+  EXPECT_NEAR(waerme.m_Residuen.back(), pz - e, 1e-9);
+}
+
+// A room-air dependent appliance draws its air through the linked room, whose supply pressure
+// raises the requirement; room-sealed, the air side handed down the chain counts instead.
+TEST_F(DruckKette, CheckPassAddsTheCombustionAirSupply) {
+  CAufRaum raum;
+  raum.m_Foerderdruck.m_dWert = 3.0;
+  waerme.m_pRaum = &raum;
+  waerme.m_RaumNr.m_nWert = 2;
+  double wert = -1.0;
+  int art = -1;
+  waerme.UebernehmeZweigWert(wert, art, 0);
+  EXPECT_EQ(wert, 3.0);
+  EXPECT_EQ(art, 2);
+
+  SetBetriebszustandIndex(-1);
+  kopf.BerechneBaum();
+  SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
+  kopf.PruefeAlle(nullptr, 0);
+  const double e = 4.0 - NettoZug(verb) + 3.0;
+  EXPECT_NEAR(waerme.m_Zustand.DruckBedarf(), e, 1e-9);
+  EXPECT_EQ(waerme.m_Zustand.LuftseitenDruck(), 3.0);
+  EXPECT_EQ(waerme.m_ZustaendeOhne[0].pb, 3.0);
+
+  // Room-sealed: the room no longer supplies the air; the air side (nothing here) does.
+  doc.aufbau.m_Zuluft.m_nWert = 1;
+  SetBetriebszustandIndex(-1);
+  kopf.BerechneBaum();
+  SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
+  kopf.PruefeAlle(nullptr, 0);
+  EXPECT_NEAR(waerme.m_Zustand.DruckBedarf(), 4.0 - NettoZug(verb), 1e-9);
+  EXPECT_EQ(waerme.m_Zustand.LuftseitenDruck(), 0.0);
+
+  // Without a room nothing is handed on.
+  waerme.m_pRaum = nullptr;
+  waerme.UebernehmeZweigWert(wert, art, 0);
+  EXPECT_EQ(wert, 0.0);
 }
 
 // The diagram of the surface-temperature check reruns the check over a range of gas

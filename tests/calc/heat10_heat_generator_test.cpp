@@ -277,31 +277,34 @@ TEST(Foerderdruck, MultipleOccupancyIterationMovesTowardsTheBalance) {
   Gaskessel(w, doc.aufbau);
   w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
   EXPECT_EQ(w.m_MAktuell.m_dWert, w.m_MVL.m_dWert);  // the iteration starts at the load's flow
-  // A chain that offers more draught the less flows: net balance (resistance − draught) grows
-  // linearly with the flow; the appliance needs 5 Pa.
+  // A chain that offers less draught the more flows: the available draught falls linearly with
+  // the flow, the connecting piece costs 2 Pa; the appliance needs 5 Pa.
   const double m0 = w.m_MVL.m_dWert;
   auto kette = [m0](double m) {
     CAbgasZustand g;
-    g.Pruef(CAbgasZustand::PR_DRUCKBILANZ) = -(12.0 - 7.0 * m / m0);  // draught 5 Pa at m0
+    g.Zug() = 14.0 - 7.0 * m / m0;  // 7 Pa left at m0 = 2 Pa piece + 5 Pa appliance
+    g.DruckBedarf() = 2.0;
     return g;
   };
   // Offer 1 Pa too little at the start.
   CAbgasZustand g = kette(m0);
-  g.Pruef(CAbgasZustand::PR_DRUCKBILANZ) += 1.0;
+  g.Zug() -= 1.0;
   w.Pruefe(&g, BZ_VOLLLAST, 0, 0);
   EXPECT_NEAR(w.m_MAktuell.m_dWert, m0 + 1e-7, 1e-15);  // first step: the step size
   double m = w.m_MAktuell.m_dWert;
   for (int i = 0; i < 20 && w.m_Zustand.m_nPruefFlags == 0; ++i) {
     w.Berechnen(nullptr, BZ_VOLLLAST, 0, nullptr, 0);
     g = kette(m);
-    g.Pruef(CAbgasZustand::PR_DRUCKBILANZ) += 1.0;
+    g.Zug() -= 1.0;
     w.Pruefe(&g, BZ_VOLLLAST, 0, 0);
     m = w.m_MAktuell.m_dWert;
   }
   EXPECT_EQ(w.m_Zustand.m_nPruefFlags, 1u);
-  // Balanced where 11 − 7·m/m0 = 5: m = 6/7·m0.
+  // Balanced where 13 − 7·m/m0 = 2 + 5: m = 6/7·m0; the demand handed on is E = P_W + P_FV.
   EXPECT_NEAR(m, 6.0 / 7.0 * m0, m0 * 0.02);
   EXPECT_LT(std::fabs(w.m_Residuen.back()), 0.11);
+  EXPECT_NEAR(w.m_Zustand.DruckBedarf(), 5.0 + 2.0, 1e-9);
+  EXPECT_NEAR(w.m_ZustaendeOhne[0].pz - w.m_ZustaendeOhne[0].pGesamt, w.m_Residuen.back(), 1e-9);
 }
 
 TEST(Waermeerzeuger, PlausibilityFollowsTheSwitches) {
@@ -588,4 +591,29 @@ TEST(WaermeerzeugerDatenbank, TextsEnterTheQueryOnlyAsLiterals) {
   w.m_QnVL.m_dWert = 20.0;
   EXPECT_EQ(w.SuchAusdruck(),
             "HERSTELLER==\"Therma\" .AND. TYP==\"GK \"+'\"'+\"20\"+'\"' .AND. BRST=6 .AND. QN=20.000000");
+}
+
+// The required pressure the chain accumulates starts with the appliance's draught requirement;
+// a connector that opens into a wider module adds its loss to it.
+TEST(Foerderdruck, CalculationStartsTheRequirementWithTheDraught) {
+  pipetest::TestDokument doc;
+  LadeTestBrennstoffe();
+  CWaerme w;
+  Gaskessel(w, doc.aufbau);
+  w.SetzeFolgeQuerschnitt(w.GetEintrittsQuerschnitt());
+  const CAbgasZustand* g = w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->DruckBedarf(), 5.0);
+  EXPECT_EQ(g->Pruef(CAbgasZustand::PR_DRUCK_SUMME), 5.0);
+  w.m_PwVL.m_dWert = 0.0;
+  EXPECT_EQ(w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0)->DruckBedarf(), 0.0);
+
+  w.m_PwVL.m_dWert = 5.0;
+  // A connecting piece is linked, so the sudden enlargement into it counts (ζ = (1 − 1/4)²).
+  testsupport::DocumentQueryScope verbunden(
+      [](int code, std::intptr_t, std::intptr_t) -> std::intptr_t { return code == DQ_VERBINDUNG_VON ? 1 : 0; });
+  w.SetzeFolgeQuerschnitt(4.0 * w.GetEintrittsQuerschnitt());
+  g = w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
+  EXPECT_GT(g->DruckBedarf(), 5.0);
+  EXPECT_EQ(g->Pruef(CAbgasZustand::PR_DRUCK_SUMME), 5.0);
 }

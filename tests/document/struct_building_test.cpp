@@ -97,6 +97,7 @@ TEST_F(StructTest, SingleOccupancyLinksSectionsPieceAndHeatGenerator) {
   EXPECT_EQ(S(0)->m_pVorgaenger, V(0));
   EXPECT_EQ(V(0)->m_pVorgaenger, W(0));
   EXPECT_EQ(W(0)->m_pVorgaenger, nullptr);
+  EXPECT_EQ(W(0)->m_pRaum, &doc_->m_AufRaum);  // its check reads the room's supply pressure
   EXPECT_EQ(S(0)->m_bAbzweigMarke, 1);  // the connecting piece joins the lowest section
   EXPECT_EQ(S(1)->m_bAbzweigMarke, 0);
   EXPECT_EQ(doc_->m_lstModule.size(), 5u);
@@ -338,7 +339,10 @@ TEST_F(StructTest, CommonRoomLinksEveryHeatGeneratorToTheFirstRoom) {
   W(1)->m_RaumNr.m_nWert = 9;
   doc_->m_arrAufRaumMF.Get(1)->m_nRaumGruppe = 7;
   doc_->OrdneAufstellraeumeZu();
-  for (int i = 0; i < doc_->m_arrWaerme.GetSize(); ++i) EXPECT_EQ(doc_->GetAufstellraum(W(i)), doc_->m_arrAufRaumMF.Get(0));
+  for (int i = 0; i < doc_->m_arrWaerme.GetSize(); ++i) {
+    EXPECT_EQ(doc_->GetAufstellraum(W(i)), doc_->m_arrAufRaumMF.Get(0));
+    EXPECT_EQ(W(i)->m_pRaumMF, doc_->m_arrAufRaumMF.Get(0));  // the heat generator's own link too
+  }
 }
 
 TEST_F(StructTest, RoomLinksSurviveMissingRoomRecords) {
