@@ -9,21 +9,7 @@
 
 namespace {
 
-// The oil boiler on a steel chimney with part load: full load and part load passes.
-runs13::Einfach OelStahl() {
-  runs13::Einfach e;
-  e.brennstoffNr = 6;
-  e.qn = 25;
-  e.m = 0.0118;
-  e.tw = 160;
-  e.co2 = 12.5;
-  e.mTL = 0.0075;
-  e.twTL = 130;
-  e.dStutzen = e.dVerb = e.dSchorn = 0.13;
-  e.hSchorn = 8;
-  e.wdwSchorn = 0.22;
-  return e;
-}
+using runs13::OelStahl;  // the oil boiler on a steel chimney: full and part load passes
 
 void BM_Einfach(benchmark::State& state) {
   if (!runs13::LadeBeispielBrennstoffe()) {

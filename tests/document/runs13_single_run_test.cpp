@@ -18,6 +18,9 @@
 namespace {
 
 using runs13::Einfach;
+using runs13::GasBrennwert;
+using runs13::Kaminofen;
+using runs13::OelStahl;
 
 class EinfachRunTest : public ::testing::Test {
  protected:
@@ -31,53 +34,6 @@ class EinfachRunTest : public ::testing::Test {
   runs13::OberflaechenScope ui;
 };
 
-// The installations of the sample data. Fuels by number of the sample fuel table.
-Einfach GasBrennwert() {  // gas condensing boiler, 80 mm plastic liner in a shaft, overpressure
-  Einfach e;
-  e.brennstoffNr = 0;
-  e.qn = 20;
-  e.m = 0.0089;
-  e.tw = 55;
-  e.co2 = 9.0;
-  e.mTL = 0.0022;
-  e.twTL = 35;
-  e.pw = -60;
-  e.dStutzen = e.dVerb = e.dSchorn = 0.08;
-  e.hSchorn = 10;
-  e.artSchorn = 1;
-  e.nass = true;
-  e.ueberdruck = true;
-  return e;
-}
-Einfach OelStahl() {  // oil boiler on a 130 mm single-wall steel chimney
-  Einfach e;
-  e.brennstoffNr = 6;
-  e.qn = 25;
-  e.m = 0.0118;
-  e.tw = 160;
-  e.co2 = 12.5;
-  e.mTL = 0.0075;
-  e.twTL = 130;
-  e.dStutzen = e.dVerb = e.dSchorn = 0.13;
-  e.hSchorn = 8;
-  e.wdwSchorn = 0.22;
-  return e;
-}
-Einfach Kaminofen() {  // log-wood stove on an insulated double-wall chimney
-  Einfach e;
-  e.brennstoffNr = 11;
-  e.qn = 8;
-  e.m = 0.0075;
-  e.tw = 250;
-  e.co2 = 8;
-  e.pw = 12;
-  e.dStutzen = e.dVerb = e.dSchorn = 0.15;
-  e.lVerb = 1.5;
-  e.hVerb = 0.8;
-  e.hSchorn = 7;
-  e.wdwSchorn = 0.4;
-  return e;
-}
 Einfach Luftabgas() {  // concentric air-flue system 80/125, room-air independent
   Einfach e;
   e.brennstoffNr = 0;

@@ -91,18 +91,7 @@ TEST_F(Partnerlauf, NoSolutionGivesOneWarning) {
 
 // A log-wood stove on an insulated double-wall chimney, calculated (the sample fuels).
 std::unique_ptr<CZenthorDoc> KaminofenBerechnet() {
-  runs13::Einfach e;
-  e.brennstoffNr = 11;
-  e.qn = 8;
-  e.m = 0.0075;
-  e.tw = 250;
-  e.co2 = 8;
-  e.pw = 12;
-  e.dStutzen = e.dVerb = e.dSchorn = 0.15;
-  e.lVerb = 1.5;
-  e.hVerb = 0.8;
-  e.hSchorn = 7;
-  e.wdwSchorn = 0.4;
+  runs13::Einfach e = runs13::Kaminofen();
   auto doc = runs13::BaueEinfach(e);
   doc->OnBerechnung();
   return doc;

@@ -29,19 +29,7 @@ class Ausgabe : public exch14::Umgebung {
   }
   // The stove of the sample data on an insulated double-wall chimney, calculated.
   std::unique_ptr<CZenthorDoc> Berechnet() {
-    runs13::Einfach e;
-    e.brennstoffNr = 11;
-    e.qn = 8;
-    e.m = 0.0075;
-    e.tw = 250;
-    e.co2 = 8;
-    e.pw = 12;
-    e.dStutzen = e.dVerb = e.dSchorn = 0.15;
-    e.lVerb = 1.5;
-    e.hVerb = 0.8;
-    e.hSchorn = 7;
-    e.wdwSchorn = 0.4;
-    auto doc = runs13::BaueEinfach(e);
+    auto doc = runs13::BaueEinfach(runs13::Kaminofen());
     doc->OnBerechnung();
     doc->m_Projekt.m_Nummer.m_strWert = "K-8";
     return doc;

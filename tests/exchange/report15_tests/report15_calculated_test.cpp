@@ -26,24 +26,9 @@ class BerechneteAnlageTest : public BerichtTest {
   runs13::OberflaechenScope ui_;
 };
 
-// Oil boiler on a 130 mm single-wall steel chimney, 8 m, with part load.
-runs13::Einfach OelKessel() {
-  runs13::Einfach e;
-  e.brennstoffNr = 6;
-  e.qn = 25;
-  e.m = 0.0118;
-  e.tw = 160;
-  e.co2 = 12.5;
-  e.mTL = 0.0075;
-  e.twTL = 130;
-  e.dStutzen = e.dVerb = e.dSchorn = 0.13;
-  e.hSchorn = 8;
-  e.wdwSchorn = 0.22;
-  return e;
-}
 
 TEST_F(BerechneteAnlageTest, SingleOccupancyInEveryFormat) {
-  auto doc = runs13::BaueEinfach(OelKessel());
+  auto doc = runs13::BaueEinfach(runs13::OelStahl());
   FuelleProjekt(*doc);
   doc->OnBerechnung();
   if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the sample installation did not calculate: " << meldungen_;
