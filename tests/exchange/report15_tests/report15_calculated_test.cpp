@@ -54,6 +54,22 @@ TEST_F(BerechneteAnlageTest, SingleOccupancyInEveryFormat) {
             std::string::npos);
 }
 
+// An overpressure installation proves its pressure with negative values: the proof says "<=",
+// so the printed relation is true whenever the verdict says so.
+TEST_F(BerechneteAnlageTest, OverpressureProofPrintsTheRelationItChecks) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  auto doc = runs13::BaueEinfach(runs13::GasBrennwert());
+  FuelleProjekt(*doc);
+  doc->OnBerechnung();
+  if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the sample installation did not calculate: " << meldungen_;
+  std::string fehler;
+  ASSERT_EQ(ExportiereBericht(*doc, "PDF", Path("gas.pdf"), &fehler, nullptr), 0) << fehler;
+  const std::string text = PdfText(Path("gas.pdf"));
+  EXPECT_NE(text.find("PZ <= PZe"), std::string::npos) << text;
+  EXPECT_NE(text.find(" Pa <= "), std::string::npos) << text;
+  EXPECT_EQ(text.find(" Pa >= "), std::string::npos) << text;
+}
+
 TEST_F(BerechneteAnlageTest, MultipleOccupancyInEveryFormat) {
   auto doc = runs13::BaueMehrfach(2);
   FuelleProjekt(*doc);
