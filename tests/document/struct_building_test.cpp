@@ -13,30 +13,14 @@
 #include "foundation/ui_hooks.h"
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
+#include "struct_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class StructTest : public ::testing::Test {
+class StructTest : public structtest::DokumentTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("struct-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    plat::SetProfileFile((dir_ / "none.ini").string());
-    plat::FlushProfileCache();
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
-    doc_ = std::make_unique<CZenthorDoc>();
-    CZenthorDoc::SetAktivesDokument(doc_.get());
-  }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    doc_.reset();
-    fs::remove_all(dir_);
-  }
-
   // A single occupancy: `abschnitte` and `absVerb` are the 0-based choices of the structure.
   void Einfach(int abschnitte, int absVerb, std::uint32_t code = 0x10000000) {
     CAufBauE& a = doc_->m_AufBau;
@@ -57,8 +41,6 @@ class StructTest : public ::testing::Test {
     }
     a.m_AbsSchorn.m_nWert = abschnitte;
   }
-  CSchorn* S(int i) { return doc_->m_arrSchorn.Get(i); }
-  CVerb* V(int i) { return doc_->m_arrVerb.Get(i); }
   CWaerme* W(int i) { return doc_->m_arrWaerme.Get(i); }
   // The module of a kind with both numbers.
   template <class T>
@@ -72,9 +54,6 @@ class StructTest : public ::testing::Test {
     if (doc_->m_pNavigator) doc_->m_pNavigator->FuerAlle([&](const CNavigate& n) { k.emplace_back(n.m_nArt, n.m_nNummer); });
     return k;
   }
-
-  fs::path dir_;
-  std::unique_ptr<CZenthorDoc> doc_;
 };
 
 using K = CNavigate;

@@ -14,23 +14,16 @@
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
+#include "struct_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class EditTest : public ::testing::Test {
+class EditTest : public structtest::DokumentTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("struct-edit-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    plat::SetProfileFile((dir_ / "none.ini").string());
-    plat::FlushProfileCache();
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
-    doc_ = std::make_unique<CZenthorDoc>();
-    CZenthorDoc::SetAktivesDokument(doc_.get());
+    DokumentTest::SetUp();
     einschraenkung_ = CZenthorDoc::GetEinschraenkung();
     CZenthorDoc::SetEinschraenkung(0);
     alteBox_ = SetMessageBoxHandler([this](const std::string& t, const std::string&, unsigned) {
@@ -43,9 +36,7 @@ class EditTest : public ::testing::Test {
     SetMessageBoxHandler(alteBox_);
     RegistriereStrukturDialoge(alteDialoge_);
     CZenthorDoc::SetEinschraenkung(einschraenkung_);
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    doc_.reset();
-    fs::remove_all(dir_);
+    DokumentTest::TearDown();
   }
 
   // A single occupancy with `n` chimney sections, one connecting piece and one heat generator.
@@ -66,11 +57,6 @@ class EditTest : public ::testing::Test {
     r.m_Wandaufbau.m_Schichten[0].m_Wlz.m_dWert = 0.5;
     r.m_nEingabeStatus = 1;
   }
-  CSchorn* S(int i) { return doc_->m_arrSchorn.Get(i); }
-  CVerb* V(int i) { return doc_->m_arrVerb.Get(i); }
-
-  fs::path dir_;
-  std::unique_ptr<CZenthorDoc> doc_;
   int einschraenkung_ = 0;
   MessageBoxHandler alteBox_;
   CStrukturDialoge alteDialoge_;
