@@ -195,13 +195,7 @@ void CAbgasAbluft::Ausgabe(CObjektArray& liste, int& zeile) {
     w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10040) + a->m_strText);
     w.Zahl(t(10613), b->m_dMNL, "kg/s");
     w.Zahl(t(10620), b->m_dPE, "m³/h");
-    w.Zahl(t(10042), b->m_dH2O, "%");
-    w.Zahl(t(10043), b->m_dCO2, "%");
-    w.Zahl(t(10044), b->m_dR, "J/(kg*K)");
-    w.Gruppe(t(10614));
-    w.Zahlen(t(10046), a->m_dT, b->m_dT, "°C");
-    w.Zahlen(t(10047), a->m_dRho, b->m_dRho, "kg/m³");
-    w.Zahlen(t(10048), a->m_dW, b->m_dW, "m/s");
+    SchreibeMischung(w, *a, *b, 10614);
     w.Gruppe(t(10615));
     w.Zahl(t(10051), b->m_dPZL, "Pa");
     w.Zahl(t(10616), b->m_dZeta, "");

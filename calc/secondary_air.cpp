@@ -455,13 +455,7 @@ void CNebenLuft::Ausgabe(CObjektArray& liste, int& zeile) {
     if (b == nullptr || a == nullptr || b->m_dMNL == 0.0) continue;
     w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10040) + a->m_strText);
     w.Zahl(t(10041), b->m_dMNL, "kg/s");
-    w.Zahl(t(10042), b->m_dH2O, "%");
-    w.Zahl(t(10043), b->m_dCO2, "%");
-    w.Zahl(t(10044), b->m_dR, "J/(kg*K)");
-    w.Gruppe(t(10045));
-    w.Zahlen(t(10046), a->m_dT, b->m_dT, "°C");
-    w.Zahlen(t(10047), a->m_dRho, b->m_dRho, "kg/m³");
-    w.Zahlen(t(10048), a->m_dW, b->m_dW, "m/s");
+    SchreibeMischung(w, *a, *b, 10045);
     w.Gruppe(t(10049));
     if (m_bAktiv != 0) w.Zahl(t(10050), b->m_dPE, "Pa");
     w.Zahl(t(10051), b->m_dPZL, "Pa");
@@ -522,4 +516,14 @@ int CNebenLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
   }
   Dezimal(wert);
   return 1;
+}
+
+void CNebenLuft::SchreibeMischung(CZeilenSchreiber& w, const CNebWerte& a, const CNebWerte& b, unsigned ueberschrift) {
+  w.Zahl(LoadString(10042), b.m_dH2O, "%");
+  w.Zahl(LoadString(10043), b.m_dCO2, "%");
+  w.Zahl(LoadString(10044), b.m_dR, "J/(kg*K)");
+  w.Gruppe(LoadString(ueberschrift));
+  w.Zahlen(LoadString(10046), a.m_dT, b.m_dT, "°C");
+  w.Zahlen(LoadString(10047), a.m_dRho, b.m_dRho, "kg/m³");
+  w.Zahlen(LoadString(10048), a.m_dW, b.m_dW, "m/s");
 }

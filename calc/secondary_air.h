@@ -51,6 +51,8 @@ CNebWerte* NebWerteAt(const CObjektArray& liste, int index);
 // c_p of air at t [°C] in J/(kg·K) (used by every admixture).
 inline double CpLuft(double t) { return 1011.0 + 0.05 * t + 0.0003 * t * t; }
 
+class CZeilenSchreiber;
+
 class CNebenLuft : public CModul, public CQUARNBase {
  public:
   CNebenLuft();
@@ -142,4 +144,7 @@ class CNebenLuft : public CModul, public CQUARNBase {
   static int& ZeilenZaehler();
   // Replaces "." by the user's decimal separator.
   static void Dezimal(std::string& text);
+  // Result lines of the mixed gas after the admixture: composition, then under the heading
+  // `ueberschrift` temperature, density and velocity before (a) and after (b).
+  static void SchreibeMischung(CZeilenSchreiber& w, const CNebWerte& a, const CNebWerte& b, unsigned ueberschrift);
 };
