@@ -363,12 +363,15 @@ bool CZenthorApp::FuehreAuftragAus(CZenthorDoc& doc) {
     return ok;
   }
   if (a.m_nPartner) {
+    // Unattended unless debugging: the calculation hands its result over and ends the program.
+    CZenthorDoc::SetAutomatikLauf(a.m_nDebug == 0);
     const bool ok = lauf(m_Dienste.partnerLauf, "QERMAND");
     if (!ok && !fehler.empty()) QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
     if (a.m_nDebug == 0) BeendeJob(ok ? 0 : 1);
     else if (!ok) m_nJobStatus = 1;
     return ok;
   }
+  CZenthorDoc::SetAutomatikLauf(true);
   const bool ok = lauf(m_Dienste.portalImport, "ZARVWEB");
   if (!ok) QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
   return ok;

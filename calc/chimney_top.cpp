@@ -160,6 +160,10 @@ CAbgasZustand* CSKopf::Pruefe(const CAbgasZustand*, std::int16_t flags, std::int
     m_Zustand.Pruef(CAbgasZustand::PR_LUFTTEMP_REFERENZ) = g.GetLufttemperatur();
   }
   m_Zustand.Zug() = (flags & BZ_MAXZUG) ? 0.0 : -m_Muendung.GetWinddruck();
+  // The temperature condition of a multiple occupancy calculated the records with thermal steady
+  // state; the check pass has to read those, not the pressure condition's.
+  if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0)
+    m_Zustand.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] = QueryDocumentFact(DQ_TEMPERATURBEDINGUNG) != 0 ? 1 : 0;
   m_Zustand.m_nPruefFlags = 1;
   return &m_Zustand;
 }

@@ -13,15 +13,8 @@
 
 namespace {
 
-// Limits of section [WRZ], shared by all heat generators and read once.
-struct WrzGrenzen {
-  bool gelesen = false;
-  double qnMin = 0.5, qnMax = 99999.0, qfMin = 0.5, qfMax = 99999.0, etaMin = 1.0, etaMax = 130.0;
-  double volMin = 1.0, volMax = 150000.0, co2Min = 0.5, co2Max = 25.0, o2Min = 1.0, o2Max = 21.0;
-  double mMin = 0.00001, mMax = 50.0, twMin = 20.0, twMax = 999.0, geoMin = 0.025, geoMax = 2.0;
-  double pwMin = 0.0, pwMax = 500.0, pwuMin = 0.0, pwuMax = 5000.0;
-};
-WrzGrenzen g_Grenzen;
+bool g_bGrenzenGelesen = false;
+CWaerme::CGrenzen g_Grenzen;
 
 // Field keys of the page: F1 help, F2 preset, F3 proposal, F4 selection, F5 unit, F6 alternative.
 constexpr std::uint16_t F1 = 8, F2 = 2, F3 = 1, F4 = 32, F5 = 4, F6 = 16;
@@ -30,10 +23,10 @@ constexpr std::uint16_t UD = CWerte::EING_UDOUBLE, SD = CWerte::EING_DOUBLE, TX 
 }  // namespace
 
 void CWaerme::LeseGrenzen() {
-  if (g_Grenzen.gelesen) return;
-  g_Grenzen.gelesen = true;
+  if (g_bGrenzenGelesen) return;
+  g_bGrenzenGelesen = true;
   auto lies = [](const char* key, const char* def) { return plat::AtoF(plat::GetProfileString("WRZ", key, def)); };
-  WrzGrenzen& g = g_Grenzen;
+  CGrenzen& g = g_Grenzen;
   g.qnMin = lies("Qnmin", "0.5");
   g.qnMax = lies("Qnmax", "99999.0");
   g.qfMin = lies("Qfmin", "0.5");
@@ -58,6 +51,11 @@ void CWaerme::LeseGrenzen() {
   g.pwuMax = lies("Pwumax", "5000.0");
 }
 
+const CWaerme::CGrenzen& CWaerme::Grenzen() {
+  LeseGrenzen();
+  return g_Grenzen;
+}
+
 CWaerme::CWaerme() : m_Zeta(nullptr) { InitWerte(); }
 
 CWaerme::CWaerme(CAufBauE* aufbau) : m_Zeta(nullptr), m_pAufBau(aufbau) { InitWerte(); }
@@ -76,8 +74,7 @@ void CWaerme::InitWerte() {
   m_VolFlag = m_QfFlag = m_O2Flag = m_PwuFlag = 0;
   m_bInBetrieb = 1;
   m_AusDatenbank = 1;
-  LeseGrenzen();
-  const WrzGrenzen& g = g_Grenzen;
+  const CGrenzen& g = Grenzen();
 
   m_Hersteller.Init(107, 131, 10419, F1 | F2 | F4 | F6, TX, 0, 0, 0, 0, 0, 0, 0);
   m_Typ.Init(108, 131, 10712, F1 | F6, TX, 0, 0, 0, 0, 0, 0, 0);
@@ -134,6 +131,8 @@ void CWaerme::InitWerte() {
   m_FreieKennlinie.Init(1394, 136, 40, F1, TX, 0, 0, 0, 0, 0, 0, 0);
   m_RaumNr.Init(1218, 0, 40, F1, TX, 0, 0, 0, 0, 0, 0, 0);
   m_Teillast.Init(128, 141, 56, F1, TX, 0, 0, 0, 0, 0, 0, 0);
+
+  SetzeGruppenEinheiten();
 
   m_QForm.m_nWert = plat::GetProfileInt("WRZ", "QFORM", 0);
   m_Einstellwert.m_nWert = 0;

@@ -71,6 +71,13 @@ class CWaerme : public CModul, public CQUARNBase {
     int inBetrieb = 1;              // 1 while the appliance ran in this state
     int flags = 0;                  // operating-state mode bits
     bool nichtMoeglich = false;     // the overpressure could not be reached
+    bool rueckfall = false;         // the last step fell back to the best mass flow tried
+    std::uint8_t zustandFlag = 0;   // set by the driver: the stage pass of this state failed
+    // Fitting of the module below charged to the heat generator (branch or other connection
+    // fitting); written by the draught balance, 0 without such a fitting.
+    double zeta23B = 0.0;           // ζ of the fitting
+    double p23B = 0.0;              // its loss ζ·ρ/2·w² [Pa]
+    double pgB = 0.0;               // pressure from the change of velocity through it [Pa]
   };
 
   CWaerme();
@@ -87,6 +94,14 @@ class CWaerme : public CModul, public CQUARNBase {
   // (Re)initialises attributes, limits, switches and the state records.
   void InitWerte();
   static void LeseGrenzen();
+  // Input limits of section [WRZ], shared by all heat generators and read once per process.
+  struct CGrenzen {
+    double qnMin = 0.5, qnMax = 99999.0, qfMin = 0.5, qfMax = 99999.0, etaMin = 1.0, etaMax = 130.0;  // [kW], [%]
+    double volMin = 1.0, volMax = 150000.0, co2Min = 0.5, co2Max = 25.0, o2Min = 1.0, o2Max = 21.0;  // [m³/h], [%]
+    double mMin = 0.00001, mMax = 50.0, twMin = 20.0, twMax = 999.0, geoMin = 0.025, geoMax = 2.0;  // [kg/s], [°C], [m]
+    double pwMin = 0.0, pwMax = 500.0, pwuMin = 0.0, pwuMax = 5000.0;  // [Pa]
+  };
+  static const CGrenzen& Grenzen();
 
   // Builds the gas-state record of the operating state's firing values for both variants.
   CAbgasZustand* Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
@@ -144,10 +159,38 @@ class CWaerme : public CModul, public CQUARNBase {
   // Proposals by fuel group from the nominal output [kW]; `status` receives 1 (capped) or 2.
   double VorschlagWirkungsgrad(double qn, std::int16_t& status) const;
   double VorschlagCO2(double qn, std::int16_t& status) const;
+  // Draught proposal [Pa] by fuel group from the nominal output [kW]; `status` receives 1 (capped)
+  // or 2. In a multiple occupancy the curves' default draught of `kurvenTyp` (0 full load, 1 part
+  // load).
+  double VorschlagFoerderdruck(double qn, std::int16_t& status, int kurvenTyp = 0);
   // A set value between part load (a) and full load (b) at the set-value output.
   double InterpoliereEinstellwert(double a, double b) const;
-  // Recomputes the dependent firing values of full and part load (heat input, mass flow).
+  // Every set-value quantity interpolated between part and full load (set-value operation on).
+  void BerechneEinstellwerte();
+  // Recomputes the dependent firing values after an input changed: volume input, open fireplace,
+  // or the full-load and part-load chains (efficiency, heat input, CO2, mass flow, draught).
   void BerechneAbhaengigeWerte();
+  // Proposes the part-load values from the full-load values (a quarter of the output, a third of
+  // the mass flow, then settled with the proposals).
+  void SchaetzeTeillast();
+  // Heat input and output of the load (1 full load, 2 part load) from its entered mass flow.
+  void LeistungAusMassenstrom(int last);
+  // Flue-gas mass flow [kg/s] of an open fireplace from its opening (stores the opening area).
+  double MassenstromKamin();
+  // Draught requirement [Pa] of an open fireplace at m [kg/s] (0: the full-load mass flow).
+  double FoerderdruckKamin(double m = 0.0) const;
+  // Stores the free cross-section of the combustion-air side [m²] (annulus or separate duct).
+  void BerechneLuftQuerschnitt();
+  // Display-unit groups of the firing data. A group's unit is read from the settings once per
+  // process, holds for every heat generator and changes only through fnEinheitChanged (0 for an
+  // unknown group, or before the first heat generator was made).
+  enum : int { EINHEIT_LEISTUNG = 0, EINHEIT_MASSENSTROM, EINHEIT_TEMPERATUR, EINHEIT_DRUCK, EINHEIT_STUTZEN,
+               EINHEIT_OEFFNUNG, EINHEIT_GRUPPEN };
+  static std::uint16_t GetGruppenEinheit(int gruppe);
+  // The values that show their quantity in the unit of `gruppe`.
+  std::vector<CWerte*> EinheitenGruppe(int gruppe);
+  // Reads the group units once, then gives every value of a group its group's unit.
+  void SetzeGruppenEinheiten();
   // Flue-gas mass flow [kg/s] of the load bits (2 part load, 1 operating point), else 0.
   double GetMassenstrom(int last) const;
 
@@ -193,6 +236,9 @@ class CWaerme : public CModul, public CQUARNBase {
   // the shortfall is stored with the state.
   double PruefeFoerderdruck(int index, int last, double x);
   double GetFoerderdruckDefizit(int flags) const;
+  // Value `index` of the embedded draught diverter's list: the draught it needs in that operating
+  // state [Pa]; 0 beyond its records.
+  double GetNebenluftWert(int index) const;
   bool IsUnterdruck() const;
   // Index of the tried mass flow with the smallest residual, which becomes the remembered mass
   // flow; -1 when none was tried. `leeren` empties the iteration arrays afterwards.
@@ -205,6 +251,34 @@ class CWaerme : public CModul, public CQUARNBase {
   // The remembered mass flow [kg/s] of state `index` moved toward its draught balance for load
   // `last` (1 or 2); the multiple-occupancy driver calls it between its stages.
   void KorrigiereMassenstrom(int last, int index);
+
+  // --- per-state results and marks of the multiple-occupancy run ---
+  // What one operating state leaves for the result matrices.
+  struct CZustandsErgebnis {
+    int belegung = 0, position = 0;  // occupancy and position, counted from 0
+    double druck1 = 0.0;             // available draught (maximum-draught pass: required draught) [Pa]
+    double druck2 = 0.0;             // total demand (maximum-draught pass: largest underpressure) [Pa]
+    double pb = 0.0;                 // combustion-air supply pressure [Pa]
+    double mLast = 0.0;              // mass flow of the load [kg/s]
+    double mIst = 0.0;               // mass flow found [kg/s]
+    int nichtBerechnet = 0;          // 1: visited fewer times than asked and not marked
+  };
+  // Results of state `index` for mode bits `modus` (1 operating point, 2 part load, 0x80 the
+  // maximum-draught pass); false when the state does not exist (all outputs 0).
+  bool GetZustandsErgebnis(int index, int modus, CZustandsErgebnis& e, int besuchsGrenze = 0) const;
+  // From `position` on, the first state in which the appliance was in operation; its results and
+  // its index in `position`. False when part load is asked of an appliance without it.
+  bool GetNaechstesZustandsErgebnis(int& position, int modus, CZustandsErgebnis& e) const;
+  // Value `code` (1..9) of the state's record (`mit`: the steady-state list); false beyond it.
+  bool GetZustandsWert(int mit, int index, int code, double& wert) const;
+  // Adds the state's mass flow and the operating mass flow [kg/s] to the two sums.
+  void SummiereZustand(int index, double& summeZustand, double& summeBetrieb) const;
+  // Sets the driver's flag byte of state `index` in both lists.
+  void SetZustandFlag(std::uint8_t flag, int index);
+  std::uint8_t GetZustandFlag(int index) const;
+  // Curves as the appliance page chooses them from the fuel, for an appliance that has none yet;
+  // true when curves were set.
+  bool SetzeStandardKennlinie();
 
   // --- connector ---
   // Stores the neighbour's connection fitting (kind, ζ, angle [°]) and hands back the own.
@@ -260,6 +334,11 @@ class CWaerme : public CModul, public CQUARNBase {
   double m_dSchritt = 1e-7;            // first step [kg/s]
   int m_bStopp = 0;
   int m_bSaugerMassnahme = 0;          // fan measure chosen: 20 Pa more draught, no iteration
+  // Marks of the multiple-occupancy driver: shut off (the state is not calculated, only marked)
+  // and idle in an each-alone stage (one appliance fewer shares the correction).
+  int m_bAbgesperrt = 0;
+  int m_bRuhend = 0;
+  int m_nPwuModus = 0;                 // setting [WRZ] "PwuModus", read when a state starts
 
   // --- working values of the current operating state (read by the chain) ---
   std::int32_t m_nBrennstoff = 0;    // 0-based index into BrennstoffListe
@@ -285,9 +364,9 @@ class CWaerme : public CModul, public CQUARNBase {
   // --- CQUARNBase ---
   void fnGetVorschlag(CWerte* wert) override;
   void fnSetVorschlag() override {}
-  void fnEinheitChanged(CWerte*) override {}
+  void fnEinheitChanged(CWerte* wert) override;
   int fnWechselEingabe(CWerte* wert) override;
-  void fnEingabeGrenzen() override {}
+  void fnEingabeGrenzen() override;
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 

@@ -202,11 +202,19 @@ void CWaerme::ResetBetriebszustand(int index) {
 // --- operating-state records --------------------------------------------------------------------
 
 void CWaerme::SichereZustaende(std::int16_t index) {
+  if (index < 0 || index > m_LetzterZustand) {
+    // Read once per new state: the balance of every pass asks for it.
+    m_nPwuModus = plat::GetProfileInt("WRZ", "PwuModus", 0) != 0 ? 1 : 0;
+  }
   if (index < 0) {
     m_MAktuell.m_dWert = 0.0;
     m_dVorherM = m_dVorherPz = m_dVorherE = 0.0;
-    m_ZustaendeOhne.assign(1, CZustand());
-    m_ZustaendeMit.assign(1, CZustand());
+    // A run adds a state per stage and appliance; room for them spares copying the records.
+    for (std::vector<CZustand>* liste : {&m_ZustaendeOhne, &m_ZustaendeMit}) {
+      liste->clear();
+      liste->reserve(16);
+      liste->emplace_back();
+    }
     m_LetzterZustand = 0;
     m_Residuen.clear();
     m_Massenstroeme.clear();
@@ -260,12 +268,24 @@ void CWaerme::LadeBetriebswerte(std::int16_t flags, CZustand& z) {
   const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
   m_nBrennstoff = m_Brennstoff.m_nWert;
   if (m_Flaeche.m_dWert <= 0.0 && m_Dh.m_dWert > 0.0) m_dStutzenD = m_Dh.m_dWert;
-  auto starteIteration = [this](double mStart) {
+  // The state's first visit starts the iteration: from the set value of an appliance in
+  // operation, else from the mass flow the driver remembered (its load's flow before a stage).
+  auto starteIteration = [this](double mLast, bool vorrangLast) {
     if (m_dVorherM != 0.0) return;
-    m_MAktuell.m_dWert = m_bInBetrieb ? mStart : m_MIteration;
+    m_MAktuell.m_dWert = (m_bInBetrieb && vorrangLast) || !(m_MIteration > 0.0) ? mLast : m_MIteration;
     m_nErsterSchritt = 0;
     m_bStopp = 0;
     m_dSchritt = 1e-7;
+  };
+  // The temperature condition reads the curves with thermal steady state.
+  const int beharrung = mehrfach && QueryDocumentFact(DQ_TEMPERATURBEDINGUNG) != 0 ? 1 : 0;
+  const bool raumluftunabhaengig = m_pAufBau != nullptr && m_pAufBau->m_Zuluft.m_nWert != 0;
+  auto kurvenTemperatur = [&](int last, double mRef) {
+    if (m_bInBetrieb || !raumluftunabhaengig) return GetKennlinienWert(last, beharrung, m_dMassenstrom, mRef);
+    // Air drawn through an idle appliance from the air side has the air side's temperature.
+    double t = 0.0;
+    if (QueryDocumentDouble(76, t, beharrung ? 1 : 2)) return t;
+    return GetKennlinienWert(last, beharrung, m_dMassenstrom, mRef);
   };
   const bool teillast = (flags & BZ_TEILLAST) != 0 && m_Teillast.m_nWert && !m_Einstellwert.m_nWert;
   if (!teillast) {
@@ -292,9 +312,9 @@ void CWaerme::LadeBetriebswerte(std::int16_t flags, CZustand& z) {
     m_dAbgasTemp = m_TwEW.m_dWert;
     m_dCO2 = m_CO2EW.m_dWert;
     if (mehrfach) {
-      starteIteration(m_MEW.m_dWert);
+      starteIteration(m_MEW.m_dWert, m_Einstellwert.m_nWert != 0);
       m_dMassenstrom = m_MAktuell.m_dWert;
-      m_dAbgasTemp = GetKennlinienWert(LAST_BETRIEB, 0, m_dMassenstrom, m_MEW.m_dWert);
+      m_dAbgasTemp = kurvenTemperatur(LAST_BETRIEB, m_MEW.m_dWert);
       m_dCO2 = BerechneCO2Betrieb(LAST_BETRIEB);
     }
     if ((flags & BZ_SAUGER) && !m_Einstellwert.m_nWert && CheckBrennstoffArt2()) {
@@ -317,9 +337,9 @@ void CWaerme::LadeBetriebswerte(std::int16_t flags, CZustand& z) {
     m_dAbgasTemp = m_TwTL.m_dWert;
     m_dCO2 = m_CO2TL.m_dWert;
     if (mehrfach) {
-      starteIteration(m_MTL.m_dWert);
+      starteIteration(m_MTL.m_dWert, true);
       m_dMassenstrom = m_MAktuell.m_dWert;
-      m_dAbgasTemp = GetKennlinienWert(LAST_TEILLAST, 0, m_dMassenstrom, m_MTL.m_dWert);
+      m_dAbgasTemp = kurvenTemperatur(LAST_TEILLAST, m_MTL.m_dWert);
       m_dCO2 = BerechneCO2Betrieb(LAST_TEILLAST);
     }
     if (flags & BZ_MAXZUG)
@@ -344,7 +364,28 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   BerechneStutzenUebergang();
   SichereZustaende(index);
   const std::size_t zi = index < 0 ? 0 : static_cast<std::size_t>(index);
-  CZustand& z = m_ZustaendeOhne[std::min(zi, m_ZustaendeOhne.size() - 1)];
+  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  // A multiple occupancy calculates one variant per pass: the temperature condition works on the
+  // records with thermal steady state, the pressure condition on those without.
+  const bool mitListe = mehrfach && QueryDocumentFact(DQ_TEMPERATURBEDINGUNG) != 0;
+  if (mehrfach) {
+    m_Zustand.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] = mitListe ? 1 : 0;
+    // A shut-off appliance (closed flap, or shut off by the driver) passes no gas at all.
+    const bool klappeZu = !m_bInBetrieb && QueryDocumentFact(63, reinterpret_cast<std::intptr_t>(this)) != 0;
+    if (klappeZu || m_bAbgesperrt) {
+      for (std::vector<CZustand>* liste : {&m_ZustaendeOhne, &m_ZustaendeMit}) {
+        CZustand& r = (*liste)[std::min(zi, liste->size() - 1)];
+        r.inBetrieb = 0;
+        r.rechnen.m_dMassenstrom = 0.0;
+      }
+      m_dMassenstrom = m_dLuftMassenstrom = 0.0;
+      m_Zustand.m_nAnschlussWerte[ANSCHLUSS_IN_BETRIEB] = 0;
+      if (m_bAbgesperrt) m_Zustand.m_nAnschlussWerte[ANSCHLUSS_KEIN_DURCHFLUSS] = 1;
+      return &m_Zustand;
+    }
+  }
+  std::vector<CZustand>& zustaende = mitListe ? m_ZustaendeMit : m_ZustaendeOhne;
+  CZustand& z = zustaende[std::min(zi, zustaende.size() - 1)];
   if (HatFeuerungsdaten()) LadeBetriebswerte(flags, z);
 
   CGrunddaten* gd = m_pAufBau != nullptr ? &m_pAufBau->GetGrunddaten() : nullptr;
@@ -354,12 +395,13 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   if (b == nullptr) throw 1;  // a fuel that is not loaded leaves no solution
 
   const bool inBetrieb = m_bInBetrieb != 0 && (flags & (BZ_VOLLLAST | BZ_TEILLAST)) != 0;
-  const double m = inBetrieb ? m_dMassenstrom : 0.0;
+  // An idle appliance of a multiple occupancy passes air at the mass flow its balance asks for.
+  const double m = inBetrieb || (mehrfach && aufruf == 0) ? m_dMassenstrom : 0.0;
   for (int variante : {1, 0}) {
     CGasBlock& blk = m_Zustand.Gas(variante);
     m_Stoff.m_nFeuchte = CStoff::TROCKEN;
     blk.m_dCO2 = m_dCO2;
-    blk.m_dH2O = m_Stoff.BerechneWasserdampf(m_nBrennstoff, m_dCO2);
+    blk.m_dH2O = inBetrieb || !mehrfach ? m_Stoff.BerechneWasserdampf(m_nBrennstoff, m_dCO2) : 1.1;
     blk.m_dR = m_Stoff.BerechneGaskonstante(m_nBrennstoff, m_dCO2);
     blk.m_dT = m_dAbgasTemp;
     blk.m_dC = b->FC0;
@@ -379,7 +421,7 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   m_Zustand.m_nFeuchte = CStoff::TROCKEN;
   m_Zustand.m_dQuerschnitt = GetEintrittsQuerschnitt();
   m_Zustand.m_dMassenstrom = m;
-  m_Zustand.m_dLuftMassenstrom = inBetrieb ? m_dLuftMassenstrom : 0.0;
+  m_Zustand.m_dLuftMassenstrom = inBetrieb ? m_dLuftMassenstrom : m;
   m_Zustand.m_dWrzWerte[WRZ_TU_B] = g.GetLufttemperatur();
   m_Zustand.m_dWrzWerte[WRZ_RHO_LUFT] = g.GetLuftdichte();
   m_Zustand.m_nAnschlussWerte[ANSCHLUSS_IN_BETRIEB] = inBetrieb ? 1 : 0;
@@ -443,15 +485,21 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
     return &m_Zustand;
 
   const int n = std::max<int>(1, static_cast<int>(QueryDocumentFact(kDqAnzahlWaerme)));
-  const bool pwuModus = plat::GetProfileInt("WRZ", "PwuModus", 0) != 0;
+  const bool pwuModus = m_nPwuModus != 0;
   const int last = ((flags & BZ_TEILLAST) && m_Teillast.m_nWert && !m_Einstellwert.m_nWert) ? LAST_TEILLAST
                                                                                            : LAST_BETRIEB;
-  CZustand& r = m_ZustaendeOhne[static_cast<std::size_t>(index)];
+  const bool mitListe = ein->m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] != 0;
+  CZustand& r = (mitListe ? m_ZustaendeMit : m_ZustaendeOhne)[static_cast<std::size_t>(index)];
   if (r.besuche == 0) {
     m_Residuen.clear();
     m_Massenstroeme.clear();
   }
   ++r.besuche;
+  r.rueckfall = false;
+  if (!m_bInBetrieb && QueryDocumentFact(63, reinterpret_cast<std::intptr_t>(this)) != 0) {
+    m_Zustand.m_nPruefFlags &= 1u;
+    return &m_Zustand;
+  }
 
   // Draught requirement at the current mass flow; an appliance whose curve asks for no draught
   // at its nominal flow enters the balance with 0 unless the overpressure mode says otherwise.
@@ -510,8 +558,11 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
     const double dm = mR - m_dVorherM;
     const double rVorher = m_dVorherPz - m_dVorherE;
     const double dr = rest - rVorher;
-    // Curves of kind 0 share one correction among all appliances of the chimney.
-    const double d = m_Kennlinie.m_Art.m_nWert == 0 || m_Kennlinie.m_Art.m_nWert < 0 ? n : 1.0;
+    // Curves of kind 0 share one correction among all appliances of the chimney (one fewer when
+    // an idle appliance shares its room through a transfer opening).
+    double d = 1.0;
+    if (m_Kennlinie.m_Art.m_nWert == 0)
+      d = m_pAufBau != nullptr && m_pAufBau->m_Ueberstroem.m_nWert != 0 && m_bRuhend && n > 1 ? n - 1 : n;
     if (dm == 0.0 || dr == 0.0) {
       neu = mR + m_dSchritt;
     } else {
@@ -531,6 +582,7 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
       const double best = m_Massenstroeme.empty() ? 2e-9 : m_MIteration;
       r.rechnen.m_dMassenstrom = best;
       m_dSchritt = 1e-7;
+      r.rueckfall = true;
       m_dVorherM = mR;
       m_MAktuell.m_dWert = best;
       m_dVorherPz = r.pz;

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
+#include "calc/installation_room.h"
 #include "calc/installation_structure.h"
 #include "calc/print_context.h"
 #include "foundation/fuel_list.h"
@@ -31,6 +33,27 @@ std::string MitDezimaltrenner(std::string text) {
 
 bool Mehrfach() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
 
+// Document query 50: 1 while the installation has no active flue-gas fan.
+constexpr int kDqKeinSauger = 50;
+
+// A pressure [Pa] shown like `art`: its display unit and decimals, without the proposal mark
+// that `art` itself may carry.
+std::string InEinheitVon(const CWDouble& art, double wert) {
+  CWDouble w;
+  w.m_nEinheit = art.m_nEinheit;
+  w.m_nEinheitIntern = art.m_nEinheitIntern;
+  w.m_dWert = wert;
+  return w.GetText();
+}
+
+// Short text of a value [internal unit of `art`] that is printed without unit conversion.
+std::string KurzIntern(const CWDouble& art, double wert) {
+  CWDouble w;
+  w.m_nEinheit = w.m_nEinheitIntern = art.m_nEinheitIntern;
+  w.m_dWert = wert;
+  return w.GetShortText();
+}
+
 // "%s (Belegung %d, Position %d)" filled by hand, so that a text never acts as a format.
 std::string MitBelegung(const std::string& name, int belegung, int position) {
   std::string f = Text(10245, "%s (Belegung %d, Position %d)");
@@ -41,6 +64,59 @@ std::string MitBelegung(const std::string& name, int belegung, int position) {
     if (d != std::string::npos) f.replace(d, 2, std::to_string(zahl));
   }
   return f;
+}
+
+// The curve sets of a multiple occupancy: first the flue-gas temperature curves with and without
+// steady state (y0 in the unit column, so that the six coefficients fit one line), then the
+// draught curves b0..b4; part-load and set-value sets only where those loads are on.
+void DruckeKennlinien(CWaerme& w, CObjektArray& liste, int nr) {
+  auto zeile = [&](int level, const std::string& text) {
+    CAusgabeZeile* z = AddAusgabeZeile(liste, nr, w.m_nBelegung, w.m_nPosition, level);
+    z->m_strText = text;
+    return z;
+  };
+  struct Satz {
+    int index;
+    unsigned id;
+    const char* text;
+  };
+  std::vector<Satz> saetze = {{CWRZKennlinie::SATZ_AUS, 10235, "- außer Betrieb"},
+                              {CWRZKennlinie::SATZ_VOLLLAST, 10236, "- in Betrieb, Volllast"}};
+  if (w.m_Teillast.m_nWert != 0) saetze.push_back({CWRZKennlinie::SATZ_TEILLAST, 10237, "- in Betrieb, Teillast"});
+  if (w.m_Einstellwert.m_nWert != 0)
+    saetze.push_back({CWRZKennlinie::SATZ_EINSTELLWERT, 10238, "- in Betrieb, Einstellwert"});
+
+  zeile(1, Text(10227, "Kennlinie Abgastemperatur"))->m_strWert1 = Text(10228, "MIT Beharrung - OHNE Beharrung");
+  CAusgabeZeile* k = zeile(0, "");
+  k->m_strEinheit = Text(10229, "y0/°C");
+  k->m_strWert1 = Text(10230, "y1/°C  ");
+  k->m_strWert2 = Text(10231, "y2    ");
+  k->m_strWert3 = Text(10232, "y0/°C  ");
+  k->m_strWert4 = Text(10233, "y1/°C  ");
+  k->m_strWert5 = Text(10234, "y2    ");
+  for (const Satz& s : saetze) {
+    CWRZKennlinieFaktoren& f = w.m_Kennlinie.m_Satz[s.index];
+    CAusgabeZeile* z = zeile(0, Text(s.id, s.text));
+    z->m_strEinheit = f.m_Mit[0].GetShortText();
+    z->m_strWert1 = f.m_Mit[1].GetShortText();
+    z->m_strWert2 = f.m_Mit[2].GetShortText();
+    z->m_strWert3 = f.m_Ohne[0].GetShortText();
+    z->m_strWert4 = f.m_Ohne[1].GetShortText();
+    z->m_strWert5 = f.m_Ohne[2].GetShortText();
+  }
+
+  k = zeile(0, Text(10239, "Kennlinie Förderdruck"));
+  k->m_strWert1 = Text(10240, "b0    ");
+  k->m_strWert2 = Text(10241, "b1    ");
+  k->m_strWert3 = Text(10242, "b2    ");
+  k->m_strWert4 = Text(10243, "b3    ");
+  k->m_strWert5 = Text(10244, "b4    ");
+  for (const Satz& s : saetze) {
+    CWRZKennlinieFaktoren& f = w.m_Kennlinie.m_Satz[s.index];
+    CAusgabeZeile* z = zeile(0, Text(s.id, s.text));
+    z->m_strEinheit = f.m_B[0].GetEinheitName();
+    for (int i = 0; i < 5; ++i) z->Text(1 + i) = f.m_B[i].GetShortText();
+  }
 }
 
 }  // namespace
@@ -100,14 +176,21 @@ int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
       wert = (m_PwuFlag ? wahl(m_PwuTL, m_PwuEW, m_PwuVL) : wahl(m_PwTL, m_PwEW, m_PwVL)).GetText();
       einheit = m_PwVL.GetEinheitName();
       break;
-    case 6:
-      // May stay empty; the draught diverter's value is not offered here.
-      if (m_PwuFlag && !Mehrfach() && !ueberdruck && r != nullptr) {
+    case 6: {
+      // May stay empty. An atmospheric appliance of a single occupancy shows the draught its
+      // diverter needs, which then takes the place of the overpressure shortfall.
+      const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
+      if (!Mehrfach() && b != nullptr && b->ATMO != 0) {
+        label = Text(10825, "Pwtat");
+        wert = InEinheitVon(m_PwVL, GetNebenluftWert(zustand));
+        einheit = m_PwVL.GetEinheitName();
+      } else if (m_PwuFlag && !Mehrfach() && !ueberdruck && r != nullptr) {
         label = Text(10672, "Pwotat");
-        wert = plat::Format("%.2f", r->defizit);
+        wert = InEinheitVon(m_PwuVL, r->defizit);
         einheit = m_PwVL.GetEinheitName();
       }
       break;
+    }
     case 7:
       label = Text(10215, "Dhw");
       wert = m_Dh.GetText();
@@ -159,23 +242,33 @@ void CWaerme::Ausgabe(CObjektArray& liste, int& zeile) {
   if (QueryDocumentFact(0) != 0 && !Mehrfach()) m_StroemSicherung.Ausgabe(liste, zeile);
 }
 
+double CWaerme::GetNebenluftWert(int index) const {
+  const CNebWerte* r = m_StroemSicherung.GetErgebnis(0, index);
+  return r != nullptr ? r->m_dPNL : 0.0;
+}
+
 void CWaerme::Zwischenergebnisse(int von, int bis, int& zeile, CObjektArray& liste) {
-  bis = std::min(bis, static_cast<int>(m_ZustaendeOhne.size()));
-  if (von < 0 || von >= bis) return;
+  const int anzahl = static_cast<int>(m_ZustaendeOhne.size());
+  von = std::max(von, 0);
+  bis = std::min(bis, anzahl);
+  // The table keeps its rows when no state was calculated, like the sections' tables beside it;
+  // only the columns are missing then.
+  const CZustand* erster = von < anzahl ? &m_ZustaendeOhne[static_cast<std::size_t>(von)] : nullptr;
   AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 1)->m_strText = " ";
   std::string kopf = MitBelegung(Text(10216, "Feuerstätte"), m_nBelegung, m_nPosition);
   kopf = plat::ToUpper(kopf);
   AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 2)->m_strText = kopf;
   // Each quantity: from the record without steady state, or the one with it when the first
-  // requested record's key value is 0.
+  // requested record's key value is 0 (the state ran only with steady state).
   auto zeileVon = [&](const std::string& label, const char* einheit, auto wert, auto schluessel, double faktor) {
-    const bool mit = schluessel(m_ZustaendeOhne[static_cast<std::size_t>(von)]) == 0.0 && m_ZustaendeMit.size() >= m_ZustaendeOhne.size();
+    const bool mit = erster != nullptr && schluessel(*erster) == 0.0;
     CAusgabeZeile* z = AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 0);
     z->m_strText = label;
     z->m_strEinheit = einheit;
     int spalte = 0;
     for (int i = von; i < bis; ++i) {
-      const CZustand& r = (mit ? m_ZustaendeMit : m_ZustaendeOhne)[static_cast<std::size_t>(i)];
+      const auto k = static_cast<std::size_t>(i);
+      const CZustand& r = mit && k < m_ZustaendeMit.size() ? m_ZustaendeMit[k] : m_ZustaendeOhne[k];
       SetzeAusgabeWert(spalte, z, wert(r) * faktor);
     }
   };
@@ -194,16 +287,28 @@ void CWaerme::Zwischenergebnisse(int von, int bis, int& zeile, CObjektArray& lis
   zeileVon(Text(10253, "tats. notw. Förderdruck Zuluft"), "Pa", [](const CZustand& r) { return r.pb; }, temp, 1.0);
   const bool ueberdruck = m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0;
   const double f = ueberdruck ? -1.0 : 1.0;
+  auto pz = [](const CZustand& r) { return r.pz; };
+  auto pGesamt = [](const CZustand& r) { return r.pGesamt; };
   zeileVon(ueberdruck ? Text(10284, "vorhand. Überdruck Abgaseinführung :") : Text(10254, "notw. Unterdruck Abgaseinführung"),
-           "Pa", [](const CZustand& r) { return r.pz; }, temp, f);
-  zeileVon(ueberdruck ? Text(10282, "Überdruck Abgaseinführung :") : Text(10255, "Unterdruck Abgaseinführung"), "Pa",
-           [](const CZustand& r) { return r.pGesamt; }, temp, f);
+           "Pa", pz, temp, f);
+  // Without an active fan the second pressure at the flue inlet is the first one again.
+  const std::string zweite =
+      ueberdruck ? Text(10282, "Überdruck Abgaseinführung :") : Text(10255, "Unterdruck Abgaseinführung");
+  if (QueryDocumentFact(kDqKeinSauger) != 0)
+    zeileVon(zweite, "Pa", pz, temp, f);
+  else
+    zeileVon(zweite, "Pa", pGesamt, temp, f);
   zeileVon("Pr", "Pa", [](const CZustand& r) { return r.rechnen.m_PR.m_dWert; }, temp, 1.0);
   zeileVon("Pg", "Pa", [](const CZustand& r) { return r.rechnen.m_PG.m_dWert; }, temp, 1.0);
-  const CZustand& erster = m_ZustaendeOhne[static_cast<std::size_t>(von)];
-  if (erster.rechnen.m_Zeta23.m_dWert != 0.0) {
+  if (erster == nullptr) return;
+  if (erster->rechnen.m_Zeta23.m_dWert != 0.0) {
     zeileVon("Zeta23", "", [](const CZustand& r) { return r.rechnen.m_Zeta23.m_dWert; }, temp, 1.0);
     zeileVon("P23", "Pa", [](const CZustand& r) { return r.rechnen.m_P23.m_dWert; }, temp, 1.0);
+  }
+  if (erster->zeta23B != 0.0) {
+    zeileVon("Zeta23_B", "", [](const CZustand& r) { return r.zeta23B; }, temp, 1.0);
+    zeileVon("P23_B", "Pa", [](const CZustand& r) { return r.p23B; }, temp, 1.0);
+    zeileVon("PgB", "Pa", [](const CZustand& r) { return r.pgB; }, temp, 1.0);
   }
 }
 
@@ -265,12 +370,12 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
   if (!mehrfach && !ueberdruck && m_PwuFlag) {
     CAusgabeZeile* z = zeile(0, Text(10626, "tatsächlicher Überdruck"));
     z->m_strEinheit = "Pa";
-    const std::string voll = MitDezimaltrenner(plat::Format("%.1f", GetFoerderdruckDefizit(BZ_VOLLLAST)));
+    const std::string voll = KurzIntern(m_PwuVL, GetFoerderdruckDefizit(BZ_VOLLLAST));
     if (ew) {
       z->m_strWert3 = voll;
     } else {
       z->m_strWert1 = voll;
-      if (teil) z->m_strWert2 = MitDezimaltrenner(plat::Format("%.1f", GetFoerderdruckDefizit(BZ_TEILLAST)));
+      if (teil) z->m_strWert2 = KurzIntern(m_PwuVL, GetFoerderdruckDefizit(BZ_TEILLAST));
     }
   }
   if (m_MitPfMax.m_nWert) {
@@ -303,6 +408,8 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
     mass(10161, "- lichte Weite 2", m_Seite2);
     mass(10162, "- hydraulischer Durchmesser", m_Dh);
   }
+  if (mehrfach && !restrikt) DruckeKennlinien(*this, liste, nr);
+
   bool kopf = false;
   for (CEinzelWiderstand& e : m_Zeta.m_Eintrag) {
     if (e.m_Anzahl.m_nWert == 0) continue;
@@ -314,8 +421,27 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
       kopf = true;
     }
     CAusgabeZeile* z = zeile(0, e.m_Bezeichnung.m_strWert);
-    z->m_strWert1 = std::to_string(e.m_Anzahl.m_nWert);
+    z->m_strWert1 = e.m_Anzahl.GetShortText();
     if (e.m_bHosenstueck) z->m_strWert2 = e.m_Winkel.GetShortText();
     z->m_strWert3 = e.m_Zeta.GetShortText(true);
   }
+
+  // The room block describes a room of the multiple occupancy that is supplied from the rooms
+  // around it; air from outside or a room with its own supply has nothing to show here.
+  const bool vonAussen = m_pAufBau != nullptr && m_pAufBau->m_Zuluft.m_nWert != 0;
+  if (mehrfach && m_pRaumMF != nullptr && !vonAussen) {
+    CAufRaum_MF& raum = *m_pRaumMF;
+    static const char* const kRaumArten[] = {"Heizraum", "Lüftungsverbund", "-",
+                                             "Belüftung über Verbrennungsluftleitung"};
+    const int raumArt = raum.m_RaumArt.m_nWert;
+    zeile(1, Text(10000, "Aufstellraum"))->m_strWert1 =
+        raumArt >= 0 && raumArt <= 3 ? Text(262u + static_cast<unsigned>(raumArt), kRaumArten[raumArt]) : std::string();
+    CAusgabeZeile* z = zeile(0, Text(10003, "notwendiger Förderdruck Zuluft"));
+    z->m_strWert1 = raum.m_Foerderdruck.GetShortText();
+    z->m_strEinheit = raum.m_Foerderdruck.GetEinheitName();
+    z = zeile(0, Text(10004, "Exponent"));
+    z->m_strWert1 = raum.m_Exponent.GetShortText();
+    z->m_strEinheit = raum.m_Exponent.GetEinheitName();
+  }
 }
+

@@ -416,6 +416,11 @@ CAusgabeZeile* AddAusgabeZeile(CObjektArray& liste, int zeile, int belegung, int
 }
 
 void SetzeAusgabeWert(int& spalte, CAusgabeZeile* zeile, double wert) {
-  if (zeile != nullptr && spalte >= 0 && spalte < 5) zeile->Text(1 + spalte) = plat::Format("%.4f", wert);
+  if (zeile != nullptr && spalte >= 0 && spalte < 5) {
+    std::string text = plat::Format("%.4f", wert);
+    // A sign flipped on zero, or a tiny negative value, would read "-0.0000".
+    if (text == "-0.0000") text.erase(0, 1);
+    zeile->Text(1 + spalte) = text;
+  }
   ++spalte;
 }

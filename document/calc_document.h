@@ -270,6 +270,12 @@ class CZenthorDoc {
   void OnBerechnung();
   // Input check; on failure it has shown message 186 and posted the page to complete.
   bool CheckInputComplete();
+  // Unattended runs (web-portal mode, or the command line's partner mode without its debug
+  // attribute): a cross-section series ends at the first cross-section that meets every
+  // requirement, and the calculate command then posts the result hand-over (1065) and the
+  // program's exit (57665). The program sets it at start-up; off by default.
+  static void SetAutomatikLauf(bool an);
+  static bool IstAutomatikLauf();
   // Single occupancy: passes of every operating state, a cross-section series when one runs, the
   // checks after the calculation. Multiple occupancy: the staged run; a user's stop (SetAbbruch)
   // is thrown as an int out of it and caught by OnBerechnung.
@@ -322,6 +328,14 @@ class CZenthorDoc {
   int WendeBelegungAn(const CWShortMatrix& tabelle);
   void SetZustandFlagAlle(int flag, int index);
   void FuelleSaugerDaten();
+  // Smallest draught reserve [Pa] at the exhaust-air valves of state n: the chimney's draught
+  // gathered up to each valve's section minus the valve's larger result sum; 9999 without valves.
+  double GetAbluftVentilReserve(int n) const;
+  // Common room of a multiple occupancy (room mode 1): with room-air dependent combustion air its
+  // supply pressure is taken anew from the installation room for the pass's gas state `g` and
+  // its exponent follows the supply kind; answers the room pressure of its power law [Pa].
+  // Nothing happens without a common room (answer 0).
+  double ErneuereGemeinsamenRaumdruck(const CAbgasZustand& g);
   // The chimney top's view of the module arrays (first heat generator, sections, fan, the lowest
   // inner-wall temperature); set before every run.
   void SetzeKopfZugriff();

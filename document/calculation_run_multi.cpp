@@ -56,7 +56,7 @@ class StufenRahmen {
   }
 
   void Korrigiere(int last, int index) {
-    for (int i = 0; i < m_doc.m_arrWaerme.GetSize(); ++i) KorrigiereMassenstrom(*m_doc.m_arrWaerme[i], last, index);
+    for (int i = 0; i < m_doc.m_arrWaerme.GetSize(); ++i) m_doc.m_arrWaerme[i]->KorrigiereMassenstrom(last, index);
   }
   void Beste() {
     for (int i = 0; i < m_doc.m_arrWaerme.GetSize(); ++i) m_doc.m_arrWaerme[i]->WaehleBestenWert(1);
@@ -96,7 +96,7 @@ class StufenRahmen {
 bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
   m_dMaxDistance = LiesProfilDouble("Global", "MaxDistance", ".3");
   m_bDinKorrektur = plat::GetProfileInt("Global", "DinKorrektur", 1) != 0;
-  SetZustandFlagAlle(0, index);
+  laufmf::SetZustandFlagAlle(*this, 0, index);
   std::vector<double> gesetzt;
   const int maxIter = std::max(1, m_nMaxIteration);
   const double referenzP = GetGrunddaten().GetLufttemperatur();
@@ -197,7 +197,7 @@ bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
       }
     }
     if (anzahl > 0) (temperatur ? m_dIterationswertT : m_dIterationswertP) = summe / anzahl;
-    SetZustandFlagAlle(1, index);
+    laufmf::SetZustandFlagAlle(*this, 1, index);
     return false;
   }
   return true;
@@ -267,6 +267,9 @@ void CZenthorDoc::RunCalculation() {
   m_arrAbgesperrt.assign(static_cast<std::size_t>(nw), 0);
   m_arrRuhend.assign(static_cast<std::size_t>(nw), 0);
   m_arrZustandFlag.assign(static_cast<std::size_t>(nw), {});
+  // The mass flow of an appliance follows the chimney's draught through its curves; one that was
+  // never given curves gets those its page would choose for its fuel.
+  for (int i = 0; i < nw; ++i) m_arrWaerme[i]->SetzeStandardKennlinie();
   while (naechster && m_bReiheAbbrechen == 0) {
     naechster = false;
     int teillastAnzahl = 0;
@@ -276,6 +279,8 @@ void CZenthorDoc::RunCalculation() {
       w->m_bInBetrieb = 1;
       m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
       m_arrRuhend[static_cast<std::size_t>(i)] = 0;
+      w->m_bAbgesperrt = 0;
+      w->m_bRuhend = 0;
       w->m_MIteration = w->m_MVL.m_dWert;
       if (TeillastOhneEinstellwert(*w)) ++teillastAnzahl;
       maxUnterdruck = maxUnterdruck || w->m_MitPfMax.m_nWert != 0;
@@ -370,7 +375,7 @@ void FanSchritt(StufenRahmen& r, int versuch, int index, int temperatur, bool er
 }  // namespace
 
 bool CZenthorDoc::RechneDruckAlleVolllast(double d, double a, double b, int einmal) {
-  if (WendeBelegungAn(m_AufBau.m_Einstellung[T_ALLE_VL])) return false;
+  if (laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_ALLE_VL])) return false;
   StufenRahmen r(*this, false);
   r.Status(StatusText(*this, LoadString(10067), d, a, b));
   GetGrunddaten().SetzeLuftdaten(0);
@@ -413,7 +418,7 @@ bool CZenthorDoc::RechneDruckAlleVolllast(double d, double a, double b, int einm
 }
 
 bool CZenthorDoc::RechneDruckAlleTeillast(double d, double a, double b, int einmal) {
-  if (WendeBelegungAn(m_AufBau.m_Einstellung[T_ALLE_TL])) return false;
+  if (laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_ALLE_TL])) return false;
   StufenRahmen r(*this, false);
   r.Status(StatusText(*this, LoadString(10069), d, a, b));
   GetGrunddaten().SetzeLuftdaten(0);
@@ -449,6 +454,8 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
     w->m_bInBetrieb = 0;
     doc.m_arrRuhend[static_cast<std::size_t>(i)] = 1;
     doc.m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
+    w->m_bRuhend = 1;
+    w->m_bAbgesperrt = 0;
     w->m_Residuen.clear();
     w->m_Massenstroeme.clear();
     summeM += w->m_MVL.m_dWert;
@@ -469,6 +476,7 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
     if (t.Gueltig(zeile, spalte) && t.At(zeile, spalte).m_nWert != 0) continue;
     w->m_bInBetrieb = 1;
     doc.m_arrRuhend[static_cast<std::size_t>(i)] = 0;
+    w->m_bRuhend = 0;
     r.Status(StatusText(doc, plat::Format(LoadString(last == 1 ? 10071 : 10073).c_str(), w->m_nBelegung, w->m_nPosition), d,
                         a, b));
     if (neuStarten)
@@ -511,6 +519,7 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
     ergebnis = ergebnis && ok;
     neuStarten = !ok;
     w->m_bInBetrieb = 0;
+    w->m_bRuhend = 1;
     index = r.NimmIndex();
   }
   SetBetriebszustandIndex(static_cast<std::int16_t>(GetBetriebszustandIndex() - 1));
@@ -528,13 +537,14 @@ bool CZenthorDoc::RechneDruckEinzelnTeillast(double d, double a, double b, int e
 }
 
 bool CZenthorDoc::RechneDruckMaxUnterdruck(double d, double a, double b, int einmal, int zustand, int stufe) {
-  if (WendeBelegungAn(m_AufBau.m_Einstellung[T_MAXU])) return false;
+  if (laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_MAXU])) return false;
   StufenRahmen r(*this, false);
   r.Status(StatusText(*this, LoadString(zustand == 1 ? 10931 : 10932), d, a, b));
   CGrunddaten& g = GetGrunddaten();
   g.SetzeLuftdaten(2);
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
     m_arrWaerme[i]->m_bInBetrieb = 1;
+    m_arrWaerme[i]->m_bAbgesperrt = 0;  // every appliance runs here, none is shut off
     if (zustand == 1) m_arrWaerme[i]->m_MIteration = m_arrWaerme[i]->m_MVL.m_dWert;
   }
   // The maximum-draught check runs without safety coefficients; they come back afterwards.
@@ -575,13 +585,15 @@ bool CZenthorDoc::RechneTemperaturbedingung(double d, double a, double b, int ei
   double hoehe = 0.0;
   for (int i = 0; i < m_arrSchorn.GetSize(); ++i) hoehe += m_arrSchorn[i]->m_H.m_dWert;
   const double tKopf = g.GetTu(3, m_AufBau.IstNassbetrieb(), hoehe);
-  WendeBelegungAn(m_AufBau.m_Einstellung[T_TEMPERATUR]);
+  laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_TEMPERATUR]);
   const int nw = m_arrWaerme.GetSize();
   bool einer = false;
   for (int i = 0; i < nw; ++i) {
     CWaerme* w = m_arrWaerme[i];
     m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
     m_arrRuhend[static_cast<std::size_t>(i)] = 0;
+    w->m_bAbgesperrt = 0;
+    w->m_bRuhend = 0;
     const int kat = w->GetFeuerstaettenKategorie();
     w->m_bInBetrieb = (kat == 5 || kat == 8) ? 0 : 1;
     einer = einer || w->m_bInBetrieb;

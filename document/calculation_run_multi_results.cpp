@@ -10,16 +10,12 @@ using namespace laufmf;
 
 void CZenthorDoc::SummiereRaumZustaende(int index, int zustand) {
   (void)zustand;
+  // The room's pressure grows with the flow through it: the actual flows against the flows the
+  // appliances draw at their operating points.
   auto summiere = [&](CAufRaum_MF& raum, auto passt) {
     raum.m_dStrom1 = raum.m_dStrom2 = 0.0;
-    for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
-      const CWaerme* w = m_arrWaerme[i];
-      if (!passt(*w)) continue;
-      const CWaerme::CZustand* z = Zustand(*w, index);
-      const double m = z != nullptr ? z->rechnen.m_dMassenstrom : 0.0;
-      raum.m_dStrom1 += m > 0 ? m : w->m_MVL.m_dWert;
-      raum.m_dStrom2 += w->m_MIteration;
-    }
+    for (int i = 0; i < m_arrWaerme.GetSize(); ++i)
+      if (passt(*m_arrWaerme[i])) m_arrWaerme[i]->SummiereZustand(index, raum.m_dStrom2, raum.m_dStrom1);
     raum.BerechnePotenzwert();
   };
   if (m_arrAufRaumMF.GetSize() == 0) return;
@@ -38,14 +34,12 @@ void CZenthorDoc::SummiereRaumZustaende(int index, int zustand) {
 void CZenthorDoc::FuelleErgebnisMF() {
   if (!m_SKopf.m_pErgebnisMF) return;
   CErgebnis_MF& e = *m_SKopf.m_pErgebnisMF;
-  const bool ueberdruck = m_AufBau.m_Betriebsart.m_nWert != 0;
   static constexpr int tabellen[6] = {T_ALLE_VL, T_ALLE_TL, T_EINZELN_VL, T_EINZELN_TL, T_MAXU, T_MAXU};
   static constexpr int codes[6] = {1, 2, 1, 2, 129, 130};
   for (int s = 0; s < CErgebnis_MF::STUFEN; ++s) {
     const int index = m_SKopf.m_nStufenIndex[s];
     if (index < 0) continue;
     const CWShortMatrix& t = m_AufBau.m_Einstellung[tabellen[s]];
-    int einzelnIndex = index;
     for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
       const CWaerme* w = m_arrWaerme[i];
       const int zeile = w->m_nBelegung - 1, spalte = w->m_nPosition - 1;
@@ -60,15 +54,20 @@ void CZenthorDoc::FuelleErgebnisMF() {
         ein.m = -1.0;
         continue;
       }
-      const int n = einzeln ? einzelnIndex++ : index;
-      const ZustandsErgebnis z = GetZustandsErgebnis(*w, n, codes[s], ueberdruck);
-      ein.m = z.mSoll;
+      // The each-alone stages keep one state per appliance: the one in which it ran.
+      int n = index;
+      CWaerme::CZustandsErgebnis z;
+      const bool gefunden =
+          einzeln ? w->GetNaechstesZustandsErgebnis(n, codes[s], z) : w->GetZustandsErgebnis(n, codes[s], z);
+      ein.m = z.mLast;
       ein.mtat = z.mIst;
-      ein.Pz = z.pz;
-      ein.PzeMax = z.pzeMax;
+      ein.Pz = z.druck1;
+      ein.PzeMax = z.druck2;
       ein.PB = z.pb;
-      bool ok = z.berechnet && (maxu ? z.pz <= z.pzeMax : z.pz >= z.pzeMax);
-      if (einzeln) ok = ok && AlleZustaendeFrei(n, 0);
+      // An entry counts as computed when its stage pass settled for this state.
+      bool ok = gefunden && z.nichtBerechnet == 0 && w->GetZustandFlag(n) == 0;
+      if (einzeln)
+        for (int k = 0; k < m_arrWaerme.GetSize() && ok; ++k) ok = m_arrWaerme[k]->GetZustandFlag(n) == 0;
       ein.Gueltig = ok ? 1 : 0;
     }
   }
@@ -124,8 +123,11 @@ bool CZenthorDoc::BestimmeMaxUnterdruck(int index, int& belegung, int& position,
   if (best == nullptr) return false;
   belegung = best->m_nBelegung;
   position = best->m_nPosition;
-  const CWaerme::CZustand* z = Zustand(*best, index);
-  druck = z != nullptr ? -z->pw : 0.0;
+  // The required draught of the maximum-draught state, as a negative pressure.
+  CWaerme::CZustandsErgebnis z;
+  best->GetZustandsErgebnis(index, 0x81, z);
+  const double vz = m_AufBau.m_Betriebsart.m_nWert != 0 ? -1.0 : 1.0;
+  druck = -vz * z.druck1;
   grenze = LiesProfilDouble("Global", "DVGWPmax", "50.0");
   return true;
 }

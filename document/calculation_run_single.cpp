@@ -38,6 +38,21 @@ double LiesMaxDistance() {
   return std::isfinite(d) && d > 0.0 ? d : 0.3;
 }
 
+// The chimney top's part in the open air: a chimney without length ends inside, and a top
+// attachment takes the place of the top's own outdoor part. Without it, the top's page has nothing
+// to ask for.
+bool KopfAussenteilAn(const CZenthorDoc& doc, double laenge) {
+  return doc.m_arrSchorn.GetSize() > 0 && laenge > 0.0 && doc.m_AufBau.m_Aufsatz.m_nWert == 0;
+}
+
+// The fuel tests of a heat generator read its working fuel index, which the calculation and the
+// input page keep in step with the entered fuel; a module filled otherwise (an import, a file)
+// gets it here before anything asks.
+void FolgeBrennstoffEingabe(CZenthorDoc& doc) {
+  for (int i = 0; i < doc.m_arrWaerme.GetSize(); ++i)
+    doc.m_arrWaerme[i]->m_nBrennstoff = doc.m_arrWaerme[i]->m_Brennstoff.m_nWert;
+}
+
 // Waits the cursor for the time of a run, also when the run leaves through an exception.
 class WarteCursor {
  public:
@@ -58,6 +73,13 @@ class WarteCursor {
 namespace {
 [[maybe_unused]] const bool g_bNeuberechnungRegistriert = (CZenthorDoc::RegistriereNeuberechnung(), true);
 }  // namespace
+
+namespace {
+bool g_bAutomatikLauf = false;
+}  // namespace
+
+void CZenthorDoc::SetAutomatikLauf(bool an) { g_bAutomatikLauf = an; }
+bool CZenthorDoc::IstAutomatikLauf() { return g_bAutomatikLauf; }
 
 void CZenthorDoc::SetAbbruch(int code) {
   m_nAbbruch = code;
@@ -127,16 +149,24 @@ void CZenthorDoc::OnBerechnung() {
         Aktualisiere(0);
       }
     } else {
-      try {
-        CalculateSingle();
-      } catch (const std::exception&) {
-        // A module that refuses its data (an index outside its records and the like) leaves no
-        // solution; the program goes on with the document uncalculated.
+      // A module that refuses its data (an index outside its records and the like), a divergence
+      // outside the iteration or a module that cannot calculate leaves no solution; the program
+      // goes on with the document uncalculated.
+      auto keineLoesung = [this] {
         m_bStop = true;
         m_bBerechnet = 0;
         SetBerechnet(0);
         m_bQuerschnittReihe = 0;
         QMessageBox(LoadString(57350));
+      };
+      try {
+        CalculateSingle();
+      } catch (const std::exception&) {
+        keineLoesung();
+      } catch (const CCalcExeption&) {
+        keineLoesung();
+      } catch (int) {
+        keineLoesung();
       }
     }
     if (m_LuftVerbund.m_nEingabeStatus == 1) m_LuftVerbund.BerechneLeitungen();
@@ -148,6 +178,10 @@ void CZenthorDoc::OnBerechnung() {
   }
   Aktualisiere(0);
   Aktualisiere(1);
+  if (IstAutomatikLauf()) {
+    Post(1065);
+    Post(57665);
+  }
 }
 
 bool CZenthorDoc::CheckInputComplete() {
@@ -167,6 +201,7 @@ bool CZenthorDoc::CheckInputComplete() {
   }
   if (!unabhaengig && !raeumeGeprueft && m_AufRaum.m_nEingabeStatus != 1) return fehler(40006);
   const int nw = m_arrWaerme.GetSize();
+  FolgeBrennstoffEingabe(*this);
   for (int i = nw - 1; i >= 0; --i)
     if (m_arrWaerme[i]->GetStatus() != 1) {
       m_nAktWaerme = i;
@@ -178,8 +213,7 @@ bool CZenthorDoc::CheckInputComplete() {
       if (m_arrWaerme[i]->CheckBrennstoffArt() != art) {
         if (QMessageBox(LoadString(1065), {}, MB_YESNO | MB_ICONQUESTION) != IDYES) {
           m_nAktWaerme = i;
-          Post(32771);
-          return false;
+          return fehler(32771);
         }
         break;
       }
@@ -189,24 +223,29 @@ bool CZenthorDoc::CheckInputComplete() {
       m_nAktVerb = i;
       return fehler(32780);
     }
+  // The wall limit decides whether a concentric section is integrated stepwise with its air
+  // side; it is evaluated here because the wall may have changed since the file was loaded.
   for (int i = 0; i < m_arrVerb.GetSize(); ++i) {
     m_arrVerb[i]->PruefeGeometrie();
-    m_arrVerb[i]->PruefeGrenzWdw();
+    m_arrVerb[i]->m_bStufenweise = m_arrVerb[i]->PruefeGrenzWdw() ? 1 : 0;
   }
-  double laenge = 0.0;
   for (int i = 0; i < m_arrSchorn.GetSize(); ++i)
     if (m_arrSchorn[i]->GetStatus() != 1) {
       m_nAktSchorn = i;
       return fehler(32785);
     }
+  // Only a shaft section of the highest occupancy keeps a build-up height; anywhere else a value
+  // left from an earlier structure would lengthen the chimney without being visible.
+  const int hoechsteBelegung = static_cast<int>(QueryFact(DQ_MAX_BELEGUNG, 0, 0));
+  double laenge = 0.0;
   for (int i = 0; i < m_arrSchorn.GetSize(); ++i) {
     CSchorn* s = m_arrSchorn[i];
+    if (s->m_nBelegung != hoechsteBelegung || s->GetArt() == 0) s->m_Aufbauhoehe.m_dWert = 0.0;
     s->PruefeGeometrie();
-    s->PruefeGrenzWdw();
+    s->m_bStufenweise = s->PruefeGrenzWdw() ? 1 : 0;
     laenge += s->m_L.m_dWert;
   }
-  const bool kopfAussen = m_arrSchorn.GetSize() > 0 && laenge > 0.0;
-  if (kopfAussen && m_SKopf.GetStatus() != 1) return fehler(40003);
+  if (KopfAussenteilAn(*this, laenge) && m_SKopf.GetStatus() != 1) return fehler(40003);
   if (m_AufBau.m_Nebenluft.m_nWert != 0 && m_NebenLuft.m_nEingabeStatus != 1) return fehler(40004);
   if (m_AufBau.m_WTauscher.m_nWert != 0 && (!m_pWTauscher || m_pWTauscher->m_nEingabeStatus != 1))
     return fehler(41538);
@@ -248,11 +287,13 @@ namespace {
 
 // The sections a series varies: the chimney sections from `start`, and (with an operating mode,
 // connecting pieces and the breeches piece outside the chimney) the connecting pieces.
+// Only the inner cross-section changes; a shaft or shell around it keeps its dimensions.
 void SetzeReihenQuerschnitt(CRohr& r, int form, double d, double a, double b) {
   r.m_QForm.m_nWert = static_cast<std::int16_t>(form);
   r.m_a.m_dWert = a;
   r.m_b.m_dWert = b;
-  r.SetzeQuerschnitt(d, a, b, form, 0, 0, 0, 0);
+  r.SetzeQuerschnitt(d, a, b, form, r.m_MantelDh.m_dWert, r.m_MantelA1.m_dWert, r.m_MantelB.m_dWert,
+                     r.m_MantelQForm.m_nWert);
 }
 
 }  // namespace
@@ -326,6 +367,11 @@ void CZenthorDoc::CalculateSingle() {
         }
         m_arrQuerschnittErgebnisse.push_back(std::move(kopien));
         SetBerechnet(1);
+        // Unattended, the first cross-section that meets every requirement is the answer.
+        if (IstAutomatikLauf() && m_SKopf.GetGesamtErgebnis() != 0) {
+          fertig = true;
+          break;
+        }
         // Raw dimensions back (the geometry replaced the diameter by the hydraulic one).
         SetzeReihenQuerschnitt(*m_arrSchorn[start], form, dAlt, aAlt, bAlt);
         m_arrSchorn[start]->SucheQuerschnitt(0, form, &d, &b, &a, false);
@@ -369,11 +415,11 @@ void CZenthorDoc::CalculateSingleSystem() {
   m_bStop = false;
   SetzeKopfZugriff();
   CGrunddaten& g = GetGrunddaten();
-  double laenge = 0.0;
-  for (int i = 0; i < m_arrSchorn.GetSize(); ++i) laenge += m_arrSchorn[i]->m_H.m_dWert;
-  const double tKopf = g.GetTu(3, m_AufBau.IstNassbetrieb(), laenge);
+  const auto* laenge = reinterpret_cast<const double*>(QueryFact(DQ_LAENGE_SCHORNSTEIN, 0, 0));
+  const double tKopf = g.GetTu(3, m_AufBau.IstNassbetrieb(), laenge != nullptr ? *laenge : 0.0);
   const double tAussen = g.GetLufttemperatur();
 
+  FolgeBrennstoffEingabe(*this);
   // The module whose variant passes follow the main passes, and its kind.
   CNebenLuft* variante = &m_NebenLuft;
   int art = m_AufBau.m_Nebenluft.m_nWert;
@@ -393,6 +439,10 @@ void CZenthorDoc::CalculateSingleSystem() {
     }
   }
 
+  if (m_arrSchorn.GetSize() > 0) {
+    // The junction the variant module forms mixes at the inlet angle of the chimney.
+    if (const auto* winkel = reinterpret_cast<const double*>(QueryFact(44, 0, 0))) variante->m_dWinkel = *winkel;
+  }
   if (m_arrSchorn.GetSize() > 0 && m_pWurzel != nullptr) {
     m_pWurzel->EntferneAbzweige();
     m_arrAbzweige.DeleteAll();

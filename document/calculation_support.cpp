@@ -93,19 +93,34 @@ bool CZenthorDoc::RechneNebenluftVariante(CModul* modul, int art, int bezug) {
       return false;
     }
   }
+  // A chain pass of the balancing that diverges (or cannot be calculated) ends the balancing;
+  // the pass never leaves the run through an exception.
+  auto rechne = [this]() -> const CAbgasZustand* {
+    if (m_pWurzel == nullptr) return nullptr;
+    try {
+      return m_pWurzel->BerechneBaum();
+    } catch (const CCalcExeption&) {
+    } catch (int) {
+    }
+    return nullptr;
+  };
   // Flue-gas mass flow without the device.
   const std::int16_t zustand = GetBetriebszustandFlags();
   SetBetriebszustandFlags(static_cast<std::int16_t>(zustand & ~8));
-  const CAbgasZustand* g = m_pWurzel != nullptr ? m_pWurzel->BerechneBaum() : nullptr;
+  const CAbgasZustand* g = rechne();
   const double c = g != nullptr ? g->m_dMassenstrom : 0.0;
   SetBetriebszustandFlags(zustand);
+  if (g == nullptr) {
+    SetBetriebszustandIndex(static_cast<std::int16_t>(idx - 1));
+    return false;
+  }
 
   double x = geraet->m_MNL.m_dWert + c;
   double xAlt = c;
   const CErgebnis& start = m_SKopf.GetErgebnis(vorher);
   double dAlt = start.Pz - start.Pze;
   for (int pass = 1; pass <= 50; ++pass) {
-    if (m_pWurzel != nullptr) m_pWurzel->BerechneBaum();
+    if (rechne() == nullptr) break;
     const int n = std::min(static_cast<int>(GetBetriebszustandIndex()), m_SKopf.GetErgebnisAnzahl() - 1);
     if (n < 0) break;
     CErgebnis& r = m_SKopf.GetErgebnis(n);
@@ -166,7 +181,9 @@ int CZenthorDoc::NaechsterQuerschnitt(double* d, double* a, double* b) {
       s->m_QForm.m_nWert = static_cast<std::int16_t>(g_Merk.form);
       s->m_a.m_dWert = aa;
       s->m_b.m_dWert = bb;
-      s->SetzeQuerschnitt(dd, aa, bb, g_Merk.form, 0, 0, 0, 0);
+      // The inner cross-section changes; a shaft or shell keeps its dimensions.
+      s->SetzeQuerschnitt(dd, aa, bb, g_Merk.form, s->m_MantelDh.m_dWert, s->m_MantelA1.m_dWert, s->m_MantelB.m_dWert,
+                          s->m_MantelQForm.m_nWert);
       if (!s->PruefeGeometrie()) ok = false;
     }
     return ok;
@@ -208,16 +225,21 @@ void CZenthorDoc::CheckDruckverhaeltnisse() {
 }
 
 int CZenthorDoc::AlleZustaendeFrei(int n, int liste) const {
-  (void)liste;  // both record lists carry the same flag
-  for (std::size_t i = 0; i < m_arrZustandFlag.size(); ++i) {
-    const auto& flags = m_arrZustandFlag[i];
-    if (n >= 0 && static_cast<std::size_t>(n) < flags.size() && flags[static_cast<std::size_t>(n)] != 0) return 0;
+  if (n < 0) return 1;
+  const auto zustand = static_cast<std::size_t>(n);
+  for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
+    // Only a heat generator that holds a record for the state can carry its mark.
+    const CWaerme* w = m_arrWaerme[i];
+    const auto& records = liste != 0 ? w->m_ZustaendeMit : w->m_ZustaendeOhne;
+    if (zustand < records.size() && records[zustand].zustandFlag != 0) return 0;
   }
   return 1;
 }
 
 void CZenthorDoc::SetZustandFlagAlle(int flag, int index) {
   if (index < 0) return;
+  for (int i = 0; i < m_arrWaerme.GetSize(); ++i) m_arrWaerme[i]->SetZustandFlag(static_cast<std::uint8_t>(flag), index);
+  // The document's copy of the marks stays for the callers that still read it.
   m_arrZustandFlag.resize(static_cast<std::size_t>(m_arrWaerme.GetSize()));
   for (auto& flags : m_arrZustandFlag) {
     if (flags.size() <= static_cast<std::size_t>(index)) flags.resize(static_cast<std::size_t>(index) + 1, 0);
@@ -255,8 +277,9 @@ int CZenthorDoc::WendeBelegungAn(const CWShortMatrix& tabelle) {
 }
 
 void CZenthorDoc::FuelleSaugerDaten() {
+  // A fan that is switched off but was completed keeps its reserve; any other starts from none.
   double r = 0.0;
-  if (m_Sauger.m_nEingabeStatus == 1) r = m_Sauger.m_PZ.m_dWert;
+  if (m_Sauger.m_bAktiv == 0 && m_Sauger.m_nEingabeStatus == 1) r = m_Sauger.m_dPv;
   CRohr* position = nullptr;
   if (m_arrVerb.GetSize() > 0)
     position = m_arrVerb[0];
@@ -264,22 +287,41 @@ void CZenthorDoc::FuelleSaugerDaten() {
     position = IsMehrfach() ? m_arrSchorn[0] : m_arrSchorn[m_arrSchorn.GetSize() - 1];
   int vl = m_SKopf.SucheErgebnis(1);
   if (vl < 0 && !IsMehrfach()) {
-    CalculateSingleSystem();
+    // The fan page needs a full-load state; a document never calculated gets one pass. A pass
+    // that cannot be calculated leaves the page with the fan's own values.
+    CZenthorDoc* vorher = GetAktivesDokument();
+    SetAktivesDokument(this);
+    try {
+      CalculateSingleSystem();
+    } catch (const std::exception&) {
+      m_bStop = true;
+    } catch (const CCalcExeption&) {
+      m_bStop = true;
+    } catch (int) {
+      m_bStop = true;
+    }
+    if (vorher != nullptr && vorher != this) SetAktivesDokument(vorher);
     vl = m_SKopf.SucheErgebnis(1);
   }
   CWaerme* w0 = m_arrWaerme.GetSize() > 0 ? m_arrWaerme[0] : nullptr;
+  if (w0 != nullptr) w0->m_nBrennstoff = w0->m_Brennstoff.m_nWert;  // the fuel tests read the working index
   const int nr = w0 != nullptr ? w0->GetBrennstoffNummer() : 0;
   const bool fest = nr >= 11 && nr <= 16;
   const int klasse = m_AufBau.m_WrzArt.m_nWert == 1 ? (fest ? 9 : 4) : (fest ? 1 : 2);
+  // A multiple occupancy keeps no per-state result records in the top: its full-load state is
+  // the stage of all heat generators at full load.
+  if (vl < 0 && IsMehrfach()) vl = m_SKopf.m_nStufenIndex[0];
+  int tl = -1;
   if (IsMehrfach()) {
     for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
       const CWaerme* w = m_arrWaerme[i];
       if (!w->m_ZustaendeOhne.empty()) r = std::min(r, w->m_ZustaendeOhne[0].pz - w->m_ZustaendeOhne[0].pGesamt);
     }
+    if (m_AufBau.m_AbgasAbluft.m_nWert != 0) r = std::min(r, GetAbluftVentilReserve(vl));
   } else if (vl >= 0) {
     const CErgebnis& e = m_SKopf.GetErgebnis(vl);
     if (r == 0.0) r = e.Pz - e.Pze;
-    const int tl = m_SKopf.SucheErgebnis(2);
+    tl = m_SKopf.SucheErgebnis(2);
     if (tl >= 0) r = std::min(r, m_SKopf.GetErgebnis(tl).Pz - m_SKopf.GetErgebnis(tl).Pze);
   }
   m_Sauger.m_dPL = GetGrunddaten().GetLuftdruck();
@@ -287,16 +329,65 @@ void CZenthorDoc::FuelleSaugerDaten() {
     double t = 0.0, m = 0.0, rr = 0.0;
     if (position->GetZustandsWert(true, vl, 1, t)) {
       m_Sauger.m_dT1 = t;
-      if (m_Sauger.m_T.m_nStatus == 2 || m_Sauger.m_T.m_dWert == 0.0) m_Sauger.m_T.m_dWert = t;
+      if (m_Sauger.m_T.m_nStatus != CWerte::STATUS_BENUTZER) m_Sauger.m_T.m_dWert = t;
     }
     if (position->GetZustandsWert(true, vl, 4, m)) m_Sauger.m_dM = m;
     if (position->GetZustandsWert(true, vl, 5, rr)) m_Sauger.m_dR = rr;
+  }
+  if (!IsMehrfach() && vl >= 0) {
+    // Density and velocity at the damper: full load at the reference point, the part-load
+    // density for the fan's own resistance (the full-load one without part load).
     double rho = 0.0, w = 0.0;
-    if (!IsMehrfach() && position->GetZustandsWert(true, vl, 7, rho)) m_Sauger.m_dRho1 = rho;
-    if (!IsMehrfach() && position->GetZustandsWert(true, vl, 6, w)) m_Sauger.m_dW1 = w;
+    auto lies = [&](int index, double& dichte, double& geschwindigkeit) {
+      if (m_arrVerb.GetSize() > 0) {
+        return m_arrVerb[0]->GetZustandsWert(true, index, 7, dichte) &&
+               m_arrVerb[0]->GetZustandsWert(true, index, 6, geschwindigkeit);
+      }
+      if (w0 == nullptr || index < 0 || static_cast<std::size_t>(index) >= w0->m_ZustaendeOhne.size()) return false;
+      const CRechnen& rec = w0->m_ZustaendeOhne[static_cast<std::size_t>(index)].rechnen;
+      dichte = rec.m_Rho.m_dWert;
+      geschwindigkeit = rec.m_W.m_dWert;
+      return true;
+    };
+    if (lies(vl, rho, w)) {
+      m_Sauger.m_dRho1 = rho;
+      m_Sauger.m_dW1 = w;
+      m_Sauger.m_dRho2 = rho;
+    }
+    if (tl >= 0 && lies(tl, rho, w)) m_Sauger.m_dRho2 = rho;
   }
   const double a = m_arrVerb.GetSize() > 0 ? m_arrVerb[0]->m_A.m_dWert : 0.0;
   m_Sauger.SetBetriebsdaten(GetGrunddaten().GetSE(), r, w0 != nullptr && w0->CheckBrennstoffArt() ? 1 : 0,
                             IsMehrfach() ? 1 : 0, klasse, a);
   m_Sauger.m_nHose = m_AufBau.m_Hosenstueck.m_nWert != 0 ? 1 : 0;
+}
+
+double CZenthorDoc::GetAbluftVentilReserve(int n) const {
+  // The valves of the occupancies with an exhaust-air valve draw on the chimney's draught from
+  // below: the reserve at a valve is the draught gathered up to its section minus what the valve
+  // needs, and the smallest of them limits the fan.
+  double reserve = 9999.0;
+  double summe = 0.0;
+  for (int i = 0; i < m_arrSchorn.GetSize(); ++i) {
+    const CSchorn* s = m_arrSchorn[i];
+    if (m_AufBau.GetAbluftVentil(s->m_nBelegung - 1) == 0) continue;
+    double zug = 0.0;
+    if (s->GetZustandsWert(true, n, 8, zug)) summe += zug;
+    const double bedarf = std::max(s->m_AbluftVentil.GetErgebnisSumme(0), s->m_AbluftVentil.GetErgebnisSumme(1));
+    reserve = std::min(reserve, summe - bedarf);
+  }
+  return reserve;
+}
+
+double CZenthorDoc::ErneuereGemeinsamenRaumdruck(const CAbgasZustand& g) {
+  if (m_nRaumModusMF == 0 || m_arrAufRaumMF.GetSize() == 0) return 0.0;
+  CAufRaum_MF& raum = *m_arrAufRaumMF[0];
+  if (m_AufBau.m_Zuluft.m_nWert == 0) {
+    // The common room takes its supply pressure from the installation room (a duct recalculates
+    // it for the pass); a room supplied by a duct or as a boiler room follows the square law.
+    raum.m_Foerderdruck.m_dWert = m_AufRaum.GetPL(g, &m_AufBau);
+    const int art = m_AufRaum.m_ZuluftArt.m_nWert;
+    raum.m_Exponent.m_dWert = (art != CAufRaum::ZULUFT_HEIZRAUM && art != CAufRaum::ZULUFT_LEITUNG) ? 1.5 : 2.0;
+  }
+  return raum.BerechnePotenzwert();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "calc/heat_exchanger.h"
 #include "document/calc_document.h"
 #include "document/run_progress.h"
 #include "foundation/strings.h"
@@ -52,6 +53,21 @@ std::string FuelleInfo(const std::string& muster, int nummer, double wert) {
     i = j;
   }
   return aus;
+}
+
+// A firing value the restrictive proposal had to cap (its state word 1): the appliance lies
+// outside what the standard's relations cover.
+bool HatEinschraenkungsMarke(const CWaerme& w) {
+  return w.m_EtaVL.m_nStatus == 1 || (w.m_O2Flag == 0 && w.m_CO2VL.m_nStatus == 1) || w.m_PwVL.m_nStatus == 1;
+}
+
+// A rectangular section whose sides differ by more than 1.5 : 1, which the restrictive presets
+// do not admit.
+bool HatEinschraenkungsMarke(const CRohr& r) {
+  if (r.m_QForm.m_nWert != QFORM_RECHTECK) return false;
+  const double a = r.m_a.m_dWert, b = r.m_b.m_dWert;
+  if (!(a > 0.0) || !(b > 0.0)) return false;
+  return a / b > 1.5 || b / a > 1.5;
 }
 
 }  // namespace
@@ -141,7 +157,9 @@ std::string CZenthorDoc::OptimizeSingle() {
     ungueltig = true;
   }
   bool druck = false, temp = false, zug = false, flags = false;
-  const bool restriktiv = GetEinschraenkung() == 0;
+  const bool restriktiv = GetEinschraenkung() == 1;
+  // The structure's old arrangement value (control 1006) selects the condensate wording.
+  const int infoAbstand = m_AufBau.m_Anordnung.m_nWert != 0 ? 12 : 11;
   for (int e = m_SKopf.GetErgebnisAnzahl() - 1; e >= 0; --e) {
     const CErgebnis& r = m_SKopf.GetErgebnis(e);
     if ((r.Modus & maske) == 0 && maske != ~0) continue;
@@ -161,7 +179,7 @@ std::string CZenthorDoc::OptimizeSingle() {
       for (int i = 0; i < m_arrSchorn.GetSize(); ++i) {
         const double t = m_arrSchorn[i]->GetZustandsGroesse(e);
         if (t < r.Tg) {
-          text += FuelleInfo(GetInfoText(11), i + 1, t - r.Tg);
+          text += FuelleInfo(GetInfoText(infoAbstand), i + 1, t - r.Tg);
           ungueltig = false;
           break;
         }
@@ -179,7 +197,22 @@ std::string CZenthorDoc::OptimizeSingle() {
       }
     }
   }
+  if (restriktiv) {
+    bool verbMarke = false, schornMarke = false;
+    if (m_arrWaerme.GetSize() > 0 && HatEinschraenkungsMarke(*m_arrWaerme[0])) {
+      text += GetInfoText(10);
+    } else {
+      for (int i = 0; i < m_arrVerb.GetSize(); ++i) verbMarke = verbMarke || HatEinschraenkungsMarke(*m_arrVerb[i]);
+      for (int i = 0; i < m_arrSchorn.GetSize(); ++i)
+        schornMarke = schornMarke || HatEinschraenkungsMarke(*m_arrSchorn[i]);
+      if (verbMarke) text += GetInfoText(10);
+      if (schornMarke) text += GetInfoText(10);
+    }
+  }
   if (nebenluft && !nebenluftPass) text += GetInfoText(25);
+  if (m_AufBau.m_WTauscher.m_nWert != 0 && m_pWTauscher &&
+      (m_pWTauscher->m_bWarnungVoll != 0 || m_pWTauscher->m_bWarnungTeil != 0))
+    text += GetInfoText(26);
   m_pOptiE = std::make_unique<COpti_E>();
   m_pOptiE->Analysiere(&m_OptiDok);
   return text;

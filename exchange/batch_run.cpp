@@ -126,10 +126,11 @@ bool RunBatch(CZenthorDoc& doc) {
     v.m_QForm.m_nWert = QFORM_RUND;
     v.m_Dh.m_dWert = waerme.m_Dh.m_dWert;
     BerechneRohrGeometrie(v);
+    // The fittings come from the resistance table by type among the rows of a usage mask.
     if (imp.m_nVerbBogen != 0)
-      v.m_Zeta.AddAusZetaTabelle(23, 90.0, 1, 0, imp.m_nVerbBogen, 0, 0.0, std::string());
+      v.m_Zeta.AddAusZetaTabelle(23, 90.0, 0, 1, imp.m_nVerbBogen, 0, 0.0, std::string());
     if (imp.m_nVerbBogen45 != 0)
-      v.m_Zeta.AddAusZetaTabelle(19, 45.0, 3, 0, imp.m_nVerbBogen45, 0, 0.0, std::string());
+      v.m_Zeta.AddAusZetaTabelle(19, 45.0, 0, 3, imp.m_nVerbBogen45, 0, 0.0, std::string());
     PruefeModul(v, meldungen);
     durchmesser = v.m_Dh.m_dWert;
   }
@@ -146,7 +147,7 @@ bool RunBatch(CZenthorDoc& doc) {
   s.m_QForm.m_nWert = QFORM_RUND;
   if (s.m_Dh.m_dWert <= 0.0) s.m_Dh.m_dWert = s.SucheNennweite(durchmesser);
   BerechneRohrGeometrie(s);
-  s.m_Zeta.AddAusZetaTabelle(12, 45.0, 4, 0, 1, 0, 0.0, std::string());
+  s.m_Zeta.AddAusZetaTabelle(12, 45.0, 0, 4, 1, 0, 0.0, std::string());
   PruefeModul(s, meldungen);
 
   doc.m_SKopf.m_Muendung.SetzeStandard();

@@ -1,5 +1,6 @@
 #include "exchange/companion_file.h"
 
+#include "document/calc_document.h"
 #include "exchange/installation_tag_text.h"
 #include "platform/profile/files.h"
 #include "platform/text/text.h"
@@ -32,4 +33,10 @@ bool BegleitdateiNachSpeichern(CZenthorDoc& doc, const std::string& neuerPfad, b
   if (!ausstehend) return true;
   ausstehend = false;
   return SchreibeBegleitdatei(doc, neuerPfad, fehler);
+}
+
+bool BegleitdateiNachSpeichern(CZenthorDoc& doc, const std::string& neuerPfad, std::string* fehler) {
+  bool ausstehend = doc.m_bGespeichert != 0;
+  doc.m_bGespeichert = 0;
+  return BegleitdateiNachSpeichern(doc, neuerPfad, ausstehend, fehler);
 }

@@ -22,3 +22,7 @@ bool SchreibeBegleitdatei(CZenthorDoc& doc, const std::string& dokumentPfad, std
 // path. Answers false with `fehler` only when a due companion file could not be written.
 bool BegleitdateiNachSpeichern(CZenthorDoc& doc, const std::string& neuerPfad, bool& ausstehend,
                                std::string* fehler = nullptr);
+// The same with the document's own pending mark, which every store of the document through its
+// serialization sets (a save, the crash-recovery copy, the in-memory copies of the outside
+// workflows): the next path setting after any of them writes the companion file.
+bool BegleitdateiNachSpeichern(CZenthorDoc& doc, const std::string& neuerPfad, std::string* fehler = nullptr);

@@ -22,8 +22,7 @@ SpeicherErgebnis SpeichereBerechnung(CZenthorDoc& doc, const std::string& pfad, 
     return SpeicherErgebnis::Fehlgeschlagen;
   }
   doc.m_nDateiArtVorgabe = vorgabe;
-  // The document was just stored through its serialization: its companion file is due.
-  bool ausstehend = true;
-  return BegleitdateiNachSpeichern(doc, pfad, ausstehend, fehler) ? SpeicherErgebnis::Gespeichert
-                                                                   : SpeicherErgebnis::OhneBegleitdatei;
+  // The save stored the document through its serialization, which marked its companion file due.
+  return BegleitdateiNachSpeichern(doc, pfad, fehler) ? SpeicherErgebnis::Gespeichert
+                                                      : SpeicherErgebnis::OhneBegleitdatei;
 }

@@ -1,5 +1,7 @@
 #include "exchange/installation_tag_text.h"
 
+#include <cstdint>
+
 #include "document/calc_document.h"
 #include "exchange/active_document.h"
 #include "foundation/strings.h"
@@ -69,6 +71,31 @@ void SchreibeAufbau(CZenthorDoc& doc, std::string& text) {
   text += "</AUFBAU>";
 }
 
+// The chimney sections write the outlet's design as an attachment element from the chimney
+// top's export fields; they are filled from the outlet for the time of the walk, and put back
+// afterwards, so that writing leaves the document as it was. An outlet whose design was never
+// chosen (number 0) counts as open, like the design "Mündung offen".
+class CAufsatzAusMuendung {
+ public:
+  explicit CAufsatzAusMuendung(CSKopf& kopf)
+      : m_kopf(kopf), m_nAufsatz(kopf.m_nAufsatz), m_strMuendung(kopf.m_strMuendung) {
+    const int nummer = kopf.m_Muendung.m_AusfuehrungNr.m_nWert;
+    kopf.m_nAufsatz = nummer == 0 ? static_cast<std::int32_t>(CSKopf::AUFSATZ_KEIN) : nummer;
+    kopf.m_strMuendung = kopf.m_Muendung.m_Ausfuehrung.m_strWert;
+  }
+  ~CAufsatzAusMuendung() {
+    m_kopf.m_nAufsatz = m_nAufsatz;
+    m_kopf.m_strMuendung = m_strMuendung;
+  }
+  CAufsatzAusMuendung(const CAufsatzAusMuendung&) = delete;
+  CAufsatzAusMuendung& operator=(const CAufsatzAusMuendung&) = delete;
+
+ private:
+  CSKopf& m_kopf;
+  std::int32_t m_nAufsatz;
+  std::string m_strMuendung;
+};
+
 }  // namespace
 
 std::string AnlagenTextErzeuger() {
@@ -91,6 +118,7 @@ void WriteSystemDescription(CZenthorDoc& doc, std::string& text) {
   std::string module;
   {
     CAktivesDokumentWaehrend aktiv(doc);
+    CAufsatzAusMuendung aufsatz(doc.m_SKopf);
     doc.m_SKopf.SchreibeXml(module, 0);
   }
   text += module;

@@ -6,6 +6,7 @@
 #include "calc/document_query.h"
 #include "document/calc_document.h"
 #include "exchange/active_document.h"
+#include "exchange/module_setup.h"
 #include "platform/archive/archive.h"
 
 namespace {
@@ -82,15 +83,12 @@ bool LoadFromBytes(CZenthorDoc& doc, const std::string& bytes, const std::string
   doc.m_AufBau.SetAnordnungNachTyp(gelesen->schorn.m_nSchnellwahl);
   doc.BuildStructureSingle();
   if (doc.m_arrWaerme.GetSize() > 0) {
-    // The identifying data; the look-up in the heat-generator table comes with its take-over.
+    // The identifying data, and the firing data of the appliance the program's table holds
+    // under them; an appliance the table does not know is reported by the look-up.
     CWaerme& w = *doc.m_arrWaerme.Get(0);
-    w.m_Hersteller = gelesen->waerme.m_Hersteller;
-    w.m_Typ = gelesen->waerme.m_Typ;
     w.m_Beschreibung = gelesen->waerme.m_Beschreibung;
-    w.m_Baujahr = gelesen->waerme.m_Baujahr;
-    w.m_Brennstoff = gelesen->waerme.m_Brennstoff;
-    w.m_QnVL = gelesen->waerme.m_QnVL;
-    w.m_QnTL = gelesen->waerme.m_QnTL;
+    CWaermeTabelleOffen tabelle;
+    w.UebernehmeKennung(gelesen->waerme);
   }
   if (doc.m_arrVerb.GetSize() > 0) doc.m_arrVerb.Get(0)->UebernehmeGeometrie(gelesen->verb);
   if (doc.m_arrSchorn.GetSize() > 0) doc.m_arrSchorn.Get(0)->SetzeSchnellauswahl(gelesen->schorn);

@@ -1,6 +1,7 @@
 #include "exchange/module_setup.h"
 
 #include "calc/pipe.h"
+#include "foundation/database.h"
 #include "foundation/quarn_base.h"
 
 void MarkiereRohrVorschlaege(CRohr& r) {
@@ -37,4 +38,14 @@ void PruefeModul(CQUARNBase& m, std::string& meldungen) {
   } else {
     m.m_nEingabeStatus = 1;
   }
+}
+
+CWaermeTabelleOffen::CWaermeTabelleOffen() {
+  if (theDatenbank.m_pWaerme != nullptr) return;
+  theDatenbank.OpenWaerme(true);
+  m_bGeoeffnet = theDatenbank.m_pWaerme != nullptr;
+}
+
+CWaermeTabelleOffen::~CWaermeTabelleOffen() {
+  if (m_bGeoeffnet) theDatenbank.OpenWaerme(false);
 }

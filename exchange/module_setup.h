@@ -20,3 +20,17 @@ void BerechneRohrGeometrie(CRohr& r);
 void PruefeModul(CQUARNBase& m, std::string& meldungen);
 // Appends a non-empty text to `meldungen` as a line of its own.
 void SammleMeldung(std::string& meldungen, const std::string& text);
+
+// Keeps the program's heat-generator table open while an import looks appliances up. The table
+// is opened on demand when the settings do not keep it open, and closed again only when it was
+// opened here.
+class CWaermeTabelleOffen {
+ public:
+  CWaermeTabelleOffen();
+  ~CWaermeTabelleOffen();
+  CWaermeTabelleOffen(const CWaermeTabelleOffen&) = delete;
+  CWaermeTabelleOffen& operator=(const CWaermeTabelleOffen&) = delete;
+
+ private:
+  bool m_bGeoeffnet = false;
+};

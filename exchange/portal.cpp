@@ -80,6 +80,7 @@ namespace {
 // The program's heat-generator table filtered by the appliance number; the positive-pressure
 // flag of the found record decides the operating mode. The query holds only the number.
 bool SucheWaermeInTabelle(int wrznr, CWaerme& w, bool& ueberdruck) {
+  CWaermeTabelleOffen offen;
   CTabWaerme* t = theDatenbank.m_pWaerme;
   if (t == nullptr || !t->IsOpen()) return false;
   if (t->SetQuery(plat::Format("WRZNR = %d", wrznr)) != plat::dbase::kSuccess) return false;
@@ -189,8 +190,10 @@ bool ImportZarvWeb(CZenthorDoc& doc) {
       s.m_Wandaufbau.m_Schichten[4].m_Dicke.m_dWert = 0.115;
     }
     BerechneRohrGeometrie(s);
-    s.m_Zeta.AddAusZetaTabelle(ueberdruck ? 12 : 23, 87.0, 4, 0, 1, 0, 0.0, std::string());
+    s.m_Zeta.AddAusZetaTabelle(ueberdruck ? 12 : 23, 87.0, 0, 4, 1, 0, 0.0, std::string());
     PruefeModul(s, meldungen);
+    // The outlet's computed values (obstacle angles, wind pressure) follow its stored inputs.
+    doc.m_SKopf.m_Muendung.GetWinddruck();
     doc.m_SKopf.m_nEingabeStatus = 1;
   }
 

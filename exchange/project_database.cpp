@@ -1,5 +1,6 @@
 #include "exchange/project_database.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "exchange/module_setup.h"
 #include "exchange/outside_libraries.h"
 #include "exchange/result_lines.h"
+#include "foundation/fuel_list.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -136,7 +138,10 @@ void ImportiereAustauschdatei(CZenthorDoc& doc, const std::string& datenPfad, st
   a.m_nEingabeStatus = 1;
 
   doc.BuildStructureSingle();
-  if (doc.m_arrWaerme.GetSize() > 0) doc.m_arrWaerme.Get(0)->ImportAustausch(datei);
+  {
+    CWaermeTabelleOffen tabelle;
+    if (doc.m_arrWaerme.GetSize() > 0) doc.m_arrWaerme.Get(0)->ImportAustausch(datei);
+  }
   doc.m_AufRaum.ImportAustausch(datei);
   if (doc.m_arrVerb.GetSize() > 0) doc.m_arrVerb.Get(0)->LeseAustauschDatei(datei);
   if (doc.m_arrSchorn.GetSize() > 0) doc.m_arrSchorn.Get(0)->LeseAustauschDatei(datei);
@@ -202,11 +207,19 @@ int ImportProjectDLLAufbau(CZenthorDoc& doc, std::string& pfad, std::string* feh
   }
 
   const int n = std::min(doc.m_arrWaerme.GetSize(), doc.m_arrVerb.GetSize());
+  CWaermeTabelleOffen tabelle;
   for (int i = 0; i < n; ++i) {
     CWaerme& w = *doc.m_arrWaerme.Get(i);
     CVerb& v = *doc.m_arrVerb.Get(i);
     CProjektBibliothek::WrzVerb wv;
     if (!lib.GetWrzVerb(w.m_nBelegung, w.m_nPosition, wv, fehler)) {
+      lib.StoppDAO();
+      return -1;
+    }
+    // The fuel index comes from outside: it must name a fuel of the program's list.
+    if (wv.brennstoff > INT16_MAX || (BrennstoffListe.Anzahl() > 0 && wv.brennstoff >= BrennstoffListe.Anzahl())) {
+      Setze(fehler, plat::Format("Die Projektbibliothek lieferte den unbekannten Brennstoff %d für Feuerstätte %d.%d.",
+                                 wv.brennstoff, w.m_nBelegung, w.m_nPosition));
       lib.StoppDAO();
       return -1;
     }
@@ -216,6 +229,9 @@ int ImportProjectDLLAufbau(CZenthorDoc& doc, std::string& pfad, std::string* feh
     w.m_Brennstoff.m_nWert = static_cast<std::int16_t>(wv.brennstoff);
     w.m_QnVL.m_dWert = wv.leistungVoll;
     w.m_QnTL.m_dWert = wv.leistungTeil;
+    // The appliance's firing data come from the program's table; an appliance the table does not
+    // know is reported by the look-up and keeps the library's values with the faulty state.
+    w.SucheInDatenbank();
     MarkiereRohrVorschlaege(v);
     v.m_Bezeichnung.m_strWert = wv.verbBauart;
     v.m_QForm.m_nWert = static_cast<std::int16_t>(wv.form);

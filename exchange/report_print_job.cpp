@@ -10,6 +10,7 @@
 
 #include "calc/document_query.h"
 #include "document/calc_document.h"
+#include "exchange/internal_values.h"
 #include "exchange/report_forms.h"
 #include "exchange/report_variables.h"
 #include "foundation/output_line.h"
@@ -339,7 +340,10 @@ void CZntPrint::SammleErgebnisZeilen(CZenthorDoc& doc, int detail) {
   kopf.m_Muendung.Ausgabe(Zeilen(), Zeile());
   if (!doc.IsMehrfach() || doc.m_nRaumModusMF == 1) doc.m_AufRaum.ErzeugeAusgabe(Zeile(), 0, Zeilen());
   doc.GetGrunddaten().Ausgabe(Zeile(), Zeilen());
-  if (detail == 1 && !doc.IsMehrfach()) kopf.AusgabeAlle(Zeilen(), Zeile());
+  if (detail == 1) {
+    if (doc.IsMehrfach()) ErzeugeInterneWerte(doc, Zeilen(), Zeile());
+    else kopf.AusgabeAlle(Zeilen(), Zeile());
+  }
 }
 
 int CZntPrint::DruckeZeilen(Tabelle art) {

@@ -8,33 +8,8 @@
 #include "platform/rtf/table_template.h"
 #include "platform/text/text.h"
 
-namespace {
-
-CAusgabeZeile* NeueZeile(CObjektArray& liste, int gruppe, int level) {
-  auto* z = new CAusgabeZeile;
-  z->m_strNummer = plat::Format("%02d.%d.%d", gruppe, 0, 0);
-  z->m_nLevel = level;
-  liste.Add(z);
-  return z;
-}
-
-}  // namespace
-
 std::string ExportRtfBlock(const std::string& name, const std::string& wert, const std::string& block) {
   return plat::rtf::FillPlaceholder(block, name, wert);
-}
-
-void ErzeugeInterneWerte(CZenthorDoc& doc, CObjektArray& liste, int& gruppe) {
-  ++gruppe;
-  NeueZeile(liste, gruppe, CAusgabeZeile::LEVEL_WERT)->m_strText = "Interne Werte der Berechnung";
-  // The run keeps no per-case column indices yet: the table shows the one column of the last
-  // calculated case, as it does for an installation without an active fan.
-  CAusgabeZeile* legende = NeueZeile(liste, gruppe, CAusgabeZeile::LEVEL_MODUL);
-  legende->m_strText = "Spalte 1";
-  legende->m_strWert1 = "Alle Feuerstätten bei max. Leistung";
-  NeueZeile(liste, gruppe, CAusgabeZeile::LEVEL_WERT)->m_strWert1 = "Spalte 1";
-  int zeile = gruppe;
-  doc.m_SKopf.Zwischenergebnisse(0, 0, zeile, liste);
 }
 
 std::optional<std::string> ExportRtfTable(CZenthorDoc& doc, const std::string& vorlagePfad) {

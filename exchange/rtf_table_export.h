@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-class CObjektArray;
+#include "exchange/internal_values.h"
+
 class CZenthorDoc;
 
 // File name of the template.
@@ -18,8 +19,3 @@ std::optional<std::string> ExportRtfTable(CZenthorDoc& doc, const std::string& v
 
 // `block` with the first "@name@" replaced by `wert` as RTF text; unchanged without it.
 std::string ExportRtfBlock(const std::string& name, const std::string& wert, const std::string& block);
-
-// Appends the internal-values lines of a multiple occupancy (header, legend of the calculated
-// case, the chimney top chain's intermediate results); raises `gruppe` by one and numbers the
-// lines with it.
-void ErzeugeInterneWerte(CZenthorDoc& doc, CObjektArray& liste, int& gruppe);

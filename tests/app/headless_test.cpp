@@ -94,15 +94,33 @@ TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
 TEST_F(OhneBenutzer, PartnerlaufMitDiensten) {
   CZenthorApp app;
   std::string gelesen;
+  bool unbeaufsichtigt = false;
   app.Dienste().partnerLauf = [&](CZenthorDoc&, const CKommandoAuftrag& a, std::string&) {
     gelesen = a.m_strInDatei + "|" + a.m_strOutDatei;
+    unbeaufsichtigt = CZenthorDoc::IstAutomatikLauf();
     return true;
   };
   ASSERT_TRUE(app.InitInstance({"<QERMAND IN=\"/x/in.txt\" OUT=\"/x/out.txt\">"}));
   EXPECT_EQ("/x/in.txt|/x/out.txt", gelesen);
+  EXPECT_TRUE(unbeaufsichtigt);  // the calculation hands over and ends by itself
   EXPECT_EQ(0, app.JobStatus());
   EXPECT_TRUE(app.m_bBeendenAngefordert);
   app.ExitInstance();
+  CZenthorDoc::SetAutomatikLauf(false);
+}
+
+TEST_F(OhneBenutzer, PartnerlaufImDebugBleibtBeaufsichtigt) {
+  CZenthorApp app;
+  bool unbeaufsichtigt = true;
+  app.Dienste().partnerLauf = [&](CZenthorDoc&, const CKommandoAuftrag&, std::string&) {
+    unbeaufsichtigt = CZenthorDoc::IstAutomatikLauf();
+    return true;
+  };
+  ASSERT_TRUE(app.InitInstance({"<QERMAND IN=\"/x/in.txt\" OUT=\"/x/out.txt\" DEBUG=1>"}));
+  EXPECT_FALSE(unbeaufsichtigt);
+  EXPECT_FALSE(app.m_bBeendenAngefordert);  // a debugging partner keeps the program open
+  app.ExitInstance();
+  CZenthorDoc::SetAutomatikLauf(false);
 }
 
 TEST_F(OhneBenutzer, FehlendesProjektBeendetMitFehler) {

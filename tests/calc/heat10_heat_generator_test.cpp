@@ -70,6 +70,9 @@ void Gaskessel(CWaerme& w, CAufBauE& aufbau) {
   w.m_MTL.m_nStatus = CWerte::STATUS_VORSCHLAG;
   w.m_LuftVerhaeltnis.m_dWert = 0.9;
   w.m_Dh.m_dWert = 0.13;
+  // Typed on the page: entered values, which the recomputation keeps.
+  for (CWDouble* v : {&w.m_EtaVL, &w.m_CO2VL, &w.m_PwVL, &w.m_EtaTL, &w.m_CO2TL, &w.m_PwTL})
+    v->m_nStatus = CWerte::STATUS_BENUTZER;
   w.BerechneAbhaengigeWerte();
   w.m_nEingabeStatus = CQUARNBase::EINGABE_BESTAETIGT;
 }

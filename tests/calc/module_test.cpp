@@ -310,6 +310,13 @@ TEST(ModulHilfen, ResultLinesAreNumberedAndTakeFiveValues) {
   EXPECT_EQ(z->m_strWert1, "1.5000");
   EXPECT_EQ(z->m_strWert5, "5.5000");
   EXPECT_TRUE(z->m_strEinheit.empty());  // the sixth value went nowhere
+  // Zero with its sign flipped (overpressure shown negated) and values that round to zero
+  // print without a minus; real negative values keep it.
+  spalte = 0;
+  for (const double w : {-0.0, -0.00001, -0.5}) SetzeAusgabeWert(spalte, z, w);
+  EXPECT_EQ(z->m_strWert1, "0.0000");
+  EXPECT_EQ(z->m_strWert2, "0.0000");
+  EXPECT_EQ(z->m_strWert3, "-0.5000");
 }
 
 TEST(ModulHilfen, GuiHooksDoNothingHeadless) {

@@ -17,8 +17,8 @@ class MehrfachRunTest : public ::testing::Test {
     CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
   }
-  // Stages that do not settle run to their outer-pass limit; a small limit keeps the tests quick
-  // without changing what they check.
+  // A stage that fails runs to its outer-pass limit; a small limit keeps such a test quick
+  // without changing what it checks (the settling stages need far fewer passes).
   testsupport::ProfilScope profil{"[Global]\nMaxIteration=40\n"};
   runs13::MeldungsScope meldungen;
 };

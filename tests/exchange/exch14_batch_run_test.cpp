@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "document/transfer_import.h"
@@ -142,31 +143,121 @@ TEST_F(PartnerlaufBerechnet, PassingInstallationAppendsTheFiveResultLines) {
 
 namespace {
 
-// The whole partner run on a request file: the installation is built, checked and calculated;
-// this request has no solution, so the program ends with the one warning and the request stays
-// as it was. (Product systems of the request stand in for the sample tables.)
-TEST_F(PartnerlaufBerechnet, RequestIsBuiltCalculatedAndJudged) {
-  CWdw::SetSystemQuelle([](SystemSuche art, long nr, const std::string&, CSystemDaten& d) {
-    if (art != SystemSuche::Nummer || (nr != 51744 && nr != 51722)) return false;
-    d = CSystemDaten();  // wall thickness, resistance and roughness of the sample table's rows
-    d.sysnr = static_cast<int>(nr);
-    d.wa = nr == 51744 ? 0.0311 : 0.002;
-    d.wdw = nr == 51744 ? 0.55 : 0.0;
-    d.rauhigkeit = 0.001;
-    return true;
-  });
+// The whole partner run on the request files of tests/data, as the headless program runs it:
+// the installation is built, checked and calculated, and judged. The two product systems the run
+// takes its walls from stand in with the values of the sample table's rows (insulated double
+// wall 51744: 31.1 mm wall, 1/Λ 0.55 m²K/W; steel sheet 51722: 2 mm), so the result does not
+// depend on the tables of the build.
+class PartnerlaufAnfrage : public PartnerlaufBerechnet {
+ protected:
+  void SetUp() override {
+    PartnerlaufBerechnet::SetUp();
+    CWdw::SetSystemQuelle([](SystemSuche art, long nr, const std::string&, CSystemDaten& d) {
+      if (art != SystemSuche::Nummer || (nr != 51744 && nr != 51722)) return false;
+      d = CSystemDaten();
+      d.sysnr = static_cast<int>(nr);
+      d.wa = nr == 51744 ? 0.0311 : 0.002;
+      d.wdw = nr == 51744 ? 0.55 : 0.0;
+      d.rauhigkeit = 0.001;
+      return true;
+    });
+    // The rows of the sample resistance table the run takes its fittings from.
+    CZeta::SetZetaTabellenQuelle([] {
+      return std::vector<std::pair<std::string, std::string>>{{"Bogen 90°", ";203;23;0;0.4;90"},
+                                                              {"Bogen 45°", ";203;19;0;0.25;45"},
+                                                              {"Abzweig 45° (Einführung)", ";20;12;1;0;45"}};
+    });
+  }
+  void TearDown() override {
+    CZeta::SetZetaTabellenQuelle({});
+    CWdw::SetSystemQuelle({});
+    PartnerlaufBerechnet::TearDown();
+  }
+  // The entries of a resistance list as "type:count".
+  static std::vector<std::string> Eintraege(const CZeta& z) {
+    std::vector<std::string> e;
+    for (const CEinzelWiderstand& w : z.m_Eintrag)
+      if (w.m_Anzahl.m_nWert != 0) e.push_back(plat::Format("%d:%d", w.m_nTyp, static_cast<int>(w.m_Anzahl.m_nWert)));
+    return e;
+  }
+};
+
+// The request's fittings: "VERB_Bogen" 2 and "VERB_Bogen45" 0 give one entry of two 90° bends in
+// the connecting piece and none of 45°; the chimney gets its 45° inlet branch. Without a
+// connecting piece ("VERB_Laenge" 0) no bend is entered anywhere.
+TEST_F(PartnerlaufAnfrage, FittingsComeFromTheResistanceTable) {
+  Anfrage("request_gas.txt");
+  auto doc = exch14::NeuesDokument();
+  ASSERT_TRUE(RunBatch(*doc)) << exch14::LiesDatei(AustauschModus().partnerAus);
+  ASSERT_GT(doc->m_arrVerb.GetSize(), 0);
+  EXPECT_EQ(Eintraege(doc->m_arrVerb.Get(0)->m_Zeta), std::vector<std::string>{"23:2"});
+  const CZeta& schorn = doc->m_arrSchorn.Get(0)->m_Zeta;
+  const auto abzweig = std::find_if(std::begin(schorn.m_Eintrag), std::end(schorn.m_Eintrag),
+                                    [](const CEinzelWiderstand& w) { return w.m_nTyp == 12 && w.m_Anzahl.m_nWert == 1; });
+  ASSERT_NE(abzweig, std::end(schorn.m_Eintrag)) << ::testing::PrintToString(Eintraege(schorn));
+  EXPECT_DOUBLE_EQ(abzweig->m_Winkel.m_dWert, 45.0);
+
+  std::string ohneVerb = exch14::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas.txt");
+  ohneVerb.replace(ohneVerb.find("VERB_Laenge\t1.5"), 16, "VERB_Laenge\t0");
+  exch14::SchreibeDatei(AustauschModus().partnerEin, ohneVerb);
+  auto doc2 = exch14::NeuesDokument();
+  RunBatch(*doc2);
+  EXPECT_EQ(doc2->m_AufBau.m_AbsVerb.m_nWert, -1);
+  for (int i = 0; i < doc2->m_arrVerb.GetSize(); ++i) EXPECT_TRUE(Eintraege(doc2->m_arrVerb.Get(i)->m_Zeta).empty());
+}
+
+// A 20 kW gas condensing boiler (60 Pa fan pressure) on a free-standing insulated chimney of 9 m:
+// at part load (2.2 g/s at 35 °C) the flue gas cools so far on the way up that the inner wall
+// at the outlet freezes at the coldest outside temperature. No solution, so the program ends with
+// the one warning and the request stays as it was.
+TEST_F(PartnerlaufAnfrage, GasBoilerOnATallFreeStandingChimneyHasNoSolution) {
   Anfrage("request_gas.txt");
   auto doc = exch14::NeuesDokument();
   const int rc = FuehrePartnerLaufAus(*doc);
-  CWdw::SetSystemQuelle({});
   EXPECT_TRUE(doc->m_bBerechnet);
   EXPECT_DOUBLE_EQ(doc->m_arrSchorn.Get(0)->m_s.m_dWert, 0.0311);
   EXPECT_EQ(rc, 1);
+  // Full load passes; the part-load state fails its temperature condition only.
+  ASSERT_EQ(doc->m_SKopf.GetErgebnisAnzahl(), 2);
+  const CErgebnis& voll = doc->m_SKopf.GetErgebnis(0);
+  const CErgebnis& teil = doc->m_SKopf.GetErgebnis(1);
+  EXPECT_TRUE(voll.Erfuellt);
+  EXPECT_TRUE(teil.IstDruckErfuellt());
+  EXPECT_FALSE(teil.IstTemperaturErfuellt());
+  EXPECT_LT(teil.Tiob, teil.Tg);
+  EXPECT_LT(teil.Tiob, voll.Tiob);
   EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerAus),
             "*\tWARNING\tEs wurde keine rechnerische L\xF6sung gefunden.\r\ni\tlieferbar\t0");
   EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerEin),
             exch14::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas.txt"));
   EXPECT_TRUE(gestartet_.empty());
+}
+
+// The same boiler on a chimney of 5 m, with a part load of 3.0 g/s at 40 °C: the wall stays
+// above freezing in every state, the installation passes, the five result lines are appended to
+// the request and the tender program runs; no output file is written.
+TEST_F(PartnerlaufAnfrage, GasBoilerOnAShortChimneyPassesAndHandsOver) {
+  Anfrage("request_gas_passing.txt");
+  const std::string anfrage = exch14::LiesDatei(AustauschModus().partnerEin);
+  auto doc = exch14::NeuesDokument();
+  const int rc = FuehrePartnerLaufAus(*doc);
+  EXPECT_EQ(rc, 0) << exch14::LiesDatei(AustauschModus().partnerAus);
+  ASSERT_TRUE(doc->m_bBerechnet);
+  ASSERT_EQ(doc->m_SKopf.GetErgebnisAnzahl(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const CErgebnis& r = doc->m_SKopf.GetErgebnis(i);
+    EXPECT_TRUE(r.Erfuellt) << i;
+    EXPECT_GT(r.Tiob, r.Tg) << i;
+  }
+  // Less flue gas, colder: the part-load outlet wall is the colder one.
+  EXPECT_LT(doc->m_SKopf.GetErgebnis(1).Tiob, doc->m_SKopf.GetErgebnis(0).Tiob);
+  const std::string ergebnis = exch14::LiesDatei(AustauschModus().partnerEin);
+  ASSERT_EQ(ergebnis.substr(0, anfrage.size()), anfrage);
+  exch14::VergleicheGolden("request_gas_passing.result", ergebnis.substr(anfrage.size()));
+  ASSERT_EQ(gestartet_.size(), 1u);
+  EXPECT_EQ(gestartet_[0].size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));
+  EXPECT_EQ(beendet_, 0);
 }
 
 }  // namespace

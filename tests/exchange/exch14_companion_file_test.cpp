@@ -45,6 +45,25 @@ TEST_F(Begleitdatei, HoldsTheDdeAnswerInWindows1252AndIsRewrittenOnEverySave) {
   EXPECT_NE(exch14::LiesDatei(Pfad("Haus.QK")).find("NUMMER=\"zweite\""), std::string::npos);
 }
 
+// Every store of the document through its serialization marks the companion file due, the
+// crash-recovery copy and the in-memory copies included; the next path setting writes it once.
+TEST_F(Begleitdatei, AnyStoreOfTheDocumentMakesItDue) {
+  auto doc = exch14::NeuesDokument();
+  const std::string pfad = Pfad("Haus.JX1");
+  std::string fehler;
+  doc->m_bGespeichert = 0;
+  ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, &fehler));
+  EXPECT_FALSE(std::filesystem::exists(Pfad("Haus.QK")));  // opening a document sets no companion
+  doc->SpeichereBytes();
+  doc->m_Projekt.m_Nummer.m_strWert = "nach der Kopie";
+  ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, &fehler)) << fehler;
+  EXPECT_NE(exch14::LiesDatei(Pfad("Haus.QK")).find("NUMMER=\"nach der Kopie\""), std::string::npos);
+  EXPECT_EQ(doc->m_bGespeichert, 0);
+  std::filesystem::remove(Pfad("Haus.QK"));
+  ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, &fehler));
+  EXPECT_FALSE(std::filesystem::exists(Pfad("Haus.QK")));
+}
+
 TEST_F(Begleitdatei, ThatCannotBeWrittenIsReported) {
   auto doc = exch14::NeuesDokument();
   // A folder that is a plain file cannot take the companion, whatever the user's rights.

@@ -13,6 +13,7 @@
 #include "exchange/project_database.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/text/text.h"
+#include "tests/document/runs13_test_support.h"
 #include "tests/exchange/exch14_support.h"
 
 namespace {
@@ -286,3 +287,79 @@ TEST(PortalWaermeSuche, DefaultLooksTheApplianceUpInTheProgramsTable) {
   EXPECT_FALSE(PortalWaermeSucheFunktion()(999999, w, ueberdruck));
   theDatenbank.m_pWaerme = alt;
 }
+
+namespace {
+
+// The structure import looks every heat generator the library names up in the program's
+// heat-generator table (the sample table of the build) by manufacturer, type, fuel and output.
+class StrukturImportTabelle : public exch14::Umgebung {
+ protected:
+  void SetUp() override {
+    Umgebung::SetUp();
+    ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+    ASSERT_TRUE(tabelle_.IstOffen());
+    ASSERT_TRUE(StarteProjektDatenbankModus());
+  }
+  void TearDown() override {
+    BrennstoffListe.Clear();
+    Umgebung::TearDown();
+  }
+  exch14::BeispielWaermeTabelle tabelle_;
+  runs13::MeldungsScope meldungen_;
+};
+
+TEST_F(StrukturImportTabelle, KnownApplianceTakesTheTablesFiringData) {
+  Steuerung test("ProjectDLL.dll");
+  const int gas = CTabBrst::FindBrennstoff(0);
+  ASSERT_GE(gas, 0);
+  test.F<void(const char*, const char*, int, double)>("TestSetzeWrz")("Thermowerk Lindner", "Lindner Condens WB 20",
+                                                                     gas, 20.0);
+  auto doc = exch14::NeuesDokument();
+  std::string pfad, fehler;
+  ASSERT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), 1) << fehler;
+  EXPECT_TRUE(meldungen_.texte.empty());
+  const CWaerme& w = *doc->m_arrWaerme.Get(0);
+  // The record's values (sample table WAERMEDB, appliance WE-0002), not the library's.
+  EXPECT_EQ(w.m_AusDatenbank, 1);
+  EXPECT_DOUBLE_EQ(w.m_QnVL.m_dWert, 20.0);
+  EXPECT_DOUBLE_EQ(w.m_MVL.m_dWert, 0.00944);
+  EXPECT_DOUBLE_EQ(w.m_TwVL.m_dWert, 65.0);
+  EXPECT_DOUBLE_EQ(w.m_QnTL.m_dWert, 3.5);
+  EXPECT_EQ(w.m_Teillast.m_nWert, 1);
+  EXPECT_EQ(w.m_Beschreibung.m_strWert, "Brennwertkessel");  // the library's description stays
+  // The connecting piece was set up from the library and checked.
+  const CVerb& v = *doc->m_arrVerb.Get(0);
+  EXPECT_DOUBLE_EQ(v.m_L.m_dWert, 1.5);
+  EXPECT_NE(v.m_nEingabeStatus, 0);
+}
+
+TEST_F(StrukturImportTabelle, UnknownApplianceIsReportedAndMarkedFaulty) {
+  Steuerung test("ProjectDLL.dll");  // answers "Nordwerk" "NW 24", which the table does not hold
+  auto doc = exch14::NeuesDokument();
+  std::string pfad, fehler;
+  ASSERT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), 1) << fehler;
+  ASSERT_EQ(meldungen_.texte.size(), 1u);
+  EXPECT_NE(meldungen_.texte[0].find("nicht gefunden"), std::string::npos) << meldungen_.texte[0];
+  EXPECT_NE(meldungen_.texte[0].find("NW 24"), std::string::npos) << meldungen_.texte[0];
+  const CWaerme& w = *doc->m_arrWaerme.Get(0);
+  EXPECT_EQ(w.m_AusDatenbank, 0);
+  EXPECT_EQ(w.m_nEingabeStatus, 2);
+  EXPECT_EQ(w.m_Hersteller.m_strWert, "Nordwerk");
+  EXPECT_DOUBLE_EQ(w.m_QnVL.m_dWert, 24.0);
+}
+
+TEST_F(StrukturImportTabelle, FuelOutsideTheFuelListIsRefused) {
+  Steuerung test("ProjectDLL.dll");
+  for (int brennstoff : {BrennstoffListe.Anzahl(), 70000}) {
+    test.F<void(const char*, const char*, int, double)>("TestSetzeWrz")("Thermowerk Lindner", "Lindner Condens WB 20",
+                                                                       brennstoff, 20.0);
+    auto doc = exch14::NeuesDokument();
+    std::string pfad, fehler;
+    const int stopps = test.F<int()>("TestStoppAufrufe")();
+    EXPECT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), -1) << brennstoff;
+    EXPECT_NE(fehler.find(plat::Format("Brennstoff %d", brennstoff)), std::string::npos) << fehler;
+    EXPECT_EQ(test.F<int()>("TestStoppAufrufe")(), stopps + 1);
+  }
+}
+
+}  // namespace

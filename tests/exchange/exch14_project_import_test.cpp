@@ -6,6 +6,7 @@
 #include "exchange/module_file_import.h"
 #include "exchange/project_database.h"
 #include "platform/archive/archive.h"
+#include "tests/document/runs13_test_support.h"
 #include "tests/exchange/exch14_support.h"
 
 namespace {
@@ -78,12 +79,15 @@ TEST_F(Projektimport, MissingExchangeFileKeepsDefaultsAndExactComparisons) {
 
 // A module file as another program writes it: version, two texts, remark, structure, room, heat
 // generator, connecting piece, chimney section, project, chimney top.
-std::string ModulDatei(int version) {
+std::string ModulDatei(int version, const char* hersteller = "Nordwerk", const char* typ = "NW 24",
+                       int brennstoff = 0, double leistung = 24.0) {
   CAufBauE aufbau;
   CAufRaum raum;
   CWaerme waerme;
-  waerme.m_Hersteller.m_strWert = "Nordwerk";
-  waerme.m_Typ.m_strWert = "NW 24";
+  waerme.m_Hersteller.m_strWert = hersteller;
+  waerme.m_Typ.m_strWert = typ;
+  waerme.m_Brennstoff.m_nWert = static_cast<std::int16_t>(brennstoff);
+  waerme.m_QnVL.m_dWert = leistung;
   CVerb verb;
   verb.m_L.m_dWert = 1.25;
   CSchorn schorn;
@@ -113,6 +117,33 @@ TEST_F(Projektimport, ModuleFileFillsTheFirstModules) {
   EXPECT_EQ(doc->m_Projekt.m_Nummer.m_strWert, "M-1");
   ASSERT_GT(doc->m_arrWaerme.GetSize(), 0);
   EXPECT_EQ(doc->m_arrWaerme.Get(0)->m_Hersteller.m_strWert, "Nordwerk");
+}
+
+// The heat generator of a module file is looked up in the program's heat-generator table by its
+// identifying data, and takes the table's firing data.
+TEST_F(Projektimport, ModuleFileApplianceIsLookedUpInTheTable) {
+  ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+  exch14::BeispielWaermeTabelle tabelle;
+  ASSERT_TRUE(tabelle.IstOffen());
+  runs13::MeldungsScope meldungen;
+  auto doc = exch14::NeuesDokument();
+  std::string fehler;
+  ASSERT_TRUE(LoadFromBytes(*doc, ModulDatei(CZenthorDoc::DATEI_VERSION, "Thermowerk Lindner", "Lindner Condens WB 20",
+                                             CTabBrst::FindBrennstoff(0), 20.0),
+                            "modul.dat", &fehler))
+      << fehler;
+  EXPECT_TRUE(meldungen.texte.empty());
+  const CWaerme& w = *doc->m_arrWaerme.Get(0);
+  EXPECT_EQ(w.m_AusDatenbank, 1);
+  EXPECT_DOUBLE_EQ(w.m_MVL.m_dWert, 0.00944);  // sample table WAERMEDB, appliance WE-0002
+  EXPECT_DOUBLE_EQ(w.m_TwVL.m_dWert, 65.0);
+  // An appliance the table does not hold is reported; its identity stays as read.
+  auto doc2 = exch14::NeuesDokument();
+  ASSERT_TRUE(LoadFromBytes(*doc2, ModulDatei(CZenthorDoc::DATEI_VERSION), "modul.dat", &fehler)) << fehler;
+  ASSERT_EQ(meldungen.texte.size(), 1u);
+  EXPECT_NE(meldungen.texte[0].find("Nordwerk"), std::string::npos) << meldungen.texte[0];
+  EXPECT_EQ(doc2->m_arrWaerme.Get(0)->m_AusDatenbank, 0);
+  BrennstoffListe.Clear();
 }
 
 TEST_F(Projektimport, MissingDamagedOrNewerModuleFileFailsCleanly) {

@@ -10,9 +10,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "document/calc_document.h"
 #include "exchange/exchange_modes.h"
+#include "foundation/database.h"
+#include "foundation/tab_heat_generators.h"
 #include "platform/profile/profile.h"
 
 namespace exch14 {
@@ -79,6 +82,21 @@ class Umgebung : public ::testing::Test {
   int beendet_ = 0;
   bool startErfolg_ = true;
   std::vector<std::vector<std::string>> gestartet_;
+};
+
+// The sample heat-generator table of the build as the program's table while the object lives.
+class BeispielWaermeTabelle {
+ public:
+  BeispielWaermeTabelle() : alt_(std::exchange(theDatenbank.m_pWaerme, &tabelle_)) {}
+  ~BeispielWaermeTabelle() { theDatenbank.m_pWaerme = alt_; }
+  BeispielWaermeTabelle(const BeispielWaermeTabelle&) = delete;
+  BeispielWaermeTabelle& operator=(const BeispielWaermeTabelle&) = delete;
+  bool IstOffen() const { return tabelle_.IsOpen(); }
+
+ private:
+  plat::dbase::Context ctx_;
+  CTabWaerme tabelle_{ctx_, std::string(QK_BINARY_DIR) + "/prog/daten/wdb/WAERMEDB.DBF"};
+  CTabWaerme* alt_;
 };
 
 // A new single-occupancy document with its module chain built.
@@ -149,8 +167,8 @@ inline void FuelleEinfacheAnlage(CZenthorDoc& doc) {
   w.m_Zeta.m_Eintrag[1].m_nTyp = 20;
   w.m_Zeta.m_Eintrag[1].m_Anzahl.m_nWert = 1;
   w.m_Zeta.m_Eintrag[1].m_Bezeichnung.m_strWert = "Revision";
-  doc.m_SKopf.m_nAufsatz = CSKopf::AUFSATZ_REGENHAUBE;
-  doc.m_SKopf.m_strMuendung = "Haube \"H1\"";
+  doc.m_SKopf.m_Muendung.m_AusfuehrungNr.m_nWert = CSKopf::AUFSATZ_REGENHAUBE;
+  doc.m_SKopf.m_Muendung.m_Ausfuehrung.m_strWert = "Haube \"H1\"";
 }
 
 }  // namespace exch14

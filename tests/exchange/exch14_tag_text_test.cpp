@@ -202,4 +202,35 @@ TEST_F(TagText, MultipleOccupancyListsOccupanciesUpToTheFirstEmptyOne) {
   EXPECT_EQ(wrz, doc->m_arrWaerme.GetSize());
 }
 
+// The outlet's chosen design is written as an attachment element of the chimney section, by its
+// design number; the chimney top's export fields are left as they were.
+TEST_F(TagText, OutletDesignBecomesTheSectionsAttachment) {
+  struct Fall {
+    int nummer;
+    const char* typ;  // nullptr: no element
+  };
+  const Fall faelle[] = {{0, nullptr}, {32, nullptr}, {13, "REGENHAUBE"}, {33, "AUFSATZ"}, {34, "LASAUFSATZ"},
+                         {17, "UNBEKANNT"}};
+  auto doc = exch14::NeuesDokument();
+  CMuendung& m = doc->m_SKopf.m_Muendung;
+  m.m_Ausfuehrung.m_strWert = "Aufsatz \"A\"";
+  doc->m_SKopf.m_nAufsatz = 99;
+  doc->m_SKopf.m_strMuendung = "bleibt";
+  for (const Fall& f : faelle) {
+    m.m_AusfuehrungNr.m_nWert = static_cast<std::int16_t>(f.nummer);
+    std::string text;
+    WriteSystemDescription(*doc, text);
+    std::vector<std::string> gefunden;
+    for (const auto& [name, optionen] : Tags(text))
+      if (name == "WIDERSTAND")
+        gefunden.push_back(*FindTagOption(optionen, "TYP") + "|" + *FindTagOption(optionen, "BEZEICHNUNG"));
+    if (f.typ == nullptr)
+      EXPECT_TRUE(gefunden.empty()) << f.nummer;
+    else
+      EXPECT_EQ(gefunden, std::vector<std::string>{std::string(f.typ) + "|Aufsatz 'A'"}) << f.nummer;
+  }
+  EXPECT_EQ(doc->m_SKopf.m_nAufsatz, 99);
+  EXPECT_EQ(doc->m_SKopf.m_strMuendung, "bleibt");
+}
+
 }  // namespace

@@ -124,6 +124,28 @@ TEST_F(ExportTest, MultipleOccupancyAlwaysGetsTheResultTable) {
   EXPECT_EQ(SeiteMit(seiten, "Berechnungsergebnisse und Funktionsnachweise"), 2);
 }
 
+TEST_F(ExportTest, DetailedMultipleOccupancyAddsTheInternalValues) {
+  auto enthaelt = [](CZntPrint& druck, const std::string& text) {
+    for (CObject* o : druck.Zeilen()) {
+      const auto* z = dynamic_cast<const CAusgabeZeile*>(o);
+      if (z != nullptr && z->m_strText == text) return true;
+    }
+    return false;
+  };
+  Setze("Formular", "1");
+  for (const char* detail : {"0", "1"}) {
+    Setze("Detail", detail);
+    for (const bool mehrfach : {false, true}) {
+      auto doc = mehrfach ? MehrfachAnlage() : EinfacheAnlage();
+      CZntPrint druck;
+      const std::string name = std::string("detail_") + detail + (mehrfach ? "_mf" : "_ef") + ".html";
+      ASSERT_EQ(druck.Print(CZntPrint::MODUS_EXPORT, *doc, "HTML", name, dir_), 0) << meldungen_;
+      const bool erwartet = mehrfach && detail[0] == '1';
+      EXPECT_EQ(erwartet, enthaelt(druck, "Interne Werte der Berechnung")) << "detail " << detail << " mehrfach " << mehrfach;
+    }
+  }
+}
+
 TEST_F(ExportTest, LongRemarkContinuesBeforeTheFunctionProof) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   auto doc = EinfacheAnlage();

@@ -11,6 +11,10 @@
 namespace {
 
 int g_modus = 0;
+// The appliance GetWrzVerb answers (the test may set another).
+std::string g_hersteller = "Nordwerk", g_typ = "NW 24";
+int g_brennstoff = 0;
+double g_leistung = 24.0;
 int g_schreibAufrufe = 0;
 int g_anlageId = 0, g_berechnungId = 0, g_flag1 = 0, g_flag2 = 0, g_stopp = 0;
 std::string g_berechnung, g_ergebnis1, g_ergebnis2, g_lesen;
@@ -37,6 +41,16 @@ void TestReset() {
   g_ergebnis2.clear();
   g_lesen.clear();
   g_lesenGesetzt = false;
+  g_hersteller = "Nordwerk";
+  g_typ = "NW 24";
+  g_brennstoff = 0;
+  g_leistung = 24.0;
+}
+void TestSetzeWrz(const char* hersteller, const char* typ, int brennstoff, double leistung) {
+  g_hersteller = hersteller;
+  g_typ = typ;
+  g_brennstoff = brennstoff;
+  g_leistung = leistung;
 }
 void TestSetzeModus(int modus) { g_modus = modus; }
 void TestSetzeBerechnung(const unsigned char* daten, size_t groesse) {
@@ -96,11 +110,11 @@ void GetWrzVerb(int belegung, int position, char* beschreibung, char* hersteller
   (void)belegung;
   (void)position;
   Fuelle(beschreibung, "Brennwertkessel");
-  Fuelle(hersteller, "Nordwerk");
-  Fuelle(typ, "NW 24");
+  Fuelle(hersteller, g_hersteller.c_str());
+  Fuelle(typ, g_typ.c_str());
   Fuelle(verbBauart, "Edelstahl einwandig");
-  *brennstoff = 0;
-  *leistungVoll = g_modus == 1 ? NAN : 24.0;
+  *brennstoff = g_brennstoff;
+  *leistungVoll = g_modus == 1 ? NAN : g_leistung;
   *leistungTeil = 8.0;
   *form = 0;
   *durchmesser = 0.08;
