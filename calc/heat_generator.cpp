@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "calc/document_query.h"
+#include "calc/gui_hooks.h"
 #include "calc/installation_structure.h"
+#include "calc/pipe_limits.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
+#include "foundation/ui_hooks.h"
 #include "foundation/units.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -18,6 +21,8 @@ CWaerme::CGrenzen g_Grenzen;
 
 // Field keys of the page: F1 help, F2 preset, F3 proposal, F4 selection, F5 unit, F6 alternative.
 constexpr std::uint16_t F1 = 8, F2 = 2, F3 = 1, F4 = 32, F5 = 4, F6 = 16;
+// State word of a proposal that its relation had to cap at the relation's end.
+constexpr std::int16_t STATUS_GEDECKELT = 1;
 constexpr std::uint16_t UD = CWerte::EING_UDOUBLE, SD = CWerte::EING_DOUBLE, TX = CWerte::EING_TEXT;
 
 }  // namespace
@@ -74,6 +79,10 @@ void CWaerme::InitWerte() {
   m_VolFlag = m_QfFlag = m_O2Flag = m_PwuFlag = 0;
   m_bInBetrieb = 1;
   m_AusDatenbank = 1;
+  m_pRaum = nullptr;
+  m_pRaumMF = nullptr;
+  // An installation run with overpressure takes the appliance's overpressure, not its draught.
+  if (m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0) m_PwuFlag = 1;
   const CGrenzen& g = Grenzen();
 
   m_Hersteller.Init(107, 131, 10419, F1 | F2 | F4 | F6, TX, 0, 0, 0, 0, 0, 0, 0);
@@ -152,6 +161,44 @@ std::string CWaerme::GetBezeichnung() {
   if (s.empty()) s = "Feuerstätte";
   if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0) s += plat::Format(" (%d.%d)", m_nBelegung, m_nPosition);
   return s;
+}
+
+void CWaerme::FuelleNavigator(NavigatorItem eltern) {
+  if (plat::GetProfileInt("WRZ", "Restrikt", 0) != 0 || QueryDocumentFact(DQ_MEHRFACHBELEGUNG) == 0) return;
+  std::string text = LoadString(10641);
+  if (text.empty()) text = "Kennlinien";
+  FuegeNavigatorEintragHinzu(eltern, text, m_Kennlinie.m_nEingabeStatus, &m_Kennlinie);
+}
+
+void CWaerme::UebernehmeVorgaenger(const CWaerme& quelle) {
+  if (&quelle == this) return;
+  const std::int32_t belegung = m_nBelegung, position = m_nPosition, gruppe = m_nGruppe;
+  const std::string key = m_TransferKey;
+  const std::int32_t nr = m_TransferNr;
+  *this = quelle;
+  m_nBelegung = belegung;
+  m_nPosition = position;
+  m_nGruppe = gruppe;
+  m_TransferKey = key;
+  m_TransferNr = nr;
+}
+
+bool CWaerme::UebernehmeKopie(const CWaerme& kopie) {
+  if (&kopie == this) return false;
+  const bool geaendert = *this != kopie;
+  CAufBauE* aufbau = m_pAufBau;
+  *this = kopie;
+  m_pAufBau = aufbau;  // the structure stays the document's
+  return geaendert;
+}
+
+void CWaerme::ErzeugeSeiten(const CWaerme* vorgaenger) {
+  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  if (mehrfach && m_nEingabeStatus == EINGABE_NEU && vorgaenger != nullptr &&
+      vorgaenger->m_nEingabeStatus == EINGABE_BESTAETIGT)
+    UebernehmeVorgaenger(*vorgaenger);
+  ErzeugeEingabeSeite(this, SEITE_WAERME);
+  if (mehrfach) ErzeugeEingabeSeite(&m_Kennlinie, SEITE_KENNLINIEN);
 }
 
 CWaerme& CWaerme::operator=(const CWaerme& q) {
@@ -290,6 +337,23 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     pruefe(m_Seite2);
   }
   if (m_LuftAnschluss.m_nWert != 0 && QueryDocumentFact(DQ_RAUMLUFTUNABHAENGIG) != 0) pruefe(m_DhLuft);
+  // Under the restrictive preset the user is told when a proposal had to be capped at the end
+  // of its EN 13384-1 relation (state word 1), because the calculation then runs with the cap.
+  if (GetBerechnungsart() == 1) {
+    auto hinweis = [](unsigned id, const char* vorgabe) {
+      std::string t = LoadString(id);
+      QMessageBox(t.empty() ? std::string(vorgabe) : t);
+    };
+    if (m_EtaVL.m_nStatus == STATUS_GEDECKELT)
+      hinweis(27, "Wirkungsgrad konnte nicht mehr nach EN13384 / 1 berechnet werden. Es wird max. möglicher Wert "
+                  "für die Berechnung angesetzt.");
+    if (m_CO2VL.m_nStatus == STATUS_GEDECKELT && m_O2Flag == 0)
+      hinweis(30, "Volumenkonzentration CO2 konnte nicht mehr nach EN 13384/1 berechnet werden. Es wird der max. "
+                  "Wert angenommen !");
+    if (m_PwVL.m_nStatus == STATUS_GEDECKELT)
+      hinweis(35, "Notwendiger Förderdruck Feuerstätte kann nicht mehr nach EN 13384/1 errechnet werden. Es wird "
+                  "der max. Wert angenommen !");
+  }
   if (meldung != nullptr) *meldung = text;
   return flag;
 }

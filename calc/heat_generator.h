@@ -123,6 +123,20 @@ class CWaerme : public CModul, public CQUARNBase {
   void EntferneLetztenZustand() override;
   int EntferneZustand(int n) override;
   std::string GetBezeichnung() override;
+  // In a multiple occupancy (unless [WRZ] "Restrikt" is set) the curves get their own navigator
+  // item below the appliance's, with the curves' input state as its image.
+  void FuelleNavigator(NavigatorItem eltern) override;
+  // Page numbers handed to the GUI hook by ErzeugeSeiten.
+  enum : int { SEITE_WAERME = 102, SEITE_KENNLINIEN = 346 };
+  // Creates the appliance page and, in a multiple occupancy, the curve page. A heat generator of
+  // a multiple occupancy that was never entered first takes the data of `vorgaenger` (the one
+  // before it, found by the document) when that one is complete.
+  void ErzeugeSeiten(const CWaerme* vorgaenger);
+  // Copies `quelle` but keeps this module's occupancy and position numbers, its group and its
+  // take-over key and number from the stove-draught program.
+  void UebernehmeVorgaenger(const CWaerme& quelle);
+  // Takes the page's working copy over; true when it differed (the document is then modified).
+  bool UebernehmeKopie(const CWaerme& kopie);
   // Hands on the stored combustion-air supply pressure of the linked installation room [Pa] and
   // the room number; a heat generator without a linked room answers 0.
   void UebernehmeZweigWert(double& wert, int& art, int index) override;
@@ -246,6 +260,9 @@ class CWaerme : public CModul, public CQUARNBase {
   int GetKleinsteAbweichung() const;
   // Demand E = pw + pt + pd + pb [Pa] into record and gas state; returns the residual pz − E.
   double BilanziereFoerderdruck(CZustand& r, double pw, double pt, double pd, double pb, double pz);
+  // The fitting of a junction's branch that the check pass `g` hands to an appliance feeding it
+  // directly: its ζ, loss and change of velocity into `r` (all 0 for any other connection).
+  void BerechneAnschlussFormstueck(const CAbgasZustand& g, CZustand& r);
   // Clears the visit counts of state `index` and the iteration start.
   void ResetBetriebszustand(int index);
   // The remembered mass flow [kg/s] of state `index` moved toward its draught balance for load
@@ -379,8 +396,9 @@ class CWaerme : public CModul, public CQUARNBase {
   // Whether the embedded draught diverter takes part. One condition for creating, calculating
   // and removing its state records, so that record i of the diverter stays state i.
   bool MitStroemSicherung() const;
-  // The curve set of a load; null while the appliance has no curves.
-  const CWRZKennlinieFaktoren* KurvenSatz(int last) const;
+  // The curve set of a load (for the temperature or the draught curve); null while the appliance
+  // has no curves or for a load other than operating point and part load.
+  const CWRZKennlinieFaktoren* KurvenSatz(int last, bool temperatur) const;
 
   CRechnen m_Stoff;  // working record for the property formulas
 };

@@ -200,14 +200,12 @@ void CWaerme::Serialize(plat::Archive& ar) {
     // each dimension) for a concentric connection, the whole duct for a separate one.
     const double pi = 3.141592654;
     const double aussen = pi / 4 * m_DhLuft.m_dWert * m_DhLuft.m_dWert;
-    double innen = 0.0;
-    if (m_QForm.m_nWert == 2) {
-      innen = (m_Seite1.m_dWert + 0.002) * (m_Seite2.m_dWert + 0.002);
-    } else if (m_QForm.m_nWert == 1) {
-      innen = (m_Dh.m_dWert + 0.002) * (m_Dh.m_dWert + 0.002);
-    } else {
-      innen = pi / 4 * (m_Dh.m_dWert + 0.002) * (m_Dh.m_dWert + 0.002);
-    }
+    // The connector's own cross-section by its form (an oval is an ellipse, not a circle); a
+    // square whose side was never stored separately has it in the diameter.
+    const double seite1 = m_QForm.m_nWert == 1 && m_Seite1.m_dWert <= 0.0 ? m_Dh.m_dWert : m_Seite1.m_dWert;
+    double innen = 0.0, umfang = 0.0, dh = 0.0;
+    BerechneQuerschnittInnen(m_Dh.m_dWert + 0.002, seite1 + 0.002, m_Seite2.m_dWert + 0.002, m_QForm.m_nWert, innen,
+                             umfang, dh);
     if (m_LuftAnschluss.m_nWert == 1)
       m_LuftFlaeche.m_dWert = aussen - innen;
     else if (m_LuftAnschluss.m_nWert == 2)

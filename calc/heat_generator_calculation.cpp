@@ -62,17 +62,21 @@ double CWaerme::BerechneCO2Betrieb(int last) const {
   return 1.0 / (b->FM2 * (f - 1) / b->FM1 + f / co2);
 }
 
-const CWRZKennlinieFaktoren* CWaerme::KurvenSatz(int last) const {
+const CWRZKennlinieFaktoren* CWaerme::KurvenSatz(int last, bool temperatur) const {
   if (m_Kennlinie.m_Art.m_nWert < 0) return nullptr;
   if (!m_bInBetrieb) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_AUS];
-  if (m_Einstellwert.m_nWert) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_EINSTELLWERT];
-  if (last == LAST_TEILLAST) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_TEILLAST];
-  if (last == LAST_BETRIEB) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_VOLLLAST];
+  // While the set value is on it is the operating point, so the part-load draught follows it; the
+  // part-load temperature curve stays the part-load one.
+  if (last == LAST_TEILLAST)
+    return &m_Kennlinie.m_Satz[temperatur || !m_Einstellwert.m_nWert ? CWRZKennlinie::SATZ_TEILLAST
+                                                                     : CWRZKennlinie::SATZ_EINSTELLWERT];
+  if (last == LAST_BETRIEB)
+    return &m_Kennlinie.m_Satz[m_Einstellwert.m_nWert ? CWRZKennlinie::SATZ_EINSTELLWERT : CWRZKennlinie::SATZ_VOLLLAST];
   return nullptr;
 }
 
 double CWaerme::GetKennlinienWert(int last, int beharrung, double m, double mRef) const {
-  const CWRZKennlinieFaktoren* satz = KurvenSatz(last);
+  const CWRZKennlinieFaktoren* satz = KurvenSatz(last, true);
   if (satz == nullptr || mRef <= 0.0) return last == LAST_TEILLAST ? m_TwTL.m_dWert : m_TwEW.m_dWert;
   return std::min(satz->Temperatur(m / mRef, beharrung != 0), 1500.0);
 }
@@ -81,7 +85,7 @@ void CWaerme::GetFoerderdruckFaktoren(int last, std::array<double, 5>& b, double
   b = {};
   const bool teil = last == LAST_TEILLAST && !m_Einstellwert.m_nWert;
   mRef = !m_bInBetrieb ? m_MEW.m_dWert : teil ? m_MTL.m_dWert : m_Einstellwert.m_nWert ? m_MEW.m_dWert : m_MVL.m_dWert;
-  if (const CWRZKennlinieFaktoren* satz = KurvenSatz(last)) {
+  if (const CWRZKennlinieFaktoren* satz = KurvenSatz(last, false)) {
     for (std::size_t i = 0; i < 5; ++i) b[i] = satz->m_B[i].m_dWert;
     return;
   }
@@ -438,6 +442,7 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     r.rechnen.m_dLuftMassenstrom = m_Zustand.m_dLuftMassenstrom;
     r.rechnen.m_dCO2 = m_dCO2;
     r.rechnen.m_TEintritt.m_dWert = m_dAbgasTemp;
+    r.rechnen.m_R.m_dWert = m_Zustand.Gas(0).m_dR;
     r.pw = pw;
     r.inBetrieb = inBetrieb ? 1 : 0;
     r.flags = flags;
@@ -455,6 +460,38 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     return m_StroemSicherung.Berechnen(&m_Zustand, flags, index, nullptr, aufruf);
   }
   return &m_Zustand;
+}
+
+void CWaerme::BerechneAnschlussFormstueck(const CAbgasZustand& g, CZustand& r) {
+  r.zeta23B = r.p23B = r.pgB = 0.0;
+  // Only an appliance on the branch of a junction carries the fitting the check pass hands it.
+  // The values are shown with the intermediate results; the balance takes the junction's loss
+  // from the connecting piece that joins the branch, so it is not counted here a second time.
+  if (g.m_nAnschlussArt != CAbgasZustand::ANSCHLUSS_ABZWEIG) return;
+  double zeta = 0.0;
+  if (g.m_Anschluss.m_nTyp == CEinzelWiderstand::TYP_ABZWEIG) {
+    CZeta rechner;
+    zeta = rechner.BerechneAbzweigZeta(-1, g.m_dAndereFlaeche, g.m_dAnschlussFlaeche, r.rechnen.m_dMassenstrom,
+                                       g.m_dAnschlussMassenstrom, g.m_dAnschlussWert);
+  } else if (g.m_Anschluss.m_nTyp != CEinzelWiderstand::TYP_LEER) {
+    CZeta liste;
+    liste.m_Eintrag[0] = g.m_Anschluss;
+    liste.BerechneZeta(0);
+    zeta = liste.m_Eintrag[0].m_Zeta.m_dWert;
+  }
+  if (!std::isfinite(zeta)) zeta = 0.0;
+  const double dyn = g.m_dAnschlussDichte / 2 * g.m_dAnschlussGeschw * g.m_dAnschlussGeschw;
+  r.zeta23B = zeta;
+  r.p23B = zeta * dyn;
+  // The change of velocity from the connector to the fitting.
+  const double rg = r.rechnen.m_R.m_dWert, t = r.rechnen.m_TEintritt.m_dWert;
+  const double a = GetEintrittsQuerschnitt();
+  const double pL = m_Stoff.m_pGrunddaten != nullptr ? m_Stoff.m_pGrunddaten->GetLuftdruck() : 0.0;
+  if (rg > 0.0 && a > 0.0 && pL > 0.0 && g.m_dAnschlussDichte > 0.0) {
+    const double rho = pL / (rg * (t + 273.15));
+    const double w = r.rechnen.m_dMassenstrom / (a * rho);
+    r.pgB = dyn - rho / 2 * w * w;
+  }
 }
 
 double CWaerme::BilanziereFoerderdruck(CZustand& r, double pw, double pt, double pd, double pb, double pz) {
@@ -512,6 +549,7 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
     m_bStopp = 1;
   }
   r.pw = pw;
+  BerechneAnschlussFormstueck(*ein, r);
   // The check pass arrives from the top with the draught the chimney offers and the resistance
   // of the connecting pieces; the appliance adds its own requirement, its connector and the
   // combustion-air supply.
@@ -565,6 +603,7 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
       d = m_pAufBau != nullptr && m_pAufBau->m_Ueberstroem.m_nWert != 0 && m_bRuhend && n > 1 ? n - 1 : n;
     if (dm == 0.0 || dr == 0.0) {
       neu = mR + m_dSchritt;
+      if (neu < 0) neu = mR - m_dSchritt;
     } else {
       neu = m_dVorherM - rVorher * dm / dr / d;
     }

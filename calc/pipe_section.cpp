@@ -1,5 +1,9 @@
 // Construction, records and the small shared operations of the pipe section.
 #include <algorithm>
+#include <memory>
+#include <new>
+#include <typeinfo>
+#include <vector>
 
 #include "calc/basic_data.h"
 #include "calc/cross_sections.h"
@@ -65,13 +69,47 @@ CRechnen* CRohr::GetRecord(bool beharrung, int n) const {
   return static_cast<CRechnen*>(a.GetAt(n));
 }
 
-int CRohr::NeuerZustand(CObjektArray& array, CGrunddaten* grunddaten) { return array.Add(new CRechnen(grunddaten)); }
+namespace {
+
+// The records a section drops when a calculation starts again, kept for the next one. A record
+// is large, and a multiple occupancy rebuilds one per section and state for every run; taking
+// them back spares the allocator and the fresh pages. Each record is built anew before reuse, so
+// a reused record is exactly a new one.
+constexpr std::size_t kVorratMax = 1024;
+
+std::vector<std::unique_ptr<CRechnen>>& Vorrat() {
+  thread_local std::vector<std::unique_ptr<CRechnen>> vorrat;
+  return vorrat;
+}
+
+void GibZurueck(CObjektArray& array) {
+  std::vector<std::unique_ptr<CRechnen>>& vorrat = Vorrat();
+  for (CObject* o : array) {
+    auto* r = dynamic_cast<CRechnen*>(o);
+    if (r != nullptr && typeid(*r) == typeid(CRechnen) && vorrat.size() < kVorratMax)
+      vorrat.emplace_back(r);
+    else
+      delete o;
+  }
+  array.RemoveAll();
+}
+
+}  // namespace
+
+int CRohr::NeuerZustand(CObjektArray& array, CGrunddaten* grunddaten) {
+  std::vector<std::unique_ptr<CRechnen>>& vorrat = Vorrat();
+  if (vorrat.empty()) return array.Add(new CRechnen(grunddaten));
+  CRechnen* r = vorrat.back().release();
+  vorrat.pop_back();
+  r->~CRechnen();
+  return array.Add(::new (static_cast<void*>(r)) CRechnen(grunddaten));
+}
 
 void CRohr::NeueZustaende(std::int16_t index) {
   CGrunddaten* gd = &Grunddaten();
   if (index == -1) {
-    m_OhneBeharrung.DeleteAll();
-    m_Beharrung.DeleteAll();
+    GibZurueck(m_OhneBeharrung);
+    GibZurueck(m_Beharrung);
     m_NichtKonvergiert.clear();
     if (m_pVerbLuft) m_pVerbLuft->ResetErgebnisse();
     m_nAktZustand = 0;

@@ -22,6 +22,8 @@ struct ZetaGrenzen {
   double anzMax = 10, zetaMin = -100, zetaMax = 100;
   double pSchallMin = 0, pSchallMax = 1000, zetaSchallMin = 0, zetaSchallMax = 5;
   double klappeZu = 50.0, klappeAuf = 1.2;
+  bool einheitGelesen = false;
+  std::uint16_t schallEinheit = EH_PA;  // display unit of the silencer pressure loss
 };
 ZetaGrenzen g_Grenzen;
 
@@ -88,7 +90,12 @@ CZeta::CZeta(CObject* besitzer) : m_pBesitzer(besitzer) {
   }
   m_SchalldArt.Init(1215, 0, 266, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
   m_SchalldBezeichnung.Init(1106, 0, 40, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
-  m_SchalldDruck.Init(1108, 0, 10392, 28, CWerte::EING_DOUBLE, EH_PA, EH_PA, 1140, 0, 93, g.pSchallMin, g.pSchallMax);
+  if (!g_Grenzen.einheitGelesen) {
+    g_Grenzen.einheitGelesen = true;
+    g_Grenzen.schallEinheit = LoadEinheit(1108, "768 # 0x0300");
+  }
+  m_SchalldDruck.Init(1108, 0, 10392, 28, CWerte::EING_DOUBLE, g.schallEinheit, EH_PA, 1140, 0, 93, g.pSchallMin,
+                      g.pSchallMax);
   m_SchalldZeta.Init(1109, 0, 10391, 24, CWerte::EING_DOUBLE, 0, 0, 0, 0, 10389, g.zetaSchallMin, g.zetaSchallMax);
   m_VerengungModus.Init(1157, 0, 0, 8, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
   m_VerengungWinkel.Init(1104, 0, 40, 8, CWerte::EING_UDOUBLE, 0, 0, 0, 0, 91, 30, 90);
@@ -551,6 +558,17 @@ int CZeta::fnWechselEingabe(CWerte* wert) {
       }
       return 1;
     }
+  }
+  // A typed damper ζ equal to its preset counts as the preset, any other stays typed.
+  for (CWDouble* klappe : {&m_ZetaKlappeZu, &m_ZetaKlappeAuf}) {
+    if (wert != klappe) continue;
+    const double getippt = klappe->m_dWert;
+    fnGetVorschlag(klappe);
+    if (klappe->m_dWert != getippt) {
+      klappe->m_dWert = getippt;
+      klappe->m_nStatus = CWerte::STATUS_BENUTZER;
+    }
+    return 1;
   }
   return 0;
 }

@@ -376,6 +376,17 @@ void CWdw::Waermeleitfaehigkeit(double t, SCHICHT& schicht) {
       tU = tg;
     }
   }
+  // A temperature outside the table's groups has only one side; the missing side is that one
+  // again instead of a group of zeros, which would pull every interpolation towards λ = 0.
+  if (!obenGefunden && tU != 0.0) {
+    tO = tU;
+    duennO = duennU;
+    dickO = dickU;
+  } else if (obenGefunden && tU == 0.0) {
+    tU = tO;
+    duennU = duennO;
+    dickU = dickO;
+  }
   auto inDicke = [s](const Zeile& a, const Zeile& b, int spalte) {
     return RoundTo(Gerade(a[SDICKE], a[spalte], b[SDICKE], b[spalte], s), 1000);
   };
@@ -468,7 +479,9 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   if (tempAbh == 1 && tg == 0.0) return 1;
 
   // 6. and 7. Layer by layer from the inside, each at its own mean temperature.
-  const double y = (form == 2 || form == 3) ? 1.1 : 1.0;
+  // Shape factor of the wall's heat flow: 1.1 for square and rectangular flues, 1.0 for round
+  // and oval ones (EN 13384-1).
+  const double y = (form == 1 || form == 2) ? 1.1 : 1.0;  // form codes: 1 square, 2 rectangular
   double wdw = 0.0;
   dicke = 0.0;
   double tf = ti;

@@ -99,8 +99,8 @@ class CWdw : public CQUARNBase, public CObject {
   bool operator!=(const CWdw& other) const { return !(*this == other); }
 
   // Resistance and thickness of the wall for a flue of hydraulic diameter `dh` [m]; `d1` [m] is
-  // the inside of the first layer (0: dh). `form` is the cross-section shape (2 and 3 take the
-  // shape factor 1.1). `tg` and `tu` [°C] are flue-gas and ambient temperature, `k`
+  // the inside of the first layer (0: dh). `form` is the cross-section shape (1 square and 2
+  // rectangular take the shape factor 1.1, round and oval 1.0). `tg` and `tu` [°C] are flue-gas and ambient temperature, `k`
   // [W/(m²·K)] and `c` (S_H) only scale the boundary temperatures, `ti` [°C] is the inner surface
   // temperature, `art` the section kind (2 and 3: a still-air layer beyond the third ends the
   // wall). `grenzen`, when given, receives the outer-face temperature [°C] of up to five layers.

@@ -227,16 +227,16 @@ class CZenthorDoc {
 
   // --- editing helpers ---
   // 1 when the edit changed the cross-section (inner, and the shaft's for a section with a
-  // shaft); 0 for a breeches piece in the chimney, a split part, a top attachment or a section
-  // that is neither complete nor touched by a structure change.
-  int IstQuerschnittGeaendert(const CSchorn& abschnitt, const CSchorn& kopie) const;
-  // 1 when the wall layers differ; 0 for split parts, top attachments and sections neither
+  // shaft); 0 for a breeches piece in the chimney, a split part or a section that is neither
   // complete nor touched by a structure change.
+  int IstQuerschnittGeaendert(const CSchorn& abschnitt, const CSchorn& kopie) const;
+  // 1 when the wall layers differ; 0 for split parts and sections neither complete nor touched
+  // by a structure change.
   int IstWandaufbauGeaendert(const CRohr& abschnitt, const CRohr& kopie) const;
   int IsSchornGleich(const CSchorn& a, const CSchorn& kopie) const { return IstQuerschnittGeaendert(a, kopie); }
   int IsBauartGleich(const CRohr& a, const CRohr& kopie) const { return IstWandaufbauGeaendert(a, kopie); }
   // Copy the section's cross-section (or construction) onto every other chimney section except
-  // split parts, the top attachment and, with a breeches piece in the chimney, the first.
+  // split parts and, with a breeches piece in the chimney, the first.
   void KopiereQuerschnittAufAlle(const CSchorn& abschnitt);
   void KopiereBauartAufAlle(const CSchorn& abschnitt);
   void CopySchornBauartToOthers(const CSchorn& abschnitt) { KopiereQuerschnittAufAlle(abschnitt); }
@@ -254,7 +254,7 @@ class CZenthorDoc {
   int ZusammRohr(int art, double wert, CRohr* weg, CRohr* bleibt, int* anzahl, int* geteilt);
   // Splits the first section of the chimney sections (`schorn` not 0) or connecting pieces.
   void SplitRohr(int art, int schorn, int flag);
-  // Command "Lage Hosenstück...": true when a split happened (the caller then recalculates).
+  // Command "Lage Hosenstück...": after a split the document is calculated at once (true).
   bool OnLageHosenstueck();
   void ConvertSchornSanierung(int an, int erster);
   // Take-over of an edited chimney section or connecting piece by its input page: copies the
@@ -324,8 +324,10 @@ class CZenthorDoc {
   double GetMinSchornWert(int n) const;
   void CheckDruckverhaeltnisse();
   int AlleZustaendeFrei(int n, int liste) const;
-  // Applies a stage's element table; 1 when no heat generator is in operation.
+  // Applies a stage's element table to the heat generators' in-operation and shut-off marks; 1
+  // when no heat generator is in operation.
   int WendeBelegungAn(const CWShortMatrix& tabelle);
+  // The flag byte of state `index` on every heat generator.
   void SetZustandFlagAlle(int flag, int index);
   void FuelleSaugerDaten();
   // Smallest draught reserve [Pa] at the exhaust-air valves of state n: the chimney's draught
@@ -343,10 +345,6 @@ class CZenthorDoc {
   static void RegistriereNeuberechnung();
 
   CBerechnungsStatus* m_pStatusFenster = nullptr;  // status window, owned while a multiple run lasts
-  // Shut-off and idle marks and the failure flags of a multiple run, per heat generator.
-  std::vector<std::int32_t> m_arrAbgesperrt;
-  std::vector<std::int32_t> m_arrRuhend;
-  std::vector<std::vector<std::uint8_t>> m_arrZustandFlag;
   COptiDokument m_OptiDok;  // the optimisers' view of the modules (filled by RunOptimization)
 
   // --- members in declared order ---

@@ -96,7 +96,7 @@ class StufenRahmen {
 bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
   m_dMaxDistance = LiesProfilDouble("Global", "MaxDistance", ".3");
   m_bDinKorrektur = plat::GetProfileInt("Global", "DinKorrektur", 1) != 0;
-  laufmf::SetZustandFlagAlle(*this, 0, index);
+  SetZustandFlagAlle(0, index);
   std::vector<double> gesetzt;
   const int maxIter = std::max(1, m_nMaxIteration);
   const double referenzP = GetGrunddaten().GetLufttemperatur();
@@ -197,7 +197,7 @@ bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
       }
     }
     if (anzahl > 0) (temperatur ? m_dIterationswertT : m_dIterationswertP) = summe / anzahl;
-    laufmf::SetZustandFlagAlle(*this, 1, index);
+    SetZustandFlagAlle(1, index);
     return false;
   }
   return true;
@@ -264,9 +264,6 @@ void CZenthorDoc::RunCalculation() {
   g.BerechneLuftdaten();
   m_pWurzel->NeuSummieren();
 
-  m_arrAbgesperrt.assign(static_cast<std::size_t>(nw), 0);
-  m_arrRuhend.assign(static_cast<std::size_t>(nw), 0);
-  m_arrZustandFlag.assign(static_cast<std::size_t>(nw), {});
   // The mass flow of an appliance follows the chimney's draught through its curves; one that was
   // never given curves gets those its page would choose for its fuel.
   for (int i = 0; i < nw; ++i) m_arrWaerme[i]->SetzeStandardKennlinie();
@@ -277,8 +274,6 @@ void CZenthorDoc::RunCalculation() {
     for (int i = 0; i < nw; ++i) {
       CWaerme* w = m_arrWaerme[i];
       w->m_bInBetrieb = 1;
-      m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
-      m_arrRuhend[static_cast<std::size_t>(i)] = 0;
       w->m_bAbgesperrt = 0;
       w->m_bRuhend = 0;
       w->m_MIteration = w->m_MVL.m_dWert;
@@ -292,6 +287,8 @@ void CZenthorDoc::RunCalculation() {
       m_SKopf.m_dQuerschnitt = m_arrSchorn[0]->m_A.m_dWert;
       m_SKopf.m_nQForm = m_arrSchorn[0]->m_QForm.m_nWert;
     }
+    const double zusatz = m_SKopf.m_nZusatzDaemmung != 0 ? m_SKopf.m_dWandWiderstand : 0.0;
+    for (int i = 0; i < ns; ++i) m_arrSchorn[i]->SetzeBedingtenWert(zusatz);
     OrdneAufstellraeumeZu();
 
     bool ergebnis = RechneDruckAlleVolllast(qd, qa, qb, einmal);
@@ -375,7 +372,7 @@ void FanSchritt(StufenRahmen& r, int versuch, int index, int temperatur, bool er
 }  // namespace
 
 bool CZenthorDoc::RechneDruckAlleVolllast(double d, double a, double b, int einmal) {
-  if (laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_ALLE_VL])) return false;
+  if (WendeBelegungAn(m_AufBau.m_Einstellung[T_ALLE_VL])) return false;
   StufenRahmen r(*this, false);
   r.Status(StatusText(*this, LoadString(10067), d, a, b));
   GetGrunddaten().SetzeLuftdaten(0);
@@ -398,10 +395,14 @@ bool CZenthorDoc::RechneDruckAlleVolllast(double d, double a, double b, int einm
     }
     SetBetriebszustandIndex(-1);
   });
-  if (m_AufBau.m_Zuluft.m_nWert == 0 && m_pWurzel != nullptr) {
-    double zweigWert = 0.0;
-    int zweigArt = 0;
-    m_pWurzel->UebernehmeZweigWert(zweigWert, zweigArt, index);
+  if (m_AufBau.m_Zuluft.m_nWert == 0) {
+    // Every chimney section keeps the supply pressure of the room its junction's branch draws from.
+    for (int i = 0; i < m_arrSchorn.GetSize(); ++i) {
+      if (m_arrSchorn[i]->GetRecord(false, index) == nullptr) continue;
+      double zweigWert = 0.0;
+      int zweigArt = 0;
+      m_arrSchorn[i]->UebernehmeZweigWert(zweigWert, zweigArt, index);
+    }
   }
   int bel = 0, pos = 0;
   double druck = 0.0, grenze = 0.0;
@@ -418,7 +419,7 @@ bool CZenthorDoc::RechneDruckAlleVolllast(double d, double a, double b, int einm
 }
 
 bool CZenthorDoc::RechneDruckAlleTeillast(double d, double a, double b, int einmal) {
-  if (laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_ALLE_TL])) return false;
+  if (WendeBelegungAn(m_AufBau.m_Einstellung[T_ALLE_TL])) return false;
   StufenRahmen r(*this, false);
   r.Status(StatusText(*this, LoadString(10069), d, a, b));
   GetGrunddaten().SetzeLuftdaten(0);
@@ -452,8 +453,6 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
   for (int i = 0; i < nw; ++i) {
     CWaerme* w = doc.m_arrWaerme[i];
     w->m_bInBetrieb = 0;
-    doc.m_arrRuhend[static_cast<std::size_t>(i)] = 1;
-    doc.m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
     w->m_bRuhend = 1;
     w->m_bAbgesperrt = 0;
     w->m_Residuen.clear();
@@ -475,7 +474,6 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
     const int zeile = w->m_nBelegung - 1, spalte = w->m_nPosition - 1;
     if (t.Gueltig(zeile, spalte) && t.At(zeile, spalte).m_nWert != 0) continue;
     w->m_bInBetrieb = 1;
-    doc.m_arrRuhend[static_cast<std::size_t>(i)] = 0;
     w->m_bRuhend = 0;
     r.Status(StatusText(doc, plat::Format(LoadString(last == 1 ? 10071 : 10073).c_str(), w->m_nBelegung, w->m_nPosition), d,
                         a, b));
@@ -537,7 +535,7 @@ bool CZenthorDoc::RechneDruckEinzelnTeillast(double d, double a, double b, int e
 }
 
 bool CZenthorDoc::RechneDruckMaxUnterdruck(double d, double a, double b, int einmal, int zustand, int stufe) {
-  if (laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_MAXU])) return false;
+  if (WendeBelegungAn(m_AufBau.m_Einstellung[T_MAXU])) return false;
   StufenRahmen r(*this, false);
   r.Status(StatusText(*this, LoadString(zustand == 1 ? 10931 : 10932), d, a, b));
   CGrunddaten& g = GetGrunddaten();
@@ -585,13 +583,11 @@ bool CZenthorDoc::RechneTemperaturbedingung(double d, double a, double b, int ei
   double hoehe = 0.0;
   for (int i = 0; i < m_arrSchorn.GetSize(); ++i) hoehe += m_arrSchorn[i]->m_H.m_dWert;
   const double tKopf = g.GetTu(3, m_AufBau.IstNassbetrieb(), hoehe);
-  laufmf::WendeBelegungAn(*this, m_AufBau.m_Einstellung[T_TEMPERATUR]);
+  WendeBelegungAn(m_AufBau.m_Einstellung[T_TEMPERATUR]);
   const int nw = m_arrWaerme.GetSize();
   bool einer = false;
   for (int i = 0; i < nw; ++i) {
     CWaerme* w = m_arrWaerme[i];
-    m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
-    m_arrRuhend[static_cast<std::size_t>(i)] = 0;
     w->m_bAbgesperrt = 0;
     w->m_bRuhend = 0;
     const int kat = w->GetFeuerstaettenKategorie();

@@ -1,5 +1,4 @@
-// What the parts of the multiple-occupancy run share: stage numbering, profile reading and the
-// element tables and state marks applied to every heat generator.
+// What the parts of the multiple-occupancy run share: stage numbering and profile reading.
 #pragma once
 
 #include <cmath>
@@ -23,23 +22,5 @@ inline double LiesProfilDouble(const char* abschnitt, const char* schluessel, co
 }
 
 inline bool TeillastOhneEinstellwert(const CWaerme& w) { return w.m_Teillast.m_nWert != 0 && w.m_Einstellwert.m_nWert == 0; }
-
-// The element table of a stage: in operation, out of operation or shut off. The document keeps
-// the shut-off marks it sets; the heat generators take them over, since they decide what passes.
-inline int WendeBelegungAn(CZenthorDoc& doc, const CWShortMatrix& tabelle) {
-  const int keiner = doc.WendeBelegungAn(tabelle);
-  for (int i = 0; i < doc.m_arrWaerme.GetSize(); ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    doc.m_arrWaerme[i]->m_bAbgesperrt = k < doc.m_arrAbgesperrt.size() ? doc.m_arrAbgesperrt[k] : 0;
-  }
-  return keiner;
-}
-
-// The flag byte of a state on every heat generator (and in the document's copy).
-inline void SetZustandFlagAlle(CZenthorDoc& doc, int flag, int index) {
-  doc.SetZustandFlagAlle(flag, index);
-  for (int i = 0; i < doc.m_arrWaerme.GetSize(); ++i)
-    doc.m_arrWaerme[i]->SetZustandFlag(static_cast<std::uint8_t>(flag), index);
-}
 
 }  // namespace laufmf

@@ -10,24 +10,31 @@ using namespace laufmf;
 
 void CZenthorDoc::SummiereRaumZustaende(int index, int zustand) {
   (void)zustand;
+  if (m_arrAufRaumMF.GetSize() == 0) return;
   // The room's pressure grows with the flow through it: the actual flows against the flows the
   // appliances draw at their operating points.
   auto summiere = [&](CAufRaum_MF& raum, auto passt) {
     raum.m_dStrom1 = raum.m_dStrom2 = 0.0;
     for (int i = 0; i < m_arrWaerme.GetSize(); ++i)
       if (passt(*m_arrWaerme[i])) m_arrWaerme[i]->SummiereZustand(index, raum.m_dStrom2, raum.m_dStrom1);
-    raum.BerechnePotenzwert();
   };
-  if (m_arrAufRaumMF.GetSize() == 0) return;
   if (m_nRaumModusMF != 0) {
-    CAufRaum_MF& raum = *m_arrAufRaumMF[0];
-    summiere(raum, [](const CWaerme&) { return true; });
-    if (m_AufBau.m_Zuluft.m_nWert == 0) raum.m_Exponent.m_dWert = m_AufRaum.m_nEingabeStatus == 1 ? 1.5 : 2.0;
+    summiere(*m_arrAufRaumMF[0], [](const CWaerme&) { return true; });
+    // The common room's supply is judged at the combustion air the appliances draw at their
+    // operating points, the flows the room's power law refers to.
+    CAbgasZustand luft;
+    for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
+      const CWaerme& w = *m_arrWaerme[i];
+      const double beta = w.m_LuftVerhaeltnis.m_dWert > 0.0 ? w.m_LuftVerhaeltnis.m_dWert : 1.0;
+      luft.m_dLuftMassenstrom += beta * (w.m_MEW.m_dWert > 0.0 ? w.m_MEW.m_dWert : w.m_MVL.m_dWert);
+    }
+    ErneuereGemeinsamenRaumdruck(luft);
     return;
   }
   for (int r = 0; r < m_arrAufRaumMF.GetSize(); ++r) {
     CAufRaum_MF& raum = *m_arrAufRaumMF[r];
     summiere(raum, [&](const CWaerme& w) { return w.m_RaumNr.m_nWert == raum.m_nRaumGruppe; });
+    raum.BerechnePotenzwert();
   }
 }
 

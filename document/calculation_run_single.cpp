@@ -53,6 +53,12 @@ void FolgeBrennstoffEingabe(CZenthorDoc& doc) {
     doc.m_arrWaerme[i]->m_nBrennstoff = doc.m_arrWaerme[i]->m_Brennstoff.m_nWert;
 }
 
+// A run ended by a thrown integer: 1 comes from a module that found no computable state; the
+// user's stop (2) and anything else end silently.
+void MeldeAbgebrochen(int code) {
+  if (code == 1) QMessageBox(LoadString(10876));
+}
+
 // Waits the cursor for the time of a run, also when the run leaves through an exception.
 class WarteCursor {
  public:
@@ -137,8 +143,8 @@ void CZenthorDoc::OnBerechnung() {
     if (IsMehrfach()) {
       try {
         RunCalculation();
-      } catch (int) {
-        // A stop of the user (2) or a run that cannot go on: no message, nothing calculated.
+      } catch (int code) {
+        // The user's stop (2) says nothing; a module that found no computable state (1) says so.
         delete m_pStatusFenster;
         m_pStatusFenster = nullptr;
         m_bBerechnet = 0;
@@ -147,26 +153,30 @@ void CZenthorDoc::OnBerechnung() {
         m_nAbbruch = 0;
         CModul::SetAbbruch(0);
         Aktualisiere(0);
+        MeldeAbgebrochen(code);
       }
     } else {
-      // A module that refuses its data (an index outside its records and the like), a divergence
-      // outside the iteration or a module that cannot calculate leaves no solution; the program
-      // goes on with the document uncalculated.
-      auto keineLoesung = [this] {
+      auto abgebrochen = [this] {
         m_bStop = true;
         m_bBerechnet = 0;
         SetBerechnet(0);
         m_bQuerschnittReihe = 0;
-        QMessageBox(LoadString(57350));
       };
       try {
         CalculateSingle();
+      } catch (int code) {
+        // Thrown by a module that cannot calculate at all (no solution of the condensation,
+        // a result that is not a number, a fuel that is not loaded).
+        abgebrochen();
+        MeldeAbgebrochen(code);
       } catch (const std::exception&) {
-        keineLoesung();
+        // A module that refuses its data (an index outside its records and the like) or a
+        // divergence outside the iteration leaves no solution; the document stays uncalculated.
+        abgebrochen();
+        QMessageBox(LoadString(57350));
       } catch (const CCalcExeption&) {
-        keineLoesung();
-      } catch (int) {
-        keineLoesung();
+        abgebrochen();
+        QMessageBox(LoadString(57350));
       }
     }
     if (m_LuftVerbund.m_nEingabeStatus == 1) m_LuftVerbund.BerechneLeitungen();
@@ -330,84 +340,95 @@ void CZenthorDoc::CalculateSingle() {
     return ok;
   };
 
-  int form = 0;
-  double d = 0.0, a = 0.0, b = 0.0;
-  if (m_bQuerschnittReihe && start < ns) {
-    CSchorn* s0 = m_arrSchorn[start];
-    form = s0->m_QForm.m_nWert;
-    s0->SucheQuerschnitt(0, form, &d, &b, &a, false);
-    if (d == 0 && a == 0 && b == 0) {
-      QMessageBox(LoadString(10376));
-      m_bQuerschnittReihe = 0;
+  // The end of a run: also a run that leaves through an exception resets the measure options and
+  // opens the fan page of the fan measure.
+  auto abschluss = [&] {
+    if (m_pOptiE) m_pOptiE->Zuruecksetzen();
+    if (m_bStop) {
+      m_bBerechnet = 0;
+      SetBerechnet(0);
     } else {
-      for (int j = start; j < ns; ++j) m_bQuerschnittReihe = setzeAlle(j, form, d, a, b) ? 1 : 0;
+      m_bBerechnet = 1;
+      SetBerechnet(1);
+      if (ns > 0 && m_arrWaerme.GetSize() > 0 && m_arrSchorn[0]->GetSystemNr() == 52410 &&
+          m_arrWaerme[0]->m_TwVL.m_dWert >= 200.0) {
+        QMessageBox("Abgastemperatur für das System ZIRO Unterdruck zu hoch.\nWählen Sie bitte ZIRO Unterdruck (mit "
+                    "Dämmung) aus.");
+        m_bBerechnet = 0;
+        SetBerechnet(0);
+        Post(32785);
+      }
     }
-  }
+    m_bQuerschnittReihe = 0;
+    if (saugerMassnahme) Post(41033);
+  };
+  try {
+    int form = 0;
+    double d = 0.0, a = 0.0, b = 0.0;
+    if (m_bQuerschnittReihe && start < ns) {
+      CSchorn* s0 = m_arrSchorn[start];
+      form = s0->m_QForm.m_nWert;
+      s0->SucheQuerschnitt(0, form, &d, &b, &a, false);
+      if (d == 0 && a == 0 && b == 0) {
+        QMessageBox(LoadString(10376));
+        m_bQuerschnittReihe = 0;
+      } else {
+        for (int j = start; j < ns; ++j) m_bQuerschnittReihe = setzeAlle(j, form, d, a, b) ? 1 : 0;
+      }
+    }
 
-  bool fertig = false;
-  for (;;) {
-    CalculateSingleSystem();
-    if (!m_bQuerschnittReihe || start >= ns) break;
-    const double dAlt = d, aAlt = a, bAlt = b;
-    for (int j = start; j <= letzterVariiert && !fertig; ++j) {
-      if (j == start) {
-        auto kopien = std::make_unique<CObjektArray>();
-        for (int e = 0; e < m_SKopf.GetErgebnisAnzahl(); ++e) {
-          auto* r = new CErgebnis(m_SKopf.GetErgebnis(e));
-          r->Modus = m_SKopf.GetErgebnis(e).Modus;
-          r->QForm = static_cast<std::int16_t>(form);
-          r->QMasse[0] = dAlt;
-          r->QMasse[1] = aAlt;
-          r->QMasse[2] = bAlt;
-          double fl = 0, u = 0, dh = 0;
-          BerechneQuerschnittInnen(dAlt, aAlt, bAlt, form, fl, u, dh);
-          r->QMasse[3] = fl;
-          r->QMasse[4] = u;
-          kopien->Add(r);
+    bool fertig = false;
+    for (;;) {
+      CalculateSingleSystem();
+      if (!m_bQuerschnittReihe || start >= ns) break;
+      const double dAlt = d, aAlt = a, bAlt = b;
+      for (int j = start; j <= letzterVariiert && !fertig; ++j) {
+        if (j == start) {
+          auto kopien = std::make_unique<CObjektArray>();
+          for (int e = 0; e < m_SKopf.GetErgebnisAnzahl(); ++e) {
+            auto* r = new CErgebnis(m_SKopf.GetErgebnis(e));
+            r->Modus = m_SKopf.GetErgebnis(e).Modus;
+            r->QForm = static_cast<std::int16_t>(form);
+            r->QMasse[0] = dAlt;
+            r->QMasse[1] = aAlt;
+            r->QMasse[2] = bAlt;
+            double fl = 0, u = 0, dh = 0;
+            BerechneQuerschnittInnen(dAlt, aAlt, bAlt, form, fl, u, dh);
+            r->QMasse[3] = fl;
+            r->QMasse[4] = u;
+            kopien->Add(r);
+          }
+          m_arrQuerschnittErgebnisse.push_back(std::move(kopien));
+          SetBerechnet(1);
+          // Unattended, the first cross-section that meets every requirement is the answer.
+          if (IstAutomatikLauf() && m_SKopf.GetGesamtErgebnis() != 0) {
+            fertig = true;
+            break;
+          }
+          // Raw dimensions back (the geometry replaced the diameter by the hydraulic one).
+          SetzeReihenQuerschnitt(*m_arrSchorn[start], form, dAlt, aAlt, bAlt);
+          m_arrSchorn[start]->SucheQuerschnitt(0, form, &d, &b, &a, false);
         }
-        m_arrQuerschnittErgebnisse.push_back(std::move(kopien));
-        SetBerechnet(1);
-        // Unattended, the first cross-section that meets every requirement is the answer.
-        if (IstAutomatikLauf() && m_SKopf.GetGesamtErgebnis() != 0) {
+        const double neu = form == QFORM_RUND ? d : (form == QFORM_QUADRAT ? a : b);
+        const double alt = form == QFORM_RUND ? dAlt : (form == QFORM_QUADRAT ? aAlt : bAlt);
+        if (neu == alt || (d == 0 && a == 0 && b == 0)) {
           fertig = true;
           break;
         }
-        // Raw dimensions back (the geometry replaced the diameter by the hydraulic one).
-        SetzeReihenQuerschnitt(*m_arrSchorn[start], form, dAlt, aAlt, bAlt);
-        m_arrSchorn[start]->SucheQuerschnitt(0, form, &d, &b, &a, false);
+        if (!setzeAlle(j, form, d, a, b)) {
+          setzeAlle(j, form, dAlt, aAlt, bAlt);
+          fertig = true;
+        }
       }
-      const double neu = form == QFORM_RUND ? d : (form == QFORM_QUADRAT ? a : b);
-      const double alt = form == QFORM_RUND ? dAlt : (form == QFORM_QUADRAT ? aAlt : bAlt);
-      if (neu == alt || (d == 0 && a == 0 && b == 0)) {
-        fertig = true;
-        break;
-      }
-      if (!setzeAlle(j, form, d, a, b)) {
-        setzeAlle(j, form, dAlt, aAlt, bAlt);
-        fertig = true;
-      }
+      if (fertig || m_bReiheAbbrechen) break;
     }
-    if (fertig || m_bReiheAbbrechen) break;
-  }
 
-  if (m_pOptiE) m_pOptiE->Zuruecksetzen();
-  if (m_bStop) {
-    m_bBerechnet = 0;
-    SetBerechnet(0);
-  } else {
-    m_bBerechnet = 1;
-    SetBerechnet(1);
-    if (ns > 0 && m_arrWaerme.GetSize() > 0 && m_arrSchorn[0]->GetSystemNr() == 52410 &&
-        m_arrWaerme[0]->m_TwVL.m_dWert >= 200.0) {
-      QMessageBox("Abgastemperatur für das System ZIRO Unterdruck zu hoch.\nWählen Sie bitte ZIRO Unterdruck (mit "
-                  "Dämmung) aus.");
-      m_bBerechnet = 0;
-      SetBerechnet(0);
-      Post(32785);
-    }
+  } catch (...) {
+    m_bStop = true;
+    abschluss();
+    throw;
   }
-  m_bQuerschnittReihe = 0;
-  if (saugerMassnahme) Post(41033);
+  abschluss();
 }
 
 void CZenthorDoc::CalculateSingleSystem() {
@@ -575,10 +596,6 @@ bool CZenthorDoc::IterateSingle() {
         m_bDinKorrektur = false;
       if (e.m_bIterationsGrenze) m_bDinKorrektur = false;
       continue;
-    } catch (int) {
-      // A module that cannot calculate at all (no fuel): no solution.
-      m_bStop = true;
-      break;
     }
     gemerkt.reset();
     if (g == nullptr || g->m_bIteration == 0) {

@@ -239,35 +239,28 @@ int CZenthorDoc::AlleZustaendeFrei(int n, int liste) const {
 void CZenthorDoc::SetZustandFlagAlle(int flag, int index) {
   if (index < 0) return;
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i) m_arrWaerme[i]->SetZustandFlag(static_cast<std::uint8_t>(flag), index);
-  // The document's copy of the marks stays for the callers that still read it.
-  m_arrZustandFlag.resize(static_cast<std::size_t>(m_arrWaerme.GetSize()));
-  for (auto& flags : m_arrZustandFlag) {
-    if (flags.size() <= static_cast<std::size_t>(index)) flags.resize(static_cast<std::size_t>(index) + 1, 0);
-    flags[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(flag);
-  }
 }
 
 int CZenthorDoc::WendeBelegungAn(const CWShortMatrix& tabelle) {
-  const int n = m_arrWaerme.GetSize();
-  m_arrAbgesperrt.resize(static_cast<std::size_t>(n), 0);
   bool keiner = true;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
     CWaerme* w = m_arrWaerme[i];
     const int zeile = w->m_nBelegung - 1, spalte = w->m_nPosition - 1;
     if (!tabelle.Gueltig(zeile, spalte)) continue;
     switch (tabelle.At(zeile, spalte).m_nWert) {
       case 0:
         w->m_bInBetrieb = 1;
-        m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
+        w->m_bAbgesperrt = 0;
         keiner = false;
         break;
       case 1:
         w->m_bInBetrieb = 0;
-        m_arrAbgesperrt[static_cast<std::size_t>(i)] = 0;
+        w->m_bAbgesperrt = 0;
         break;
       case 2:
+        // Shut off: the appliance passes no gas at all, not even air.
         w->m_bInBetrieb = 0;
-        m_arrAbgesperrt[static_cast<std::size_t>(i)] = 1;
+        w->m_bAbgesperrt = 1;
         break;
       default:
         break;

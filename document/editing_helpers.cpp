@@ -52,8 +52,7 @@ int IndexVon(const CModulListe<T>& arr, const T* m) {
 // --- comparisons -----------------------------------------------------------------------------------
 
 int CZenthorDoc::IstQuerschnittGeaendert(const CSchorn& a, const CSchorn& k) const {
-  if (m_AufBau.m_Hosenstueck.m_nWert == 2 || a.m_bTeilstueck != 0 || a.m_bAufsatz != 0 || !KomplettOderGeaendert(a))
-    return 0;
+  if (m_AufBau.m_Hosenstueck.m_nWert == 2 || a.m_bTeilstueck != 0 || !KomplettOderGeaendert(a)) return 0;
   if (a.m_Dh.m_dWert != k.m_Dh.m_dWert || a.m_a.m_dWert != k.m_a.m_dWert || a.m_b.m_dWert != k.m_b.m_dWert ||
       a.m_QForm.m_nWert != k.m_QForm.m_nWert)
     return 1;
@@ -65,9 +64,7 @@ int CZenthorDoc::IstQuerschnittGeaendert(const CSchorn& a, const CSchorn& k) con
 }
 
 int CZenthorDoc::IstWandaufbauGeaendert(const CRohr& a, const CRohr& k) const {
-  if (a.m_bTeilstueck != 0 || k.m_bTeilstueck != 0 || a.m_bAufsatz != 0 || k.m_bAufsatz != 0 ||
-      !KomplettOderGeaendert(a))
-    return 0;
+  if (a.m_bTeilstueck != 0 || k.m_bTeilstueck != 0 || !KomplettOderGeaendert(a)) return 0;
   return a.m_Wandaufbau != k.m_Wandaufbau ? 1 : 0;
 }
 
@@ -78,7 +75,7 @@ void KopiereAufAlleSchorn(CModulListe<CSchorn>& arr, const CSchorn& quelle, int 
   KopierMaske m(maske);
   for (int i = 0; i < arr.GetSize(); ++i) {
     CSchorn* s = arr.Get(i);
-    if (s == nullptr || s == &quelle || s->m_bTeilstueck != 0 || s->m_bAufsatz != 0) continue;
+    if (s == nullptr || s == &quelle || s->m_bTeilstueck != 0) continue;
     if (hose == 2 && i == 0) continue;
     *s = quelle;
   }
@@ -278,7 +275,9 @@ bool CZenthorDoc::OnLageHosenstueck() {
   m_bGeteilt = 0;
   SplitRohr(1, m_AufBau.m_Hosenstueck.m_nWert == 1 ? 0 : 1, 0);
   if (m_bGeteilt == 0) return false;
+  // The split changed the chain's sections: the results shown belong to the old ones.
   m_bBerechnet = 0;
+  OnBerechnung();
   return true;
 }
 

@@ -177,6 +177,8 @@ std::string CZenthorDoc::OptimizeSingle() {
     }
     if (oben > 0 && ungueltig) {
       for (int i = 0; i < m_arrSchorn.GetSize(); ++i) {
+        // A section without a record for this state answers -1, which is no wall temperature.
+        if (m_arrSchorn[i]->GetRecord(true, e) == nullptr) continue;
         const double t = m_arrSchorn[i]->GetZustandsGroesse(e);
         if (t < r.Tg) {
           text += FuelleInfo(GetInfoText(infoAbstand), i + 1, t - r.Tg);

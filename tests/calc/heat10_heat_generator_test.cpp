@@ -484,6 +484,33 @@ TEST(Kennlinien, CurvesOfEveryKind) {
   EXPECT_EQ(leer.m_nArt, -1);
 }
 
+TEST(Kennlinien, SetValueLeavesThePartLoadTemperatureCurveAlone) {
+  // T = y1·x^y2 + y0 and Pw = b0 + ... : the part-load and set-value sets differ in y1 and b0.
+  CWaerme w;
+  w.m_Kennlinie.SetArt(0);
+  auto setze = [&](int satz, double y1, double b0) {
+    CWRZKennlinieFaktoren& f = w.m_Kennlinie.m_Satz[satz];
+    f.m_Ohne[0].m_dWert = 10.0;
+    f.m_Ohne[1].m_dWert = y1;
+    f.m_Ohne[2].m_dWert = 1.0;
+    for (CWDouble& b : f.m_B) b.m_dWert = 0.0;
+    f.m_B[0].m_dWert = b0;
+  };
+  setze(CWRZKennlinie::SATZ_VOLLLAST, 300.0, 9.0);
+  setze(CWRZKennlinie::SATZ_TEILLAST, 100.0, 5.0);
+  setze(CWRZKennlinie::SATZ_EINSTELLWERT, 200.0, 7.0);
+  w.m_MVL.m_dWert = w.m_MTL.m_dWert = w.m_MEW.m_dWert = 0.01;
+  std::array<double, 5> b{};
+  double mRef = 0.0;
+  for (const int einstellwert : {0, 1}) {
+    w.m_Einstellwert.m_nWert = einstellwert;
+    EXPECT_NEAR(w.GetKennlinienWert(CWaerme::LAST_TEILLAST, 0, 0.01, 0.01), 110.0, 1e-9) << einstellwert;
+    EXPECT_NEAR(w.GetKennlinienWert(CWaerme::LAST_BETRIEB, 0, 0.01, 0.01), einstellwert ? 210.0 : 310.0, 1e-9);
+    w.GetFoerderdruckFaktoren(CWaerme::LAST_TEILLAST, b, mRef);
+    EXPECT_EQ(b[0], einstellwert ? 7.0 : 5.0);  // the part-load draught follows the operating point
+  }
+}
+
 TEST(Kennlinien, HeatGeneratorTemperatureIsCappedAt1500) {
   CWaerme w;
   w.m_Kennlinie.SetArt(2);

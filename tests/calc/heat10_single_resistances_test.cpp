@@ -274,3 +274,17 @@ TEST(Zeta, ArchiveRoundTripAndVersion18) {
   EXPECT_TRUE(r2.m_SchalldArt.m_strWert.empty());
   EXPECT_EQ(r2.m_Eintrag[1].m_nTyp, 30);
 }
+
+TEST(Zeta, TypedDamperZetaEqualToThePresetBecomesTheProposal) {
+  CZeta z(nullptr);
+  const double zu = z.m_ZetaKlappeZu.m_dWert;
+  z.m_ZetaKlappeZu.m_dWert = zu;
+  z.m_ZetaKlappeZu.m_nStatus = CWerte::STATUS_BENUTZER;
+  EXPECT_EQ(z.fnWechselEingabe(&z.m_ZetaKlappeZu), 1);
+  EXPECT_EQ(z.m_ZetaKlappeZu.m_nStatus, CWerte::STATUS_VORSCHLAG);
+  z.m_ZetaKlappeAuf.m_dWert = 0.8;
+  EXPECT_EQ(z.fnWechselEingabe(&z.m_ZetaKlappeAuf), 1);
+  EXPECT_EQ(z.m_ZetaKlappeAuf.m_dWert, 0.8);
+  EXPECT_EQ(z.m_ZetaKlappeAuf.m_nStatus, CWerte::STATUS_BENUTZER);
+  EXPECT_EQ(z.fnWechselEingabe(&z.m_SchalldZeta), 0);
+}

@@ -8,6 +8,7 @@
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "calc_test_support.h"
+#include "pipe_test_support.h"
 #include "foundation/fuel_list.h"
 
 namespace {
@@ -209,6 +210,78 @@ TEST(StandardKennlinie, KindFollowsTheFuelAndTheFiringValuesReachTheCurves) {
   EXPECT_DOUBLE_EQ(vl.Temperatur(0.7, false), 120.0);
   EXPECT_DOUBLE_EQ(w.m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_AUS].Foerderdruck(0.5), 12.5);
   BrennstoffListe = alt;
+}
+
+
+// An appliance that feeds the branch of a junction directly carries the junction's fitting:
+// ζ of the branch (EN 13384-2 junction formula of the resistance list) or of the fitting itself,
+// its loss ζ·ρ/2·w² at the junction's velocity, and the change of velocity into it. The values
+// are shown in the intermediate results; the draught balance does not count them a second time.
+TEST(AnschlussFormstueck, BranchFittingChargedToTheHeatGenerator) {
+  pipetest::TestDokument doc;
+  doc.mehrfach = 1;
+  CWaerme w;
+  w.m_pAufBau = &doc.aufbau;
+  w.m_Brennstoff.m_nWert = 0;
+  w.m_MVL.m_dWert = 0.010;
+  w.m_TwVL.m_dWert = 120.0;
+  w.m_CO2VL.m_dWert = 9.0;
+  w.m_PwVL.m_dWert = 5.0;
+  w.m_Dh.m_dWert = 0.13;
+  w.m_Flaeche.m_dWert = 0.0132732;  // π/4·0.13²
+  w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
+  const CWaerme::CZustand& r = w.m_ZustaendeOhne[0];
+  ASSERT_GT(r.rechnen.m_R.m_dWert, 0.0);
+
+  auto pruefe = [&](const CAbgasZustand& g) {
+    CAbgasZustand kopie = g;
+    w.ResetBetriebszustand(0);
+    w.m_bStopp = 1;  // one balance, no step: the fitting values alone are asked
+    w.Pruefe(&kopie, BZ_VOLLLAST, 0, 0);
+    return w.m_Zustand.DruckBedarf();
+  };
+  CAbgasZustand g;
+  g.Zug() = 20.0;
+  g.DruckBedarf() = 3.0;
+  g.m_dAnschlussDichte = 0.9;
+  g.m_dAnschlussGeschw = 4.0;
+  const double ohne = pruefe(g);
+  EXPECT_EQ(r.zeta23B, 0.0);  // no junction below: nothing charged
+  EXPECT_EQ(r.p23B, 0.0);
+
+  // Branch entry at 45°, equal areas, the appliance carries half the combined flow (x = 0.5):
+  // ζ = (2 − 1)·x·(1 − x) − 0.92·(1 − x)² − 1.2·(cos 45° − 1)·x² = 0.107868 (worked by hand).
+  g.m_nAnschlussArt = CAbgasZustand::ANSCHLUSS_ABZWEIG;
+  g.m_Anschluss.m_nTyp = CEinzelWiderstand::TYP_ABZWEIG;
+  g.m_dAndereFlaeche = 0.0132732;
+  g.m_dAnschlussFlaeche = 0.0132732;
+  g.m_dAnschlussMassenstrom = 2.0 * r.rechnen.m_dMassenstrom;
+  g.m_dAnschlussWert = 45.0;
+  const double mit = pruefe(g);
+  EXPECT_NEAR(r.zeta23B, 0.107868, 1e-6);
+  EXPECT_NEAR(r.p23B, r.zeta23B * 0.9 / 2 * 16.0, 1e-12);
+  // ρ/2·w² at the junction against the connector's own: ρ from p_L/(R·T), w = m/(A·ρ).
+  const double rho = doc.aufbau.m_Grunddaten.GetLuftdruck() / (r.rechnen.m_R.m_dWert * (120.0 + 273.15));
+  const double wS = r.rechnen.m_dMassenstrom / (0.0132732 * rho);
+  EXPECT_NEAR(r.pgB, 0.9 / 2 * 16.0 - rho / 2 * wS * wS, 1e-9);
+  EXPECT_DOUBLE_EQ(mit, ohne);  // the balance is that of the pieces below
+
+  // Any other fitting counts by its own ζ: a 90° knee, 1.2 from the knee table.
+  g.m_Anschluss.m_nTyp = CEinzelWiderstand::TYP_KNIE_1;
+  g.m_Anschluss.m_Anzahl.m_nWert = 1;
+  g.m_Anschluss.m_Winkel.m_dWert = 90.0;
+  pruefe(g);
+  EXPECT_NEAR(r.zeta23B, 1.2, 1e-12);
+  EXPECT_NEAR(r.p23B, 1.2 * 7.2, 1e-12);
+  // A straight passage is not the appliance's; an empty fitting has no ζ.
+  g.m_nAnschlussArt = CAbgasZustand::ANSCHLUSS_DURCHGANG;
+  pruefe(g);
+  EXPECT_EQ(r.zeta23B, 0.0);
+  g.m_nAnschlussArt = CAbgasZustand::ANSCHLUSS_ABZWEIG;
+  g.m_Anschluss = CEinzelWiderstand();
+  pruefe(g);
+  EXPECT_EQ(r.zeta23B, 0.0);
+  EXPECT_EQ(r.p23B, 0.0);
 }
 
 }  // namespace

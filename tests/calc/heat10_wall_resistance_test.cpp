@@ -1,7 +1,7 @@
 // Wall thermal resistance of layered walls.
 //
 // Hand values: EN 13384-1 Annex A (multi-layer wall referenced to the inner surface):
-//   1/Λ = Σ y·Dh/(2·λn)·ln(Dh,n+1/Dh,n), y = 1.0 round, 1.1 square/rectangular;
+//   1/Λ = Σ y·Dh/(2·λn)·ln(Dh,n+1/Dh,n), y = 1.0 round and oval, 1.1 square and rectangular;
 // each layer rounded to 1e-4 as the program stores it; tolerance 1e-9 on the rounded sums.
 #include <gtest/gtest.h>
 
@@ -91,7 +91,9 @@ TEST(Wandwiderstand, LayeredRoundAndRectangularWallsAgainstHandValues) {
       // ln(0.26/0.2)·0.2/0.08 = 0.655911 -> 0.6559; ln(0.46/0.26)·0.2/2.8 = 0.040753 -> 0.0408
       {"insulation and shell, round", 0, 0.03, 0.04, 0.1, 1.4, 0.6559 + 0.0408},
       // the same times 1.1: 0.721502 -> 0.7215; 0.044828 -> 0.0448
-      {"insulation and shell, square", 3, 0.03, 0.04, 0.1, 1.4, 0.7215 + 0.0448},
+      {"insulation and shell, square", 1, 0.03, 0.04, 0.1, 1.4, 0.7215 + 0.0448},
+      // an oval flue counts like a round one
+      {"insulation and shell, oval", 3, 0.03, 0.04, 0.1, 1.4, 0.6559 + 0.0408},
   };
   for (const Fall& f : faelle) {
     CWdw w;
@@ -381,4 +383,25 @@ TEST(WandwiderstandArchiv, TruncatedRecordThrows) {
   plat::Archive ein(kurz, "x.jx1");
   CWdw r;
   EXPECT_THROW(r.Serialize(ein), plat::ArchiveError);
+}
+
+TEST(Waermeleitfaehigkeit, ATemperatureOutsideTheTableGroupsUsesTheNearestGroup) {
+  // Groups at 100 and 150 °C only, five thicknesses each; λ grows with the thickness.
+  SCHICHT s;
+  s.m_bTabelle = 1;
+  const double dicken[5] = {0.02, 0.03, 0.04, 0.05, 0.06};
+  const double temp[2] = {100, 150};
+  for (int g = 0; g < 2; ++g)
+    for (int r = 0; r < 5; ++r)
+      s.m_Kennwerte[static_cast<std::size_t>(g * 5 + r)] = {dicken[r], 0.0, 0.1 * (g + 1) + 0.01 * r, temp[g]};
+  s.m_Dicke.m_dWert = 0.035;
+  // 60 °C lies below the first group: its value in thickness, 0.1 + 0.015 (not pulled towards 0).
+  CWdw::Waermeleitfaehigkeit(60, s);
+  EXPECT_NEAR(s.m_Wlz.m_dWert, 0.115, 1e-12);
+  // 180 °C lies above the last group: that group's value, 0.2 + 0.015 (not extrapolated from 0).
+  CWdw::Waermeleitfaehigkeit(180, s);
+  EXPECT_NEAR(s.m_Wlz.m_dWert, 0.215, 1e-12);
+  // Between the groups it interpolates in temperature: 125 °C halfway, 0.165.
+  CWdw::Waermeleitfaehigkeit(125, s);
+  EXPECT_NEAR(s.m_Wlz.m_dWert, 0.165, 1e-12);
 }

@@ -424,6 +424,46 @@ TEST_F(DiagnoseTest, ColdSectionWordingFollowsValue1006) {
   }
 }
 
+// A section without a record for the state (added after the calculation) has no wall temperature
+// to report; the first calculated section colder than the limit is named.
+TEST_F(DiagnoseTest, ColdSectionSearchSkipsSectionsWithoutRecord) {
+  auto doc = Berechnet();
+  doc->m_AufBau.m_AbsSchorn.m_nWert = 1;
+  doc->m_arrSchorn[0]->m_nSystem = 987654;
+  for (int e = 0; e < doc->m_SKopf.GetErgebnisAnzahl(); ++e)
+    doc->m_SKopf.GetErgebnis(e).Tg = doc->m_arrSchorn[0]->GetZustandsGroesse(e) + 7.5;
+  doc->m_arrSchorn.InsertAt(0, new CSchorn);
+  const std::string text = doc->RunOptimization();
+  EXPECT_EQ(Anzahl(text, "[11 2 -7.5]"), 1);
+  EXPECT_EQ(Anzahl(text, "[11 1 "), 0);
+}
+
+// The multiple-occupancy diagnosis adds one finding per failed check to what it found before:
+// an overpressure appliance (info 24), then the all-appliance flow checks (16 and 17).
+TEST_F(DiagnoseTest, MultipleOccupancyFindingsAddUp) {
+  auto doc = runs13::BaueMehrfach(2);
+  doc->m_arrWaerme[0]->m_PwVL.m_dWert = -20.0;  // pushes its gas: not a negative-pressure appliance
+  auto e = std::make_unique<CErgebnis_MF>(doc->m_AufBau.GetBelegungen(), 1);
+  for (int s = 0; s < 4; ++s)
+    for (int i = 0; i < e->GetBelegungen(); ++i) {
+      CErgebnisEintrag& x = e->Stufe[s].Eintrag(i, 0);
+      x.Gueltig = 1;
+      x.m = 0.0068;
+      x.mtat = 0.005;  // less flow than needed in every stage
+      x.Pz = 10.0;     // but draught to spare
+    }
+  doc->m_SKopf.m_pErgebnisMF = std::move(e);
+  const std::string text = doc->RunOptimization();
+  const std::size_t i24 = text.find("[24]"), i16 = text.find("[16]"), i17 = text.find("[17]");
+  ASSERT_NE(i24, std::string::npos) << text;
+  ASSERT_NE(i16, std::string::npos) << text;
+  ASSERT_NE(i17, std::string::npos) << text;
+  EXPECT_LT(i24, i16);
+  EXPECT_LT(i16, i17);
+  EXPECT_EQ(Anzahl(text, "[18]"), 0);
+  EXPECT_EQ(Anzahl(text, "[19]"), 0);
+}
+
 // --- fan pre-fill --------------------------------------------------------------------------------
 
 TEST_F(CheckTest, FanPrefillTakesReserveAndStateValues) {

@@ -138,10 +138,16 @@ TEST_F(MehrfachRunTest, ElementTableSwitchesHeatGenerators) {
   EXPECT_EQ(doc->WendeBelegungAn(t), 0);
   EXPECT_EQ(doc->m_arrWaerme[finde(1)]->m_bInBetrieb, 1);
   EXPECT_EQ(doc->m_arrWaerme[finde(2)]->m_bInBetrieb, 0);
-  EXPECT_EQ(doc->m_arrAbgesperrt[static_cast<std::size_t>(finde(2))], 0);
+  EXPECT_EQ(doc->m_arrWaerme[finde(2)]->m_bAbgesperrt, 0);
   EXPECT_EQ(doc->m_arrWaerme[finde(3)]->m_bInBetrieb, 0);
-  EXPECT_EQ(doc->m_arrAbgesperrt[static_cast<std::size_t>(finde(3))], 1);
+  EXPECT_EQ(doc->m_arrWaerme[finde(3)]->m_bAbgesperrt, 1);
+  // Taking a shut-off appliance back into operation opens it again.
+  t.At(2, 0).m_nWert = 0;
+  EXPECT_EQ(doc->WendeBelegungAn(t), 0);
+  EXPECT_EQ(doc->m_arrWaerme[finde(3)]->m_bAbgesperrt, 0);
+  EXPECT_EQ(doc->m_arrWaerme[finde(3)]->m_bInBetrieb, 1);
   t.At(0, 0).m_nWert = 1;
+  t.At(2, 0).m_nWert = 2;
   EXPECT_EQ(doc->WendeBelegungAn(t), 1);  // nobody in operation
 }
 
@@ -152,6 +158,85 @@ TEST_F(MehrfachRunTest, DiagnosisCreatesTheMeasureOptions) {
   const std::string text = doc->RunOptimization();
   EXPECT_TRUE(doc->m_pOptiM != nullptr);
   (void)text;
+}
+
+
+// One common room for all appliances, supplied by a duct: after each settled stage pass the
+// room's supply pressure is the duct's loss at the combustion air the appliances draw at their
+// operating points (square law); a room supplied through a room-air network keeps its entered
+// pressure with the exponent 1.5; room-sealed appliances leave the room alone.
+TEST_F(MehrfachRunTest, CommonRoomSupplyPressureIsRecomputed) {
+  struct Fall {
+    const char* name;
+    int art, zuluft;
+  } faelle[] = {{"duct", CAufRaum::ZULUFT_LEITUNG, 0}, {"network", CAufRaum::ZULUFT_VERBUND, 0},
+                {"room-sealed", CAufRaum::ZULUFT_LEITUNG, 1}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto doc = runs13::BaueMehrfach(2);
+    doc->m_nRaumModusMF = 1;
+    doc->m_AufBau.m_Zuluft.m_nWert = static_cast<std::int16_t>(f.zuluft);
+    CAufRaum& aufRaum = doc->m_AufRaum;
+    aufRaum.m_ZuluftArt.m_nWert = static_cast<std::int16_t>(f.art);
+    aufRaum.m_Foerderdruck.m_dWert = 4.0;
+    CVerbLuft& l = aufRaum.m_Leitung;
+    l.m_L.m_dWert = 3.0;
+    l.m_Dh.m_dWert = 0.05;
+    l.m_A.m_dWert = 0.25 * 3.14159265358979 * 0.05 * 0.05;
+    l.m_r.m_dWert = 0.001;
+    l.m_Tl.m_dWert = 15.0;
+    ASSERT_GT(doc->m_arrAufRaumMF.GetSize(), 0);
+    CAufRaum_MF& raum = *doc->m_arrAufRaumMF[0];
+    raum.m_Foerderdruck.m_dWert = 9.0;
+    raum.m_Exponent.m_dWert = 1.7;
+    doc->OnBerechnung();
+    ASSERT_EQ(doc->m_bBerechnet, 1);
+    if (f.zuluft != 0) {
+      EXPECT_DOUBLE_EQ(raum.m_Foerderdruck.m_dWert, 9.0);
+      EXPECT_DOUBLE_EQ(raum.m_Exponent.m_dWert, 1.7);
+      continue;
+    }
+    double erwartet = 4.0;
+    if (f.art == CAufRaum::ZULUFT_LEITUNG) {
+      // Both appliances at their operating points: 2 × 0.0068 kg/s of air (β not entered = 1).
+      CAbgasZustand luft;
+      luft.m_dLuftMassenstrom = 2 * 0.0068;
+      CVerbLuft pruef(&doc->m_AufBau);
+      pruef.KopiereVon(l);
+      pruef.SetzeAufbau(&doc->m_AufBau);
+      erwartet = pruef.BerechneDruck(luft, -1);
+      EXPECT_GT(erwartet, 1.0);  // 3 m of a 50 mm duct at about 6 m/s
+    }
+    EXPECT_NEAR(raum.m_Foerderdruck.m_dWert, erwartet, 1e-9);
+    EXPECT_DOUBLE_EQ(raum.m_Exponent.m_dWert, f.art == CAufRaum::ZULUFT_LEITUNG ? 2.0 : 1.5);
+    // The power law scales it to the flows of the last settled state, and the appliances'
+    // balances read that pressure.
+    ASSERT_GT(raum.m_dStrom1, 0.0);
+    EXPECT_NEAR(raum.m_dRaumdruck,
+                erwartet * std::pow(raum.m_dStrom2 / raum.m_dStrom1, raum.m_Exponent.m_dWert), 1e-9);
+    EXPECT_GT(doc->m_arrWaerme[0]->m_ZustaendeOhne[0].pb, 0.0);
+  }
+}
+
+
+// A second run of the same document starts from records the sections take back from the first;
+// it must find exactly what the first found.
+TEST_F(MehrfachRunTest, RepeatedRunGivesTheSameResults) {
+  auto doc = runs13::BaueMehrfach(3);
+  doc->OnBerechnung();
+  ASSERT_TRUE(doc->m_SKopf.m_pErgebnisMF);
+  const CErgebnis_MF erste(*doc->m_SKopf.m_pErgebnisMF);
+  const CRechnen ersterRecord = *doc->m_arrSchorn[1]->GetRecord(true, 0);
+  doc->OnBerechnung();
+  const CErgebnis_MF& zweite = *doc->m_SKopf.m_pErgebnisMF;
+  for (int s : {ALLE_VL, EINZELN_VL})
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(zweite.Stufe[s].Eintrag(i, 0).mtat, erste.Stufe[s].Eintrag(i, 0).mtat);
+      EXPECT_EQ(zweite.Stufe[s].Eintrag(i, 0).Pz, erste.Stufe[s].Eintrag(i, 0).Pz);
+    }
+  for (std::size_t a = 0; a < erste.Abschnitte.size(); ++a) EXPECT_EQ(zweite.Abschnitte[a].Tiob, erste.Abschnitte[a].Tiob);
+  const CRechnen& record = *doc->m_arrSchorn[1]->GetRecord(true, 0);
+  for (int nr = 1; nr <= CRechnen::WERTE_ANZAHL; ++nr) EXPECT_EQ(record.Wert(nr).m_dWert, ersterRecord.Wert(nr).m_dWert) << nr;
 }
 
 }  // namespace

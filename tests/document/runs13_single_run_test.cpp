@@ -158,8 +158,9 @@ TEST_F(EinfachRunTest, LimitTemperatureIsDewPointPlusTheFuelsIncrease) {
   }
 }
 
-// A heat generator whose fuel the loaded fuel list does not hold cannot be calculated: the run
-// reports that it finds no safe solution and the document stays uncalculated.
+// A heat generator whose fuel the loaded fuel list does not hold cannot be calculated at all: the
+// module gives up with the integer 1, the command says that no computational solution exists
+// (once) and the document stays uncalculated.
 TEST_F(EinfachRunTest, InstallationWithoutSolution) {
   auto doc = runs13::BaueEinfach(OelStahl());
   doc->m_arrWaerme[0]->m_Brennstoff.m_nWert = static_cast<std::int16_t>(BrennstoffListe.Anzahl() + 3);
@@ -168,7 +169,92 @@ TEST_F(EinfachRunTest, InstallationWithoutSolution) {
   EXPECT_EQ(doc->m_bBerechnet, 0);
   EXPECT_EQ(GetBerechnet(), 0);
   ASSERT_EQ(meldungen.texte.size(), 1u);
-  EXPECT_EQ(meldungen.texte[0], LoadString(57350));
+  EXPECT_EQ(meldungen.texte[0], LoadString(10876));
+}
+
+// The run's messages are the program's texts, never an empty box.
+TEST_F(EinfachRunTest, MessagesOfTheRunHaveTheirTexts) {
+  const std::pair<unsigned, const char*> texte[] = {
+      {186, "Eingabe fehlerhaft oder unvollständig."},
+      {1065, "Es dürfen nur Brenner mit Gebläse oder Brenner ohne Gebläse gemeinsam"},
+      {10375, "In dem Abgasverlauf befinden sich Abschnitte mit unterschiedlichen Querschnitten.\n Wenn"},
+      {10376, "Optimieren kann nicht durchgeführt werden.\nEs befinden sich keine Querschnitte"},
+      {10884, "LAS - Berechnung"},
+      {10885, "Die Berechnungsmethode für LAS ist in der EN13384/2 neu aufgenommen worden."},
+      {10876, "Für die eingegebene Anlage wird keine rechnerische Lösung gefunden.\n"},
+      {57350, "Das Programm findet keine sichere Lösung!\r\nVersuchen Sie es mit veränderten Werten"},
+  };
+  for (const auto& [nr, anfang] : texte) {
+    SCOPED_TRACE(nr);
+    EXPECT_EQ(LoadString(nr).rfind(anfang, 0), 0u) << LoadString(nr);
+  }
+  EXPECT_EQ(LoadString(10376).back(), ' ');  // the text ends with its blank
+}
+
+// A module that diverges 21 times in a row: each divergence moves the failed value by 5, 5/2,
+// ... 5/20 and then 5 again, doubles the step length the modules may use until it reaches 9000,
+// and the next divergence after that switches the correction off for the rest of the pass.
+class Divergenz : public CNebenLuft {
+ public:
+  Divergenz(const CZenthorDoc& doc, int wuerfe) : doc_(doc), wuerfe_(wuerfe) {}
+  CAbgasZustand* Berechnen(const CAbgasZustand* ein, std::int16_t, std::int16_t, const CAbgasZustand*, int) override {
+    if (werte.size() < 22) {
+      werte.push_back(doc_.m_dIterationswertP);
+      abstaende.push_back(doc_.m_dMaxDistance);
+      korrektur.push_back(doc_.m_bDinKorrektur);
+    }
+    if (aufrufe++ < wuerfe_) {
+      CCalcExeption e;
+      e.m_bVariante = 0;       // the pressure-condition value failed
+      e.m_dLuftEintritt = 1.0;  // always the same sign: the value only moves down
+      throw e;
+    }
+    m_Z = ein != nullptr ? *ein : CAbgasZustand();
+    return &m_Z;
+  }
+  std::vector<double> werte, abstaende;
+  std::vector<bool> korrektur;
+  int aufrufe = 0;
+
+ private:
+  const CZenthorDoc& doc_;
+  int wuerfe_;
+  CAbgasZustand m_Z;
+};
+
+TEST_F(EinfachRunTest, DivergencesStepTheValueAndWidenTheStepLength) {
+  auto doc = runs13::BaueEinfach(OelStahl());
+  Divergenz modul(*doc, 21);
+  modul.m_pVorgaenger = doc->m_SKopf.m_pVorgaenger;
+  doc->m_SKopf.m_pVorgaenger = &modul;
+  doc->OnBerechnung();
+  doc->m_SKopf.m_pVorgaenger = modul.m_pVorgaenger;
+  ASSERT_EQ(modul.werte.size(), 22u);
+  for (int k = 1; k <= 21; ++k) {
+    SCOPED_TRACE(k);
+    const double schritt = k <= 20 ? 5.0 / k : 5.0;
+    EXPECT_NEAR(modul.werte[k - 1] - modul.werte[k], schritt, 1e-9);
+    EXPECT_NEAR(modul.abstaende[k], 0.3 * std::pow(2.0, std::min(k, 15)), 1e-9);
+    EXPECT_EQ(modul.korrektur[k], k < 16);
+  }
+  EXPECT_DOUBLE_EQ(modul.abstaende[0], 0.3);
+  EXPECT_TRUE(modul.korrektur[0]);
+}
+
+// A calculated document ignores the command: not even the crash copy is written.
+TEST_F(EinfachRunTest, CalculatedDocumentIgnoresTheCommand) {
+  const std::string altTemp = plat::PrivateTempFolder();
+  plat::SetPrivateTempFolder(profil.Datei(""));
+  auto doc = runs13::BaueEinfach(OelStahl());
+  doc->OnBerechnung();
+  ASSERT_EQ(doc->m_bBerechnet, 1);
+  EXPECT_TRUE(std::filesystem::exists(CZenthorDoc::CrashPfad()));
+  CZenthorDoc::LoescheCrashKopie();
+  const int ergebnisse = doc->m_SKopf.GetErgebnisAnzahl();
+  doc->OnBerechnung();
+  EXPECT_FALSE(std::filesystem::exists(CZenthorDoc::CrashPfad()));
+  EXPECT_EQ(doc->m_SKopf.GetErgebnisAnzahl(), ergebnisse);
+  plat::SetPrivateTempFolder(altTemp);
 }
 
 // A module that always asks for another pass with the same residual: the pass gives up after

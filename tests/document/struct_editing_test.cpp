@@ -88,6 +88,9 @@ TEST_F(EditTest, CrossSectionAndWallComparisons) {
   S(0)->m_bTeilstueck = 1;
   EXPECT_EQ(doc_->IstQuerschnittGeaendert(*S(0), kopie), 0);
   S(0)->m_bTeilstueck = 0;
+  S(0)->m_bAufsatz = 1;  // a top attachment is compared like any other section
+  EXPECT_EQ(doc_->IstQuerschnittGeaendert(*S(0), kopie), 1);
+  S(0)->m_bAufsatz = 0;
   doc_->m_AufBau.m_Hosenstueck.m_nWert = 2;
   EXPECT_EQ(doc_->IstQuerschnittGeaendert(*S(0), kopie), 0);
 
@@ -100,7 +103,7 @@ TEST_F(EditTest, CrossSectionAndWallComparisons) {
   EXPECT_EQ(doc_->IstWandaufbauGeaendert(*S(0), wand), 0);
 }
 
-TEST_F(EditTest, CopiesToAllSectionsSkipFirstWithBreechesPieceAndTheTopAttachment) {
+TEST_F(EditTest, CopiesToAllSectionsSkipFirstWithBreechesPiece) {
   Baue(3);
   for (int i = 0; i < 3; ++i) Fuelle(*S(i), 2.0 + i, 0.2);
   S(2)->m_bAufsatz = 1;
@@ -114,7 +117,8 @@ TEST_F(EditTest, CopiesToAllSectionsSkipFirstWithBreechesPieceAndTheTopAttachmen
   EXPECT_DOUBLE_EQ(S(0)->m_Dh.m_dWert, 0.2);  // first section left out
   EXPECT_DOUBLE_EQ(S(1)->m_Dh.m_dWert, 0.3);
   EXPECT_DOUBLE_EQ(S(1)->m_L.m_dWert, 3.0);   // only the cross-section is copied
-  EXPECT_DOUBLE_EQ(S(2)->m_Dh.m_dWert, 0.2);  // the top attachment is never a target
+  EXPECT_DOUBLE_EQ(S(2)->m_Dh.m_dWert, 0.3);  // the top attachment is a section like the others
+  EXPECT_EQ(S(2)->m_bAufsatz, 1);             // and stays the top attachment
   EXPECT_EQ(CRohr::GetKopierMaske(), CRohr::KOPIE_ALLES);
   doc_->m_AufBau.m_Hosenstueck.m_nWert = 0;
   doc_->CopySchornDatenToOthers(quelle);
@@ -237,6 +241,31 @@ TEST_F(EditTest, BreechesSplitProposesHalfAreaDiameter) {
   EXPECT_EQ(S(1)->m_bTeilstueck, 1);
   EXPECT_EQ(doc_->m_nAktSchorn, 1);
   EXPECT_EQ(doc_->m_nNachBefehl, 32785);
+}
+
+// The breeches-piece position command calculates the split installation at once; a split the
+// user cancels calculates nothing.
+TEST_F(EditTest, BreechesPositionCommandCalculatesAfterTheSplit) {
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    fragen_.clear();
+    Baue(2);
+    Fuelle(*S(0), 6.0, 0.2);
+    S(1)->m_nEingabeStatus = 0;
+    doc_->m_AufBau.m_Hosenstueck.m_nWert = 2;
+    doc_->m_bBerechnet = 1;
+    RegistriereStrukturDialoge({{}, [ok](CSplitDaten&) { return ok; }});
+    EXPECT_EQ(doc_->OnLageHosenstueck(), ok);
+    EXPECT_EQ(doc_->m_bGeteilt, ok ? 1 : 0);
+    if (ok) {
+      // The calculate command ran: this installation is not complete, so it says so.
+      EXPECT_EQ(doc_->m_bBerechnet, 0);
+      EXPECT_EQ(std::count(fragen_.begin(), fragen_.end(), LoadString(186)), 1);
+    } else {
+      EXPECT_EQ(doc_->m_bBerechnet, 1);
+      EXPECT_TRUE(fragen_.empty());
+    }
+  }
 }
 
 TEST_F(EditTest, SplitWithoutDialogChangesNothing) {
