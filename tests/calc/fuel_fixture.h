@@ -65,6 +65,26 @@ inline CBrennstoff Pellets() {
   return b;
 }
 
+// Gas and oil with round test numbers for the mass-flow coefficients and the CO2 proposal
+// (FX1 + FX2·log Qn), so that proposal tests can be checked by hand.
+inline CBrennstoff ErdgasFuerVorschlaege() {
+  CBrennstoff b = Erdgas();
+  b.FM1 = 3.4;
+  b.FM2 = 0.05;
+  b.FX1 = 8.0;
+  b.FX2 = 1.0;
+  return b;
+}
+
+inline CBrennstoff HeizoelFuerVorschlaege() {
+  CBrennstoff b = Heizoel();
+  b.FM1 = 4.8;
+  b.FM2 = 0.08;
+  b.FX1 = 10.0;
+  b.FX2 = 1.0;
+  return b;
+}
+
 // Loads the three fuels at indices 0 (gas), 1 (oil), 2 (pellets).
 inline void LadeBrennstoffe() {
   BrennstoffListe.Clear();

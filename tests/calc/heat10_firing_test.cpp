@@ -37,19 +37,10 @@ enum { GAS = 0, OEL = 1, PELLETS = 2, GRUPPE4 = 3, OHNE_GRUPPE = 4 };
 // Fixture fuels plus the coefficients of the proposals (test numbers) and two extra groups.
 void LadeBrennstoffe() {
   BrennstoffListe.Clear();
-  CBrennstoff gas = fixture::Erdgas();
-  gas.FM1 = 3.4;
-  gas.FM2 = 0.05;
-  gas.FX1 = 8.0;
-  gas.FX2 = 1.0;
+  CBrennstoff gas = fixture::ErdgasFuerVorschlaege();
   gas.HU = 10.0;
   BrennstoffListe.Add(gas);
-  CBrennstoff oel = fixture::Heizoel();
-  oel.FM1 = 4.8;
-  oel.FM2 = 0.08;
-  oel.FX1 = 10.0;
-  oel.FX2 = 1.0;
-  BrennstoffListe.Add(oel);
+  BrennstoffListe.Add(fixture::HeizoelFuerVorschlaege());
   CBrennstoff pellets = fixture::Pellets();
   pellets.FX1 = 6.0;
   pellets.FX2 = 0.1;

@@ -23,19 +23,8 @@ namespace {
 // 2 wood (number 11, group 3), 3 a fuel of number 0.
 void LadeTestBrennstoffe() {
   BrennstoffListe.Clear();
-  CBrennstoff gas = fixture::Erdgas();
-  gas.FM1 = 3.4;
-  gas.FM2 = 0.05;
-  gas.FX1 = 8.0;
-  gas.FX2 = 1.0;
-  BrennstoffListe.Add(gas);
-  CBrennstoff oel = fixture::Heizoel();
-  oel.BRSTNR = 6;
-  oel.FM1 = 4.8;
-  oel.FM2 = 0.08;
-  oel.FX1 = 10.0;
-  oel.FX2 = 1.0;
-  BrennstoffListe.Add(oel);
+  BrennstoffListe.Add(fixture::ErdgasFuerVorschlaege());
+  BrennstoffListe.Add(fixture::HeizoelFuerVorschlaege());
   CBrennstoff holz = fixture::Pellets();
   holz.BRSTNR = 11;
   holz.GRUPPE = 3;
