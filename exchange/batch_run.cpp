@@ -71,7 +71,10 @@ bool RunBatch(CZenthorDoc& doc) {
   CAktivesDokumentWaehrend aktiv(doc);
   doc.m_pImportWaerme = std::make_unique<CImportWaerme>();
   CImportWaerme& imp = *doc.m_pImportWaerme;
+  // A partner debugging its requests sees every line as it is read; unattended runs never block.
+  CImportWaerme::SetZeilenAnzeigen(m.debug != 0);
   imp.ParseText(text);
+  CImportWaerme::SetZeilenAnzeigen(false);
 
   CAufBauE& a = doc.m_AufBau;
   a.m_Betriebsart.m_nWert = 1;

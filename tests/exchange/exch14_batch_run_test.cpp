@@ -112,6 +112,21 @@ class PartnerlaufBerechnet : public Partnerlauf {
   runs13::OberflaechenScope ui_;
 };
 
+TEST_F(PartnerlaufBerechnet, DebuggingPartnerSeesEveryRequestLine) {
+  exch14::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t3\r\nP\tBRE_LAND\tD\r\n");
+  for (const int debug : {0, 1}) {
+    AustauschModus().debug = debug;
+    meldungsScope_.texte.clear();
+    auto doc = exch14::NeuesDokument();
+    RunBatch(*doc);
+    int zeilen = 0;
+    for (const std::string& t : meldungsScope_.texte)
+      if (t.rfind("P\t", 0) == 0) ++zeilen;
+    EXPECT_EQ(zeilen, debug != 0 ? 2 : 0) << "debug " << debug;
+  }
+  AustauschModus().debug = 0;
+}
+
 TEST_F(PartnerlaufBerechnet, PassingInstallationAppendsTheFiveResultLines) {
   auto doc = KaminofenBerechnet();
   ASSERT_TRUE(doc->m_bBerechnet);
