@@ -426,6 +426,8 @@ class CZenthorDoc {
   // Takes the calculation content of `bytes` (a stored document) into this one and keeps the
   // project, remark, place record, start index, program presets, path, undo lists and snapshot.
   void UebernehmeInhalt(const std::string& bytes, const char* name);
+  // One undo (rueckwaerts) or redo step.
+  bool UndoSchritt(bool rueckwaerts);
 
   Art m_art;
   std::string m_strPfad;

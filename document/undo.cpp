@@ -58,9 +58,12 @@ bool Schritt(std::deque<std::string>& quelle, std::deque<std::string>& ziel, int
 
 }  // namespace
 
-bool CZenthorDoc::Undo() {
+bool CZenthorDoc::UndoSchritt(bool rueckwaerts) {
+  std::deque<std::string>& von = rueckwaerts ? m_undo : m_redo;
+  std::deque<std::string>& nach = rueckwaerts ? m_redo : m_undo;
+  const char* name = rueckwaerts ? "undo" : "redo";
   const bool ok = Schritt(
-      m_undo, m_redo, m_nUndoTiefe, [this](const std::string& b) { UebernehmeInhalt(b, "undo"); },
+      von, nach, m_nUndoTiefe, [this, name](const std::string& b) { UebernehmeInhalt(b, name); },
       [this] { return SpeichereBytes(); });
   if (!ok) return false;
   ErneuereKopie();
@@ -72,15 +75,6 @@ bool CZenthorDoc::Undo() {
   return true;
 }
 
-bool CZenthorDoc::Redo() {
-  const bool ok = Schritt(
-      m_redo, m_undo, m_nUndoTiefe, [this](const std::string& b) { UebernehmeInhalt(b, "redo"); },
-      [this] { return SpeichereBytes(); });
-  if (!ok) return false;
-  ErneuereKopie();
-  m_nAuswahlAnsicht = -1;
-  LadeBrennstoffe();
-  m_bModified = true;
-  if (GetAktivesDokument() == this) SetBerechnet(m_bBerechnet);
-  return true;
-}
+bool CZenthorDoc::Undo() { return UndoSchritt(true); }
+
+bool CZenthorDoc::Redo() { return UndoSchritt(false); }
