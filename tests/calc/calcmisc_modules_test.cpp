@@ -15,7 +15,7 @@
 #include "calc/secondary_air.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
-#include "tests/calc/top11_test_support.h"
+#include "tests/calc/chimney_top_test_support.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
-#include "tests/calc/top11_test_support.h"
+#include "tests/calc/chimney_top_test_support.h"
 
 namespace {
 
