@@ -14,6 +14,7 @@ namespace db = plat::dbase;
 namespace {
 
 constexpr unsigned kIdsArtikelExistiert = 61458;
+constexpr unsigned kIdsTabellenFehlen = 30703;
 
 bool AskOverwrite() {
   // Without a registered message box nobody can agree: the stored article stays.
@@ -21,6 +22,16 @@ bool AskOverwrite() {
 }
 
 }  // namespace
+
+std::string CDaBaOpenResult::Meldung() const {
+  std::string text = ordnerMeldung;
+  if (!fehlend.empty()) {
+    std::string namen;
+    for (const std::string& name : fehlend) namen += (namen.empty() ? "" : ", ") + name;
+    text += (text.empty() ? "" : "\n") + FormatString(kIdsTabellenFehlen, {namen});
+  }
+  return text;
+}
 
 CDaBa::CDaBa() = default;
 
@@ -126,6 +137,18 @@ void CDaBa::LoadSysteme(CSystemVector& systeme, bool nurAngebotene) {
     CSystem system;
     m_pSystems->ToSystem(system);
     systeme.push_back(system);
+  }
+}
+
+void CDaBa::LoadVelkSystems(std::vector<CVelkSystems>& systeme) {
+  systeme.clear();
+  if (!m_pSystems || !m_pSystems->IsOpen()) return;
+  m_pSystems->SelectTag("POS");
+  for (int rc = m_pSystems->Top(); rc == db::kSuccess; rc = m_pSystems->Skip(1)) {
+    if (m_pSystems->Data()->Deleted()) continue;
+    CSystem system;
+    m_pSystems->ToSystem(system);
+    systeme.push_back({system.m_SysNr, system.Text(0)});
   }
 }
 

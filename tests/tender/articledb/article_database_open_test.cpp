@@ -19,6 +19,7 @@ using ArticleDbOpen = ArticleDbTest;
 TEST_F(ArticleDbOpen, FirstStartCreatesAllElevenTablesWithTheirTags) {
   const CDaBaOpenResult result = OpenDaBa();
   EXPECT_TRUE(result.AlleOffen());
+  EXPECT_EQ(result.Meldung(), "");
   CVELKDatenbank velk;
   velk.SetOrdner(folder_);
   std::vector<std::string> reported;
@@ -83,6 +84,7 @@ TEST_F(ArticleDbOpen, TableHeldByAnotherProgramIsReportedAndTheRestServes) {
   EXPECT_FALSE(result.offen[5]);
   EXPECT_TRUE(result.offen[1]);
   EXPECT_FALSE(dbMessages_.empty());
+  EXPECT_NE(result.Meldung().find("ARTIKEL"), std::string::npos);
   // The held file is untouched and the closed table answers "not found" / failure.
   CZVArtikel art;
   EXPECT_FALSE(daba_.LoadArtikel("A-1", art));
