@@ -16,9 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 # --- schema and CSV -------------------------------------------------------------------------------
-def read_schema():
+def read_schema(path=os.path.join(HERE, 'schema.txt')):
     tables, cur = {}, None
-    for line in open(os.path.join(HERE, 'schema.txt'), encoding='utf-8'):
+    for line in open(path, encoding='utf-8'):
         w = line.split()
         if not w or w[0].startswith('#'):
             continue
@@ -52,9 +52,10 @@ def cell(value, ftype, width, dec, name):
     return text
 
 
-def write_csv(table, rows):
-    fields = SCHEMA[table]
-    path = os.path.join(HERE, table + '.csv')
+def write_csv(table, rows, schema=None, folder=HERE):
+    """Writes <folder>/<table>.csv in the field order of `schema` (default: this folder's)."""
+    fields = (schema or SCHEMA)[table]
+    path = os.path.join(folder, table + '.csv')
     with open(path, 'w', encoding='utf-8', newline='\n') as out:
         out.write(';'.join(f[0] for f in fields) + '\n')
         for row in rows:

@@ -14,64 +14,23 @@ decimals come from tables/schema.txt, so a value that does not fit stops the scr
 python3 generate.py; the build reads only the CSV files.
 """
 import csv
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CALC = os.path.join(HERE, '..', 'tables')
 sys.path.insert(0, CALC)
-from generate import phonetic_key  # noqa: E402  (the calculation program's sample generator)
+import generate as calc  # noqa: E402  (the calculation program's sample generator)
 
 DM_PER_EURO = 1.9558299779891968  # 1.95583 as the programs hold it (single precision)
 
 
-# --- schema and CSV -------------------------------------------------------------------------------
-def read_schema():
-    tables, cur = {}, None
-    for line in open(os.path.join(HERE, 'tables', 'schema.txt'), encoding='utf-8'):
-        w = line.split()
-        if not w or w[0].startswith('#'):
-            continue
-        if w[0] == 'TABLE':
-            cur = tables.setdefault(w[1], [])
-        elif w[0] == 'FIELD':
-            cur.append((w[1], w[2], int(w[3]), int(w[4])))
-    return tables
-
-
-SCHEMA = read_schema()
-
-
-def cell(value, ftype, width, dec, name):
-    if value is None or value == '':
-        return ''
-    if ftype == 'N':
-        text = f"{value:.{dec}f}" if dec else str(int(round(value)))
-        if len(text) > width:
-            raise SystemExit(f"{name}: {value} does not fit N {width}.{dec}")
-        return text
-    if ftype == 'L':
-        return 'T' if value else 'F'
-    text = str(value)
-    if ftype == 'M':
-        text = text.replace('\\', '\\\\').replace('\r', '\\r').replace('\n', '\\n').replace('\t', '\\t')
-    elif len(text.encode('cp1252')) > width:
-        raise SystemExit(f"{name}: '{text}' longer than C {width}")
-    if ';' in text or '"' in text:
-        text = '"' + text.replace('"', '""') + '"'
-    return text
+# --- schema and CSV (the calculation program's helpers, on this folder's schema) ------------------
+SCHEMA = calc.read_schema(os.path.join(HERE, 'tables', 'schema.txt'))
 
 
 def write_csv(table, rows):
-    fields = SCHEMA[table]
-    with open(os.path.join(HERE, 'tables', table + '.csv'), 'w', encoding='utf-8', newline='\n') as out:
-        out.write(';'.join(f[0] for f in fields) + '\n')
-        for row in rows:
-            unknown = set(row) - {f[0] for f in fields}
-            if unknown:
-                raise SystemExit(f"{table}: unknown fields {unknown}")
-            out.write(';'.join(cell(row.get(n), t, w, d, f"{table}.{n}") for n, t, w, d in fields) + '\n')
+    calc.write_csv(table, rows, SCHEMA, os.path.join(HERE, 'tables'))
 
 
 def read_calc_csv(table):
@@ -577,7 +536,7 @@ def run():
         a["KUNDENNR"] = nr
     for (match, n1, n2, street, plz, place, tel, contact, mail, mobile, group), nr in zip(
             MORE_CUSTOMERS, CUSTOMER_NUMBERS[len(addresses):]):
-        addresses.append(dict(MATCH=match, NAME1=n1, NAME2=n2, NAME1_SOUN=phonetic_key(n1), STRASSE=street, PLZ=plz,
+        addresses.append(dict(MATCH=match, NAME1=n1, NAME2=n2, NAME1_SOUN=calc.phonetic_key(n1), STRASSE=street, PLZ=plz,
                               ORT=place, LAND="Deutschland", TELEFON=tel, ANSPRECH=contact, EMAIL=mail, DUMMY=group,
                               HANDY=mobile, KUNDENNR=nr))
     write_raw('ADRESSE', addresses)
