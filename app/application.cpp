@@ -23,8 +23,10 @@ namespace {
 CZenthorApp* g_pApp = nullptr;
 
 constexpr const char* kProgrammName = "qk13384";
-constexpr const char* kNichtBerechnet =
-    "Bitte führen Sie zuerst eine Neuberechnung durch.\nErst dann ist der E-Mail Versand möglich.";
+// A print job on a document without a valid calculation: nothing is printed and the job fails.
+std::string NichtBerechnet(const std::string& pfad) {
+  return "Das Projekt \"" + pfad + "\" ist nicht berechnet.\nBitte führen Sie zuerst eine Neuberechnung durch.";
+}
 
 // A text cut to at most `n` bytes without splitting a UTF-8 character.
 std::string Kuerze(std::string s, std::size_t n) {
@@ -315,7 +317,7 @@ bool CZenthorApp::ShellKommandoAusfuehren() {
 
   // Print and print-to: print the document and end.
   if (!doc->m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(doc->GetPathName()), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;
   }
@@ -397,7 +399,7 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
     return false;
   }
   if (!doc.m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(pfad), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;  // the document is open; only the export is refused
   }
