@@ -383,8 +383,15 @@ int CSKopf::GetHauptErgebnisIndex() const {
   return SucheErgebnis(1);
 }
 
+bool CSKopf::AlleStufenBerechnet() const {
+  if (!m_pErgebnisMF) return false;
+  for (int s = 0; s < CErgebnis_MF::STUFEN; ++s)
+    if (m_nStufenIndex[s] < 0 && m_pErgebnisMF->IstStufeOffen(s)) return false;
+  return true;
+}
+
 int CSKopf::BerechneGesamtMF() const {
-  if (!m_pErgebnisMF) return 0;
+  if (!AlleStufenBerechnet()) return 0;
   const CErgebnis_MF& mf = *m_pErgebnisMF;
   for (int art : {0, 1, 2, 3, 4, 9, 16, 17, 18})
     if (!mf.IstErfuelltNach(art)) return 0;
