@@ -483,9 +483,8 @@ void CSKopf::EntferneLetztenZustand() {
 int CSKopf::EntferneZustand(int n) {
   if (n > m_nErgebnisIndex) return n;
   if (n < 0 || m_nErgebnisIndex >= GetErgebnisAnzahl()) throw std::invalid_argument("CSKopf: result index out of range");
-  auto& slot = m_arrErgebnisse[static_cast<std::size_t>(n)];
-  if (n != m_nErgebnisIndex) slot = std::move(m_arrErgebnisse[static_cast<std::size_t>(m_nErgebnisIndex)]);
-  m_arrErgebnisse.erase(m_arrErgebnisse.begin() + m_nErgebnisIndex);
+  // The gap closes, so record i stays the result of operating state i as in every other module.
+  m_arrErgebnisse.erase(m_arrErgebnisse.begin() + n);
   --m_nErgebnisIndex;
   return n;
 }
