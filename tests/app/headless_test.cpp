@@ -70,11 +70,11 @@ TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
 
   CZenthorApp app;
   std::string format;
-  bool alteDateiWeg = false;
+  bool alteDateiBleibt = false;
   app.Dienste().exportiereBericht = [&](CZenthorDoc& doc, const std::string& f, const std::string& datei,
                                         std::string&) {
     format = f;
-    alteDateiWeg = !std::filesystem::exists(datei);
+    alteDateiBleibt = datei != ausgabe && ReadAll(ausgabe) == "alt";
     std::string nummer;
     doc.m_Projekt.m_Nummer.GetText(nummer);
     WriteAll(datei, "%PDF " + nummer);
@@ -84,7 +84,7 @@ TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
   EXPECT_EQ(0, app.JobStatus());
   EXPECT_TRUE(app.m_bBeendenAngefordert);
   EXPECT_EQ("PDF", format);
-  EXPECT_TRUE(alteDateiWeg);  // the old output is deleted before the export
+  EXPECT_TRUE(alteDateiBleibt);  // the old output stays until the new one is complete
   EXPECT_EQ("%PDF Test-1", ReadAll(ausgabe));
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(0, app.ExitInstance());
