@@ -54,9 +54,6 @@ std::string PruefeExportZiel(const std::string& ziel, const std::vector<std::str
   if (name == "." || name == "..") return ziel + ": kein Dateiname.";
   const std::string ordner = Echt(Ordner(ziel));
   if (ordner.empty()) return ziel + ": der Ordner der Ausgabedatei existiert nicht.";
-  const std::string programm = Echt(plat::ProgramFolder());
-  if (!programm.empty() && ordner == programm)
-    return ziel + ": in den Programmordner wird kein Bericht geschrieben.";
   for (const char* endung : {".jx1", ".jx3", ".ini"})
     if (EndetAuf(name, endung)) return ziel + ": eine Datei des Programms wird nicht durch einen Bericht ersetzt.";
   struct stat st {};
@@ -65,6 +62,9 @@ std::string PruefeExportZiel(const std::string& ziel, const std::vector<std::str
     for (const std::string& e : eigene)
       if (GleicheDatei(st, e)) return ziel + ": eine Datei des Programms wird nicht durch einen Bericht ersetzt.";
   }
+  const std::string programm = Echt(plat::ProgramFolder());
+  if (!programm.empty() && ordner == programm)
+    return ziel + ": in den Programmordner wird kein Bericht geschrieben.";
   return {};
 }
 
