@@ -5,6 +5,7 @@
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "platform/rtf/rtf.h"
+#include "tender/articledb/article_database.h"
 #include "tender/model/tender_document.h"
 
 namespace {
@@ -15,7 +16,7 @@ CVELKApp* g_app = nullptr;
 
 }  // namespace
 
-CVELKApp::CVELKApp() : m_pAnsicht(std::make_unique<CVelkAnsicht>()) {
+CVELKApp::CVELKApp() : m_pDaBa(std::make_unique<CDaBa>()), m_pAnsicht(std::make_unique<CVelkAnsicht>()) {
   if (g_app) throw std::logic_error("the tender program has one application object");
   g_app = this;
   m_strWaehrung1 = LoadString(16);
@@ -52,6 +53,11 @@ namespace velk {
 CVELKDoc* Dokument() {
   CVELKApp* app = CVELKApp::Get();
   return app ? app->m_pDoc : nullptr;
+}
+
+CDaBa* Datenbank() {
+  CVELKApp* app = CVELKApp::Get();
+  return app ? &app->Datenbank() : nullptr;
 }
 
 int FormatVersion() {

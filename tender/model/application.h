@@ -13,6 +13,7 @@
 
 #include "tender/model/view_hooks.h"
 
+class CDaBa;
 class CVELKDoc;
 class CVelkAbschnitt;
 class CVelkArtikel;
@@ -35,6 +36,9 @@ class CVELKApp {
   // Makes "<name>_qk.INI" in the program folder the settings file of the program ("velk" gives
   // "velk_qk.INI"); every profile read and write then uses it. Returns the path.
   std::string ChangeINI(const std::string& profileName = "velk");
+
+  // The article database of the program (owned; the document opens it, ExitInstance closes it).
+  CDaBa& Datenbank() { return *m_pDaBa; }
 
   // The view interface the GUI registers; null restores the one that does nothing.
   void SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht);
@@ -98,12 +102,15 @@ class CVELKApp {
   int m_nFormatVersion = velk::kFormatVersion;  // version in force: the file's while one is read
 
  private:
+  std::unique_ptr<CDaBa> m_pDaBa;
   std::unique_ptr<CVelkAnsicht> m_pAnsicht;
 };
 
 namespace velk {
 // The document of the application object; null without application or document.
 CVELKDoc* Dokument();
+// The article database of the application object; null without application.
+CDaBa* Datenbank();
 // The format version in force: the application's, or the current version without one.
 int FormatVersion();
 // Makes `path` (a project number from outside) a plain file-name component: separators, ".."

@@ -14,6 +14,7 @@
 #include "tender/model/row_base.h"
 
 class CVelkAbschnitt;
+struct CVelkArtikelDaten;
 
 class CVelkArtikel : public CQUARNListeGrid, public CQUARNBase {
  public:
@@ -36,6 +37,13 @@ class CVelkArtikel : public CQUARNListeGrid, public CQUARNBase {
   void PosSortNeu();
   // Sets EP (and EPEingabe) to the list price of the document currency.
   void PreisNachWaehrung();
+  // Fills the line from the current record of the article table; `mitMassen` also takes the
+  // useful length ("NL") from the article's dimensions.
+  void FillFromArtikel(int sysNr, bool mitMassen);
+  // Fills the line from the current record of the special-article table.
+  void FillFromSonderart();
+  // Takes what the article tables give for a line.
+  void Uebernehmen(const CVelkArtikelDaten& daten);
 
   // --- grid row ------------------------------------------------------------------------------
   int SetValue(int controlId, const std::string& text) override;

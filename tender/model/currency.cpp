@@ -19,7 +19,7 @@ bool DokumentInEuro() {
   return doc ? IstEuro(doc->Waehrung.m_strWert) : true;
 }
 
-double DmAusEuro(double eur) { return RoundTo(eur * kDmProEuro, 100); }
+double DmAusEuro(double eur) { return EuroToDM(eur); }
 double EuroAusDm(double dm) { return RoundTo(dm / kDmProEuro, 100); }
 
 }  // namespace velk

@@ -8,11 +8,13 @@
 
 #include <string>
 
+#include "tender/articledb/article_records.h"
+
 namespace velk {
 
-// 1.95583 DM per EUR as the single-precision number (1.9558299779891968).
-inline constexpr float kDmProEuroSingle = 1.95583f;
-inline constexpr double kDmProEuro = static_cast<double>(kDmProEuroSingle);
+// 1.95583 DM per EUR as the single-precision number (1.9558299779891968), the article
+// database's rate.
+inline constexpr double kDmProEuro = static_cast<double>(kDMProEuro);
 
 // True when `waehrung` equals the first or the second currency name of the application.
 bool IstEuro(const std::string& waehrung);

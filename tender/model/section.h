@@ -41,6 +41,9 @@ class CVelkAbschnitt : public CQUARNListeGrid, public CQUARNBase {
   std::string GetHighestSort() const;
   // Writes the designation into the section's tab of the list view.
   void AbschnBezInTab();
+  // Fills the section with the enabled catalogue articles of a system and diameter, in the
+  // order of their assignment's sort key.
+  void Search(int sysNr, int durchm);
   // Appends a line that the section takes over; returns it.
   CVelkArtikel* Anhaengen(std::unique_ptr<CVelkArtikel> artikel);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui_hooks.h"
 #include "foundation/value_context.h"
 #include "platform/profile/profile.h"
 #include "tender/model/application.h"
@@ -58,6 +59,10 @@ class TenderModelTest : public ::testing::Test {
     plat::FlushProfileCache();
     SetDecimalSeparator(".");
     SetInputLimitMode(GRENZEN_STANDARD);
+    alteBox_ = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned type) {
+      meldungen_.push_back(text);
+      return DefaultMessageBoxAnswer(type);
+    });
     app_ = std::make_unique<CVELKApp>();
     app_->SetAnsicht(std::make_unique<AnsichtProtokoll>(ansicht_));
     doc_ = std::make_unique<CVELKDoc>();
@@ -66,6 +71,7 @@ class TenderModelTest : public ::testing::Test {
   void TearDown() override {
     doc_.reset();
     app_.reset();
+    SetMessageBoxHandler(alteBox_);
     plat::FlushProfileCache();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -91,6 +97,8 @@ class TenderModelTest : public ::testing::Test {
   AnsichtProtokoll::Zaehler ansicht_;
   std::unique_ptr<CVELKApp> app_;
   std::unique_ptr<CVELKDoc> doc_;
+  std::vector<std::string> meldungen_;
+  MessageBoxHandler alteBox_;
 };
 
 }  // namespace velktest
