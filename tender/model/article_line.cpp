@@ -192,7 +192,8 @@ void CVelkArtikel::SetPosNr(int& zaehler) {
 
 void CVelkArtikel::PosSortNeu() {
   const std::string& t = PosText.m_strWert;
-  PosSort = t.size() < 20 ? std::string(20 - t.size(), '0') + t : t;
+  PosSort.assign(t.size() < 20 ? 20 - t.size() : 0, '0');
+  PosSort += t;
 }
 
 void CVelkArtikel::PreisNachWaehrung() {

@@ -1,7 +1,6 @@
 #include "tender/model/value_setup.h"
 
 #include "foundation/units.h"
-#include "platform/text/text.h"
 
 namespace velk {
 
@@ -28,6 +27,7 @@ void InitText(CWString& w, std::uint16_t id, std::uint16_t gruppe) {
   w.Init(id, gruppe, 0, 0, CWerte::EING_TEXT, EH_KEINE, EH_KEINE, 0, CWerte::STATUS_BENUTZER, 0, 0.0, 0.0);
 }
 
-std::string Ganzzahl(int n) { return plat::Format("%d", n); }
+// Runs for every line of every sum run, so without the printf machinery.
+std::string Ganzzahl(int n) { return std::to_string(n); }
 
 }  // namespace velk

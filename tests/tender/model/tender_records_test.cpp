@@ -239,7 +239,9 @@ TEST_F(TenderRecords, SectionRoundTripAtTheCurrentVersion) {
 
   plat::Archive aus;
   s.Serialize(aus);
-  plat::Archive ein(aus.Bytes(), "abschnitt");
+  const std::string datei = (dir_ / "abschnitt.velk").string();
+  aus.SaveToFile(datei);
+  plat::Archive ein = plat::Archive::OpenForLoad(datei);
   CVelkAbschnitt t;
   t.Serialize(ein, velk::kFormatVersion);
   EXPECT_TRUE(ein.AtEnd());
