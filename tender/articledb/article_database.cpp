@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/db_structure_upgrade.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/text/text.h"
@@ -73,6 +74,12 @@ CDaBaOpenResult CDaBa::OpenTables() {
   std::error_code ec;
   std::filesystem::create_directories(m_strDbPfad, ec);  // a first start creates the folder
 
+  // The user's own special articles may have been stored by an older version: brought to the
+  // current layout first (the catalogue tables are delivered in it).
+  {
+    CModifyDBStruk upgrade(*this);
+    upgrade.Modify(m_strDbPfad + "/" + kTabellenNamen[0], CSONDERART::Layout().fields, &CSONDERART::Layout().tags);
+  }
   // Each table opens on its own: one that cannot be opened is left out, the others still serve.
   OpenOne(0, m_sonderart, m_pSonderart, result);
   OpenOne(1, m_systems, m_pSystems, result);

@@ -115,6 +115,19 @@ TEST_F(ArticleDbOpen, AddressTableHeldByAnotherProgramIsReportedNotFatal) {
   EXPECT_EQ(velk.m_pPlzOrt->LookupPlz("12345", "Irgendwo"), CVelkTabPlzOrt::kNichtGefunden);
 }
 
+TEST_F(ArticleDbOpen, SpecialArticlesOfAnOlderLayoutAreUpgradedAtOpen) {
+  std::vector<db::FieldDef> old = CSONDERART::Layout().fields;
+  old.pop_back();  // no GEWICHT yet
+  old[0].length = 12;
+  MakeTable(folder_ + "/SONDERAR", old, {{"SN-1", "76", "KOPF", "200", "", "", "Kopfabdeckung"}});
+  ASSERT_TRUE(OpenDaBa().AlleOffen());
+  ASSERT_TRUE(daba_.m_pSonderart->m_GEWICHT.IsBound());
+  EXPECT_EQ(daba_.m_pSonderart->Data()->Fields()[0].length, 15);
+  ASSERT_EQ(daba_.m_pSonderart->SeekArtNr("SN-1"), 0);
+  EXPECT_EQ(Str4ToCString(daba_.m_pSonderart->m_ARTBEZ1), "Kopfabdeckung");
+  EXPECT_EQ(daba_.m_pSonderart->m_SYSNR.Int(), 76);
+}
+
 // --- the folder setting ----------------------------------------------------------------------
 
 struct FolderCase {
