@@ -101,15 +101,20 @@ TEST_F(ArticleDbOpen, TableHeldByAnotherProgramIsReportedAndTheRestServes) {
 TEST_F(ArticleDbOpen, AddressTableHeldByAnotherProgramIsReportedNotFatal) {
   CVELKDatenbank velk;
   velk.SetOrdner(folder_);
-  velk.SetMessageHook([](int, const std::string&) {});
+  std::vector<std::string> shown;
+  velk.SetMessageHook([&shown](int, const std::string& m) { shown.push_back(m); });
   ASSERT_TRUE(velk.OpenDatabase().AlleOffen());
   velk.OpenAdresse(false);
   db::Context other;
   other.accessMode = db::AccessMode::kExclusive;
   auto held = db::Table::Open(other, folder_ + "/ADRESSE");
   ASSERT_TRUE(held);
+  shown.clear();
   const CVelkDbOpenResult result = velk.OpenDatabase();
   EXPECT_EQ(result.fehlend, std::vector<std::string>{"ADRESSE"});
+  ASSERT_EQ(shown.size(), 1u);  // one message, naming the table
+  EXPECT_NE(shown[0].find("ADRESSE"), std::string::npos);
+  EXPECT_NE(velk.errorText.find("ADRESSE"), std::string::npos);
   EXPECT_TRUE(velk.m_bNichtVerfuegbar);
   EXPECT_TRUE(velk.m_pPlzOrt->IsOpen());
   EXPECT_EQ(velk.m_pPlzOrt->LookupPlz("12345", "Irgendwo"), CVelkTabPlzOrt::kNichtGefunden);
