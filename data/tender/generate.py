@@ -194,6 +194,18 @@ ROLES = {
     "VS-Ueberdruckelement": (4, 50, 52, "Überdruckelement Verbindungsstück"),
 }
 
+# supplement texts (ZUSATZ) of some roles
+SUPPLEMENT = {
+    "Revisionsbogen": "Mit Revisionsdeckel und Dichtung.\nFür Reinigung und Abgasmessung.",
+    "VS-Revisionsbogen": "Mit Revisionsdeckel und Dichtung, am Kesselanschluss.",
+    "Revisionswinkel": "Deckel mit Spannverschluss.",
+    "Revisions-T-Winkel": "Deckel mit Spannverschluss.",
+    "VS-Daemmung": "Mineralfaser-Dämmschale 40 mm mit Alu-Kaschierung, je laufender Meter.",
+    "Bodenteil": "Mit Kondensatablauf DN 25 und Siphon.",
+    "Stuetzwinkel-Platzhalter": "Durchmesser bei der Bestellung angeben.",
+    "Messrevisionsbogen": "Mit Messöffnung und Verschlussstopfen.",
+}
+
 # product groups of the five-group keys
 GROUP = {"Rohr": "100", "Anschlusselement": "110", "Winkel": "200", "Verstellwinkel": "210",
          "Winkel87": "220", "Bogen87": "220", "T-Bogen": "230", "Revisionsbogen": "240",
@@ -289,7 +301,7 @@ class Catalogue:
             ARTBEZ1=designation[:64], ARTBEZ2=SYSTEMS[system][1] + (f", Variante {variant}" if variant not in
                                                                      ("", "00") else ""),
             ARTGR=artgr if artgr is not None else ROLES.get(role, (0, 20))[1], ME=1, PE=1, EURO=eur,
-            VKPREIS=round(eur * DM_PER_EURO + 1e-9, 2), MASZNR=kind, ZUSATZ="",
+            VKPREIS=round(eur * DM_PER_EURO + 1e-9, 2), MASZNR=kind, ZUSATZ=SUPPLEMENT.get(role, ""),
             IDENTNR=f"{self.ident:07d}", GEWICHT=weight(system, kind, d, length), ENABLE=1)
         labels = KINDS[kind][1]
         values = {"NL": nl, "DN": d, "L": length, "Winkel": size if kind in (2, 3, 7) else 0, "DN2": dm2,
