@@ -55,6 +55,9 @@ class CZVArtikel {
   // without dimension values and with dimension number 0, an assignment keeps its own two.
   CZVArtikel(const CZVArtikel& other);
   CZVArtikel& operator=(const CZVArtikel& other);
+  // A move hands everything over, the owned dimension values included.
+  CZVArtikel(CZVArtikel&&) noexcept = default;
+  CZVArtikel& operator=(CZVArtikel&&) noexcept = default;
 
   // "%s %5d %s" of the article number, the diameter and the match code padded to 12 characters.
   void Info(std::string& out) const;

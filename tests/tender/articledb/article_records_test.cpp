@@ -103,6 +103,11 @@ TEST(ArticleRecords, CopyOfAnArticleOwnsNoDimensions) {
   ASSERT_NE(target.m_pMasze, nullptr);
   EXPECT_DOUBLE_EQ(target.m_pMasze->m_M[0].m_dWert, 1.0);
 
+  CZVArtikel moved(std::move(target));
+  EXPECT_EQ(moved.m_MaszNr, 3);
+  ASSERT_NE(moved.m_pMasze, nullptr);
+  EXPECT_DOUBLE_EQ(moved.m_pMasze->m_M[0].m_dWert, 1.0);
+
   std::string info;
   art.m_Durchm = 113;
   art.m_Match = "ROHR1000";
