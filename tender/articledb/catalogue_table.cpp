@@ -55,6 +55,7 @@ CKatalog CKatalog::Parse(std::string_view text, std::string* fehler) {
     e.rolle = cells[1];
     e.variante = cells[4];
     e.artNr = cells[5];
+    k.m_index.emplace(Key{e.sysNr, e.rolle, e.groesse, e.durchm, e.variante}, k.m_eintraege.size());
     k.m_eintraege.push_back(std::move(e));
   }
   return k;
@@ -62,10 +63,8 @@ CKatalog CKatalog::Parse(std::string_view text, std::string* fehler) {
 
 const CKatalogEintrag* CKatalog::Find(int sysNr, std::string_view rolle, int groesse, int durchm,
                                       std::string_view variante) const {
-  for (const CKatalogEintrag& e : m_eintraege)
-    if (e.sysNr == sysNr && e.rolle == rolle && e.groesse == groesse && e.durchm == durchm && e.variante == variante)
-      return &e;
-  return nullptr;
+  const auto it = m_index.find(Key{sysNr, std::string(rolle), groesse, durchm, std::string(variante)});
+  return it == m_index.end() ? nullptr : &m_eintraege[it->second];
 }
 
 std::string CKatalog::ArtNr(int sysNr, std::string_view rolle, int groesse, int durchm,

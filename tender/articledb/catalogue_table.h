@@ -8,8 +8,10 @@
 // Familie") and the maker's special-part prefix (role "Sonderteil-Praefix", system 0).
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 struct CKatalogEintrag {
@@ -42,5 +44,7 @@ class CKatalog {
  private:
   const CKatalogEintrag* Find(int sysNr, std::string_view rolle, int groesse, int durchm,
                               std::string_view variante) const;
+  using Key = std::tuple<int, std::string, int, int, std::string>;
   std::vector<CKatalogEintrag> m_eintraege;
+  std::map<Key, std::size_t, std::less<>> m_index;  // first entry of each key
 };

@@ -259,6 +259,29 @@ TEST_F(SampleCatalogue, EveryNumberOfTheCatalogueTableIsACatalogueArticle) {
   EXPECT_TRUE(k.Familie(130).empty());
 }
 
+TEST(CatalogueTable, ReadsItsFormatAndReportsLinesThatDoNotFit) {
+  const std::string text =
+      "# comment\n"
+      "SYSNR;ROLLE;GROESSE;DURCHM;VARIANTE;ARTNR\n"
+      "76;Familie;0;0;;DV-\n"
+      "76;Rohr;1000;113;00;DV- 100 1000 0113 00\n"
+      "76;Rohr;1000;113;00;DV- 100 1000 0113 99\n"  // a repeated key: the first row counts
+      "76;Rohr;x;113;00;DV- kaputt\n"
+      "76;Rohr;500;113\n"
+      "0;Sonderteil-Praefix;0;0;;SN\r\n";
+  std::string fehler;
+  const CKatalog k = CKatalog::Parse(text, &fehler);
+  EXPECT_EQ(k.Eintraege().size(), 4u);
+  EXPECT_NE(fehler.find("line 6"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find("line 7"), std::string::npos) << fehler;
+  EXPECT_EQ(k.ArtNr(76, "Rohr", 1000, 113), "DV- 100 1000 0113 00");
+  EXPECT_EQ(k.ArtNr(76, "Rohr", 1000, 113, "10"), "");
+  EXPECT_EQ(k.ArtNr(76, "Rohr", 500, 113), "");
+  EXPECT_EQ(k.Familie(76), "DV-");
+  EXPECT_EQ(k.Familie(80), "");
+  EXPECT_EQ(k.SonderteilPraefix(), "SN");
+}
+
 TEST_F(SampleCatalogue, SpecialArticlesCostPositionsAndTheTenderTables) {
   ASSERT_EQ(daba_.m_pSonderart->SeekArtNr("SN-4711"), 0);
   EXPECT_EQ(Str4ToCString(daba_.m_pSonderart->m_ARTNR).substr(0, 2), CKatalog::Standard().SonderteilPraefix());
