@@ -9,10 +9,12 @@
 #include <fstream>
 
 #include "app/start_services.h"
+#include "calc/document_query.h"
 #include "document/calc_document.h"
 #include "foundation/database.h"
 #include "foundation/strings.h"
 #include "foundation/tab_heat_generators.h"
+#include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/files.h"
@@ -91,6 +93,9 @@ void CZenthorApp::LadeBrennstoffe() {
 bool CZenthorApp::OeffneDatenbank() {
   theDatenbank.OpenDatabase();
   RegistriereQuerschnittTabelle(theDatenbank.m_pQuerschn);
+  // A place chosen in the place table becomes the current document's place key (the report's
+  // gas supplier).
+  CTabPlzOrt::SetOrtsnummerHandler([this](long id) { ForwardDocumentQuery(DQ_ORTSNUMMER, id, 0); });
   return theDatenbank.m_bFehler == 0;
 }
 
