@@ -104,6 +104,9 @@ class CZenthorDoc {
   // Writes through a temporary sibling and a rename; clears the modified flag.
   void OnSaveDocument(const std::string& path);
   const std::string& GetPathName() const { return m_strPfad; }
+  // Names the document's file without saving it (imports, the project's take-over): no companion
+  // file is written and the recent-file list is not touched.
+  void SetPathName(const std::string& pfad) { m_strPfad = pfad; }
   bool IsModified() const { return m_bModified; }
   // Marking modified clears the calculated state, as every change does.
   void SetModifiedFlag(bool modified = true);
