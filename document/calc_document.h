@@ -265,6 +265,14 @@ class CZenthorDoc {
   // type in a multiple occupancy. True when the module changed.
   bool UebernehmeSchornDialog(CSchorn& abschnitt, const CSchorn& kopie);
   bool UebernehmeVerbDialog(CVerb& verb, const CVerb& kopie);
+  // Take-over of the records edited on their pages (record_takeover.cpp); each marks the document
+  // modified when the copy differs and answers whether it did. The project's take-over also names
+  // an unnamed document and, once the project is complete, gives the basic data its heights.
+  bool UebernehmeProjektDialog(const CProjekt& kopie);
+  bool UebernehmeGrunddatenDialog(const CGrunddaten& kopie);
+  bool UebernehmeSKopfDialog(const CSKopf& kopf, const CMuendung& muendung);
+  // The working copy of the basic-data page: the project's heights are taken first.
+  std::unique_ptr<CGrunddaten> BearbeiteGrunddaten();
 
   // --- calculation run ---
   // Command "&Berechnung durchführen" (40005): crash copy, input check, the run of the document's
