@@ -8,6 +8,7 @@
 #include <exception>
 #include <fstream>
 
+#include "app/export_target.h"
 #include "app/start_services.h"
 #include "calc/document_query.h"
 #include "document/calc_document.h"
@@ -418,11 +419,21 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
     BeendeJob(1);
     return true;
   }
-  std::remove(a.m_strDatei.c_str());
+  // The old file stays until the new report is complete, and the program's own files (the open
+  // document, the settings, the crash copy, the program folder) are never an export's target.
+  const std::string ziel = a.m_strDatei;
+  fehler = PruefeExportZiel(ziel, {doc.GetPathName(), plat::GetProfileFile(), CZenthorDoc::CrashPfad()});
+  if (!fehler.empty()) {
+    QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
+    BeendeJob(1);
+    return true;
+  }
   const std::string format = a.m_strFormat.empty() ? "PDF" : a.m_strFormat;
   bool ok = false;
   try {
-    ok = m_Dienste.exportiereBericht(doc, format, a.m_strDatei, fehler);
+    ok = ExportiereUeberZwischenordner(
+        ziel, [&](const std::string& zwischen, std::string& f) { return m_Dienste.exportiereBericht(doc, format, zwischen, f); },
+        fehler);
   } catch (const std::exception& e) {
     fehler = e.what();
   }

@@ -1,6 +1,7 @@
 #include "exchange/batch_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "exchange/exchange_modes.h"
 #include "exchange/module_setup.h"
 #include "exchange/portal.h"
+#include "foundation/helpers.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -105,6 +107,24 @@ bool RunBatch(CZenthorDoc& doc) {
   for (CWerte* w : {static_cast<CWerte*>(&g.m_Se), static_cast<CWerte*>(&g.m_GeoH), static_cast<CWerte*>(&g.m_Tl),
                     static_cast<CWerte*>(&g.m_TZugMax)})
     w->m_nStatus = CWerte::STATUS_BENUTZER;
+  // The site values come from outside: each must lie within the limits of its basic-data value
+  // (a temperature below absolute zero or a value that is no number never reaches the physics).
+  {
+    std::string ortFehler;
+    const struct {
+      const char* name;
+      CWDouble& wert;
+      bool temperatur;
+    } ort[] = {{"ORT_HOEHE", g.m_GeoH, false}, {"ORT_TUMG_MAX", g.m_Tl, true}, {"ORT_TUMG_MIN", g.m_TZugMax, true}};
+    for (const auto& o : ort) {
+      const double x = o.wert.m_dWert;
+      if (!std::isfinite(x) || (o.temperatur && CelsiusToKelvin(x) <= 0.0))
+        SammleMeldung(ortFehler, std::string("Ortswert ") + o.name + " außerhalb des Wertebereichs: " + plat::Format("%g", x));
+      else
+        SammleMeldung(ortFehler, o.wert.CheckLimits());
+    }
+    if (!ortFehler.empty()) return Scheitern(ortFehler);
+  }
   // The request supplies the site; the other basic data keep their defaults and count as entered.
   g.BerechneLuftdaten();
   g.m_nEingabeStatus = 1;
