@@ -305,6 +305,9 @@ class CZenthorDoc {
   void SummiereRaumZustaende(int index, int zustand);
   // Fills the chimney top's stage matrices; `gilt` names the stages that apply to the installation.
   void FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>& gilt);
+  // Every connecting piece and chimney section settled in state `n`, or in every state when n is
+  // negative. A state that did not settle has no solution.
+  bool AbschnitteEingeschwungen(int n) const;
   void ErstelleBezeichnungenMF();
   // Maximum negative pressure of the stage: the heat generator with the smallest full-load
   // overpressure; false when there is none.

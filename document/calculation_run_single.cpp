@@ -143,6 +143,8 @@ void CZenthorDoc::OnBerechnung() {
     if (IsMehrfach()) {
       try {
         RunCalculation();
+        // The stages whose sections did not settle count as not solved; the user is told.
+        if (!AbschnitteEingeschwungen(-1)) MeldeAbgebrochen(1);
       } catch (int code) {
         // The user's stop (2) says nothing; a module that found no computable state (1) says so.
         delete m_pStatusFenster;
@@ -164,6 +166,8 @@ void CZenthorDoc::OnBerechnung() {
       };
       try {
         CalculateSingle();
+        // A section that did not settle leaves no solution, whatever its numbers say.
+        if (m_bBerechnet && !AbschnitteEingeschwungen(-1)) throw 1;
       } catch (int code) {
         // Thrown by a module that cannot calculate at all (no solution of the condensation,
         // a result that is not a number, a fuel that is not loaded).
