@@ -23,6 +23,7 @@
 #include "document/transfer_import.h"
 #include "foundation/value_context.h"
 #include "platform/archive/archive.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
@@ -146,11 +147,8 @@ void CZenthorDoc::OnNewDocument() {
   m_strKopie.clear();
   LeereUndo();
   // A remark template in the program folder starts every new calculation.
-  std::ifstream vorlage(plat::ProgramFolder() + "/stdBemerk.dat", std::ios::binary);
-  if (vorlage) {
-    const std::string text((std::istreambuf_iterator<char>(vorlage)), std::istreambuf_iterator<char>());
-    m_Bemerkung.m_strWert = plat::ExternalTextToUtf8(text);
-  }
+  std::string text;
+  if (plat::ReadFile(plat::ProgramFolder() + "/stdBemerk.dat", text)) m_Bemerkung.m_strWert = plat::ExternalTextToUtf8(text);
 }
 
 void CZenthorDoc::OnOpenDocument(const std::string& path) {
