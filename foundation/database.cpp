@@ -1,8 +1,7 @@
 #include "foundation/database.h"
 
-#include <unistd.h>
-
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <exception>
 
