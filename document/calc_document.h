@@ -62,7 +62,8 @@ class CZenthorDoc {
  public:
   // File version this program writes.
   static constexpr int DATEI_VERSION = 118;
-  // Name of the crash-recovery copy in the private temporary folder.
+  // Name of the crash-recovery copy in the private temporary folder. Each process keeps its own
+  // copy, "ZntTempCalc.<process id>.$$$"; a copy of the plain name comes from an older program.
   static constexpr const char* CRASH_DATEI = "ZntTempCalc.$$$";
   enum class Art { Dokument, Kopie };
 
@@ -120,12 +121,19 @@ class CZenthorDoc {
   std::string GetStandardPfad(const std::string& ordner) const;
 
   // --- crash-recovery copy ---
+  // This process's own copy.
   static std::string CrashPfad();
   void SchreibeCrashKopie();
-  // Offers the crash copy: true when it was loaded. A damaged copy is removed, `fehler` tells
+  // Loads this process's copy: true when it was loaded. A damaged copy is removed, `fehler` tells
   // why, and the document stays empty. A copy that is not a plain file of ours is refused.
   bool LadeCrashKopie(std::string* fehler = nullptr);
+  // Removes this process's copy (at its exit); the copies of other processes stay.
   static void LoescheCrashKopie();
+  // Copies left behind by processes that no longer run (and a copy of the plain name), newest
+  // first: the program offers them at its start.
+  static std::vector<std::string> ZurueckgelasseneCrashKopien();
+  // Takes a left-behind copy over as this process's own and loads it (like LadeCrashKopie).
+  bool UebernimmCrashKopie(const std::string& pfad, std::string* fehler = nullptr);
 
   // --- undo ---
   // Depth per list ([Global] "UndoBuffer", default 10); 0 or below switches undo off.
@@ -395,6 +403,7 @@ class CZenthorDoc {
   std::int32_t m_bBerechnet = 0;        // 1 = holds a valid calculation
   std::int32_t m_bQuerschnittReihe = 0;     // 1 while a cross-section series runs
   std::int32_t m_bKopieNachBerechnung = 1;  // keep a snapshot after the next calculation
+  bool m_bCrashFehlerGemeldet = false;       // a failed crash-copy write was told once
   std::vector<CModul*> m_lstModule;         // the chain's calculating modules (not owned)
   std::int32_t m_nStartForm = 0;            // start cross-section of a series: shape code
   double m_dStartDurchmesser = 0.0;         // start diameter [m]

@@ -123,10 +123,15 @@ void CZenthorDoc::OnBerechnung() {
   if (Ui().schliesseEingabeSeite) Ui().schliesseEingabeSeite();
   if (m_bBerechnet) return;
   // The crash copy holds the input as it was before the run; failing to write it never stops
-  // the calculation.
+  // the calculation, and the user hears of it once (not at every run).
   try {
     SchreibeCrashKopie();
-  } catch (...) {
+  } catch (const std::exception& e) {
+    if (!m_bCrashFehlerGemeldet) {
+      m_bCrashFehlerGemeldet = true;
+      QMessageBox(std::string("Die Sicherungskopie der Eingaben konnte nicht geschrieben werden: ") + e.what(), {},
+                  MB_OK | MB_ICONEXCLAMATION);
+    }
   }
   // A document whose chain was never linked (a new one, or one whose structure changed) is built
   // from its structure record first.

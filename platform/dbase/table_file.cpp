@@ -321,7 +321,8 @@ static int OpenFiles(TableImpl& t, std::string_view requested) {
   t.path = DbfPathFor(requested);
   t.readOnly = ctx.readOnly;
   t.exclusive = ctx.accessMode == AccessMode::kExclusive && !t.readOnly;
-  int flags = (t.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  // Non-blocking open: a FIFO or device named as a table is refused below instead of blocking.
+  int flags = (t.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   t.fd = ::open(t.path.c_str(), flags);
   if (t.fd < 0) {
     int err = errno;
@@ -350,6 +351,9 @@ static int OpenFiles(TableImpl& t, std::string_view requested) {
         if (memo) {
           t.memoPath = MemoPathFor(t.path);
           t.memoFd = ::open(t.memoPath.c_str(), flags);
+          struct stat mst;
+          if (t.memoFd >= 0 && (::fstat(t.memoFd, &mst) != 0 || !S_ISREG(mst.st_mode)))
+            return openFail(kErrOpen, "\"" + t.memoPath + "\" ist keine Memodatei.");
         }
       }
     }
@@ -491,7 +495,7 @@ std::unique_ptr<Table> Table::Create(Context& ctx, std::string_view path,
   int guardFd = -1;
   if (::access(dbf.c_str(), F_OK) == 0) {
     if (ctx.safety) return fail(kErrCreate, "Die Tabelle \"" + dbf + "\" existiert bereits.");
-    guardFd = ::open(dbf.c_str(), O_RDWR | O_CLOEXEC);
+    guardFd = ::open(dbf.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (guardFd < 0 || !io::TryLock(guardFd, F_WRLCK, 0, 0)) {
       if (guardFd >= 0) ::close(guardFd);
       return fail(kErrLock, "Die Tabelle \"" + dbf + "\" wird von einem anderen Programm benutzt.");

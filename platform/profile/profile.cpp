@@ -6,10 +6,12 @@
 // the calculation reads settings thousands of times and a stat is much cheaper than a parse.
 #include "platform/profile/profile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <map>
@@ -205,6 +207,44 @@ bool IsBlankLine(const std::string& line) { return TrimBlanks(line).empty(); }
 std::string g_profileFile;
 std::mutex g_profileFileMutex;
 
+// Holds an fcntl write lock (open file description lock) on a settings file for one read-modify-write, so that two processes
+// changing the same file never lose each other's keys. A writer replaces the file by rename: a
+// lock taken on a file that has been replaced meanwhile is given up and taken on the new one.
+// A file that does not exist yet, or that this user may not open for writing, gets no lock.
+class SchreibSperre {
+ public:
+  explicit SchreibSperre(const std::string& path) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+      if (fd_ < 0) return;
+      struct stat offen;
+      if (::fstat(fd_, &offen) != 0 || !S_ISREG(offen.st_mode)) break;
+      struct flock fl {};
+      fl.l_type = F_WRLCK;
+      fl.l_whence = SEEK_SET;
+      int rc;
+      // An open-file-description lock: reading the file through another descriptor and closing
+      // that (as the parser does) does not release it, as it would a classic record lock.
+      while ((rc = ::fcntl(fd_, F_OFD_SETLKW, &fl)) != 0 && errno == EINTR) {
+      }
+      if (rc != 0) break;
+      struct stat jetzt;
+      if (::stat(path.c_str(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino) return;
+      ::close(fd_);  // replaced while we waited: lock the file that is there now
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  ~SchreibSperre() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  SchreibSperre(const SchreibSperre&) = delete;
+  SchreibSperre& operator=(const SchreibSperre&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
@@ -249,6 +289,10 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
 
   ProfileCache& cache = Cache();
   std::lock_guard<std::mutex> lock(cache.mutex);
+  SchreibSperre sperre(file);
+  // Under the lock the file is read afresh: another process may have changed it within the
+  // same clock tick, which the cache could not tell.
+  cache.Forget(file);
   const auto existing = cache.Load(file);
   if (!existing) {
     struct stat st;
