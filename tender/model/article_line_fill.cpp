@@ -1,18 +1,11 @@
 // Filling a line from the catalogue and from the special articles.
-#include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "tagtext/quarn_string.h"
 #include "tender/articledb/article_database.h"
 #include "tender/model/application.h"
 #include "tender/model/article_line.h"
-#include "tender/model/tender_document.h"
 
 namespace {
-
-double MwstSatz() {
-  const CVELKDoc* doc = velk::Dokument();
-  return doc ? doc->MwstSatz.m_dWert : 0.0;
-}
 
 // A system text that names no system: empty, or the "all systems" entry.
 bool OhneSystem(const std::string& text) { return text.empty() || text == LoadString(15); }
@@ -60,7 +53,7 @@ void CVelkArtikel::FillFromArtikel(int /*sysNr*/, bool mitMassen) {
   }
 
   PreisNachWaehrung();
-  EPMwst.m_dWert = RoundTo(EP.m_dWert * (MwstSatz() / 100.0 + 1.0), 100);
+  EPMwstBerechnen();
   LfdNr = 1;
   Menge.m_dWert = 0.0;
 
@@ -99,7 +92,7 @@ void CVelkArtikel::FillFromSonderart() {
   PreisNachWaehrung();
   KatalogDM = ListeDM;
   KatalogEUR = ListeEUR;
-  EPMwst.m_dWert = RoundTo(EP.m_dWert * (MwstSatz() / 100.0 + 1.0), 100);
+  EPMwstBerechnen();
   Menge.m_dWert = 0.0;
   LfdNr = 1;
 }
