@@ -146,6 +146,7 @@ TEST_F(CatalogueFill, SectionSearch) {
   EXPECT_EQ(s.Artikel[1]->ArtNr.m_strWert, kRohr);
   EXPECT_DOUBLE_EQ(s.Artikel[1]->Laenge.m_dWert, 0.933);
   EXPECT_EQ(s.Artikel[1]->SysText.m_strWert, "Abgassystem");
+  EXPECT_EQ(s.Artikel[1]->SysText.m_nID, 1154);  // the line's own column
   EXPECT_EQ(s.Artikel[2]->ArtNr.m_strWert, kNurZusatz);
 
   CVelkAbschnitt andere;
