@@ -2,10 +2,23 @@
 #include "foundation/strings.h"
 #include "tagtext/quarn_string.h"
 #include "tender/articledb/article_database.h"
+#include "tender/articledb/catalogue_table.h"
 #include "tender/model/application.h"
 #include "tender/model/article_line.h"
 
 namespace {
+
+// The measuring inspection bend of the system-60 flue is listed right after the boiler
+// connection, whatever its catalogue sort key says.
+constexpr int kSystemMessbogen = 60;
+constexpr const char* kRolleMessbogen = "Messrevisionsbogen";
+constexpr const char* kSortMessbogen = "000053";
+
+bool IstMessbogen(const std::string& artNr) {
+  for (const CKatalogEintrag& e : CKatalog::Standard().Eintraege())
+    if (e.sysNr == kSystemMessbogen && e.rolle == kRolleMessbogen && e.artNr == artNr) return true;
+  return false;
+}
 
 // A system text that names no system: empty, or the "all systems" entry.
 bool OhneSystem(const std::string& text) { return text.empty() || text == LoadString(15); }
@@ -31,7 +44,7 @@ void CVelkArtikel::Uebernehmen(const CVelkArtikelDaten& d) {
   KatalogEUR = d.KatalogEUR;
 }
 
-void CVelkArtikel::FillFromArtikel(int /*sysNr*/, bool mitMassen) {
+void CVelkArtikel::FillFromArtikel(int sysNr, bool mitMassen) {
   CDaBa* db = velk::Datenbank();
   if (!db || !db->m_pArtikel || !db->m_pArtikel->IsOpen()) return;
   CVelkArtikelDaten d;
@@ -56,6 +69,7 @@ void CVelkArtikel::FillFromArtikel(int /*sysNr*/, bool mitMassen) {
   EPMwstBerechnen();
   LfdNr = 1;
   Menge.m_dWert = 0.0;
+  if (sysNr == kSystemMessbogen && IstMessbogen(ArtNr.m_strWert)) Sort.m_strWert = kSortMessbogen;
 
   if (mitMassen) {
     int zuordNr = 0;
