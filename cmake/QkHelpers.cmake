@@ -11,8 +11,11 @@ if(QK_WERROR)
 endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${QK_WARNINGS}>")
 
+# The sanitizer build also turns on the standard library's own checks (bounds of operator[],
+# front() of an empty container ...), which catch what the sanitizers cannot see inside containers.
 if(QK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
