@@ -8,6 +8,7 @@
 #include "calc/pipe_limits.h"
 #include "foundation/database.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/tab_product_systems.h"
 #include "foundation/value_context.h"
@@ -186,7 +187,7 @@ std::unique_ptr<CVerb> CVerb::Bearbeiten() {
   if (auto* vorher = dynamic_cast<CVerb*>(m_pVorgaenger)) {
     const bool hose = m_pAufBau != nullptr && m_pAufBau->m_Hosenstueck.m_nWert == 1 && m_nPosition == 2;
     if (hose) {
-      kopie->m_dVorschlagD = RoundTo(std::sqrt(2 * vorher->m_A.m_dWert / PI_MODUL), 1000);
+      kopie->m_dVorschlagD = RoundTo(std::sqrt(2 * vorher->m_A.m_dWert / phys::kPi), 1000);
       if (status == 0) kopie->m_Dh.m_dWert = kopie->m_dVorschlagD;
     } else {
       kopie->m_dVorschlagD = vorher->m_Dh.m_dWert;

@@ -13,16 +13,15 @@
 #include "calc/secondary_air.h"
 #include "calc/trouser_piece.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/units.h"
-#include "structure_modules_test_support.h"
 #include "platform/text/text.h"
+#include "structure_modules_test_support.h"
 
 namespace {
 
 using mod8::DokumentScope;
 using mod8::ProfilScope;
-
-constexpr double kPi = 3.141592654;
 
 // A gas state of one flow with the same gas in both variant blocks.
 CAbgasZustand Gas(double m, double t, double flaeche = 0.02) {
@@ -511,7 +510,7 @@ TEST(Mod8Room, DefaultDuctFromFirstHeatGenerator) {
   EXPECT_EQ(raum.m_ZuluftArt.m_nWert, 3);
   EXPECT_DOUBLE_EQ(raum.m_Leitung.m_Dh.m_dWert, 0.11);
   EXPECT_DOUBLE_EQ(raum.m_Leitung.m_L.m_dWert, 1.0);
-  EXPECT_NEAR(raum.m_Leitung.m_A.m_dWert, kPi * 0.11 * 0.11 / 4, 1e-9);
+  EXPECT_NEAR(raum.m_Leitung.m_A.m_dWert, phys::kPi * 0.11 * 0.11 / 4, 1e-9);
 }
 
 TEST(Mod8Room, ArchiveWithAndWithoutDuct) {

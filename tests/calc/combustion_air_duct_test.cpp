@@ -9,6 +9,7 @@
 #include "calc/installation_structure.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/value_context.h"
 #include "tests/calc/air_supply_test_support.h"
 
@@ -32,8 +33,8 @@ struct RundeLeitung {
     aufbau.m_Grunddaten.m_dAktDruck = 96000.0;
     luft.m_QForm.m_nWert = 0;
     luft.m_Dh.m_dWert = d;
-    luft.m_A.m_dWert = 3.141592654 / 4 * d * d;
-    luft.m_U.m_dWert = 3.141592654 * d;
+    luft.m_A.m_dWert = phys::kPi / 4 * d * d;
+    luft.m_U.m_dWert = phys::kPi * d;
     luft.m_L.m_dWert = l;
     luft.m_r.m_dWert = r;
   }
@@ -76,7 +77,7 @@ TEST(Air9Duct, PressureLossOfARoundDuctAgreesWithHandCalculation) {
   const double dp = t.luft.BerechneDruck(g, -1);
 
   const double rho = 96000.0 / (288 * (15 + 273.15));
-  const double a = 3.141592654 / 4 * 0.01;
+  const double a = phys::kPi / 4 * 0.01;
   const double w = 0.01 / a / rho;
   const double eta = 1.5e-5 + 4.7e-8 * 15 - 2e-11 * 225;
   const double re = w * 0.1 * rho / eta;

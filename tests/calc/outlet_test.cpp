@@ -7,13 +7,12 @@
 #include "calc/outlet.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "structure_modules_test_support.h"
 
 namespace {
 
 using mod8::ProfilScope;
-
-constexpr double kPi = 3.141592654;
 
 struct Lage {
   double neigung, a, h;
@@ -100,8 +99,8 @@ TEST(Mod8Outlet, ObstacleAnglesGrowWithTheObstacle) {
   m.m_S2.m_dWert = 20.0;
   m.m_HoeheHindernis.m_dWert = 40.0;
   EXPECT_DOUBLE_EQ(m.GetWinddruck(), 25.0);
-  EXPECT_NEAR(m.m_Alpha.m_dWert, 2 * std::atan(20.0 / 15.0) * 180 / kPi, 0.05);
-  EXPECT_NEAR(m.m_Beta.m_dWert, std::atan(40.0 / 15.0) * 180 / kPi, 0.05);
+  EXPECT_NEAR(m.m_Alpha.m_dWert, 2 * std::atan(20.0 / 15.0) * 180 / phys::kPi, 0.05);
+  EXPECT_NEAR(m.m_Beta.m_dWert, std::atan(40.0 / 15.0) * 180 / phys::kPi, 0.05);
   EXPECT_EQ(m.m_strWindHinweis, "") << "an obstacle gives no raise-or-shorten advice";
 
   double betaVorher = -1.0;

@@ -8,6 +8,7 @@
 #include "calc/room_network_duct.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "tests/calc/air_supply_test_support.h"
 
 namespace {
@@ -399,7 +400,7 @@ TEST(Air9RoomDuct, TrgiRefinementWithFrictionNeedsMoreAreaThanTheClosedForm) {
   EXPECT_GT(t.luft.m_AMin.m_dWert, offen);  // 5 m of friction on top of Σζ = 2
   // The refined area passes V̇_erf at Δp (with the 1.2 factor of the rule).
   const double a = t.luft.m_AMin.m_dWert;
-  const double d = std::sqrt(4 * a / 3.141592654);
+  const double d = std::sqrt(4 * a / phys::kPi);
   const double rho = 96000.0 / (288.15 * 288);
   const double w = 100.0 / 3600 / a;
   const double lambda = t.luft.BerechneRohrreibung(w * d * rho / (1.5e-5 + 4.7e-8 * 15 - 2e-11 * 225), 0.001, d);
@@ -438,7 +439,7 @@ TEST(Air9RoomDuct, ProposalDimensionsAndRuleSwitch) {
   t.luft.m_AMin.m_dWert = 0.017;
   t.luft.m_nVorschlagForm = 0;
   t.luft.BerechneAbmessungen();
-  EXPECT_DOUBLE_EQ(t.luft.m_VorschlagA.m_dWert, RoundTo(std::sqrt(4 * 0.017 / 3.141592654), 1000));
+  EXPECT_DOUBLE_EQ(t.luft.m_VorschlagA.m_dWert, RoundTo(std::sqrt(4 * 0.017 / phys::kPi), 1000));
   t.luft.m_nVorschlagForm = 2;
   t.luft.m_nVerhaeltnis = 6;
   EXPECT_DOUBLE_EQ(CVerbLuftTRGI::SeitenVerhaeltnis(6), 1.7);
