@@ -86,7 +86,7 @@ TEST(CalcmiscZweigWert, SecondInputOtherThanAConnectingPieceIsNotAsked) {
 }
 
 TEST(CalcmiscZweigWert, ChimneySectionStoresTheJunctionsValue) {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   Quelle zweig(7.25, 2);
   CAbzweige abzweig;
   abzweig.m_pVorgaenger = &zweig;
@@ -143,7 +143,7 @@ TEST(CalcmiscZeilenSchreiber, NumbersColumnsAndGroups) {
 
 // A document view whose structure rebuild appends the modules the structure record asks for.
 struct OptiFixture : ::testing::Test {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   std::vector<std::unique_ptr<CVerb>> verbs;
   std::vector<std::unique_ptr<CSchorn>> schorne;

@@ -587,7 +587,7 @@ std::string TagtextEinesKessels() {
 }  // namespace
 
 TEST(WaermeerzeugerTagtext, MatchesTheGoldenText) {
-  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat10/wrz_tagtext.txt";
+  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat_generator_output/wrz_tagtext.txt";
   const std::string ist = TagtextEinesKessels();
   const std::string soll = LiesDatei(pfad);
   EXPECT_EQ(ist, soll) << "full text:\n" << ist << "\nexpected:\n" << soll;

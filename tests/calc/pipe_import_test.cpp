@@ -44,7 +44,7 @@ class ImportTest : public ::testing::Test {
     });
     plat::WriteProfileString("VERB", "DefBauArt8", "Stahlrohr");
     plat::WriteProfileString("SCHORN", "DefBauArt8", "Stahlrohr");
-    datei = plat::PrivateTempFolder() + "/pipe7_austausch.ini";
+    datei = plat::PrivateTempFolder() + "/pipe_import_exchange.ini";
   }
   void TearDown() override {
     CWdw::SetSystemQuelle(nullptr);

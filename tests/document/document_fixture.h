@@ -14,14 +14,14 @@
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
 
-namespace doc12 {
+namespace document_fixture {
 
 namespace fs = std::filesystem;
 
 class DokumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("doc12x-" + std::to_string(getpid()) + "-" +
+    dir_ = fs::temp_directory_path() / ("document_fixture-" + std::to_string(getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -161,4 +161,4 @@ inline void ErwarteGleich(CZenthorDoc& a, CZenthorDoc& b) {
   EXPECT_EQ(ErsterUnterschied(a.SpeichereBytes(), b.SpeichereBytes()), std::string::npos);
 }
 
-}  // namespace doc12
+}  // namespace document_fixture

@@ -21,7 +21,7 @@
 #define QK_SOURCE_DIR "."
 #endif
 
-namespace runs13 {
+namespace run_support {
 
 // The general fuel list (kind 0: rows with FLAG_A) read from the sample table's source, so the
 // calculations use the same EN 13384-1 coefficients as the program's sample data.
@@ -292,4 +292,4 @@ inline Einfach Kaminofen() {  // log-wood stove on an insulated double-wall chim
   return e;
 }
 
-}  // namespace runs13
+}  // namespace run_support

@@ -11,7 +11,7 @@
 #include "run_installations.h"
 #include "tests/calc/calc_test_support.h"
 
-namespace runs13 {
+namespace run_support {
 
 // Records every message box and answers with the default button (or a fixed answer).
 class MeldungsScope {
@@ -47,4 +47,4 @@ class OberflaechenScope {
   CBerechnungsOberflaeche alt_;
 };
 
-}  // namespace runs13
+}  // namespace run_support
