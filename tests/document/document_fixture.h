@@ -21,8 +21,11 @@ namespace fs = std::filesystem;
 class DokumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("document_fixture-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Parameterised tests carry "/" in their names, which must not make a sub-folder.
+    std::string name = "document_fixture-" + std::to_string(getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / name;
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
@@ -37,6 +40,8 @@ class DokumentTest : public ::testing::Test {
     CZenthorDoc::SetNeuberechnungNachLaden(alterHook_);
     CZenthorDoc::SetAktivesDokument(nullptr);
     CZenthorDoc::SetKommandozeilenDruck(false);
+    plat::SetPrivateTempFolder({});
+    plat::SetProgramFolder({});
     fs::remove_all(dir_);
   }
   std::string Pfad(const std::string& name) const { return (dir_ / name).string(); }

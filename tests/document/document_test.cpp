@@ -32,6 +32,7 @@ class DocumentTest : public ::testing::Test {
   }
   void TearDown() override {
     CZenthorDoc::SetAktivesDokument(nullptr);
+    plat::SetPrivateTempFolder({});
     fs::remove_all(dir_);
   }
   std::string Pfad(const std::string& name) const { return (dir_ / name).string(); }

@@ -25,6 +25,7 @@ class Ausgabe : public exchange_support::Umgebung {
   }
   void TearDown() override {
     BrennstoffListe.Clear();
+    plat::SetPrivateTempFolder({});
     Umgebung::TearDown();
   }
   // The stove of the sample data on an insulated double-wall chimney, calculated.
