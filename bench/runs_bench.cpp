@@ -5,7 +5,7 @@
 
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
-#include "tests/document/run_installations.h"
+#include "samples/run_installations.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "document/run_progress.h"
 #include "foundation/ui_hooks.h"
-#include "run_installations.h"
+#include "samples/run_installations.h"
 #include "tests/calc/calc_test_support.h"
 
 namespace run_support {

@@ -1,7 +1,7 @@
-// Installations for the calculation-run tests and benchmarks: the fuel list from the sample fuel
-// table and the sample installations. A single occupancy is linked by hand in the order the
-// structure building links it (top <- chimney <- connecting piece <- heat generator); a multiple
-// occupancy goes through the structure building.
+// Sample installations for the calculation-run tests and the benchmarks: the fuel list from the
+// sample fuel table and the sample installations. A single occupancy is linked by hand in the order
+// the structure building links it (top <- chimney <- connecting piece <- heat generator); a
+// multiple occupancy goes through the structure building.
 #pragma once
 
 #include <algorithm>
