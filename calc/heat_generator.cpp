@@ -8,6 +8,7 @@
 #include "calc/pipe_limits.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "foundation/units.h"
@@ -375,7 +376,7 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 
 double CWaerme::GetEintrittsQuerschnitt() {
   if (m_Flaeche.m_dWert > 0.0) return m_Flaeche.m_dWert;
-  return m_dStutzenD * m_dStutzenD * PI_MODUL / 4;
+  return m_dStutzenD * m_dStutzenD * phys::kPi / 4;
 }
 
 const CBrennstoff* CWaerme::Brennstoff() const { return BrennstoffListe.Get(m_nBrennstoff); }
