@@ -8,6 +8,7 @@
 #include <exception>
 #include <fstream>
 
+#include "app/export_target.h"
 #include "app/start_services.h"
 #include "document/calc_document.h"
 #include "foundation/database.h"
@@ -23,8 +24,10 @@ namespace {
 CZenthorApp* g_pApp = nullptr;
 
 constexpr const char* kProgrammName = "qk13384";
-constexpr const char* kNichtBerechnet =
-    "Bitte führen Sie zuerst eine Neuberechnung durch.\nErst dann ist der E-Mail Versand möglich.";
+// A print job on a document without a valid calculation: nothing is printed and the job fails.
+std::string NichtBerechnet(const std::string& pfad) {
+  return "Das Projekt \"" + pfad + "\" ist nicht berechnet.\nBitte führen Sie zuerst eine Neuberechnung durch.";
+}
 
 // A text cut to at most `n` bytes without splitting a UTF-8 character.
 std::string Kuerze(std::string s, std::size_t n) {
@@ -315,7 +318,7 @@ bool CZenthorApp::ShellKommandoAusfuehren() {
 
   // Print and print-to: print the document and end.
   if (!doc->m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(doc->GetPathName()), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;
   }
@@ -397,7 +400,7 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
     return false;
   }
   if (!doc.m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(pfad), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;  // the document is open; only the export is refused
   }
@@ -411,11 +414,21 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
     BeendeJob(1);
     return true;
   }
-  std::remove(a.m_strDatei.c_str());
+  // The old file stays until the new report is complete, and the program's own files (the open
+  // document, the settings, the crash copy, the program folder) are never an export's target.
+  const std::string ziel = a.m_strDatei;
+  fehler = PruefeExportZiel(ziel, {doc.GetPathName(), plat::GetProfileFile(), CZenthorDoc::CrashPfad()});
+  if (!fehler.empty()) {
+    QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
+    BeendeJob(1);
+    return true;
+  }
   const std::string format = a.m_strFormat.empty() ? "PDF" : a.m_strFormat;
   bool ok = false;
   try {
-    ok = m_Dienste.exportiereBericht(doc, format, a.m_strDatei, fehler);
+    ok = ExportiereUeberZwischenordner(
+        ziel, [&](const std::string& zwischen, std::string& f) { return m_Dienste.exportiereBericht(doc, format, zwischen, f); },
+        fehler);
   } catch (const std::exception& e) {
     fehler = e.what();
   }

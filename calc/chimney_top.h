@@ -124,6 +124,8 @@ class CSKopf : public CModul, public CQUARNBase {
   void SetzeUrteile();
   // Overall verdict of a multiple occupancy from its record (every kind the document asks).
   int BerechneGesamtMF() const;
+  // Every stage of the multiple occupancy that applies to the installation was reached by the run.
+  bool AlleStufenBerechnet() const;
 
   // --- info pane -----------------------------------------------------------------------------
   void GetInfoHtmlEinfach(std::string& html);

@@ -235,8 +235,10 @@ double CVerbLuft::BerechneDruck(const CAbgasZustand& g, int index) {
   const double re = w * m_Dh.m_dWert * rho / eta;
   const double lambda = BerechneRohrreibung(re, m_r.m_dWert, 0.0);
   m_Se.m_dWert = 1.2;
-  // The list takes the preceding area before the following one.
-  m_SummeZeta.m_dWert = m_Zeta.BerechneGesamtZeta(a, g.m_dQuerschnitt, m_FolgeQuerschnitt.m_dWert, 1.0, 1.0, 0);
+  // Transitions are formed only against the neighbours on the air path: the air comes from the
+  // module downstream of the flue (its air-side inlet area) and goes on to the module upstream
+  // (the gas state's air-side area). The flue's own cross-section is no neighbour of the air.
+  m_SummeZeta.m_dWert = m_Zeta.BerechneGesamtZeta(a, m_FolgeQuerschnitt.m_dWert, g.m_dLuftQuerschnitt, 1.0, 1.0, 0);
 
   double zetaD = 0.0, dpD = 0.0, zetaA = 0.0, dpA = 0.0;
   const double m1 = g.m_dLuftAnschluss[5];

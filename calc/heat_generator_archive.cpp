@@ -129,6 +129,9 @@ void CWaerme::Serialize(plat::Archive& ar) {
   // One record per operating state in each list.
   if (laden) {
     if (m_LetzterZustand < -1) m_LetzterZustand = -1;
+    // Each state takes at least a few bytes per list in the file; a count the rest of the file
+    // cannot hold is refused before the records are made.
+    ar.CheckCount(m_LetzterZustand + 1, 0x7FFF, v >= 5 ? 16 : 8, "Betriebszustände");
     CGrunddaten* gd = m_pAufBau != nullptr ? &m_pAufBau->GetGrunddaten() : nullptr;
     m_ZustaendeOhne.assign(static_cast<std::size_t>(m_LetzterZustand + 1), CZustand());
     m_ZustaendeMit.assign(static_cast<std::size_t>(m_LetzterZustand + 1), CZustand());

@@ -661,6 +661,8 @@ void CWaerme::fnEingabeGrenzen() {
     m_PwuTL.m_dMax = m_PwuVL.m_dWert != 0.0 ? std::min(g.pwuMax, m_PwuVL.m_dWert) : g.pwuMax;
     if (m_Einstellwert.m_nWert) SetzeGrenzen(m_QnEW, m_QnTL.m_dWert, m_QnVL.m_dWert);
   }
+  // The set value's overpressure has the overpressure limits of the two loads.
+  SetzeGrenzen(m_PwuEW, g.pwuMin, g.pwuMax);
 
   if (m_LuftAnschluss.m_nWert == 1)
     m_DhLuft.m_dMin = m_Dh.m_dWert + 0.02;

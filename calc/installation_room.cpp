@@ -87,7 +87,12 @@ const std::string& CAufRaum::fnGetTopic() const { return Topic(); }
 double CAufRaum::GetPL(const CAbgasZustand& g, CAufBauE* aufbau) {
   if (m_ZuluftArt.m_nWert != ZULUFT_LEITUNG) return m_Foerderdruck.m_dWert;
   m_Leitung.SetzeAufbau(aufbau);
-  m_Foerderdruck.m_dWert = m_Leitung.BerechneDruck(g, -1);
+  // The room's duct brings outside air into the room: no other air-path section borders on it,
+  // whatever the flue's air side is.
+  CAbgasZustand luft = g;
+  luft.m_dLuftQuerschnitt = 0.0;
+  m_Leitung.m_FolgeQuerschnitt.m_dWert = 0.0;
+  m_Foerderdruck.m_dWert = m_Leitung.BerechneDruck(luft, -1);
   return m_Foerderdruck.m_dWert;
 }
 

@@ -9,6 +9,7 @@
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
+#include "calc/transfer_opening.h"
 #include "foundation/helpers.h"
 
 namespace {
@@ -59,9 +60,19 @@ double CRohr::BerechneTRef(bool mehrfach, double q68) {
 
 CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
                                 const CAbgasZustand*, int nurDurchlauf) {
-  // 1. to 3.
   m_Zustand = CAbgasZustand();
+  // A section with a transfer opening carries what enters through the opening, not what comes
+  // from below.
+  if (m_pUeberStroem != nullptr) ein = m_pUeberStroem->Berechnen(ein, flags, index, nullptr, nurDurchlauf);
   CAbgasZustand lokal = ein != nullptr ? *ein : CAbgasZustand();
+
+  // The exhaust air of the section's occupancy mixes into the flue gas before the section.
+  if (m_pAufBau != nullptr && !m_bVerb && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
+      m_nBelegung <= m_pAufBau->GetBelegungen() && QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0 &&
+      m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0) {
+    m_AbluftVentil.m_pAufBau = m_pAufBau;
+    m_AbluftVentil.Berechne(lokal, m_A.m_dWert, flags, index);
+  }
 
   // 5. Records of this state.
   NeueZustaende(index);

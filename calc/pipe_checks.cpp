@@ -10,6 +10,7 @@
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
+#include "calc/transfer_opening.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
@@ -177,6 +178,12 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
     m_Zustand.m_dAnschlussWert = 0.0;
     m_Zustand.m_dLuftAnschluss[3] = 0.0;
     m_Zustand.m_dLuftAnschluss[5] = 0.0;
+  }
+  // The transfer opening balances its air flow against the draught found so far; until it has
+  // settled the pass counts as failed and the document repeats it.
+  if (m_pUeberStroem != nullptr) {
+    const CAbgasZustand* o = m_pUeberStroem->Pruefe(&m_Zustand, flags, index < 0 ? m_pUeberStroem->m_nAktZustand : index, nurDurchlauf);
+    if (o != nullptr) m_Zustand.m_nPruefFlags &= o->m_nPruefFlags;
   }
   return &m_Zustand;
 }

@@ -11,6 +11,7 @@
 // describes the complete content, and bytes cannot share pointers with the live document.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -316,7 +317,8 @@ class CZenthorDoc {
   bool RechneDruckMaxUnterdruck(double d, double a, double b, int einmal, int zustand, int stufe);
   bool RechneTemperaturbedingung(double d, double a, double b, int einmal, bool ergebnis);
   void SummiereRaumZustaende(int index, int zustand);
-  void FuelleErgebnisMF();
+  // Fills the chimney top's stage matrices; `gilt` names the stages that apply to the installation.
+  void FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>& gilt);
   void ErstelleBezeichnungenMF();
   // Maximum negative pressure of the stage: the heat generator with the smallest full-load
   // overpressure; false when there is none.

@@ -314,7 +314,11 @@ void CZenthorDoc::RunCalculation() {
     }
     ergebnis = RechneTemperaturbedingung(qd, qa, qb, einmal, ergebnis);
 
-    FuelleErgebnisMF();
+    // Part-load stages need part-load data, the each-alone stages are left out with a fan measure
+    // or without iteration, the maximum-draught stages need the option.
+    const bool teillast = teillastAnzahl > 0, einzeln = !saugerMassnahme && !einmal;
+    const bool maxu = !saugerMassnahme && maxUnterdruck;
+    FuelleErgebnisMF({true, teillast, einzeln, einzeln && teillast, maxu, maxu && teillast});
     if (m_SKopf.m_pErgebnisMF && ns > 0) {
       CErgebnis_MF& e = *m_SKopf.m_pErgebnisMF;
       e.QForm = m_arrSchorn[0]->m_QForm.m_nWert;

@@ -139,9 +139,10 @@ TEST_F(Top11Kopf, ResultIndicesAndRemoval) {
   EXPECT_EQ(kopf.SucheErgebnis(9), -1);
   EXPECT_EQ(kopf.SucheTeillastErgebnis(1), 29);
   EXPECT_EQ(kopf.SucheTeillastErgebnis(2), 99);
-  kopf.EntferneZustand(0);  // the last record moves into slot 0
+  kopf.EntferneZustand(0);  // the gap closes: the later records move down in their order
   EXPECT_EQ(kopf.GetErgebnisAnzahl(), 2);
-  EXPECT_EQ(kopf.GetErgebnis(0).Modus, 10);
+  EXPECT_EQ(kopf.GetErgebnis(0).Modus, 2);
+  EXPECT_EQ(kopf.GetErgebnis(1).Modus, 10);
   EXPECT_EQ(kopf.EntferneZustand(5), 5);
   kopf.EntferneLetztenZustand();
   kopf.EntferneLetztenZustand();

@@ -8,21 +8,13 @@
 #include "exchange/portal.h"
 #include "tests/document/run_test_support.h"
 #include "tests/exchange/exchange_test_support.h"
+#include "tests/exchange/partner_run_test_support.h"
 
 namespace {
 
-class Partnerlauf : public exch14::Umgebung {
- protected:
-  void SetUp() override {
-    Umgebung::SetUp();
-    AustauschModus().partner = 1;
-    AustauschModus().partnerEin = Pfad("anfrage.txt");
-    AustauschModus().partnerAus = Pfad("antwort.txt");
-  }
-  void Anfrage(const std::string& name) {
-    std::filesystem::copy_file(std::string(QK_TEST_DATA) + "/exchange/" + name, AustauschModus().partnerEin);
-  }
-};
+using partnertest::Partnerlauf;
+using partnertest::PartnerlaufAnfrage;
+using partnertest::PartnerlaufBerechnet;
 
 TEST_F(Partnerlauf, WarningFileSplitsLinesAndReplacesTabs) {
   std::string fehler;
@@ -98,20 +90,6 @@ std::unique_ptr<CZenthorDoc> KaminofenBerechnet() {
   return doc;
 }
 
-class PartnerlaufBerechnet : public Partnerlauf {
- protected:
-  void SetUp() override {
-    Partnerlauf::SetUp();
-    runs13::LadeBeispielBrennstoffe();
-  }
-  void TearDown() override {
-    BrennstoffListe.Clear();
-    Partnerlauf::TearDown();
-  }
-  runs13::MeldungsScope meldungsScope_;
-  runs13::OberflaechenScope ui_;
-};
-
 TEST_F(PartnerlaufBerechnet, DebuggingPartnerSeesEveryRequestLine) {
   exch14::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t3\r\nP\tBRE_LAND\tD\r\n");
   for (const int debug : {0, 1}) {
@@ -145,7 +123,8 @@ TEST_F(PartnerlaufBerechnet, PassingInstallationAppendsTheFiveResultLines) {
             plat::Format("R\tVERB_Temp\t160.500\r\nR\tdDhcalc\t%.3f\r\nR\tdDicke\t%.3f\r\nR\tsDha\t%.3f\r\nR\tsH\t%.3f\r\n",
                          s.m_Dh.m_dWert, s.m_s.m_dWert, s.m_Dha.m_dWert, s.m_L.m_dWert));
   ASSERT_EQ(gestartet_.size(), 1u);
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerAus), "alt");
+  // The warning file of an earlier failed run is gone: the partner must not read an old failure.
+  EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));
 
   // A tender program that cannot be started is reported in the output file.
   startErfolg_ = false;
@@ -158,44 +137,7 @@ TEST_F(PartnerlaufBerechnet, PassingInstallationAppendsTheFiveResultLines) {
 
 namespace {
 
-// The whole partner run on the request files of tests/data, as the headless program runs it:
-// the installation is built, checked and calculated, and judged. The two product systems the run
-// takes its walls from stand in with the values of the sample table's rows (insulated double
-// wall 51744: 31.1 mm wall, 1/Λ 0.55 m²K/W; steel sheet 51722: 2 mm), so the result does not
-// depend on the tables of the build.
-class PartnerlaufAnfrage : public PartnerlaufBerechnet {
- protected:
-  void SetUp() override {
-    PartnerlaufBerechnet::SetUp();
-    CWdw::SetSystemQuelle([](SystemSuche art, long nr, const std::string&, CSystemDaten& d) {
-      if (art != SystemSuche::Nummer || (nr != 51744 && nr != 51722)) return false;
-      d = CSystemDaten();
-      d.sysnr = static_cast<int>(nr);
-      d.wa = nr == 51744 ? 0.0311 : 0.002;
-      d.wdw = nr == 51744 ? 0.55 : 0.0;
-      d.rauhigkeit = 0.001;
-      return true;
-    });
-    // The rows of the sample resistance table the run takes its fittings from.
-    CZeta::SetZetaTabellenQuelle([] {
-      return std::vector<std::pair<std::string, std::string>>{{"Bogen 90°", ";203;23;0;0.4;90"},
-                                                              {"Bogen 45°", ";203;19;0;0.25;45"},
-                                                              {"Abzweig 45° (Einführung)", ";20;12;1;0;45"}};
-    });
-  }
-  void TearDown() override {
-    CZeta::SetZetaTabellenQuelle({});
-    CWdw::SetSystemQuelle({});
-    PartnerlaufBerechnet::TearDown();
-  }
-  // The entries of a resistance list as "type:count".
-  static std::vector<std::string> Eintraege(const CZeta& z) {
-    std::vector<std::string> e;
-    for (const CEinzelWiderstand& w : z.m_Eintrag)
-      if (w.m_Anzahl.m_nWert != 0) e.push_back(plat::Format("%d:%d", w.m_nTyp, static_cast<int>(w.m_Anzahl.m_nWert)));
-    return e;
-  }
-};
+using partnertest::PartnerlaufAnfrage;
 
 // The request's fittings: "VERB_Bogen" 2 and "VERB_Bogen45" 0 give one entry of two 90° bends in
 // the connecting piece and none of 45°; the chimney gets its 45° inlet branch. Without a
