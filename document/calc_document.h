@@ -41,6 +41,7 @@
 
 namespace plat {
 class Archive;
+class ProfileSnapshot;
 }
 class CWTauscher;
 class CImportWaerme;
@@ -302,6 +303,30 @@ class CZenthorDoc {
   void CalculateSingle();
   void CalculateSingleSystem();
   bool IterateSingle();
+  // What a calculation run reads once at its start and every pass starts from: the step length,
+  // the correction switch and the draught-diverter variant setting. Reading them also makes the
+  // product tables look for changes by other programs, so each run sees the tables as they are.
+  struct CLaufEinstellungen {
+    double maxDistance = 0.3;     // largest step length of the modules [m] ([Global] MaxDistance)
+    bool dinKorrektur = true;     // correction of the standard procedure ([Global] DinKorrektur)
+    bool stroemSicherung = true;  // variant passes of a draught diverter ([Wrz] StroemSicherung)
+  };
+  // Holds the run's settings for the time of a run, and one state of the settings files for all
+  // the modules read (plat::ProfileSnapshot); a pass started outside a run (a module's page
+  // asking for one state) opens its own.
+  class CLauf {
+   public:
+    explicit CLauf(CZenthorDoc& doc);
+    ~CLauf();
+    CLauf(const CLauf&) = delete;
+    CLauf& operator=(const CLauf&) = delete;
+
+   private:
+    CZenthorDoc& m_doc;
+    bool m_bEigener;
+    std::unique_ptr<plat::ProfileSnapshot> m_pEinstellungen;
+  };
+  const CLaufEinstellungen& LaufEinstellungen() const { return m_LaufEinstellungen; }
   void RunCalculation();
   bool IterateMulti(int index, int einmal, int temperatur);
   bool RechneDruckAlleVolllast(double d, double a, double b, int einmal);
@@ -423,6 +448,8 @@ class CZenthorDoc {
   double m_dIterationswertT = 13.5;     // iteration value of the temperature-condition variant
   double m_dIterationswertP = 24.0;     // iteration value of the pressure-condition variant
   double m_dMaxDistance = 0.3;          // maximum step length the modules read [m]
+  CLaufEinstellungen m_LaufEinstellungen;  // of the running (or last) calculation run
+  bool m_bLaufOffen = false;               // a calculation run holds its settings
   CModul* m_pWurzel = nullptr;          // root of the chain (the chimney top once built)
   std::int32_t m_bGespeichert = 0;      // set by storing, consumed when the path is set
   std::int32_t m_bGeteilt = 0;          // a section was split at the breeches piece
