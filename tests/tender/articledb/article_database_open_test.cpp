@@ -165,6 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"drive_root", "[Datenbank]\nPfad=C:\\\n", "velkdaten", true}),
     [](const ::testing::TestParamInfo<FolderCase>& p) { return std::string(p.param.name); });
 
+TEST_F(ArticleDbOpen, SettingsFileNameIsMatchedWithoutRegardToCase) {
+  WriteBytes(dir_ / "VELKD.INI", "[datenbank]\npfad=Daten\n");
+  const CVelkDbOrdner ordner = ReadVelkDbOrdner(dir_.string());
+  EXPECT_EQ(ordner.ordner, (dir_ / "Daten").string());
+  EXPECT_TRUE(ordner.meldung.empty()) << ordner.meldung;
+}
+
 TEST_F(ArticleDbOpen, WithoutSettingTheTablesGoToTheProgramsTenderFolder) {
   // The program folder of the test process is the fixture's folder.
   plat::SetProgramFolder(dir_.string());
