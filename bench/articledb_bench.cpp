@@ -157,8 +157,7 @@ void BM_SectionSearch(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     const int s = n % kSystems, d = (n / kSystems) % kDiameters;
-    const std::string query =
-        plat::Format("(SYSARTI->SYSNR=%10d).AND.(SYSARTI->DURCHM=%4d)", SysNr(s), Durchm(d));
+    const std::string query = plat::Format("(SYSARTI->SYSNR=%10d).AND.(SYSARTI->DURCHM=%4d)", SysNr(s), Durchm(d));
     int found = 0;
     for (int rc = daba.m_pSysArti->RunQuery(query, "SYSARTI->SORT+ARTIKEL->ARTBEZ1+ARTIKEL->ARTBEZ2"); rc == 0;
          rc = daba.m_pSysArti->SkipRelation(1))

@@ -68,8 +68,8 @@ void Probe(CDaBa& daba) {
       daba.m_pSysArti->GetSysNrByArtNr(nr);
       daba.m_pSysArti->GetDurchmByArtNr(nr);
       daba.SaveSysArti(nr, sys, durchm, "", false);
-      const std::string query = "(SYSARTI->SYSNR=" + std::to_string(sys) + ").AND.(SYSARTI->DURCHM=" +
-                                std::to_string(durchm) + ")";
+      const std::string query =
+          "(SYSARTI->SYSNR=" + std::to_string(sys) + ").AND.(SYSARTI->DURCHM=" + std::to_string(durchm) + ")";
       int n = 0;
       for (int q = daba.m_pSysArti->RunQuery(query, "SYSARTI->SORT+ARTIKEL->ARTBEZ1+ARTIKEL->ARTBEZ2");
            q == 0 && n < 50; q = daba.m_pSysArti->SkipRelation(1), ++n)

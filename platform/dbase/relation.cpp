@@ -121,8 +121,7 @@ bool Relation::ReadsOnlyMaster(const Expression& e) {
       case Op::kRecCount:
         if (n.table != 0) return false;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return true;

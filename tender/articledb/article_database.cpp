@@ -231,8 +231,7 @@ template <class Tab>
 static CDaBa::SaveResult SaveArticle(Tab* table, const CZVArtikel& art, bool reindex) {
   using R = CDaBa::SaveResult;
   const std::string nr = plat::TrimRight(art.m_ArtNr.Text());
-  if (!table || !table->IsOpen() || nr.empty() ||
-      static_cast<int>(plat::Utf8ToCp1252(nr).size()) > Tab::kArtNrBreite)
+  if (!table || !table->IsOpen() || nr.empty() || static_cast<int>(plat::Utf8ToCp1252(nr).size()) > Tab::kArtNrBreite)
     return R::kFehler;
   if (table->SeekArtNr(nr) == 0) {
     if (!AskOverwrite()) return R::kBelassen;
@@ -246,7 +245,9 @@ static CDaBa::SaveResult SaveArticle(Tab* table, const CZVArtikel& art, bool rei
   return R::kAngelegt;
 }
 
-CDaBa::SaveResult CDaBa::SaveArtikel(const CZVArtikel& art, bool reindex) { return SaveArticle(m_pArtikel, art, reindex); }
+CDaBa::SaveResult CDaBa::SaveArtikel(const CZVArtikel& art, bool reindex) {
+  return SaveArticle(m_pArtikel, art, reindex);
+}
 
 CDaBa::SaveResult CDaBa::SaveSonderart(const CZVArtikel& art, bool reindex) {
   return SaveArticle(m_pSonderart, art, reindex);
@@ -340,8 +341,7 @@ bool CDaBa::SaveExtra(int nummer, const std::string& text, double dm, double eur
 bool CDaBa::DeleteExtra(int nummer) {
   if (!m_pExtra || !m_pExtra->IsOpen()) return false;
   bool deleted = false;
-  if (m_pExtra->SeekNummer(nummer) && m_pExtra->Data()->Delete() == db::kSuccess &&
-      m_pExtra->Flush() == db::kSuccess) {
+  if (m_pExtra->SeekNummer(nummer) && m_pExtra->Data()->Delete() == db::kSuccess && m_pExtra->Flush() == db::kSuccess) {
     deleted = true;
     m_pExtra->Data()->Pack();
   }

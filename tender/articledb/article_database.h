@@ -41,8 +41,8 @@ struct CDaBaOpenResult {
 
 class CDaBa : public plat::dbase::Context {
  public:
-  static constexpr const char* kTabellenNamen[CDaBaOpenResult::kTabellen] = {
-      "SONDERAR", "SYSTEMS", "SYSARTI", "ZUORD", "MASZE", "ARTIKEL", "EXTRA"};
+  static constexpr const char* kTabellenNamen[CDaBaOpenResult::kTabellen] = {"SONDERAR", "SYSTEMS", "SYSARTI", "ZUORD",
+                                                                             "MASZE",    "ARTIKEL", "EXTRA"};
 
   CDaBa();
   virtual ~CDaBa();
@@ -85,8 +85,7 @@ class CDaBa : public plat::dbase::Context {
   // The first article whose match code begins with `match`; the caller compares the match code
   // when it needs the exact one.
   bool LoadArtikelByMatch(const CQUARNString& match, CZVArtikel& art);
-  int LoadArtikelByMatchExact(const CQUARNString& match, CZVArtikel& art, const CQUARNString& unused1,
-                              int unused2);
+  int LoadArtikelByMatchExact(const CQUARNString& match, CZVArtikel& art, const CQUARNString& unused1, int unused2);
   // art 0: the long tender text, any other: the short one.
   bool LoadAusschrText(int sysNr, int art, std::string& text);
   std::string LoadWarengruppe(int sysNr);

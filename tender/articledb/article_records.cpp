@@ -44,8 +44,8 @@ double EuroToDM(double euro) { return RoundTo(euro * static_cast<double>(kDMProE
 
 CMaszWerte::CMaszWerte() {
   for (int i = 0; i < kAnzahl; ++i)
-    m_M[i].Init(kMaszFelder[i].ctrl, 0, kMaszFelder[i].meldung, 0, CWerte::EING_DOUBLE, EH_MM, EH_MM, 0, 0, 0,
-                0.0, 0.0);
+    m_M[i].Init(kMaszFelder[i].ctrl, 0, kMaszFelder[i].meldung, 0, CWerte::EING_DOUBLE, EH_MM, EH_MM, 0, 0, 0, 0.0,
+                0.0);
 }
 
 CMaszNamen::CMaszNamen() : m_Bezeich("---") {

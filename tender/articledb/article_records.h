@@ -26,9 +26,9 @@ class CMaszWerte {
   CMaszWerte(const CMaszWerte&) = default;
   CMaszWerte& operator=(const CMaszWerte&) = default;
 
-  std::string m_ArtNr;                 // ARTNR
-  int m_ZuordNr = 0;                   // ZUORDNR: the label set in ZUORD
-  std::array<CWDouble, kAnzahl> m_M;   // M1..M10 [mm]
+  std::string m_ArtNr;                // ARTNR
+  int m_ZuordNr = 0;                  // ZUORDNR: the label set in ZUORD
+  std::array<CWDouble, kAnzahl> m_M;  // M1..M10 [mm]
 };
 
 // Dimension labels of one component kind (one ZUORD record).
@@ -41,9 +41,9 @@ class CMaszNamen {
   CMaszNamen(const CMaszNamen&) = default;
   CMaszNamen& operator=(const CMaszNamen&) = default;
 
-  int m_ZuordNr = 0;                       // ZUORDNR
-  CQUARNString m_Bezeich;                  // BEZEICH: name of the component kind
-  std::array<CQUARNString, kAnzahl> m_M;   // labels of M1..M10 ("NL" is the useful length)
+  int m_ZuordNr = 0;                      // ZUORDNR
+  CQUARNString m_Bezeich;                 // BEZEICH: name of the component kind
+  std::array<CQUARNString, kAnzahl> m_M;  // labels of M1..M10 ("NL" is the useful length)
 };
 
 // One catalogue article. Prices are whole cents. The member order is read by the extension.
@@ -79,26 +79,26 @@ class CZVArtikel {
   // Replaces the text after the third "|" when at least one character follows it.
   static void ExchangeDXF(std::string& special, const std::string& dxf);
 
-  CQUARNString m_ArtNr;      // ARTNR
-  CQUARNString m_IdentNr;    // IDENTNR, untrimmed as stored
-  int m_SysNr = 0;           // SYSNR
-  CQUARNString m_Match;      // MATCH
-  int m_Durchm = 0;          // DURCHM [mm]
-  CQUARNString m_Sort;       // SORT
-  CQUARNString m_ArtBez1;    // ARTBEZ1
-  CQUARNString m_ArtBez2;    // ARTBEZ2
-  int m_ArtGr = 0;           // ARTGR: article group
-  int m_ME = 0;              // ME: unit
-  int m_PE = 0;              // PE: price unit
-  int m_PreisDM = 0;         // VKPREIS [cents DM]
-  int m_PreisEuro = 0;       // EURO [cents EUR]
-  CQUARNString m_Zusatz;     // ZUSATZ (first line)
-  double m_Gewicht = 0.0;    // GEWICHT [kg]
-  int m_nFrei1 = 0;          // free for the caller; this layer neither fills nor reads them
+  CQUARNString m_ArtNr;    // ARTNR
+  CQUARNString m_IdentNr;  // IDENTNR, untrimmed as stored
+  int m_SysNr = 0;         // SYSNR
+  CQUARNString m_Match;    // MATCH
+  int m_Durchm = 0;        // DURCHM [mm]
+  CQUARNString m_Sort;     // SORT
+  CQUARNString m_ArtBez1;  // ARTBEZ1
+  CQUARNString m_ArtBez2;  // ARTBEZ2
+  int m_ArtGr = 0;         // ARTGR: article group
+  int m_ME = 0;            // ME: unit
+  int m_PE = 0;            // PE: price unit
+  int m_PreisDM = 0;       // VKPREIS [cents DM]
+  int m_PreisEuro = 0;     // EURO [cents EUR]
+  CQUARNString m_Zusatz;   // ZUSATZ (first line)
+  double m_Gewicht = 0.0;  // GEWICHT [kg]
+  int m_nFrei1 = 0;        // free for the caller; this layer neither fills nor reads them
   int m_nFrei2 = 0;
   CQUARNString m_FreiText;
   double m_dFrei = 0.0;
-  int m_MaszNr = 0;          // MASZNR
+  int m_MaszNr = 0;                      // MASZNR
   std::unique_ptr<CMaszWerte> m_pMasze;  // owned dimension values, null unless the owner sets them
 };
 
@@ -119,12 +119,12 @@ class CSystem {
   }
   void Edit() {}  // does nothing (kept for the extension's callers)
 
-  int m_SysNr = -1;          // SYSNR; -1 for a new record
-  CQUARNString m_Herst;      // HERST: manufacturer
-  CQUARNString m_Bezeich;    // BEZEICH: name
-  CQUARNString m_Durchm;     // DURCHM: diameters [mm] separated by "|"
-  bool m_bVerb = true;       // VERB: connecting-piece system
-  bool m_bSchorn = true;     // SCHORN: chimney system
+  int m_SysNr = -1;        // SYSNR; -1 for a new record
+  CQUARNString m_Herst;    // HERST: manufacturer
+  CQUARNString m_Bezeich;  // BEZEICH: name
+  CQUARNString m_Durchm;   // DURCHM: diameters [mm] separated by "|"
+  bool m_bVerb = true;     // VERB: connecting-piece system
+  bool m_bSchorn = true;   // SCHORN: chimney system
 };
 
 // The systems a document or dialog lists.
@@ -153,7 +153,7 @@ struct CVelkArtikelDaten {
   std::string Zusatz;
   int ArtGr = 0;
   int MaszNr = 0;
-  int Durchm = 0;      // [mm]
+  int Durchm = 0;  // [mm]
   int SysNr = 0;
   double Gewicht = 0;  // [kg]
   double ListeDM = 0;  // list price and catalogue price [DM]

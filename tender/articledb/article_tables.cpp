@@ -60,10 +60,22 @@ std::string Str4ToCString(const CTabColumn& column) { return column.Field().Trim
 const CTabLayout& CSONDERART::Layout() {
   static const CTabLayout layout{
       "SONDERAR",
-      {{"ARTNR", 'C', 15, 0}, {"SYSNR", 'N', 3, 0}, {"MATCH", 'C', 15, 0}, {"DURCHM", 'N', 4, 0},
-       {"DM2", 'N', 4, 0}, {"SORT", 'C', 7, 0}, {"ARTBEZ1", 'C', 64, 0}, {"ARTBEZ2", 'C', 64, 0},
-       {"ARTGR", 'N', 3, 0}, {"ME", 'C', 1, 0}, {"PE", 'C', 1, 0}, {"VKPREIS", 'N', 8, 2},
-       {"EURO", 'N', 8, 2}, {"ZEICHNR", 'N', 5, 0}, {"MASZNR", 'N', 8, 0}, {"ZUSATZ", 'M', 10, 0},
+      {{"ARTNR", 'C', 15, 0},
+       {"SYSNR", 'N', 3, 0},
+       {"MATCH", 'C', 15, 0},
+       {"DURCHM", 'N', 4, 0},
+       {"DM2", 'N', 4, 0},
+       {"SORT", 'C', 7, 0},
+       {"ARTBEZ1", 'C', 64, 0},
+       {"ARTBEZ2", 'C', 64, 0},
+       {"ARTGR", 'N', 3, 0},
+       {"ME", 'C', 1, 0},
+       {"PE", 'C', 1, 0},
+       {"VKPREIS", 'N', 8, 2},
+       {"EURO", 'N', 8, 2},
+       {"ZEICHNR", 'N', 5, 0},
+       {"MASZNR", 'N', 8, 0},
+       {"ZUSATZ", 'M', 10, 0},
        {"GEWICHT", 'N', 10, 3}},
       {{"PRIMKEY", "ARTNR", "", db::kUniqueContinue}, {"MATCH", "MATCH", "", db::kUniqueContinue}},
       "PRIMKEY",
@@ -127,16 +139,24 @@ void CSONDERART::SetFelder(const CZVArtikel& art) {
 // --- SYSTEMS -------------------------------------------------------------------------------------
 
 const CTabLayout& CSYSTEMS::Layout() {
-  static const CTabLayout layout{
-      "SYSTEMS",
-      {{"SYSNR", 'N', 10, 0}, {"HERST", 'C', 24, 0}, {"BEZEICH", 'C', 50, 0}, {"DURCHM", 'M', 10, 0},
-       {"ENABLE", 'N', 2, 0}, {"AUS_KURZ", 'M', 10, 0}, {"AUS_LANG", 'M', 10, 0}, {"WG", 'C', 3, 0},
-       {"ZUBEHOER", 'N', 1, 0}, {"POS", 'N', 3, 0}, {"VERB", 'L', 1, 0}, {"SCHORN", 'L', 1, 0}},
-      {{"PRIMKEY", "STR (SYSNR, 10, 0)", "", db::kUnique},
-       {"BEZEICH", "BEZEICH"},
-       {"WG", "WG"},
-       {"POS", "STR (POS, 3, 0)"}},
-      "PRIMKEY"};
+  static const CTabLayout layout{"SYSTEMS",
+                                 {{"SYSNR", 'N', 10, 0},
+                                  {"HERST", 'C', 24, 0},
+                                  {"BEZEICH", 'C', 50, 0},
+                                  {"DURCHM", 'M', 10, 0},
+                                  {"ENABLE", 'N', 2, 0},
+                                  {"AUS_KURZ", 'M', 10, 0},
+                                  {"AUS_LANG", 'M', 10, 0},
+                                  {"WG", 'C', 3, 0},
+                                  {"ZUBEHOER", 'N', 1, 0},
+                                  {"POS", 'N', 3, 0},
+                                  {"VERB", 'L', 1, 0},
+                                  {"SCHORN", 'L', 1, 0}},
+                                 {{"PRIMKEY", "STR (SYSNR, 10, 0)", "", db::kUnique},
+                                  {"BEZEICH", "BEZEICH"},
+                                  {"WG", "WG"},
+                                  {"POS", "STR (POS, 3, 0)"}},
+                                 "PRIMKEY"};
   return layout;
 }
 
@@ -172,8 +192,7 @@ bool CSYSTEMS::IsEnabled(int sysNr, bool alleSysteme) {
 const CTabLayout& CSYSARTI::Layout() {
   static const CTabLayout layout{
       "SYSARTI",
-      {{"SYSNR", 'N', 10, 0}, {"ARTNR", 'C', 30, 0}, {"DURCHM", 'N', 4, 0}, {"SORT", 'C', 8, 0},
-       {"FARBE", 'N', 10, 0}},
+      {{"SYSNR", 'N', 10, 0}, {"ARTNR", 'C', 30, 0}, {"DURCHM", 'N', 4, 0}, {"SORT", 'C', 8, 0}, {"FARBE", 'N', 10, 0}},
       {{"PRIMKEY", "ARTNR"},
        {"SEARCH", "STR (SYSNR, 10, 0) + STR(DURCHM, 4, 0)"},
        {"SYSNR", "SYSNR"},
@@ -208,23 +227,31 @@ std::string CSYSARTI::SearchArtKey(int sysNr, std::string_view artNr, int durchm
 // --- ZUORD ---------------------------------------------------------------------------------------
 
 const CTabLayout& CZUORD::Layout() {
-  static const CTabLayout layout{
-      "ZUORD",
-      {{"ZUORDNR", 'N', 3, 0}, {"BEZEICH", 'C', 32, 0}, {"M1", 'C', 24, 0}, {"M2", 'C', 24, 0},
-       {"M3", 'C', 24, 0}, {"M4", 'C', 24, 0}, {"M5", 'C', 24, 0}, {"M6", 'C', 24, 0}, {"M7", 'C', 24, 0},
-       {"M8", 'C', 24, 0}, {"M9", 'C', 24, 0}, {"M10", 'C', 24, 0}},
-      {{"PRIMKEY", "STR (ZUORDNR, 3, 0)", "", db::kUnique}, {"BEZEICH", "BEZEICH"}},
-      "PRIMKEY"};
+  static const CTabLayout layout{"ZUORD",
+                                 {{"ZUORDNR", 'N', 3, 0},
+                                  {"BEZEICH", 'C', 32, 0},
+                                  {"M1", 'C', 24, 0},
+                                  {"M2", 'C', 24, 0},
+                                  {"M3", 'C', 24, 0},
+                                  {"M4", 'C', 24, 0},
+                                  {"M5", 'C', 24, 0},
+                                  {"M6", 'C', 24, 0},
+                                  {"M7", 'C', 24, 0},
+                                  {"M8", 'C', 24, 0},
+                                  {"M9", 'C', 24, 0},
+                                  {"M10", 'C', 24, 0}},
+                                 {{"PRIMKEY", "STR (ZUORDNR, 3, 0)", "", db::kUnique}, {"BEZEICH", "BEZEICH"}},
+                                 "PRIMKEY"};
   return layout;
 }
 
 CZUORD::CZUORD(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 namespace {
-CCharCol CZUORD::* const kLabels[CMaszNamen::kAnzahl] = {&CZUORD::m_M1, &CZUORD::m_M2, &CZUORD::m_M3, &CZUORD::m_M4,
+CCharCol CZUORD::*const kLabels[CMaszNamen::kAnzahl] = {&CZUORD::m_M1, &CZUORD::m_M2, &CZUORD::m_M3, &CZUORD::m_M4,
                                                         &CZUORD::m_M5, &CZUORD::m_M6, &CZUORD::m_M7, &CZUORD::m_M8,
                                                         &CZUORD::m_M9, &CZUORD::m_M10};
-CNumericCol CMASZE::* const kWerte[CMaszWerte::kAnzahl] = {&CMASZE::m_M1, &CMASZE::m_M2, &CMASZE::m_M3, &CMASZE::m_M4,
+CNumericCol CMASZE::*const kWerte[CMaszWerte::kAnzahl] = {&CMASZE::m_M1, &CMASZE::m_M2, &CMASZE::m_M3, &CMASZE::m_M4,
                                                           &CMASZE::m_M5, &CMASZE::m_M6, &CMASZE::m_M7, &CMASZE::m_M8,
                                                           &CMASZE::m_M9, &CMASZE::m_M10};
 }  // namespace
@@ -252,14 +279,24 @@ void CZUORD::FromMaszNamen(const CMaszNamen& namen) {
 // --- MASZE ---------------------------------------------------------------------------------------
 
 const CTabLayout& CMASZE::Layout() {
-  static const CTabLayout layout{
-      "MASZE",
-      {{"ZUORDNR", 'N', 3, 0}, {"M1", 'N', 7, 1}, {"M2", 'N', 7, 1}, {"M3", 'N', 7, 1}, {"M4", 'N', 7, 1},
-       {"M5", 'N', 7, 1}, {"M6", 'N', 7, 1}, {"M7", 'N', 7, 1}, {"M8", 'N', 7, 1}, {"M9", 'N', 7, 1},
-       {"M10", 'N', 7, 1}, {"MUFFE", 'N', 1, 0}, {"ARTNR", 'C', 30, 0}, {"ZEICHNR", 'C', 6, 0}},
-      {{"PRIMKEY", "ARTNR", "", db::kUniqueContinue}, {"ZEICHKEY", "ZEICHNR"}},
-      "PRIMKEY",
-      true};
+  static const CTabLayout layout{"MASZE",
+                                 {{"ZUORDNR", 'N', 3, 0},
+                                  {"M1", 'N', 7, 1},
+                                  {"M2", 'N', 7, 1},
+                                  {"M3", 'N', 7, 1},
+                                  {"M4", 'N', 7, 1},
+                                  {"M5", 'N', 7, 1},
+                                  {"M6", 'N', 7, 1},
+                                  {"M7", 'N', 7, 1},
+                                  {"M8", 'N', 7, 1},
+                                  {"M9", 'N', 7, 1},
+                                  {"M10", 'N', 7, 1},
+                                  {"MUFFE", 'N', 1, 0},
+                                  {"ARTNR", 'C', 30, 0},
+                                  {"ZEICHNR", 'C', 6, 0}},
+                                 {{"PRIMKEY", "ARTNR", "", db::kUniqueContinue}, {"ZEICHKEY", "ZEICHNR"}},
+                                 "PRIMKEY",
+                                 true};
   return layout;
 }
 
@@ -285,21 +322,34 @@ void CMASZE::FromMaszWerte(const CMaszWerte& werte) {
 // --- ARTIKEL -------------------------------------------------------------------------------------
 
 const CTabLayout& CARTIKEL::Layout() {
-  static const CTabLayout layout{
-      "ARTIKEL",
-      {{"ARTNR", 'C', 30, 0}, {"SYSNR", 'N', 10, 0}, {"MATCH", 'C', 15, 0}, {"DURCHM", 'N', 4, 0},
-       {"DM2", 'N', 4, 0}, {"SORT", 'C', 8, 0}, {"ARTBEZ1", 'C', 64, 0}, {"ARTBEZ2", 'C', 64, 0},
-       {"ARTGR", 'N', 3, 0}, {"ME", 'C', 1, 0}, {"PE", 'C', 1, 0}, {"VKPREIS", 'N', 8, 2},
-       {"EURO", 'N', 8, 2}, {"BAUTEILNR", 'N', 5, 0}, {"MASZNR", 'N', 8, 0}, {"ZUSATZ", 'M', 10, 0},
-       {"IDENTNR", 'C', 20, 0}, {"GEWICHT", 'N', 10, 3}, {"ENABLE", 'N', 1, 0}},
-      {{"PRIMKEY", "ARTNR"},
-       {"SORT", "STR (SYSNR, 10, 0) + STR (DURCHM, 4, 0) + SORT"},
-       {"MATCH", "MATCH"},
-       {"IDENTNR", "IDENTNR"},
-       {"AUSW", "STR (SYSNR, 10, 0) + STR (DURCHM, 4, 0)"},
-       {"ARTGR", "ARTGR"}},
-      "PRIMKEY",
-      true};
+  static const CTabLayout layout{"ARTIKEL",
+                                 {{"ARTNR", 'C', 30, 0},
+                                  {"SYSNR", 'N', 10, 0},
+                                  {"MATCH", 'C', 15, 0},
+                                  {"DURCHM", 'N', 4, 0},
+                                  {"DM2", 'N', 4, 0},
+                                  {"SORT", 'C', 8, 0},
+                                  {"ARTBEZ1", 'C', 64, 0},
+                                  {"ARTBEZ2", 'C', 64, 0},
+                                  {"ARTGR", 'N', 3, 0},
+                                  {"ME", 'C', 1, 0},
+                                  {"PE", 'C', 1, 0},
+                                  {"VKPREIS", 'N', 8, 2},
+                                  {"EURO", 'N', 8, 2},
+                                  {"BAUTEILNR", 'N', 5, 0},
+                                  {"MASZNR", 'N', 8, 0},
+                                  {"ZUSATZ", 'M', 10, 0},
+                                  {"IDENTNR", 'C', 20, 0},
+                                  {"GEWICHT", 'N', 10, 3},
+                                  {"ENABLE", 'N', 1, 0}},
+                                 {{"PRIMKEY", "ARTNR"},
+                                  {"SORT", "STR (SYSNR, 10, 0) + STR (DURCHM, 4, 0) + SORT"},
+                                  {"MATCH", "MATCH"},
+                                  {"IDENTNR", "IDENTNR"},
+                                  {"AUSW", "STR (SYSNR, 10, 0) + STR (DURCHM, 4, 0)"},
+                                  {"ARTGR", "ARTGR"}},
+                                 "PRIMKEY",
+                                 true};
   return layout;
 }
 

@@ -68,9 +68,9 @@ class CSYSTEMS : public CTabBase {
   bool SeekSysNr(int sysNr);
   // Current record into a system record (memo diameters: first line only).
   void ToSystem(CSystem& system) const;
-  std::string GetSystemText(int sysNr);  // BEZEICH; empty when none
-  std::string GetHersteller(int sysNr);  // HERST; empty when none
-  std::string GetWarengruppe(int sysNr); // WG; empty when none
+  std::string GetSystemText(int sysNr);   // BEZEICH; empty when none
+  std::string GetHersteller(int sysNr);   // HERST; empty when none
+  std::string GetWarengruppe(int sysNr);  // WG; empty when none
   // True when the system exists and is offered (ENABLE 1); the hidden systems only with
   // `alleSysteme`.
   bool IsEnabled(int sysNr, bool alleSysteme);
@@ -86,7 +86,7 @@ class CSYSTEMS : public CTabBase {
   CMemoCol m_AUS_LANG{*this, "AUS_LANG"};  // long tender text
   CCharCol m_WG{*this, "WG"};              // article group
   CNumericCol m_ZUBEHOER{*this, "ZUBEHOER"};
-  CNumericCol m_POS{*this, "POS"};          // display order
+  CNumericCol m_POS{*this, "POS"};  // display order
   CBoolCol m_VERB{*this, "VERB"};
   CBoolCol m_SCHORN{*this, "SCHORN"};
 };

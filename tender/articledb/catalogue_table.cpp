@@ -47,8 +47,8 @@ CKatalog CKatalog::Parse(std::string_view text, std::string* fehler) {
       start = semi + 1;
     }
     CKatalogEintrag e;
-    if (cells.size() != 6 || !ToInt(cells[0], e.sysNr) || !ToInt(cells[2], e.groesse) ||
-        !ToInt(cells[3], e.durchm) || cells[1].empty() || cells[5].empty()) {
+    if (cells.size() != 6 || !ToInt(cells[0], e.sysNr) || !ToInt(cells[2], e.groesse) || !ToInt(cells[3], e.durchm) ||
+        cells[1].empty() || cells[5].empty()) {
       if (fehler) *fehler += "line " + std::to_string(nr) + ": " + line + "\n";
       continue;
     }

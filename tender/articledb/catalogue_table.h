@@ -33,11 +33,10 @@ class CKatalog {
   static CKatalog Parse(std::string_view text, std::string* fehler = nullptr);
 
   // The article number; empty when the table has none.
-  std::string ArtNr(int sysNr, std::string_view rolle, int groesse, int durchm,
-                    std::string_view variante = "00") const;
-  std::string Familie(int sysNr) const;         // three characters, the third "-"; empty when none
-  std::string ZweiteFamilie(int sysNr) const;   // prefix of the second family; empty when none
-  std::string SonderteilPraefix() const;        // two characters
+  std::string ArtNr(int sysNr, std::string_view rolle, int groesse, int durchm, std::string_view variante = "00") const;
+  std::string Familie(int sysNr) const;        // three characters, the third "-"; empty when none
+  std::string ZweiteFamilie(int sysNr) const;  // prefix of the second family; empty when none
+  std::string SonderteilPraefix() const;       // two characters
 
   const std::vector<CKatalogEintrag>& Eintraege() const { return m_eintraege; }
 

@@ -18,8 +18,7 @@ class CDLLDatabase {
 
   bool LoadArtikel(const CQUARNString& artNr, CZVArtikel& art);
   bool LoadArtikelByMatch(const CQUARNString& match, CZVArtikel& art);
-  int LoadArtikelByMatchExact(const CQUARNString& match, CZVArtikel& art, const CQUARNString& unused1,
-                              int unused2);
+  int LoadArtikelByMatchExact(const CQUARNString& match, CZVArtikel& art, const CQUARNString& unused1, int unused2);
   // wert 0 first; see CDaBa::GetArtikelMasz.
   bool GetArtikelMasz(const CQUARNString& artNr, const CQUARNString& name, int& zuordNr, double& wert);
   bool LoadSystem(int sysNr, CSystem& system);

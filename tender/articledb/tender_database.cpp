@@ -81,20 +81,15 @@ CTabVelkAnwender::CTabVelkAnwender(db::Context& ctx, const std::string& path) : 
 // --- PLZORT --------------------------------------------------------------------------------------
 
 const CTabLayout& CVelkTabPlzOrt::Layout() {
-  static const CTabLayout layout{"PLZORT",
-                                 {{"PLZ", 'C', 10, 0},
-                                  {"ORT", 'C', 50, 0},
-                                  {"LAND", 'C', 50, 0},
-                                  {"GEOH", 'N', 5, 0},
-                                  {"HAND", 'L', 1, 0}},
-                                 {{"PLZ", "PLZ"}, {"KEYORT", "UPPER(LEFT(ORT,1))"}},
-                                 "PLZ"};
+  static const CTabLayout layout{
+      "PLZORT",
+      {{"PLZ", 'C', 10, 0}, {"ORT", 'C', 50, 0}, {"LAND", 'C', 50, 0}, {"GEOH", 'N', 5, 0}, {"HAND", 'L', 1, 0}},
+      {{"PLZ", "PLZ"}, {"KEYORT", "UPPER(LEFT(ORT,1))"}},
+      "PLZ"};
   return layout;
 }
 
-CVelkTabPlzOrt::CVelkTabPlzOrt(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CVelkTabPlzOrt::CVelkTabPlzOrt(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 bool CVelkTabPlzOrt::SeekPlz(const std::string& plz) {
   if (plz.empty() || plz.size() > static_cast<std::size_t>(m_PLZ.Length())) return false;
@@ -176,8 +171,8 @@ CVelkDbOpenResult CVELKDatenbank::OpenDatabase() {
 
   {
     CModifyDBStruk upgrade(*this);
-    const bool rebuilt = upgrade.Modify(GetAdressePfad(), CTabVelkAdresse::Layout().fields,
-                                        &CTabVelkAdresse::Layout().tags);
+    const bool rebuilt =
+        upgrade.Modify(GetAdressePfad(), CTabVelkAdresse::Layout().fields, &CTabVelkAdresse::Layout().tags);
     m_adresse = std::make_unique<CTabVelkAdresse>(*this, GetAdressePfad());
     if (rebuilt && m_adresse->IsOpen()) m_adresse->m_bIndexNeu = true;
   }

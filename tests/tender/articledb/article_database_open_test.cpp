@@ -137,7 +137,7 @@ TEST_F(ArticleDbOpen, SpecialArticlesOfAnOlderLayoutAreUpgradedAtOpen) {
 
 struct FolderCase {
   const char* name;
-  const char* ini;  // nullptr: no velkD.ini
+  const char* ini;       // nullptr: no velkD.ini
   const char* expected;  // relative to the program folder, or absolute when it starts with "/"
   bool message;
 };
@@ -154,16 +154,16 @@ TEST_P(DatabaseFolder, ComesFromVelkDIniInTheProgramFolder) {
   EXPECT_NE(ordner.ordner, "/");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DatabaseFolder,
-    ::testing::Values(FolderCase{"missing", nullptr, "velkdaten", true},
-                      FolderCase{"empty_path", "[Datenbank]\nPfad=\n", "velkdaten", true},
-                      FolderCase{"no_section", "[Global]\nX=1\n", "velkdaten", true},
-                      FolderCase{"relative", "[Datenbank]\nPfad=daten\\velk\n", "daten/velk", false},
-                      FolderCase{"absolute", "[Datenbank]\nPfad=/srv/velk/\n", "/srv/velk", false},
-                      FolderCase{"root", "[Datenbank]\nPfad=\\\n", "velkdaten", true},
-                      FolderCase{"drive_root", "[Datenbank]\nPfad=C:\\\n", "velkdaten", true}),
-    [](const ::testing::TestParamInfo<FolderCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DatabaseFolder,
+                         ::testing::Values(FolderCase{"missing", nullptr, "velkdaten", true},
+                                           FolderCase{"empty_path", "[Datenbank]\nPfad=\n", "velkdaten", true},
+                                           FolderCase{"no_section", "[Global]\nX=1\n", "velkdaten", true},
+                                           FolderCase{"relative", "[Datenbank]\nPfad=daten\\velk\n", "daten/velk",
+                                                      false},
+                                           FolderCase{"absolute", "[Datenbank]\nPfad=/srv/velk/\n", "/srv/velk", false},
+                                           FolderCase{"root", "[Datenbank]\nPfad=\\\n", "velkdaten", true},
+                                           FolderCase{"drive_root", "[Datenbank]\nPfad=C:\\\n", "velkdaten", true}),
+                         [](const ::testing::TestParamInfo<FolderCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ArticleDbOpen, SettingsFileNameIsMatchedWithoutRegardToCase) {
   WriteBytes(dir_ / "VELKD.INI", "[datenbank]\npfad=Daten\n");

@@ -29,9 +29,17 @@ class ArticleLookup : public ArticleDbTest {
                    });
     Write("SYSTEMS",
           {
-              {{"SYSNR", "80"}, {"HERST", "Norwald"}, {"BEZEICH", "Pasmir"}, {"ENABLE", "1"}, {"POS", "2"},
-               {"DURCHM", "80|113|130\\nzweite Zeile"}, {"AUS_KURZ", "kurz 80"}, {"AUS_LANG", "lang 80\\nZeile 2"},
-               {"WG", "PM1"}, {"VERB", "T"}, {"SCHORN", "F"}},
+              {{"SYSNR", "80"},
+               {"HERST", "Norwald"},
+               {"BEZEICH", "Pasmir"},
+               {"ENABLE", "1"},
+               {"POS", "2"},
+               {"DURCHM", "80|113|130\\nzweite Zeile"},
+               {"AUS_KURZ", "kurz 80"},
+               {"AUS_LANG", "lang 80\\nZeile 2"},
+               {"WG", "PM1"},
+               {"VERB", "T"},
+               {"SCHORN", "F"}},
               {{"SYSNR", "76"}, {"HERST", "Norwald"}, {"BEZEICH", "Dolvex"}, {"ENABLE", "1"}, {"POS", "1"}},
               {{"SYSNR", "130"}, {"HERST", "Norwald"}, {"BEZEICH", "Verdeckt"}, {"ENABLE", "1"}, {"POS", "3"}},
               {{"SYSNR", "160"}, {"HERST", "Norwald"}, {"BEZEICH", "Alt"}, {"ENABLE", "1"}, {"POS", "4"}},
@@ -78,16 +86,16 @@ TEST_P(LoadArtikelCases, FindsOnlyTheExactNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, LoadArtikelCases,
-    ::testing::Values(ArtikelCase{"12345", "12345"},              // exact
-                      ArtikelCase{"1234", nullptr},               // shorter: no prefix match
-                      ArtikelCase{"123456", "123456"},            // the longer neighbour is its own
-                      ArtikelCase{"1234567", nullptr},            // longer than any stored number
+    ::testing::Values(ArtikelCase{"12345", "12345"},                        // exact
+                      ArtikelCase{"1234", nullptr},                         // shorter: no prefix match
+                      ArtikelCase{"123456", "123456"},                      // the longer neighbour is its own
+                      ArtikelCase{"1234567", nullptr},                      // longer than any stored number
                       ArtikelCase{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},  // 16 characters
-                      ArtikelCase{"ABCDEFGHIJKLMNO", nullptr},    // 15 characters, a prefix of two
-                      ArtikelCase{"ABCDEFGHIJKLMN", nullptr},     // 14 characters
-                      ArtikelCase{"ABCDEFGHIJKLMNOPQ", nullptr},  // 17: between the two stored ones
+                      ArtikelCase{"ABCDEFGHIJKLMNO", nullptr},              // 15 characters, a prefix of two
+                      ArtikelCase{"ABCDEFGHIJKLMN", nullptr},               // 14 characters
+                      ArtikelCase{"ABCDEFGHIJKLMNOPQ", nullptr},            // 17: between the two stored ones
                       ArtikelCase{"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR"},
-                      ArtikelCase{"12345   ", "12345"},           // trailing blanks do not count
+                      ArtikelCase{"12345   ", "12345"},  // trailing blanks do not count
                       ArtikelCase{"", nullptr},
                       ArtikelCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", nullptr}));  // wider than the field
 
@@ -96,12 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ArticleLookup, MatchCodeFindsTheFirstCodeThatBeginsWithIt) {
   const std::tuple<const char*, const char*, bool> cases[] = {
       // asked, match code of the result (nullptr: not found), equal to the asked code
-      {"ABCD", "ABCD", true},
-      {"ABC", "ABCD", false},  // the caller's comparison tells it is not the exact code
-      {"AB", "ABCD", false},
-      {"ABX", "ABX", true},
-      {"ZZZ", nullptr, false},
-      {"", nullptr, false},
+      {"ABCD", "ABCD", true}, {"ABC", "ABCD", false},  // the caller's comparison tells it is not the exact code
+      {"AB", "ABCD", false},  {"ABX", "ABX", true},   {"ZZZ", nullptr, false}, {"", nullptr, false},
   };
   CDLLDatabase facade(&daba_);
   for (const auto& [asked, match, exact] : cases) {
@@ -138,18 +142,17 @@ TEST_P(GetArtikelMaszCases, GivesTheDimensionOfTheLabel) {
   EXPECT_EQ(zuordNr, c.zuordNr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, GetArtikelMaszCases,
-    ::testing::Values(MaszCase{"12345", "NL", 933.0, 7},         // the useful length
-                      MaszCase{"12345", "DN", 113.0, 7},
-                      MaszCase{"12345", "nl", 120.5, 7},         // labels compare with their case
-                      MaszCase{"12345", "Zuordnung", 7.0, 7},    // the assignment number itself
-                      MaszCase{"12345", "Länge", 0.0, 7},        // no such label
-                      MaszCase{"", "NL", 0.0, -5},               // empty number: nothing changes
-                      MaszCase{"123456", "NL", 0.0, 9},          // no label set 9: default labels
-                      MaszCase{"123456", "Maß 1", 433.0, 9},
-                      MaszCase{"ABCDEFGHIJKLMNOP", "Maß 1", 0.0, 0},  // no MASZE record
-                      MaszCase{"1234", "NL", 0.0, 0}));          // a prefix is no article
+INSTANTIATE_TEST_SUITE_P(Labels, GetArtikelMaszCases,
+                         ::testing::Values(MaszCase{"12345", "NL", 933.0, 7},  // the useful length
+                                           MaszCase{"12345", "DN", 113.0, 7},
+                                           MaszCase{"12345", "nl", 120.5, 7},       // labels compare with their case
+                                           MaszCase{"12345", "Zuordnung", 7.0, 7},  // the assignment number itself
+                                           MaszCase{"12345", "Länge", 0.0, 7},      // no such label
+                                           MaszCase{"", "NL", 0.0, -5},             // empty number: nothing changes
+                                           MaszCase{"123456", "NL", 0.0, 9},        // no label set 9: default labels
+                                           MaszCase{"123456", "Maß 1", 433.0, 9},
+                                           MaszCase{"ABCDEFGHIJKLMNOP", "Maß 1", 0.0, 0},  // no MASZE record
+                                           MaszCase{"1234", "NL", 0.0, 0}));               // a prefix is no article
 
 // --- systems -----------------------------------------------------------------------------------
 

@@ -54,11 +54,9 @@ TEST(ArticleRecords, SpecialStringsWithPartsMissing) {
     const char* bez;
     bool hasDxf;
   } cases[] = {
-      {"", "", "", "", false},
-      {"X", "", "", "", false},
+      {"", "", "", "", false},          {"X", "", "", "", false},
       {"X|", "", "", "", false},  // the only "|" is the last character
-      {"X|A", "X", "A", "", false},
-      {"X|A|B", "X", "A", "B", false},
+      {"X|A", "X", "A", "", false},     {"X|A|B", "X", "A", "B", false},
       {"X|A|B|", "X", "A", "B", false},  // nothing after the third "|"
       {"|A|B|C", "", "A", "B", true},
   };
@@ -133,16 +131,31 @@ class ArticleMapping : public ArticleDbTest {
   void SetUp() override {
     ArticleDbTest::SetUp();
     Write("ARTIKEL", {
-                         {{"ARTNR", "E-10"}, {"EURO", "10.00"}, {"VKPREIS", "99.99"}, {"ARTBEZ1", "  Rohr  "},
-                          {"IDENTNR", "ID 7"}, {"ZUSATZ", "Erste Zeile\\nzweite Zeile"}, {"SORT", "0010"},
-                          {"MATCH", "ROHR"}, {"SYSNR", "80"}, {"DURCHM", "113"}, {"ARTGR", "12"}, {"ME", "1"},
-                          {"PE", "1"}, {"MASZNR", "4"}, {"GEWICHT", "2.350"}},
+                         {{"ARTNR", "E-10"},
+                          {"EURO", "10.00"},
+                          {"VKPREIS", "99.99"},
+                          {"ARTBEZ1", "  Rohr  "},
+                          {"IDENTNR", "ID 7"},
+                          {"ZUSATZ", "Erste Zeile\\nzweite Zeile"},
+                          {"SORT", "0010"},
+                          {"MATCH", "ROHR"},
+                          {"SYSNR", "80"},
+                          {"DURCHM", "113"},
+                          {"ARTGR", "12"},
+                          {"ME", "1"},
+                          {"PE", "1"},
+                          {"MASZNR", "4"},
+                          {"GEWICHT", "2.350"}},
                          {{"ARTNR", "E-29"}, {"EURO", "0.29"}, {"VKPREIS", "0.57"}},
                          {{"ARTNR", "E-LEER"}, {"EURO", "1.00"}, {"ZUSATZ", "Nur Zusatz\\nmehr"}},
                      });
     Write("SONDERAR", {
-                          {{"ARTNR", "SO-1"}, {"EURO", "10.00"}, {"VKPREIS", "20.00"}, {"ARTBEZ1", "Sonderteil"},
-                           {"GEWICHT", "1.5"}, {"MATCH", "SOND"}},
+                          {{"ARTNR", "SO-1"},
+                           {"EURO", "10.00"},
+                           {"VKPREIS", "20.00"},
+                           {"ARTBEZ1", "Sonderteil"},
+                           {"GEWICHT", "1.5"},
+                           {"MATCH", "SOND"}},
                       });
     ASSERT_TRUE(OpenDaBa().AlleOffen());
   }
@@ -176,7 +189,7 @@ TEST_F(ArticleMapping, ArticleRecordInCentsTrimmedIdentNumberAsStored) {
   EXPECT_EQ(art.m_PreisDM, 57);
   ASSERT_TRUE(daba_.LoadArtikel("E-10", art));
   EXPECT_EQ(art.m_ArtBez1, "Rohr");
-  EXPECT_EQ(art.m_Zusatz, "Erste Zeile");  // memo texts keep their first line
+  EXPECT_EQ(art.m_Zusatz, "Erste Zeile");                   // memo texts keep their first line
   EXPECT_EQ(art.m_IdentNr.Text(), "ID 7                ");  // all 20 characters
   EXPECT_EQ(art.m_PreisEuro, 1000);
   EXPECT_EQ(art.m_PreisDM, 9999);

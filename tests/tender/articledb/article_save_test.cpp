@@ -109,8 +109,8 @@ TEST_F(ArticleSave, DeletionTakesExactlyTheNumberAsked) {
 
 TEST_F(ArticleSave, AssignmentSavedTwiceGivesOneRow) {
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(daba_.SaveSysArti("A-100", 80, 113, "", i == 0));
-  EXPECT_TRUE(daba_.SaveSysArti("A-100", 80, 130, "", false));    // another diameter
-  EXPECT_TRUE(daba_.SaveSysArti("A-1001", 80, 113, "", false));   // a longer number
+  EXPECT_TRUE(daba_.SaveSysArti("A-100", 80, 130, "", false));   // another diameter
+  EXPECT_TRUE(daba_.SaveSysArti("A-1001", 80, 113, "", false));  // a longer number
   EXPECT_TRUE(daba_.SaveSysArti("A-100", 80, 113, "", false));
   EXPECT_EQ(daba_.m_pSysArti->RecCount(), 3);
   EXPECT_EQ(daba_.m_pSysArti->GetDurchmByArtNr("A-100"), 113);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tender/articledb/article_database.h"
 #include "tests/foundation/database_test_support.h"
 #include "tools/mkdata/table_source.h"
-#include "tender/articledb/article_database.h"
 
 namespace qktest {
 

@@ -15,7 +15,10 @@ TEST_F(ArticleDbTest, FacadeServesAnExtensionLibrary) {
   Write("ARTIKEL", {{{"ARTNR", "PM- 100 1000 0113 00"}, {"ARTBEZ1", "Rohrelement 1000 mm"}, {"EURO", "86.50"}}});
   Write("MASZE", {{{"ARTNR", "PM- 100 1000 0113 00"}, {"ZUORDNR", "1"}, {"M1", "933.0"}}});
   Write("ZUORD", {{{"ZUORDNR", "1"}, {"BEZEICH", "Rohr"}, {"M1", "NL"}}});
-  Write("SYSTEMS", {{{"SYSNR", "80"}, {"HERST", "Ziegler & Roth"}, {"BEZEICH", "Pasmir"}, {"ENABLE", "1"},
+  Write("SYSTEMS", {{{"SYSNR", "80"},
+                     {"HERST", "Ziegler & Roth"},
+                     {"BEZEICH", "Pasmir"},
+                     {"ENABLE", "1"},
                      {"AUS_KURZ", "Edelstahl-Abgasanlage PASMIR"}}});
   ASSERT_TRUE(OpenDaBa().AlleOffen());
   std::filesystem::copy_file(QK_TEST_EXTENSION, dir_ / "TestExtension.so");

@@ -173,8 +173,7 @@ TEST_F(SampleCatalogue, PipesHaveTheUsefulLengthsOfThePipeRules) {
       if ((system == 76 || system == 80) && d >= 300) variants.push_back("10");
       for (const std::string& v : variants) {
         for (const PipeLength& p : lengths) {
-          const std::string key =
-              k.Familie(system) + " 100 " + p.group + " " + DiameterCode(system, d) + " " + v;
+          const std::string key = k.Familie(system) + " 100 " + p.group + " " + DiameterCode(system, d) + " " + v;
           ASSERT_TRUE(Has(key)) << key;
           EXPECT_DOUBLE_EQ(NL(key), p.nl) << key;
           EXPECT_EQ(k.ArtNr(system, "Rohr", std::stoi(p.group), d, v), key);
@@ -191,10 +190,9 @@ TEST_F(SampleCatalogue, PipesHaveTheUsefulLengthsOfThePipeRules) {
       EXPECT_EQ(daba_.m_pSysArti->GetSysNrByArtNr(key), 76);
     }
   // Flexible rolls of system 300: product group 111, variant 10.
-  const std::map<int, std::vector<PipeLength>> rolls{
-      {60, {{"0050", 50000}, {"0016", 16500}, {"0012", 12500}}},
-      {80, {{"0050", 50000}, {"0016", 16500}, {"0012", 12500}}},
-      {110, {{"0050", 50000}, {"0030", 30000}, {"0016", 16500}}}};
+  const std::map<int, std::vector<PipeLength>> rolls{{60, {{"0050", 50000}, {"0016", 16500}, {"0012", 12500}}},
+                                                     {80, {{"0050", 50000}, {"0016", 16500}, {"0012", 12500}}},
+                                                     {110, {{"0050", 50000}, {"0030", 30000}, {"0016", 16500}}}};
   for (const auto& [d, lengths] : rolls)
     for (const PipeLength& p : lengths) {
       const std::string key = k.Familie(300) + " 111 " + p.group + " " + DiameterCode(300, d) + " 10";
@@ -235,17 +233,60 @@ TEST_F(SampleCatalogue, EveryNumberOfTheCatalogueTableIsACatalogueArticle) {
     }
   }
   // The roles of the pipe, bend and branch rules and of the connecting pieces.
-  for (const char* role : {"76 Rohr", "76 Winkel", "76 Verstellwinkel", "76 Winkel87", "76 T-Bogen", "76 Revisionsbogen",
-                           "76 Revisionswinkel", "76 Revisions-T-Winkel", "76 Abzweig", "76 Reduzierabzweig",
-                           "76 Bodenteil", "76 Bogenstuetze", "76 Wandhalter", "76 VS-Revisionsbogen",
-                           "76 VS-Daemmung", "76 Anschlusselement", "80 Rohr", "80 Winkel", "80 Bogen87",
-                           "80 Revisionsbogen", "80 Stuetzwinkel", "80 LAS-Stuetzwinkel", "80 Stuetzwinkel-Platzhalter",
-                           "80 Abzweig", "80 LAS-Abzweig", "80 VS-Revisionsbogen", "80 Anschlusselement",
-                           "80 VS-Ueberdruckelement", "60 Rohr", "60 Bogen45", "60 Bogen87", "60 Revisionsbogen",
-                           "60 Messrevisionsbogen", "100 Rohr", "110 Rohr", "110 Abzweig", "110 Reduzierabzweig",
-                           "180 Rohr", "185 Rohr", "190 Rohr", "200 Rohr", "200 Winkel", "200 Bogen87",
-                           "200 Luftwinkel", "200 Abzweig", "300 Rohr", "310 Rohr", "310 Winkel", "310 Bogen87",
-                           "310 Anschlussbogen87", "310 Stuetzbogen", "320 Rohr", "320 Winkel", "320 Bogen87",
+  for (const char* role : {"76 Rohr",
+                           "76 Winkel",
+                           "76 Verstellwinkel",
+                           "76 Winkel87",
+                           "76 T-Bogen",
+                           "76 Revisionsbogen",
+                           "76 Revisionswinkel",
+                           "76 Revisions-T-Winkel",
+                           "76 Abzweig",
+                           "76 Reduzierabzweig",
+                           "76 Bodenteil",
+                           "76 Bogenstuetze",
+                           "76 Wandhalter",
+                           "76 VS-Revisionsbogen",
+                           "76 VS-Daemmung",
+                           "76 Anschlusselement",
+                           "80 Rohr",
+                           "80 Winkel",
+                           "80 Bogen87",
+                           "80 Revisionsbogen",
+                           "80 Stuetzwinkel",
+                           "80 LAS-Stuetzwinkel",
+                           "80 Stuetzwinkel-Platzhalter",
+                           "80 Abzweig",
+                           "80 LAS-Abzweig",
+                           "80 VS-Revisionsbogen",
+                           "80 Anschlusselement",
+                           "80 VS-Ueberdruckelement",
+                           "60 Rohr",
+                           "60 Bogen45",
+                           "60 Bogen87",
+                           "60 Revisionsbogen",
+                           "60 Messrevisionsbogen",
+                           "100 Rohr",
+                           "110 Rohr",
+                           "110 Abzweig",
+                           "110 Reduzierabzweig",
+                           "180 Rohr",
+                           "185 Rohr",
+                           "190 Rohr",
+                           "200 Rohr",
+                           "200 Winkel",
+                           "200 Bogen87",
+                           "200 Luftwinkel",
+                           "200 Abzweig",
+                           "300 Rohr",
+                           "310 Rohr",
+                           "310 Winkel",
+                           "310 Bogen87",
+                           "310 Anschlussbogen87",
+                           "310 Stuetzbogen",
+                           "320 Rohr",
+                           "320 Winkel",
+                           "320 Bogen87",
                            "320 Stuetzbogen"})
     EXPECT_TRUE(fittings.count(role)) << role;
   EXPECT_EQ(k.SonderteilPraefix().size(), 2u);

@@ -41,8 +41,7 @@ TEST_F(TenderDatabase, AddressTableOfTheOldLayoutIsUpgradedAtStart) {
 TEST_F(TenderDatabase, PhoneticKeysAreRecomputedAfterTheIndexWasBuiltAnew) {
   std::vector<db::FieldDef> old = CTabVelkAdresse::Layout().fields;
   old.pop_back();
-  MakeTable(folder_ + "/ADRESSE", old,
-            {{"MEIER", "Meier Haustechnik", "", "????"}, {"KORN", "Korn & Söhne", "", ""}});
+  MakeTable(folder_ + "/ADRESSE", old, {{"MEIER", "Meier Haustechnik", "", "????"}, {"KORN", "Korn & Söhne", "", ""}});
   ASSERT_TRUE(velk_.OpenDatabase().AlleOffen());
   ASSERT_TRUE(velk_.m_pAdresse->m_bIndexNeu);  // rebuilt by the upgrade
   ASSERT_TRUE(velk_.OpenAdresse(true));
@@ -91,12 +90,10 @@ TEST_F(TenderPlaces, HeightOfAPlaceUnderExactlyItsPostcode) {
     const char* land;
   } cases[] = {
       {"1234", "Mitteldorf", 455, "CH"},  // never the place of the same name under 12349
-      {"1234", "Unterdorf", 410, "CH"},
-      {"12349", "Mitteldorf", 999, "D"},
-      {"1234", "Oberdorf", -99, ""},      // Oberdorf lies under 12345 only
-      {"123", "Unterdorf", -99, ""},
-      {"", "Unterdorf", -99, ""},
-      {"12345", "oberdorf", -99, ""},     // the place name compares exactly
+      {"1234", "Unterdorf", 410, "CH"},  {"12349", "Mitteldorf", 999, "D"},
+      {"1234", "Oberdorf", -99, ""},  // Oberdorf lies under 12345 only
+      {"123", "Unterdorf", -99, ""},     {"", "Unterdorf", -99, ""},
+      {"12345", "oberdorf", -99, ""},  // the place name compares exactly
   };
   for (const auto& c : cases) {
     std::string land = "alt";
