@@ -10,15 +10,7 @@
 
 namespace {
 
-class WaermeAustrittTest : public ::testing::TestWithParam<runs13::Einfach (*)()> {
- protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
-  runs13::MeldungsScope meldungen;
-};
+using WaermeAustrittTest = runs13::LaufTestMit<::testing::TestWithParam<runs13::Einfach (*)()>>;
 
 TEST_P(WaermeAustrittTest, StateRecordsCarryTheFlueGasAtTheConnector) {
   const runs13::Einfach e = GetParam()();

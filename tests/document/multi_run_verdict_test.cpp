@@ -8,15 +8,7 @@ namespace {
 
 enum { ALLE_VL, ALLE_TL, EINZELN_VL, EINZELN_TL, MAXU_VL, MAXU_TL };
 
-class MehrfachUrteilTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
-  runs13::MeldungsScope meldungen;
-};
+using MehrfachUrteilTest = runs13::LaufTest;
 
 TEST_F(MehrfachUrteilTest, StagesWithoutDataAreNoPartOfTheVerdict) {
   for (bool maxZug : {false, true}) {

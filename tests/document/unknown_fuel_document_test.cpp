@@ -7,12 +7,8 @@
 
 namespace {
 
-class UnbekannterBrennstoffDokument : public ::testing::Test {
+class UnbekannterBrennstoffDokument : public runs13::LaufTest {
  protected:
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
   // The sample fuels without the one of number `ohne`.
   static void LadeOhne(int ohne) {
     ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
@@ -21,7 +17,6 @@ class UnbekannterBrennstoffDokument : public ::testing::Test {
       if (BrennstoffListe.Get(i)->BRSTNR != ohne) rest.Add(*BrennstoffListe.Get(i));
     BrennstoffListe = rest;
   }
-  runs13::MeldungsScope meldungen;
 };
 
 TEST_F(UnbekannterBrennstoffDokument, OpensIncompleteAndIsNotCalculatedWithAnotherFuel) {

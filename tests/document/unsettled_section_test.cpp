@@ -8,15 +8,7 @@
 
 namespace {
 
-class UnruhigerAbschnittTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
-  runs13::MeldungsScope meldungen;
-};
+using UnruhigerAbschnittTest = runs13::LaufTest;
 
 TEST_F(UnruhigerAbschnittTest, SingleOccupancyEndsWithoutSolution) {
   struct Fall {

@@ -11,14 +11,8 @@
 
 namespace {
 
-class Partnerlauf : public exch14::Umgebung {
+class Partnerlauf : public exch14::PartnerUmgebung {
  protected:
-  void SetUp() override {
-    Umgebung::SetUp();
-    AustauschModus().partner = 1;
-    AustauschModus().partnerEin = Pfad("anfrage.txt");
-    AustauschModus().partnerAus = Pfad("antwort.txt");
-  }
   void Anfrage(const std::string& name) {
     std::filesystem::copy_file(std::string(QK_TEST_DATA) + "/exchange/" + name, AustauschModus().partnerEin);
   }

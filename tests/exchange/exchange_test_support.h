@@ -84,6 +84,17 @@ class Umgebung : public ::testing::Test {
   std::vector<std::vector<std::string>> gestartet_;
 };
 
+// Partner mode with its request and answer files in the test's folder.
+class PartnerUmgebung : public Umgebung {
+ protected:
+  void SetUp() override {
+    Umgebung::SetUp();
+    AustauschModus().partner = 1;
+    AustauschModus().partnerEin = Pfad("anfrage.txt");
+    AustauschModus().partnerAus = Pfad("antwort.txt");
+  }
+};
+
 // The sample heat-generator table of the build as the program's table while the object lives.
 class BeispielWaermeTabelle {
  public:

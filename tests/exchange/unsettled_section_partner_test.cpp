@@ -8,18 +8,15 @@
 
 namespace {
 
-class PartnerUnruhig : public exch14::Umgebung {
+class PartnerUnruhig : public exch14::PartnerUmgebung {
  protected:
   void SetUp() override {
-    Umgebung::SetUp();
-    AustauschModus().partner = 1;
-    AustauschModus().partnerEin = Pfad("anfrage.txt");
-    AustauschModus().partnerAus = Pfad("antwort.txt");
+    PartnerUmgebung::SetUp();
     ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
   }
   void TearDown() override {
     BrennstoffListe.Clear();
-    Umgebung::TearDown();
+    PartnerUmgebung::TearDown();
   }
   runs13::MeldungsScope meldungen_;
 };
