@@ -8,6 +8,7 @@
 #include "calc/pipe_limits.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "foundation/units.h"
@@ -335,8 +336,16 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     if (m_MitPfMax.m_nWert) pruefe(m_PfMaxTL);
   }
   // The set-value group is an operating point of its own; it is checked whenever set-value
-  // operation is on, not only together with the part load.
-  if (m_Einstellwert.m_nWert) pruefe(m_QnEW);
+  // operation is on, not only together with the part load, and as a whole like the two loads:
+  // its firing values come from the set output and reach the calculation as they are.
+  if (m_Einstellwert.m_nWert) {
+    pruefe(m_VolFlag ? static_cast<CWerte&>(m_VolEW) : m_QnEW);
+    if (m_VolFlag == 0) pruefe(m_QfFlag ? static_cast<CWerte&>(m_QfEW) : m_EtaEW);
+    if (art != 2) pruefe(m_O2Flag ? static_cast<CWerte&>(m_O2EW) : m_CO2EW);
+    pruefe(m_MEW);
+    pruefe(m_TwEW);
+    pruefe(m_PwuFlag ? static_cast<CWerte&>(m_PwuEW) : m_PwEW);
+  }
   if (m_QForm.m_nWert == 0 || m_QForm.m_nWert == 1) {
     pruefe(m_Dh);
   } else if (m_QForm.m_nWert == 2) {
@@ -367,7 +376,7 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 
 double CWaerme::GetEintrittsQuerschnitt() {
   if (m_Flaeche.m_dWert > 0.0) return m_Flaeche.m_dWert;
-  return m_dStutzenD * m_dStutzenD * PI_MODUL / 4;
+  return m_dStutzenD * m_dStutzenD * phys::kPi / 4;
 }
 
 const CBrennstoff* CWaerme::Brennstoff() const { return BrennstoffListe.Get(m_nBrennstoff); }

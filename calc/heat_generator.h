@@ -298,6 +298,12 @@ class CWaerme : public CModul, public CQUARNBase {
   bool SetzeStandardKennlinie();
 
   // --- connector ---
+  // The connector's dimensions for the connecting piece that leaves the appliance: diameter and
+  // clear widths 1 and 2 [m], and the combustion-air connector's diameter as the shaft diameter
+  // (shaft clear widths 0). Only for complete input (state 1); otherwise nothing is written and
+  // the answer is false.
+  bool GetStutzenMasse(double& dh, double& a, double& b, double& mantelDh, double& mantelA,
+                       double& mantelB) const;
   // Stores the neighbour's connection fitting (kind, ζ, angle [°]) and hands back the own.
   void TauscheAnschluss(int& art, double& wert1, double& wert2) override;
   // ζ of the transition from the connector into the module below (m_dZetaStutzen) by the

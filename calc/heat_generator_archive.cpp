@@ -5,6 +5,7 @@
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "foundation/fuel_list.h"
+#include "foundation/physical_constants.h"
 #include "platform/archive/archive.h"
 
 namespace {
@@ -124,6 +125,9 @@ void CWaerme::Serialize(plat::Archive& ar) {
   // One record per operating state in each list.
   if (laden) {
     if (m_LetzterZustand < -1) m_LetzterZustand = -1;
+    // Each state takes at least a few bytes per list in the file; a count the rest of the file
+    // cannot hold is refused before the records are made.
+    ar.CheckCount(m_LetzterZustand + 1, 0x7FFF, v >= 5 ? 16 : 8, "Betriebszustände");
     CGrunddaten* gd = m_pAufBau != nullptr ? &m_pAufBau->GetGrunddaten() : nullptr;
     m_ZustaendeOhne.assign(static_cast<std::size_t>(m_LetzterZustand + 1), CZustand());
     m_ZustaendeMit.assign(static_cast<std::size_t>(m_LetzterZustand + 1), CZustand());
@@ -193,8 +197,7 @@ void CWaerme::Serialize(plat::Archive& ar) {
   } else if (laden) {
     // Free cross-section of the air side: the annulus around the connector (grown by 2 mm in
     // each dimension) for a concentric connection, the whole duct for a separate one.
-    const double pi = 3.141592654;
-    const double aussen = pi / 4 * m_DhLuft.m_dWert * m_DhLuft.m_dWert;
+    const double aussen = phys::kPi / 4 * m_DhLuft.m_dWert * m_DhLuft.m_dWert;
     // The connector's own cross-section by its form (an oval is an ellipse, not a circle); a
     // square whose side was never stored separately has it in the diameter.
     const double seite1 = m_QForm.m_nWert == 1 && m_Seite1.m_dWert <= 0.0 ? m_Dh.m_dWert : m_Seite1.m_dWert;

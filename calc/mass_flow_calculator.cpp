@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "platform/archive/archive.h"
 
@@ -185,7 +186,8 @@ void CCalcMassenstrom::Berechne() {
   }
   if (m_Luftmenge.m_dWert == 0.0) m_Luftmenge.m_dWert = hu * 2.6 * 3600 / 10000;
   m_NormVolumenstrom.m_dWert = m_Lambda.m_dWert * m_Luftmenge.m_dWert * m_Brennstoffmenge.m_dWert;
-  m_BetriebsVolumen.m_dWert = m_NormVolumenstrom.m_dWert * (m_Abgastemperatur.m_dWert + 273.15) / 273.15;
+  m_BetriebsVolumen.m_dWert =
+      m_NormVolumenstrom.m_dWert * phys::Kelvin(m_Abgastemperatur.m_dWert) / phys::kKelvinOffset;
 
   for (CWDouble* w : {&m_Brennstoffmenge, &m_Nennleistung, &m_Feuerungsleistung, &m_NormVolumenstrom,
                       &m_BetriebsVolumen, &m_EnthalpieDampf, &m_EnthalpieWasser, &m_Verdampfung})

@@ -11,6 +11,7 @@
 #include "calc/pipe.h"
 #include "calc/transfer_opening.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 
 namespace {
 
@@ -358,7 +359,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   const double alphaI = rec.m_AlphaI.m_dWert;
   const double wdw = m_Wdw.m_dWert;
   const double to = rec.m_TAustritt.m_dWert;
-  rec.m_RhoE.m_dWert = pL / rLetzt / (tIn + 273.15);
+  rec.m_RhoE.m_dWert = pL / rLetzt / phys::Kelvin(tIn);
   // A feeder without a cross-section would make the inlet velocity infinite; the section's own
   // area stands in for it.
   const double aEin = g.m_dQuerschnitt > 0 ? g.m_dQuerschnitt : m_A.m_dWert;
@@ -374,7 +375,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   } else {
     rec.m_TSchichtEin[0].m_dWert = tie - wdw * k * (tIn - tu);
   }
-  rec.m_RhoA.m_dWert = pL / rec.m_R.m_dWert / (to + 273.15);
+  rec.m_RhoA.m_dWert = pL / rec.m_R.m_dWert / phys::Kelvin(to);
   rec.m_WA.m_dWert = m_A.m_dWert > 0 ? mSum / m_A.m_dWert / rec.m_RhoA.m_dWert : 0.0;
   rec.BerechneWaermeinhalte(mSum);
   const double tio = to - k / alphaI * (to - tu);
@@ -439,7 +440,7 @@ bool CRohr::BerechneAbschnitt(CRechnen& rec, double tu, double sh, CAbgasZustand
   const CGrunddaten& gd = Grunddaten();
   const double aL = m_pVerbLuft != nullptr ? m_pVerbLuft->m_A.m_dWert : 0.0;
   auto luft = [&](double temp, CWDouble& rho, CWDouble& w) {
-    rho.m_dWert = gd.GetLuftdruck() / gd.GetRL() / (temp + 273.15);
+    rho.m_dWert = gd.GetLuftdruck() / gd.GetRL() / phys::Kelvin(temp);
     w.m_dWert = aL > 0 && rho.m_dWert > 0 ? g.m_dLuftMassenstrom / aL / rho.m_dWert : 0.0;
   };
   luft(rec.m_TLuftAustritt.m_dWert, rec.m_RhoLA, rec.m_WLA);

@@ -1,5 +1,7 @@
 #include "calc/results.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "calc/document_query.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kJa = 252;
 constexpr int kNein = 253;
+constexpr int kKeineLoesung = 10914;
 
 void SerializeDinFlag(plat::Archive& ar, std::uint8_t& flag) {
   if (ar.IsStoring()) {
@@ -78,8 +81,15 @@ void CErgebnis::SetzeBedingungen() {
 }
 
 void CErgebnis::SetzeTexte() {
-  TextDruck = LoadString(IstDruckErfuellt() ? kJa : kNein);
-  TextTemp = LoadString(IstTemperaturErfuellt() ? kJa : kNein);
+  // Values that are not finite mean the calculation found no solution; saying "no" would suggest
+  // a result that merely misses its limit.
+  auto endlich = [](std::initializer_list<double> v) {
+    for (double x : v)
+      if (!std::isfinite(x)) return false;
+    return true;
+  };
+  TextDruck = endlich({Pz, Pze, PB}) ? LoadString(IstDruckErfuellt() ? kJa : kNein) : LoadString(kKeineLoesung);
+  TextTemp = endlich({Tiob, Tg}) ? LoadString(IstTemperaturErfuellt() ? kJa : kNein) : LoadString(kKeineLoesung);
 }
 
 void CErgebnis::Serialize(plat::Archive& ar) {
@@ -226,17 +236,17 @@ int CErgebnis_MF::IstErfuellt(int art) const {
           const CErgebnisEintrag& e = Stufe[s].Eintrag(i, j);
           if (GiltNicht(e)) continue;
           if (!e.Gueltig) return 0;
-          if (e.mtat - e.m < 0) return 0;
-          if (unterdruck && e.Pz - e.PB < 0) return 0;
+          if (!IstReserveErfuellt(e.mtat - e.m)) return 0;
+          if (unterdruck && !IstReserveErfuellt(e.Pz - e.PB)) return 0;
         }
     }
-    if (PPruefen == 1 && PWert - PGrenze < 0) return 0;
+    if (PPruefen == 1 && !IstReserveErfuellt(PWert - PGrenze)) return 0;
     return 1;
   }
   if (art == 9) {
     for (const auto& a : Abschnitte) {
-      if (a.Tiob - a.Tg < 0) return 0;
-      if (a.WertC - a.GrenzeC < 0) return 0;
+      if (!IstReserveErfuellt(a.Tiob - a.Tg)) return 0;
+      if (!IstReserveErfuellt(a.WertC - a.GrenzeC)) return 0;
     }
     return 1;
   }
@@ -264,18 +274,19 @@ int CErgebnis_MF::IstErfuelltNach(int art) const {
     return 1;
   };
   switch (art) {
-    case 0: return pruefeStufen({0, 1}, [](const CErgebnisEintrag& e) { return e.mtat - e.m < 0; });
-    case 2: return pruefeStufen({2, 3}, [](const CErgebnisEintrag& e) { return e.mtat - e.m < 0; });
+    case 0: return pruefeStufen({0, 1}, [](const CErgebnisEintrag& e) { return !IstReserveErfuellt(e.mtat - e.m); });
+    case 2: return pruefeStufen({2, 3}, [](const CErgebnisEintrag& e) { return !IstReserveErfuellt(e.mtat - e.m); });
     case 4:
       if (!unterdruck) return 1;
-      return pruefeStufen({0, 1, 2, 3}, [](const CErgebnisEintrag& e) { return e.Pz - e.PB < 0; });
+      return pruefeStufen({0, 1, 2, 3}, [](const CErgebnisEintrag& e) { return !IstReserveErfuellt(e.Pz - e.PB); });
     case 9:
       return Abschnitte.empty() ? 1 : IstErfuellt(9);
     case 16:
     case 17:
-      return pruefeStufen({art == 16 ? 4 : 5},
-                          [](const CErgebnisEintrag& e) { return e.mtat - e.m < 0 || e.PzeMax - e.Pz < 0; });
-    case 18: return PPruefen == 1 && PWert < PGrenze ? 0 : 1;
+      return pruefeStufen({art == 16 ? 4 : 5}, [](const CErgebnisEintrag& e) {
+        return !IstReserveErfuellt(e.mtat - e.m) || !IstReserveErfuellt(e.PzeMax - e.Pz);
+      });
+    case 18: return PPruefen == 1 && !IstReserveErfuellt(PWert - PGrenze) ? 0 : 1;
     default: return 1;
   }
 }

@@ -16,6 +16,10 @@
 
 class CAufBauE;
 
+// A requirement holds when its reserve (available minus needed) is a finite number not below
+// zero. A value that is not finite comes from a calculation without a solution and fails.
+inline bool IstReserveErfuellt(double reserve) { return reserve >= 0 && reserve <= 1.0e300; }
+
 // One operating state of a single occupancy. Pressures [Pa], temperatures [°C], velocities [m/s].
 class CErgebnis : public CObject {
  public:

@@ -90,6 +90,9 @@ void CImportWaerme::ParseText(std::string_view text) {
       if (plat::ToUpper(key) == "DABGAS") m_dAbgasD = Zahl(wert);
       continue;
     }
+    const std::string_view name(treffer->name);
+    if (name.rfind("BRST1_", 0) == 0) m_bStufe1Beschrieben = true;
+    if (name.rfind("BRST2_", 0) == 0) m_bStufe2Beschrieben = true;
     switch (treffer->art) {
       case Art::Text: *static_cast<std::string*>(treffer->ziel) = std::string(wert); break;
       case Art::Int: *static_cast<std::int32_t*>(treffer->ziel) = Ganzzahl(wert); break;

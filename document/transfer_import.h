@@ -78,6 +78,10 @@ class CImportWaerme : public CWaerme {
   double m_dAbgasD = 0.0;        // "DABGAS" flue-gas diameter of both stages [m]
   // Working values of the automatic processing.
   std::array<double, 8> m_dArbeitswerte{};
+  // Whether the text named a key of burner stage 1 ("BRST1_...") or stage 2 ("BRST2_..."): a
+  // request may describe one stage only, and a stage it does not describe is not taken over.
+  bool m_bStufe1Beschrieben = false;
+  bool m_bStufe2Beschrieben = false;
 
  private:
   // One stage's values, so that both take-overs run the same steps.

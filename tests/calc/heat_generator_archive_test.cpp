@@ -10,6 +10,7 @@
 
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
+#include "foundation/physical_constants.h"
 #include "fuel_fixture.h"
 #include "platform/archive/archive.h"
 
@@ -139,8 +140,6 @@ void Lies(const AlterSatz& s, CWaerme& w) {
   SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
-constexpr double kPi = 3.141592654;
-
 }  // namespace
 
 TEST(WaermeerzeugerArchivAlt, AirSideCrossSectionOfVersion117) {
@@ -152,15 +151,15 @@ TEST(WaermeerzeugerArchivAlt, AirSideCrossSectionOfVersion117) {
     double erwartet;  // [m²]
   } faelle[] = {
       // concentric round: π/4·(0.2² − 0.102²) = 0.0232446
-      {"round, concentric", 0, 1, 0.1, 0, 0, kPi / 4 * (0.04 - 0.102 * 0.102)},
-      {"round, separate", 0, 2, 0.1, 0, 0, kPi / 4 * 0.04},
+      {"round, concentric", 0, 1, 0.1, 0, 0, phys::kPi / 4 * (0.04 - 0.102 * 0.102)},
+      {"round, separate", 0, 2, 0.1, 0, 0, phys::kPi / 4 * 0.04},
       {"no connection", 0, 0, 0.1, 0, 0, 0.0},
       // rectangle 0.1 × 0.05 grown to 0.102 × 0.052
-      {"rectangular, concentric", 2, 1, 0.0667, 0.1, 0.05, kPi / 4 * 0.04 - 0.102 * 0.052},
+      {"rectangular, concentric", 2, 1, 0.0667, 0.1, 0.05, phys::kPi / 4 * 0.04 - 0.102 * 0.052},
       // square of side 0.1 grown to 0.102
-      {"square, concentric", 1, 1, 0.1, 0.1, 0, kPi / 4 * 0.04 - 0.102 * 0.102},
+      {"square, concentric", 1, 1, 0.1, 0.1, 0, phys::kPi / 4 * 0.04 - 0.102 * 0.102},
       // oval 0.12 × 0.08 grown to 0.122 × 0.082: π/4·a·b
-      {"oval, concentric", 3, 1, 0.096, 0.12, 0.08, kPi / 4 * 0.04 - kPi / 4 * 0.122 * 0.082},
+      {"oval, concentric", 3, 1, 0.096, 0.12, 0.08, phys::kPi / 4 * 0.04 - phys::kPi / 4 * 0.122 * 0.082},
   };
   for (const Fall& f : faelle) {
     AlterSatz s;
@@ -199,7 +198,7 @@ TEST(WaermeerzeugerArchivAlt, Version87SetsAirRatioAndConnection) {
     EXPECT_EQ(w.m_LuftVerhaeltnis.m_dWert, 0.9);
     EXPECT_EQ(w.m_LuftAnschluss.m_nWert, dhLuft > 0 ? 1 : 0);
     EXPECT_EQ(w.m_Reserviert, 0);
-    EXPECT_NEAR(w.m_LuftFlaeche.m_dWert, dhLuft > 0 ? kPi / 4 * (0.04 - 0.102 * 0.102) : 0.0, 1e-9);
+    EXPECT_NEAR(w.m_LuftFlaeche.m_dWert, dhLuft > 0 ? phys::kPi / 4 * (0.04 - 0.102 * 0.102) : 0.0, 1e-9);
   }
 }
 

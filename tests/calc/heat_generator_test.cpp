@@ -14,8 +14,9 @@
 #include "calc/heat_generator.h"
 #include "calc_test_support.h"
 #include "foundation/helpers.h"
-#include "platform/archive/archive.h"
+#include "foundation/physical_constants.h"
 #include "pipe_test_support.h"
+#include "platform/archive/archive.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST(Waermeerzeuger, StatePerOperatingState) {
   EXPECT_EQ(g->Gas(1).m_dT, 120.0);
   EXPECT_EQ(g->Gas(1).m_dCO2, 9.0);
   EXPECT_NEAR(g->m_dLuftMassenstrom, 0.9 * w.m_MVL.m_dWert, 1e-15);
-  EXPECT_NEAR(g->m_dQuerschnitt, 3.141592654 / 4 * 0.13 * 0.13, 1e-12);
+  EXPECT_NEAR(g->m_dQuerschnitt, phys::kPi / 4 * 0.13 * 0.13, 1e-12);
   EXPECT_EQ(w.m_MEW.m_dWert, w.m_MVL.m_dWert);  // set value off: full load copied into the set value
   g = w.Berechnen(nullptr, BZ_TEILLAST, 1, nullptr, 0);
   EXPECT_NEAR(g->m_dMassenstrom, w.m_MTL.m_dWert, 1e-15);
@@ -602,7 +603,7 @@ std::string TagtextEinesKessels() {
 }  // namespace
 
 TEST(WaermeerzeugerTagtext, MatchesTheGoldenText) {
-  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat10/wrz_tagtext.txt";
+  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat_generator_output/wrz_tagtext.txt";
   const std::string ist = TagtextEinesKessels();
   const std::string soll = LiesDatei(pfad);
   EXPECT_EQ(ist, soll) << "full text:\n" << ist << "\nexpected:\n" << soll;

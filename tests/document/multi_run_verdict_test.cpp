@@ -8,12 +8,12 @@ namespace {
 
 enum { ALLE_VL, ALLE_TL, EINZELN_VL, EINZELN_TL, MAXU_VL, MAXU_TL };
 
-using MehrfachUrteilTest = runs13::LaufTest;
+using MehrfachUrteilTest = run_support::LaufTest;
 
 TEST_F(MehrfachUrteilTest, StagesWithoutDataAreNoPartOfTheVerdict) {
   for (bool maxZug : {false, true}) {
     SCOPED_TRACE(::testing::Message() << "max. draught option " << maxZug);
-    auto doc = runs13::BaueMehrfach(3);
+    auto doc = run_support::BaueMehrfach(3);
     for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i) doc->m_arrWaerme[i]->m_MitPfMax.m_nWert = maxZug ? 1 : 0;
     doc->OnBerechnung();
     ASSERT_EQ(doc->m_bBerechnet, 1);
