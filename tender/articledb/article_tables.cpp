@@ -45,6 +45,42 @@ int SeekExactArtNr(CTabBase& table, const CTabColumn& artnr, std::string_view as
   return rc == db::kSuccess ? db::kAfter : rc;
 }
 
+// The fields that SONDERAR and ARTIKEL share, read into and written from an article record.
+template <class Tab>
+void ReadArticleFields(const Tab& t, CZVArtikel& art) {
+  art.m_ArtNr = TrimBoth(Str4ToCString(t.m_ARTNR));
+  art.m_SysNr = t.m_SYSNR.Int();
+  art.m_Match = TrimBoth(Str4ToCString(t.m_MATCH));
+  art.m_Durchm = t.m_DURCHM.Int();
+  art.m_Sort = TrimBoth(Str4ToCString(t.m_SORT));
+  art.m_ArtBez1 = TrimBoth(Str4ToCString(t.m_ARTBEZ1));
+  art.m_ArtBez2 = TrimBoth(Str4ToCString(t.m_ARTBEZ2));
+  art.m_ArtGr = t.m_ARTGR.Int();
+  art.m_ME = t.m_ME.Int();
+  art.m_PE = t.m_PE.Int();
+  art.m_PreisDM = Cents(t.m_VKPREIS.Double());
+  art.m_PreisEuro = Cents(t.m_EURO.Double());
+  art.m_MaszNr = t.m_MASZNR.Int();
+  art.m_Gewicht = t.m_GEWICHT.Double();
+}
+
+template <class Tab>
+void WriteArticleFields(Tab& t, const CZVArtikel& art) {
+  t.m_ARTNR.Assign(art.m_ArtNr.Text());
+  t.m_SYSNR.assignLong(art.m_SysNr);
+  t.m_MATCH.Assign(art.m_Match.Text());
+  t.m_DURCHM.assignLong(art.m_Durchm);
+  t.m_SORT.Assign(art.m_Sort.Text());
+  t.m_ARTBEZ1.Assign(art.m_ArtBez1.Text());
+  t.m_ARTBEZ2.Assign(art.m_ArtBez2.Text());
+  t.m_ARTGR.assignLong(art.m_ArtGr);
+  t.m_ME.Assign(std::to_string(art.m_ME));
+  t.m_PE.Assign(std::to_string(art.m_PE));
+  t.m_VKPREIS.assignDouble(art.m_PreisDM / 100.0);
+  t.m_EURO.assignDouble(art.m_PreisEuro / 100.0);
+  t.m_MASZNR.assignLong(art.m_MaszNr);
+}
+
 }  // namespace
 
 std::string PadArtNr(std::string_view artNr, int width) {
@@ -103,36 +139,11 @@ void CSONDERART::ToVelkArtikel(CVelkArtikelDaten& line) const {
 }
 
 void CSONDERART::ToZVArtikel(CZVArtikel& art) const {
-  art.m_ArtNr = TrimBoth(Str4ToCString(m_ARTNR));
-  art.m_SysNr = m_SYSNR.Int();
-  art.m_Match = TrimBoth(Str4ToCString(m_MATCH));
-  art.m_Durchm = m_DURCHM.Int();
-  art.m_Sort = TrimBoth(Str4ToCString(m_SORT));
-  art.m_ArtBez1 = TrimBoth(Str4ToCString(m_ARTBEZ1));
-  art.m_ArtBez2 = TrimBoth(Str4ToCString(m_ARTBEZ2));
-  art.m_ArtGr = m_ARTGR.Int();
-  art.m_ME = m_ME.Int();
-  art.m_PE = m_PE.Int();
-  art.m_PreisDM = Cents(m_VKPREIS.Double());
-  art.m_PreisEuro = Cents(m_EURO.Double());
-  art.m_MaszNr = m_MASZNR.Int();
-  art.m_Gewicht = m_GEWICHT.Double();
+  ReadArticleFields(*this, art);
 }
 
 void CSONDERART::SetFelder(const CZVArtikel& art) {
-  m_ARTNR.Assign(art.m_ArtNr.Text());
-  m_SYSNR.assignLong(art.m_SysNr);
-  m_MATCH.Assign(art.m_Match.Text());
-  m_DURCHM.assignLong(art.m_Durchm);
-  m_SORT.Assign(art.m_Sort.Text());
-  m_ARTBEZ1.Assign(art.m_ArtBez1.Text());
-  m_ARTBEZ2.Assign(art.m_ArtBez2.Text());
-  m_ARTGR.assignLong(art.m_ArtGr);
-  m_ME.Assign(std::to_string(art.m_ME));
-  m_PE.Assign(std::to_string(art.m_PE));
-  m_VKPREIS.assignDouble(art.m_PreisDM / 100.0);
-  m_EURO.assignDouble(art.m_PreisEuro / 100.0);
-  m_MASZNR.assignLong(art.m_MaszNr);
+  WriteArticleFields(*this, art);
   m_GEWICHT.assignDouble(art.m_Gewicht);
 }
 
@@ -366,22 +377,9 @@ int CARTIKEL::SeekMatch(std::string_view match) {
 int CARTIKEL::SeekNext(std::string_view key) { return CTabBase::SeekNext(key); }
 
 void CARTIKEL::ToZVArtikel(CZVArtikel& art) const {
-  art.m_ArtNr = TrimBoth(Str4ToCString(m_ARTNR));
-  art.m_IdentNr = CQUARNString(m_IDENTNR.Field().Str());
-  art.m_SysNr = m_SYSNR.Int();
-  art.m_Match = TrimBoth(Str4ToCString(m_MATCH));
-  art.m_Durchm = m_DURCHM.Int();
-  art.m_Sort = TrimBoth(Str4ToCString(m_SORT));
-  art.m_ArtBez1 = TrimBoth(Str4ToCString(m_ARTBEZ1));
-  art.m_ArtBez2 = TrimBoth(Str4ToCString(m_ARTBEZ2));
-  art.m_ArtGr = m_ARTGR.Int();
-  art.m_ME = m_ME.Int();
-  art.m_PE = m_PE.Int();
-  art.m_PreisDM = Cents(m_VKPREIS.Double());
-  art.m_PreisEuro = Cents(m_EURO.Double());
-  art.m_MaszNr = m_MASZNR.Int();
+  ReadArticleFields(*this, art);
+  art.m_IdentNr = CQUARNString(m_IDENTNR.Field().Str());  // every character, trailing blanks too
   art.m_Zusatz = TrimBoth(m_ZUSATZ.MemoText());
-  art.m_Gewicht = m_GEWICHT.Double();
 }
 
 void CARTIKEL::ToVelkArtikel(CVelkArtikelDaten& line) const {
@@ -404,19 +402,8 @@ void CARTIKEL::ToVelkArtikel(CVelkArtikelDaten& line) const {
 }
 
 void CARTIKEL::SetFelder(const CZVArtikel& art) {
-  m_ARTNR.Assign(art.m_ArtNr.Text());
-  m_SYSNR.assignLong(art.m_SysNr);
-  m_MATCH.Assign(art.m_Match.Text());
-  m_DURCHM.assignLong(art.m_Durchm);
-  m_SORT.Assign(art.m_Sort.Text());
-  m_ARTBEZ1.Assign(art.m_ArtBez1.Text());
-  m_ARTBEZ2.Assign(art.m_ArtBez2.Text());
-  m_ARTGR.assignLong(art.m_ArtGr);
-  m_ME.Assign(std::to_string(art.m_ME));
-  m_PE.Assign(std::to_string(art.m_PE));
-  m_VKPREIS.assignDouble(art.m_PreisDM / 100.0);
-  m_EURO.assignDouble(art.m_PreisEuro / 100.0);
-  m_MASZNR.assignLong(art.m_MaszNr);
+  // IDENTNR, ZUSATZ, GEWICHT, ENABLE, DM2 and BAUTEILNR are kept as the catalogue has them.
+  WriteArticleFields(*this, art);
 }
 
 int CARTIKEL::RunQuery(std::string_view query, std::string_view sort) {
