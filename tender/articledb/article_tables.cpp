@@ -138,9 +138,7 @@ void CSONDERART::ToVelkArtikel(CVelkArtikelDaten& line) const {
   line.ListeEUR = line.KatalogEUR = m_EURO.Double();
 }
 
-void CSONDERART::ToZVArtikel(CZVArtikel& art) const {
-  ReadArticleFields(*this, art);
-}
+void CSONDERART::ToZVArtikel(CZVArtikel& art) const { ReadArticleFields(*this, art); }
 
 void CSONDERART::SetFelder(const CZVArtikel& art) {
   WriteArticleFields(*this, art);
