@@ -35,12 +35,15 @@ int SeekExactArtNr(CTabBase& table, const CTabColumn& artnr, std::string_view as
   const std::string nr = TrimmedAsked(asked);
   if (nr.empty()) return -1;
   if (CharCount(nr) > width) return db::kAfter;  // cannot be stored, so it is not there
-  table.SelectTag("PRIMKEY");
-  int rc = table.Seek(PadArtNr(nr, width));
+  if (!table.IsOpen()) return db::kEof;
+  const db::Tag* selected = table.Data()->SelectedTag();
+  if (!selected || selected->Name() != "PRIMKEY") table.SelectTag("PRIMKEY");
+  const std::string key = PadArtNr(nr, width);
+  int rc = table.Seek(key);
   // A unique-25 tag keeps one record per key, a plain tag may hold repeats: take the first live one.
   while (rc == db::kSuccess) {
     if (!table.Data()->Deleted() && Str4ToCString(artnr) == nr) return 0;
-    rc = table.SeekNext(PadArtNr(nr, width));
+    rc = table.SeekNext(key);
   }
   return rc == db::kSuccess ? db::kAfter : rc;
 }
