@@ -48,16 +48,29 @@ int SeekExactArtNr(CTabBase& table, const CTabColumn& artnr, std::string_view as
   return rc == db::kSuccess ? db::kAfter : rc;
 }
 
+// A character field's text trimmed like CQUARNString::Trim('B') (cut at the first control
+// character, blanks removed on both sides), converted once from the stored bytes: the article
+// reads run for every line a tender takes from the catalogue.
+void AssignTrimmed(CQUARNString& out, const CTabColumn& column) {
+  std::string_view raw = column.Field().Raw();
+  std::size_t end = 0;
+  while (end < raw.size() && static_cast<unsigned char>(raw[end]) >= 0x20) ++end;
+  raw = raw.substr(0, end);
+  const std::size_t first = raw.find_first_not_of(' ');
+  raw = first == std::string_view::npos ? std::string_view() : raw.substr(first, raw.find_last_not_of(' ') - first + 1);
+  out.Traditional(plat::Cp1252ToUtf8(raw).c_str());
+}
+
 // The fields that SONDERAR and ARTIKEL share, read into and written from an article record.
 template <class Tab>
 void ReadArticleFields(const Tab& t, CZVArtikel& art) {
-  art.m_ArtNr = TrimBoth(Str4ToCString(t.m_ARTNR));
+  AssignTrimmed(art.m_ArtNr, t.m_ARTNR);
   art.m_SysNr = t.m_SYSNR.Int();
-  art.m_Match = TrimBoth(Str4ToCString(t.m_MATCH));
+  AssignTrimmed(art.m_Match, t.m_MATCH);
   art.m_Durchm = t.m_DURCHM.Int();
-  art.m_Sort = TrimBoth(Str4ToCString(t.m_SORT));
-  art.m_ArtBez1 = TrimBoth(Str4ToCString(t.m_ARTBEZ1));
-  art.m_ArtBez2 = TrimBoth(Str4ToCString(t.m_ARTBEZ2));
+  AssignTrimmed(art.m_Sort, t.m_SORT);
+  AssignTrimmed(art.m_ArtBez1, t.m_ARTBEZ1);
+  AssignTrimmed(art.m_ArtBez2, t.m_ARTBEZ2);
   art.m_ArtGr = t.m_ARTGR.Int();
   art.m_ME = t.m_ME.Int();
   art.m_PE = t.m_PE.Int();
