@@ -74,15 +74,15 @@ void CZenthorApp::ReadUserData() {
   }
 }
 
-bool CZenthorApp::HasCrashCopy() const {
-  std::ifstream f(CZenthorDoc::CrashPfad(), std::ios::binary);
-  return f.is_open();
-}
+bool CZenthorApp::HasCrashCopy() const { return !CZenthorDoc::ZurueckgelasseneCrashKopien().empty(); }
 
 bool CZenthorApp::AskRestoreCrashCopy() {
   if (QMessageBox(FormatString(10968, {APP_NAME}), {}, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  const std::vector<std::string> kopien = CZenthorDoc::ZurueckgelasseneCrashKopien();
+  if (kopien.empty()) return false;
   m_bNeueBerechnung = 0;
   m_bWiederherstellen = true;
+  m_strWiederherstellen = kopien.front();
   OnFileNew();
   return true;
 }
@@ -204,14 +204,8 @@ int CZenthorApp::ExitInstance() {
     DestroyDdeServer();
     m_bDdeGestartet = false;
   }
-  // A job that runs beside the interactive program must not take that program's crash-recovery
-  // copy away: a job removes only a copy written since it started (by its own calculation).
-  bool loeschen = !LaeuftOhneBenutzer();
-  if (!loeschen) {
-    struct stat st {};
-    loeschen = ::stat(CZenthorDoc::CrashPfad().c_str(), &st) == 0 && st.st_mtime >= m_tStart;
-  }
-  if (loeschen) CZenthorDoc::LoescheCrashKopie();
+  // Each process removes only its own crash-recovery copy; those of other windows and jobs stay.
+  CZenthorDoc::LoescheCrashKopie();
   return m_nJobStatus > 0 ? m_nJobStatus : 0;
 }
 
@@ -275,7 +269,8 @@ CZenthorDoc* CZenthorApp::OnFileNew() {
   } else if (m_bWiederherstellen) {
     m_bWiederherstellen = false;
     std::string fehler;
-    if (!doc->LadeCrashKopie(&fehler) && !fehler.empty()) QMessageBox(fehler, {}, MB_OK | MB_ICONEXCLAMATION);
+    if (!doc->UebernimmCrashKopie(m_strWiederherstellen, &fehler) && !fehler.empty())
+      QMessageBox(fehler, {}, MB_OK | MB_ICONEXCLAMATION);
     doc->SetModifiedFlag(true);
   } else if (m_bNeueBerechnung) {
     doc->SetModifiedFlag(true);

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "foundation/physical_constants.h"
+
 namespace {
 
 void Setze(CWDouble& v, double x) { v.m_dWert = x; }
-
-// Reference pressure of the outside-air formula [Pa].
-constexpr double kBezugsdruck = 97000.0;
-constexpr double kG = 9.81;  // gravitational acceleration [m/s²]
 
 }  // namespace
 
@@ -21,7 +19,7 @@ CGrunddaten::CGrunddaten() {
   Setze(m_TZugMax, -15.0);
   Setze(m_Se, 1.5);
   Setze(m_Sh, 0.5);
-  Setze(m_R, 288.0);
+  Setze(m_R, phys::kGasConstantAir);
   m_dVorschlagSe = 1.5;
   m_dVorschlagSh = 0.5;
   m_dFaktor09 = 0.9;
@@ -38,8 +36,8 @@ void CGrunddaten::BerechneLuftdaten() {
   const double rl = GetRL();
   const double temps[3] = {m_Tl.m_dWert, m_Tl_neb.m_dWert, m_TZugMax.m_dWert};
   for (int i = 0; i < 3; ++i) {
-    const double tk = temps[i] + 273.15;
-    const double p = kBezugsdruck * std::exp(-kG * GetHoehe() / rl / tk);
+    const double tk = phys::Kelvin(temps[i]);
+    const double p = phys::kReferencePressure * std::exp(-phys::kGravity * GetHoehe() / rl / tk);
     m_Luftdruck[i].m_dWert = p;
     m_Luftdichte[i].m_dWert = p / rl / tk;
   }

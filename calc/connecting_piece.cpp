@@ -8,6 +8,7 @@
 #include "calc/pipe_limits.h"
 #include "foundation/database.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/tab_product_systems.h"
 #include "foundation/value_context.h"

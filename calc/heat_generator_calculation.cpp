@@ -10,6 +10,7 @@
 #include "calc/installation_structure.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "platform/profile/profile.h"
 
 namespace {
@@ -405,7 +406,7 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     CGasBlock& blk = m_Zustand.Gas(variante);
     m_Stoff.m_nFeuchte = CStoff::TROCKEN;
     blk.m_dCO2 = m_dCO2;
-    blk.m_dH2O = inBetrieb || !mehrfach ? m_Stoff.BerechneWasserdampf(m_nBrennstoff, m_dCO2) : 1.1;
+    blk.m_dH2O = inBetrieb || !mehrfach ? m_Stoff.BerechneWasserdampf(m_nBrennstoff, m_dCO2) : phys::kAirWaterVapour;
     blk.m_dR = m_Stoff.BerechneGaskonstante(m_nBrennstoff, m_dCO2);
     blk.m_dT = m_dAbgasTemp;
     blk.m_dC = b->FC0;
@@ -503,7 +504,7 @@ void CWaerme::BerechneAnschlussFormstueck(const CAbgasZustand& g, CZustand& r) {
   const double a = GetEintrittsQuerschnitt();
   const double pL = m_Stoff.m_pGrunddaten != nullptr ? m_Stoff.m_pGrunddaten->GetLuftdruck() : 0.0;
   if (rg > 0.0 && a > 0.0 && pL > 0.0 && g.m_dAnschlussDichte > 0.0) {
-    const double rho = pL / (rg * (t + 273.15));
+    const double rho = pL / (rg * phys::Kelvin(t));
     const double w = r.rechnen.m_dMassenstrom / (a * rho);
     r.pgB = dyn - rho / 2 * w * w;
   }

@@ -5,6 +5,7 @@
 #include "calc/basic_data.h"
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 
 namespace {
@@ -75,7 +76,7 @@ double CWaerme::BerechneStutzenVerlust(CRechnen& r, double rg, double t, double 
   r.m_PR.m_dWert = 0.0;
   const double a = GetEintrittsQuerschnitt();
   if (!(m_dFolgeQuerschnitt > a) || QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0 || a <= 0.0 || rg <= 0.0) return 0.0;
-  const double rho = r.Grunddaten().GetLuftdruck() / (rg * (t + 273.15));
+  const double rho = r.Grunddaten().GetLuftdruck() / (rg * phys::Kelvin(t));
   r.m_Rho.m_dWert = rho;
   r.m_W.m_dWert = rho > 0.0 ? m / (a * rho) : 0.0;
   // Without a hydraulic diameter the connector counts by its transition alone.

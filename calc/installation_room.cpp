@@ -11,6 +11,7 @@
 #include "calc/module.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -18,8 +19,6 @@
 #include "platform/text/text.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 // Limits and display unit of the single-occupancy room, read once per run.
 struct RaumGrenzen {
@@ -103,7 +102,7 @@ void CAufRaum::SetLeitungVorgabe() {
   m_Leitung.m_L.m_dWert = LiesZahl("Ldef", "1.0");
   m_Leitung.m_r.m_dWert = LiesZahl("rdef", "0.001");
   m_Leitung.m_Tl.m_dWert = LiesZahl("Tldef", "15");
-  m_Leitung.m_Dh.m_dWert = RoundTo(std::sqrt(0.24 * std::pow(0.9 * m, 0.7) * 4.0 / kPi), 100);
+  m_Leitung.m_Dh.m_dWert = RoundTo(std::sqrt(0.24 * std::pow(0.9 * m, 0.7) * 4.0 / phys::kPi), 100);
   m_Leitung.m_QForm.m_nWert = QFORM_RUND;
   BerechneQuerschnittInnen(m_Leitung.m_Dh.m_dWert, m_Leitung.m_b.m_dWert, m_Leitung.m_b.m_dWert, QFORM_RUND,
                            m_Leitung.m_A.m_dWert, m_Leitung.m_U.m_dWert, m_Leitung.m_Dh.m_dWert);
@@ -141,7 +140,7 @@ bool CAufRaum::ImportAustausch(const std::string& datei) {
     const std::string form = lies("Querschnittsform");
     if (form == "Rund") {
       l.m_QForm.m_nWert = QFORM_RUND;
-      l.m_Dh.m_dWert = std::sqrt(4.0 * a / kPi);
+      l.m_Dh.m_dWert = std::sqrt(4.0 * a / phys::kPi);
     } else if (form == "Quadratisch") {
       l.m_QForm.m_nWert = QFORM_QUADRAT;
       l.m_a.m_dWert = std::sqrt(a);
@@ -151,7 +150,7 @@ bool CAufRaum::ImportAustausch(const std::string& datei) {
       l.m_b.m_dWert = 1.5 * l.m_a.m_dWert;
     } else if (form == "Oval") {
       l.m_QForm.m_nWert = QFORM_OVAL;
-      l.m_a.m_dWert = std::sqrt(4.0 * a / 1.5 / kPi);
+      l.m_a.m_dWert = std::sqrt(4.0 * a / 1.5 / phys::kPi);
       l.m_b.m_dWert = 1.5 * l.m_a.m_dWert;
     }
     const long long n = plat::AtoI(lies("AnzahlRichtungsänderungen"));

@@ -11,14 +11,14 @@
 
 namespace {
 
-TEST(Top11Zustaende, RemovingAStateKeepsTheOrderOfTheOthers) {
+TEST(ChimneyTopStateOrder, RemovingAStateKeepsTheOrderOfTheOthers) {
   const std::vector<int> modi = {1, 2, 9, 10};
   for (int n = 0; n < static_cast<int>(modi.size()); ++n) {
     SCOPED_TRACE(::testing::Message() << "removed state " << n);
-    top11::Dokument doc;
+    chimney_top_support::Dokument doc;
     CSKopf kopf;
     kopf.m_pAufBau = &doc.aufbau;
-    const CAbgasZustand g = top11::Zustand(20.0 + kopf.m_Muendung.GetWinddruck(), 10.0, 120.0);
+    const CAbgasZustand g = chimney_top_support::Zustand(20.0 + kopf.m_Muendung.GetWinddruck(), 10.0, 120.0);
     for (int i = 0; i < static_cast<int>(modi.size()); ++i)
       kopf.WerteAus(&g, static_cast<std::int16_t>(modi[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i == 0 ? -1 : i), nullptr);
     ASSERT_EQ(kopf.GetErgebnisAnzahl(), 4);

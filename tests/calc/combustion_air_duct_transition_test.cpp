@@ -10,12 +10,12 @@
 #include "calc/installation_room.h"
 #include "calc/installation_structure.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
-double Flaeche(double d) { return kPi / 4 * d * d; }
+double Flaeche(double d) { return phys::kPi / 4 * d * d; }
 
 // Colebrook-White solved by plain fixed-point iteration.
 double Colebrook(double re, double r, double d) {
@@ -42,7 +42,7 @@ void SetzeLeitung(CVerbLuft& luft) {
   luft.m_QForm.m_nWert = 0;
   luft.m_Dh.m_dWert = 0.05;
   luft.m_A.m_dWert = Flaeche(0.05);
-  luft.m_U.m_dWert = kPi * 0.05;
+  luft.m_U.m_dWert = phys::kPi * 0.05;
   luft.m_L.m_dWert = 1.5;
   luft.m_r.m_dWert = 0.001;
   luft.m_Tl.m_dWert = 15.0;
@@ -63,7 +63,7 @@ struct Fall {
 };
 
 // The installation room's duct of a stove: the gas state it receives is the chimney top's.
-TEST(Air9DuctTransition, RoomDuctLosesOnlyFrictionAndEnteredResistancesWhateverTheFlue) {
+TEST(CombustionAirDuctTransition, RoomDuctLosesOnlyFrictionAndEnteredResistancesWhateverTheFlue) {
   const Fall faelle[] = {
       {"100 mm flue", 0.10, 0.0},
       {"150 mm flue", 0.15, 0.0},
@@ -92,7 +92,7 @@ TEST(Air9DuctTransition, RoomDuctLosesOnlyFrictionAndEnteredResistancesWhateverT
 
 // The air side of a section: a change of width between consecutive air-path sections still
 // forms its transition, the flue's cross-section never does.
-TEST(Air9DuctTransition, SectionDuctFormsTransitionsAlongTheAirPathOnly) {
+TEST(CombustionAirDuctTransition, SectionDuctFormsTransitionsAlongTheAirPathOnly) {
   CAufBauE aufbau;
   aufbau.m_Grunddaten.m_dAktDruck = kLuftdruck;
   auto rechne = [&](double dFlue, double folge, double vorher, double& summeZeta) {

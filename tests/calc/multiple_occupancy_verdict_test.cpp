@@ -17,7 +17,7 @@ enum { T_ALLE_VL, T_EINZELN_VL, T_ALLE_TL, T_EINZELN_TL, T_TEMPERATUR, T_MAXU };
 constexpr int kTabelleDerStufe[6] = {T_ALLE_VL, T_ALLE_TL, T_EINZELN_VL, T_EINZELN_TL, T_MAXU, T_MAXU};
 
 struct MfVerdict : ::testing::Test {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   void SetUp() override {
     doc.mehrfach = 1;

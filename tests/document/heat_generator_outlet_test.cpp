@@ -6,29 +6,30 @@
 #include <cmath>
 
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "run_test_support.h"
 
 namespace {
 
-class WaermeAustrittTest : public ::testing::TestWithParam<runs13::Einfach (*)()> {
+class WaermeAustrittTest : public ::testing::TestWithParam<run_support::Einfach (*)()> {
  protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
+  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
     CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
   }
-  runs13::MeldungsScope meldungen;
+  run_support::MeldungsScope meldungen;
 };
 
 TEST_P(WaermeAustrittTest, StateRecordsCarryTheFlueGasAtTheConnector) {
-  const runs13::Einfach e = GetParam()();
-  auto doc = runs13::BaueEinfach(e);
+  const run_support::Einfach e = GetParam()();
+  auto doc = run_support::BaueEinfach(e);
   doc->OnBerechnung();
   ASSERT_EQ(doc->m_bBerechnet, 1);
   CWaerme& w = *doc->m_arrWaerme[0];
   ASSERT_FALSE(w.m_ZustaendeOhne.empty());
   const double pL = doc->GetGrunddaten().GetLuftdruck();
-  const double a = 3.141592654 / 4 * e.dStutzen * e.dStutzen;
+  const double a = phys::kPi / 4 * e.dStutzen * e.dStutzen;
   for (std::size_t i = 0; i < w.m_ZustaendeOhne.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "state " << i);
     for (const CWaerme::CZustand* z : {&w.m_ZustaendeOhne[i], &w.m_ZustaendeMit[i]}) {
@@ -63,11 +64,11 @@ TEST_P(WaermeAustrittTest, StateRecordsCarryTheFlueGasAtTheConnector) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, WaermeAustrittTest,
-                         ::testing::Values(&runs13::GasBrennwert, &runs13::OelStahl, &runs13::Kaminofen));
+                         ::testing::Values(&run_support::GasBrennwert, &run_support::OelStahl, &run_support::Kaminofen));
 
 // An open fireplace's draught requirement uses the density of its own flue gas, not a fixed one.
 TEST_F(WaermeAustrittTest, OpenFireplaceDraughtUsesTheRecordedDensity) {
-  auto doc = runs13::BaueEinfach(runs13::Kaminofen());
+  auto doc = run_support::BaueEinfach(run_support::Kaminofen());
   doc->OnBerechnung();
   ASSERT_EQ(doc->m_bBerechnet, 1);
   CWaerme& w = *doc->m_arrWaerme[0];

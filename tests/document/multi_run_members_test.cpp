@@ -13,7 +13,7 @@ namespace {
 
 class MehrfachMitgliederTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
+  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
     CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
@@ -28,20 +28,20 @@ class MehrfachMitgliederTest : public ::testing::Test {
     EXPECT_TRUE(oben->GetZustandsWert(false, index, 4, m));
     return m;
   }
-  runs13::MeldungsScope meldungen;
+  run_support::MeldungsScope meldungen;
 };
 
 // Three storeys with a transfer opening: the document adds a section of its own at the bottom of
 // the chimney that carries the air entering through the opening.
 TEST_F(MehrfachMitgliederTest, TransferOpeningFeedsAirIntoTheChimney) {
-  auto doc = runs13::BaueMehrfach(3);
+  auto doc = run_support::BaueMehrfach(3);
   doc->m_AufBau.m_Ueberstroem.m_nWert = 1;
   const int vorher = doc->m_arrSchorn.GetSize();
   doc->BuildStructureMulti();
   ASSERT_EQ(doc->m_arrSchorn.GetSize(), vorher + 1);
   CSchorn* unten = doc->m_arrSchorn[doc->m_arrSchorn.GetSize() - 1];
   ASSERT_TRUE(unten->HatUeberStroem());
-  runs13::Abschnitt(*unten, doc->m_AufBau, 0.15, 1.0, 1.0, 0.12, 0.001, unten->m_nArt);
+  run_support::Abschnitt(*unten, doc->m_AufBau, 0.15, 1.0, 1.0, 0.12, 0.001, unten->m_nArt);
   unten->m_nBelegung = 0;
   unten->m_pUeberStroem->m_a.m_dWert = 0.1;
   doc->m_pWurzel->NeuSummieren();
@@ -64,7 +64,7 @@ TEST_F(MehrfachMitgliederTest, TransferOpeningFeedsAirIntoTheChimney) {
   const double mMit = MassenstromOben(*doc);
 
   // The same chimney without the opening carries less by about the air that entered.
-  auto ohne = runs13::BaueMehrfach(3);
+  auto ohne = run_support::BaueMehrfach(3);
   ohne->OnBerechnung();
   ASSERT_EQ(ohne->m_bBerechnet, 1);
   EXPECT_NEAR(mMit - MassenstromOben(*ohne), r->m_ML.m_dWert, 0.3 * r->m_ML.m_dWert);
@@ -73,7 +73,7 @@ TEST_F(MehrfachMitgliederTest, TransferOpeningFeedsAirIntoTheChimney) {
 // Three storeys with an exhaust-air system; every occupancy has one valve of 40 m³/h.
 TEST_F(MehrfachMitgliederTest, ExhaustAirValvesMixIntoTheFlueGas) {
   auto rechne = [](bool ventile, double& mOben, double& reserve, double& summe) {
-    auto doc = runs13::BaueMehrfach(3);
+    auto doc = run_support::BaueMehrfach(3);
     CAufBauE& a = doc->m_AufBau;
     a.m_AbgasAbluft.m_nWert = 1;
     for (CWShort& zeile : a.m_AbluftVentil) zeile.m_nWert = ventile ? 1 : 0;

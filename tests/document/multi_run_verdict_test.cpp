@@ -10,18 +10,18 @@ enum { ALLE_VL, ALLE_TL, EINZELN_VL, EINZELN_TL, MAXU_VL, MAXU_TL };
 
 class MehrfachUrteilTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
+  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
     CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
   }
-  runs13::MeldungsScope meldungen;
+  run_support::MeldungsScope meldungen;
 };
 
 TEST_F(MehrfachUrteilTest, StagesWithoutDataAreNoPartOfTheVerdict) {
   for (bool maxZug : {false, true}) {
     SCOPED_TRACE(::testing::Message() << "max. draught option " << maxZug);
-    auto doc = runs13::BaueMehrfach(3);
+    auto doc = run_support::BaueMehrfach(3);
     for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i) doc->m_arrWaerme[i]->m_MitPfMax.m_nWert = maxZug ? 1 : 0;
     doc->OnBerechnung();
     ASSERT_EQ(doc->m_bBerechnet, 1);

@@ -16,7 +16,7 @@ using partnertest::PartnerlaufAnfrage;
 
 // The passing gas-boiler request of tests/data with the lines of one stage left out.
 std::string OhneStufe(int stufe) {
-  const std::string alle = exch14::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas_passing.txt");
+  const std::string alle = exchange_support::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas_passing.txt");
   const std::string weg = "BRST" + std::to_string(stufe) + "_";
   std::string text;
   std::size_t start = 0;
@@ -54,10 +54,10 @@ TEST(ImportStufen, ParsingNotesWhichStagesTheTextDescribes) {
 // gets the five result lines.
 TEST_F(PartnerlaufAnfrage, OneStageRequestIsAnsweredWithTheFiveResultLines) {
   const std::string anfrage = OhneStufe(2);
-  exch14::SchreibeDatei(AustauschModus().partnerEin, anfrage);
-  auto doc = exch14::NeuesDokument();
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, anfrage);
+  auto doc = exchange_support::NeuesDokument();
   const int rc = FuehrePartnerLaufAus(*doc);
-  ASSERT_EQ(rc, 0) << exch14::LiesDatei(AustauschModus().partnerAus);
+  ASSERT_EQ(rc, 0) << exchange_support::LiesDatei(AustauschModus().partnerAus);
   EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));
   const CWaerme& w = *doc->m_arrWaerme.Get(0);
   EXPECT_DOUBLE_EQ(w.m_MVL.m_dWert, 0.0089);
@@ -65,7 +65,7 @@ TEST_F(PartnerlaufAnfrage, OneStageRequestIsAnsweredWithTheFiveResultLines) {
   // The stage left out was not touched: it keeps the values of a new heat generator.
   EXPECT_EQ(doc->m_pImportWaerme->m_Stufe2.m_MVL.m_dWert, CWaerme().m_MVL.m_dWert);
 
-  const std::string ergebnis = exch14::LiesDatei(AustauschModus().partnerEin);
+  const std::string ergebnis = exchange_support::LiesDatei(AustauschModus().partnerEin);
   ASSERT_EQ(ergebnis.substr(0, anfrage.size()), anfrage);
   const std::string zeilen = ergebnis.substr(anfrage.size());
   const char* namen[] = {"R\tVERB_Temp\t", "R\tdDhcalc\t", "R\tdDicke\t", "R\tsDha\t", "R\tsH\t"};
@@ -82,9 +82,9 @@ TEST_F(PartnerlaufAnfrage, OneStageRequestIsAnsweredWithTheFiveResultLines) {
 
 // Only stage 2 described: the heat generator takes stage 2, stage 1 is not checked.
 TEST_F(PartnerlaufAnfrage, RequestOfStageTwoAloneGivesTheHeatGeneratorStageTwo) {
-  exch14::SchreibeDatei(AustauschModus().partnerEin, OhneStufe(1));
-  auto doc = exch14::NeuesDokument();
-  ASSERT_TRUE(RunBatch(*doc)) << exch14::LiesDatei(AustauschModus().partnerAus);
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, OhneStufe(1));
+  auto doc = exchange_support::NeuesDokument();
+  ASSERT_TRUE(RunBatch(*doc)) << exchange_support::LiesDatei(AustauschModus().partnerAus);
   const CWaerme& w = *doc->m_arrWaerme.Get(0);
   EXPECT_DOUBLE_EQ(w.m_MVL.m_dWert, 0.0070);
   EXPECT_DOUBLE_EQ(w.m_TwVL.m_dWert, 50.0);
@@ -93,16 +93,16 @@ TEST_F(PartnerlaufAnfrage, RequestOfStageTwoAloneGivesTheHeatGeneratorStageTwo) 
 // A passing run removes the warning file that an earlier failed run left behind; a failing run
 // writes its own.
 TEST_F(PartnerlaufAnfrage, PassingRunRemovesTheOutputFileOfAnEarlierFailure) {
-  exch14::SchreibeDatei(AustauschModus().partnerEin, OhneStufe(2));
-  exch14::SchreibeDatei(AustauschModus().partnerAus, "*\tWARNING\talt\r\ni\tlieferbar\t0");
-  auto doc = exch14::NeuesDokument();
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, OhneStufe(2));
+  exchange_support::SchreibeDatei(AustauschModus().partnerAus, "*\tWARNING\talt\r\ni\tlieferbar\t0");
+  auto doc = exchange_support::NeuesDokument();
   ASSERT_EQ(FuehrePartnerLaufAus(*doc), 0);
   EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));
 
   // The partner naming one file for both: the request is never removed.
   AustauschModus().partnerAus = AustauschModus().partnerEin;
-  auto doc2 = exch14::NeuesDokument();
-  exch14::SchreibeDatei(AustauschModus().partnerEin, OhneStufe(2));
+  auto doc2 = exchange_support::NeuesDokument();
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, OhneStufe(2));
   ASSERT_EQ(FuehrePartnerLaufAus(*doc2), 0);
   EXPECT_TRUE(std::filesystem::exists(AustauschModus().partnerEin));
 }

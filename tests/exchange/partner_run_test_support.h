@@ -20,7 +20,7 @@
 
 namespace partnertest {
 
-class Partnerlauf : public exch14::Umgebung {
+class Partnerlauf : public exchange_support::Umgebung {
  protected:
   void SetUp() override {
     Umgebung::SetUp();
@@ -37,14 +37,14 @@ class PartnerlaufBerechnet : public Partnerlauf {
  protected:
   void SetUp() override {
     Partnerlauf::SetUp();
-    runs13::LadeBeispielBrennstoffe();
+    run_support::LadeBeispielBrennstoffe();
   }
   void TearDown() override {
     BrennstoffListe.Clear();
     Partnerlauf::TearDown();
   }
-  runs13::MeldungsScope meldungsScope_;
-  runs13::OberflaechenScope ui_;
+  run_support::MeldungsScope meldungsScope_;
+  run_support::OberflaechenScope ui_;
 };
 
 // The whole partner run on the request files of tests/data, as the headless program runs it:

@@ -18,13 +18,13 @@ class DetailBerichtTest : public BerichtTest {
  protected:
   void SetUp() override {
     BerichtTest::SetUp();
-    runs13::LadeBeispielBrennstoffe();
+    run_support::LadeBeispielBrennstoffe();
   }
   void TearDown() override {
     BrennstoffListe.Clear();
     BerichtTest::TearDown();
   }
-  runs13::OberflaechenScope ui_;
+  run_support::OberflaechenScope ui_;
 };
 
 // The printed line of `label` (the first one), empty when there is none.
@@ -42,7 +42,7 @@ std::string Zeile(const std::string& text, const std::string& label) {
 
 TEST_F(DetailBerichtTest, BasicDataPrintWithUnitsAndNumbersOnOneLine) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext missing";
-  auto doc = runs13::BaueEinfach(runs13::OelStahl());
+  auto doc = run_support::BaueEinfach(run_support::OelStahl());
   FuelleProjekt(*doc);
   doc->OnBerechnung();
   if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the installation did not calculate: " << meldungen_;
