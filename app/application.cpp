@@ -10,10 +10,12 @@
 
 #include "app/export_target.h"
 #include "app/start_services.h"
+#include "calc/document_query.h"
 #include "document/calc_document.h"
 #include "foundation/database.h"
 #include "foundation/strings.h"
 #include "foundation/tab_heat_generators.h"
+#include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/files.h"
@@ -24,8 +26,10 @@ namespace {
 CZenthorApp* g_pApp = nullptr;
 
 constexpr const char* kProgrammName = "qk13384";
-constexpr const char* kNichtBerechnet =
-    "Bitte führen Sie zuerst eine Neuberechnung durch.\nErst dann ist der E-Mail Versand möglich.";
+// A print job on a document without a valid calculation: nothing is printed and the job fails.
+std::string NichtBerechnet(const std::string& pfad) {
+  return "Das Projekt \"" + pfad + "\" ist nicht berechnet.\nBitte führen Sie zuerst eine Neuberechnung durch.";
+}
 
 // A text cut to at most `n` bytes without splitting a UTF-8 character.
 std::string Kuerze(std::string s, std::size_t n) {
@@ -90,6 +94,9 @@ void CZenthorApp::LadeBrennstoffe() {
 bool CZenthorApp::OeffneDatenbank() {
   theDatenbank.OpenDatabase();
   RegistriereQuerschnittTabelle(theDatenbank.m_pQuerschn);
+  // A place chosen in the place table becomes the current document's place key (the report's
+  // gas supplier).
+  CTabPlzOrt::SetOrtsnummerHandler([this](long id) { ForwardDocumentQuery(DQ_ORTSNUMMER, id, 0); });
   return theDatenbank.m_bFehler == 0;
 }
 
@@ -336,7 +343,7 @@ bool CZenthorApp::ShellKommandoAusfuehren() {
 
   // Print and print-to: print the document and end.
   if (!doc->m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(doc->GetPathName()), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;
   }
@@ -418,7 +425,7 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
     return false;
   }
   if (!doc.m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(pfad), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;  // the document is open; only the export is refused
   }

@@ -383,8 +383,15 @@ int CSKopf::GetHauptErgebnisIndex() const {
   return SucheErgebnis(1);
 }
 
+bool CSKopf::AlleStufenBerechnet() const {
+  if (!m_pErgebnisMF) return false;
+  for (int s = 0; s < CErgebnis_MF::STUFEN; ++s)
+    if (m_nStufenIndex[s] < 0 && m_pErgebnisMF->IstStufeOffen(s)) return false;
+  return true;
+}
+
 int CSKopf::BerechneGesamtMF() const {
-  if (!m_pErgebnisMF) return 0;
+  if (!AlleStufenBerechnet()) return 0;
   const CErgebnis_MF& mf = *m_pErgebnisMF;
   for (int art : {0, 1, 2, 3, 4, 9, 16, 17, 18})
     if (!mf.IstErfuelltNach(art)) return 0;
@@ -476,9 +483,8 @@ void CSKopf::EntferneLetztenZustand() {
 int CSKopf::EntferneZustand(int n) {
   if (n > m_nErgebnisIndex) return n;
   if (n < 0 || m_nErgebnisIndex >= GetErgebnisAnzahl()) throw std::invalid_argument("CSKopf: result index out of range");
-  auto& slot = m_arrErgebnisse[static_cast<std::size_t>(n)];
-  if (n != m_nErgebnisIndex) slot = std::move(m_arrErgebnisse[static_cast<std::size_t>(m_nErgebnisIndex)]);
-  m_arrErgebnisse.erase(m_arrErgebnisse.begin() + m_nErgebnisIndex);
+  // The gap closes, so record i stays the result of operating state i as in every other module.
+  m_arrErgebnisse.erase(m_arrErgebnisse.begin() + n);
   --m_nErgebnisIndex;
   return n;
 }
@@ -521,6 +527,25 @@ int CSKopf::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   }
   if (meldung != nullptr) *meldung = text;
   return anzahl;
+}
+
+bool CSKopf::UebernehmeKopie(const CSKopf& kopf, const CMuendung& muendung) {
+  bool geaendert = false;
+  if (*this != kopf) {
+    geaendert = true;
+    *this = kopf;
+  }
+  if (m_Muendung != muendung) {
+    geaendert = true;
+    m_Muendung = muendung;
+  }
+  m_Muendung.m_nEingabeStatus = EINGABE_BESTAETIGT;
+  m_nEingabeStatus = EINGABE_BESTAETIGT;
+  if (m_Muendung.fnPlausi(nullptr, nullptr) != 0) m_Muendung.m_nEingabeStatus = EINGABE_FEHLER;
+  const int art = m_wDaemmArt.m_nWert;
+  if ((art == 1 || art == 2) && fnPlausi(nullptr, nullptr) != 0) m_nEingabeStatus = EINGABE_FEHLER;
+  if (m_Muendung.m_nEingabeStatus == EINGABE_FEHLER) m_nEingabeStatus = EINGABE_FEHLER;
+  return geaendert;
 }
 
 // --- archive -------------------------------------------------------------------------------------------

@@ -211,6 +211,18 @@ int CErgebnis_MF::WaermeerzeugerIn(const CAufBauE* aufbau, int i) const {
   return n < 0 ? 0 : n;
 }
 
+int CErgebnis_MF::AusschlussTabelle(int stufe) {
+  static constexpr int tabellen[STUFEN] = {0, 2, 1, 3, 5, 5};
+  return stufe >= 0 && stufe < STUFEN ? tabellen[stufe] : -1;
+}
+
+bool CErgebnis_MF::IstAusgeschlossen(const CAufBauE* aufbau, int stufe, int i, int j) {
+  const int tabelle = AusschlussTabelle(stufe);
+  if (aufbau == nullptr || tabelle < 0) return false;
+  const CWShortMatrix& t = aufbau->m_Einstellung[tabelle];
+  return t.Gueltig(i, j) && t.At(i, j).m_nWert != 0;
+}
+
 int CErgebnis_MF::IstErfuellt(int art) const {
   const CAufBauE* aufbau = DokumentAufbau();
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
@@ -222,6 +234,7 @@ int CErgebnis_MF::IstErfuellt(int art) const {
       for (int j = 0; j < n; ++j)
         for (int s = 0; s < 4; ++s) {
           const CErgebnisEintrag& e = Stufe[s].Eintrag(i, j);
+          if (GiltNicht(e)) continue;
           if (!e.Gueltig) return 0;
           if (!IstReserveErfuellt(e.mtat - e.m)) return 0;
           if (unterdruck && !IstReserveErfuellt(e.Pz - e.PB)) return 0;
@@ -245,22 +258,16 @@ int CErgebnis_MF::IstErfuelltNach(int art) const {
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
   int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
   if (belegungen > m_nBelegungen) belegungen = m_nBelegungen;
-  // Exclusion table of a stage: tables 0..3 for stages 0..3, the sixth for both maximum-draught
-  // stages.
-  auto ausgeschlossen = [&](int stufe, int i, int j) {
-    if (aufbau == nullptr) return false;
-    const CWShortMatrix& t = aufbau->m_Einstellung[stufe < 4 ? stufe : 5];
-    return t.Gueltig(i, j) && t.At(i, j).m_nWert != 0;
-  };
   auto pruefeStufen = [&](std::initializer_list<int> stufen, auto&& fehlt) {
     for (int i = 0; i < belegungen; ++i) {
       const int n = WaermeerzeugerIn(aufbau, i);
       for (int j = 0; j < n; ++j)
         for (int s : stufen) {
-          if (ausgeschlossen(s, i, j)) continue;
+          if (IstAusgeschlossen(aufbau, s, i, j)) continue;
           const CErgebnisEintrag& e = Stufe[s].Eintrag(i, j);
-          // An entry that was never computed proves nothing and counts as failed.
-          if (s < 4 && !e.Gueltig) return 0;
+          if (GiltNicht(e)) continue;
+          // An entry that applies but was never computed (or did not settle) proves nothing.
+          if (!e.Gueltig) return 0;
           if (fehlt(e)) return 0;
         }
     }
@@ -277,13 +284,26 @@ int CErgebnis_MF::IstErfuelltNach(int art) const {
     case 16:
     case 17:
       return pruefeStufen({art == 16 ? 4 : 5}, [](const CErgebnisEintrag& e) {
-        if (!(e.m > -1)) return false;
-        if (!e.Gueltig) return true;
         return !IstReserveErfuellt(e.mtat - e.m) || !IstReserveErfuellt(e.PzeMax - e.Pz);
       });
     case 18: return PPruefen == 1 && !IstReserveErfuellt(PWert - PGrenze) ? 0 : 1;
     default: return 1;
   }
+}
+
+bool CErgebnis_MF::IstStufeOffen(int stufe) const {
+  if (stufe < 0 || stufe >= STUFEN) return false;
+  const CAufBauE* aufbau = DokumentAufbau();
+  int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
+  if (belegungen > m_nBelegungen) belegungen = m_nBelegungen;
+  for (int i = 0; i < belegungen; ++i) {
+    const int n = WaermeerzeugerIn(aufbau, i);
+    for (int j = 0; j < n; ++j) {
+      const CErgebnisEintrag& e = Stufe[stufe].Eintrag(i, j);
+      if (!IstAusgeschlossen(aufbau, stufe, i, j) && !GiltNicht(e) && !e.Gueltig) return true;
+    }
+  }
+  return false;
 }
 
 std::string CErgebnis_MF::GetReserveText() const {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "calc/outlet.h"
 #include "document/calc_document.h"
@@ -33,6 +34,18 @@ bool Scheitern(const std::string& meldungen) {
   WriteErgebnisLines(meldungen);
   if (AustauschModus().debug == 0 && AustauschHooks().beenden) AustauschHooks().beenden();
   return false;
+}
+
+// Removes the output file of an earlier run: only a plain file (or a link, never what it points
+// to), and never the request itself when the partner named one file for both.
+void EntferneAlteAusgabe(const std::string& aus, const std::string& ein) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (aus.empty()) return;
+  const fs::file_status st = fs::symlink_status(aus, ec);
+  if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) return;
+  if (fs::equivalent(aus, ein, ec)) return;
+  fs::remove(aus, ec);
 }
 
 }  // namespace
@@ -140,11 +153,16 @@ bool RunBatch(CZenthorDoc& doc) {
   doc.m_AufRaum.m_ZuluftArt.m_nWert = CAufRaum::ZULUFT_HEIZRAUM;
   PruefeModul(doc.m_AufRaum, meldungen);
 
-  SammleMeldung(meldungen, imp.UebernehmeStufe1(&a));
-  SammleMeldung(meldungen, imp.UebernehmeStufe2(&a));
+  // A request describes one or two burner stages. A stage it does not describe is neither taken
+  // over nor checked (its empty values are no fault of the request); a request that names no
+  // stage at all gets stage 1, whose check then tells what is missing.
+  const bool mitStufe2 = imp.m_bStufe2Beschrieben;
+  const bool mitStufe1 = imp.m_bStufe1Beschrieben || !mitStufe2;
+  if (mitStufe1) SammleMeldung(meldungen, imp.UebernehmeStufe1(&a));
+  if (mitStufe2) SammleMeldung(meldungen, imp.UebernehmeStufe2(&a));
   if (doc.m_arrWaerme.GetSize() == 0) return Scheitern("Keine Feuerstätte in der Anlage.");
   CWaerme& waerme = *doc.m_arrWaerme.Get(0);
-  const bool stufe2 = imp.m_dMassVL1 < imp.m_dMassVL2;
+  const bool stufe2 = mitStufe2 && (!mitStufe1 || imp.m_dMassVL1 < imp.m_dMassVL2);
   {
     // The heat generator keeps its place in the chain (links and indices) when it takes a stage.
     CModul* vorgaenger = waerme.m_pVorgaenger;
@@ -220,6 +238,8 @@ void HandOverVelk(CZenthorDoc& doc) {
     return;
   }
   const std::string& ein = AustauschModus().partnerEin;
+  // A warning file of an earlier failed run would tell the partner of a failure that is no more.
+  EntferneAlteAusgabe(AustauschModus().partnerAus, ein);
   // Appended to the existing request; a request that vanished is not made anew.
   const int fd = ::open(ein.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;

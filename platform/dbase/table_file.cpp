@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -167,6 +168,13 @@ std::string ParseHeader(const unsigned char* h, const std::vector<unsigned char>
   return {};
 }
 
+std::uint64_t NextGeneration() {
+  // One counter for all tables: a table opened again, or another table at the same address,
+  // never shows a number an earlier state had.
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // --- TableImpl: loading ----------------------------------------------------------------------------
 
 int TableImpl::Fail(int code, const std::string& message) const {
@@ -265,6 +273,7 @@ static int LoadAll(TableImpl& t, bool initial, bool show) {
   t.count = count;
   t.data = std::move(data);
   t.stamp = StampOf(h, st);
+  t.generation = NextGeneration();
   return kSuccess;
 }
 
@@ -297,7 +306,6 @@ int TableImpl::Reload(bool haveWriteLock) {
   int rc = LoadAll(*this, false, ctx ? ctx->errOther : false);
   if (locked) io::Unlock(fd, io::kWriter, 1);
   if (rc != kSuccess) return rc;
-  ++generation;
   BuildAllTags();
   if (!changed) {
     if (recNo >= 1 && recNo <= count) {
@@ -428,6 +436,8 @@ bool Table::IsReadOnly() const { return impl_->readOnly; }
 std::int16_t Table::HeaderReservedShort() const {
   return static_cast<std::int16_t>(Le16(impl_->header + 12));
 }
+
+std::uint64_t Table::Generation() const { return impl_->generation; }
 
 int Table::Refresh() {
   if (!impl_->open) return kErrParameter;
@@ -606,7 +616,6 @@ int Table::Pack() {
     restoreLocks();
     return rc;
   }
-  ++t.generation;
 
   // New images: live records, and the memo texts they point to, written one after the other.
   std::string memoImage;
@@ -723,7 +732,6 @@ int Table::Pack() {
     CloseFiles(t);
     return rc;
   }
-  ++t.generation;
   t.BuildAllTags();
   t.pendingAppend = false;
   t.changed = false;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -123,6 +124,7 @@ struct CacheEntry {
   timespec ctime;
   bool racy;  // changed so recently that another change in the same clock tick could go unseen
   std::shared_ptr<const IniFile> file;
+  std::uint64_t snapshot = 0;  // the snapshot during which the file was last checked, 0 none
 };
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -132,7 +134,13 @@ class ProfileCache {
   std::mutex mutex;
 
   // The parsed file, nullptr when it does not exist or cannot be read. Caller holds the mutex.
-  std::shared_ptr<const IniFile> Load(const std::string& path) {
+  // `snapshot` false checks the file also under a snapshot (a write must start from the file as
+  // it is, or it would undo another program's change).
+  std::shared_ptr<const IniFile> Load(const std::string& path, bool snapshot = true) {
+    if (snapshot && snapshots_ > 0) {
+      const auto it = entries_.find(path);
+      if (it != entries_.end() && it->second.snapshot == snapshot_) return it->second.file;
+    }
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
       entries_.erase(path);
@@ -142,8 +150,10 @@ class ProfileCache {
     if (it != entries_.end()) {
       const CacheEntry& e = it->second;
       if (!e.racy && e.dev == st.st_dev && e.ino == st.st_ino && e.size == st.st_size && SameTime(e.mtime, st.st_mtim) &&
-          SameTime(e.ctime, st.st_ctim))
+          SameTime(e.ctime, st.st_ctim)) {
+        it->second.snapshot = snapshots_ > 0 ? snapshot_ : 0;
         return e.file;
+      }
     }
     std::string bytes;
     if (!ReadFile(path, bytes)) return nullptr;
@@ -155,7 +165,8 @@ class ProfileCache {
     ::clock_gettime(CLOCK_REALTIME, &now);
     const bool racy = now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) < 2;
     if (entries_.size() >= 64) entries_.clear();
-    entries_[path] = CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, racy, parsed};
+    entries_[path] =
+        CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, racy, parsed, snapshots_ > 0 ? snapshot_ : 0};
     return parsed;
   }
 
@@ -180,6 +191,14 @@ class ProfileCache {
     return overlays_[path] = overlay;
   }
 
+  // A new snapshot trusts nothing checked before it; nested ones share the outermost.
+  void BeginSnapshot() {
+    if (snapshots_++ == 0) ++snapshot_;
+  }
+  void EndSnapshot() {
+    if (snapshots_ > 0) --snapshots_;
+  }
+
  private:
   static bool SameFolder(const std::string& a, const std::string& b) {
     struct stat sa, sb;
@@ -188,6 +207,8 @@ class ProfileCache {
 
   std::map<std::string, CacheEntry> entries_;
   std::map<std::string, std::string> overlays_;
+  int snapshots_ = 0;
+  std::uint64_t snapshot_ = 0;
 };
 
 ProfileCache& Cache() {
@@ -332,7 +353,7 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
   // Under the lock the file is read afresh: another process may have changed it within the
   // same clock tick, which the cache could not tell.
   cache.Forget(file);
-  const auto existing = cache.Load(file);
+  const auto existing = cache.Load(file, false);
   if (!existing) {
     struct stat st;
     if (::stat(file.c_str(), &st) == 0) return false;  // there, but unreadable: never overwrite it
@@ -407,6 +428,18 @@ void FlushProfileCache() {
   ProfileCache& cache = Cache();
   std::lock_guard<std::mutex> lock(cache.mutex);
   cache.Clear();
+}
+
+ProfileSnapshot::ProfileSnapshot() {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.BeginSnapshot();
+}
+
+ProfileSnapshot::~ProfileSnapshot() {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.EndSnapshot();
 }
 
 void SetProfileFile(const std::string& path) {

@@ -124,7 +124,16 @@ TEST_F(OhneBenutzer, NichtBerechnetesProjektLaesstAusgabeStehen) {
   const Lauf l = Starte({"<PRINT PROJEKT=\"Roh\" DATEI=\"" + prog_ + "/roh.pdf\" FORMAT=PDF>"});
   EXPECT_EQ(1, l.status);
   EXPECT_NE(std::string::npos, l.fehler.find("Bitte führen Sie zuerst eine Neuberechnung durch.")) << l.fehler;
+  // The job says that the project is not calculated, not that an e-mail cannot be sent.
+  EXPECT_NE(std::string::npos, l.fehler.find("Roh.JX3\" ist nicht berechnet.")) << l.fehler;
+  EXPECT_EQ(std::string::npos, l.fehler.find("E-Mail")) << l.fehler;
   EXPECT_EQ("alt", ReadAll(prog_ + "/roh.pdf"));
+
+  // The same for printing a document named on the command line.
+  const Lauf p = Starte({"/p", prog_ + "/Roh.JX3"});
+  EXPECT_EQ(1, p.status);
+  EXPECT_NE(std::string::npos, p.fehler.find("ist nicht berechnet.")) << p.fehler;
+  EXPECT_EQ(std::string::npos, p.fehler.find("E-Mail")) << p.fehler;
 }
 
 TEST_F(OhneBenutzer, DokumentPfadGibtErgebnisseAus) {

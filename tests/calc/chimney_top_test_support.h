@@ -7,7 +7,7 @@
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
 
-namespace top11 {
+namespace chimney_top_support {
 
 class Dokument {
  public:
@@ -63,4 +63,4 @@ inline CAbgasZustand Zustand(double zug, double bedarf, double t, double taupunk
   return g;
 }
 
-}  // namespace top11
+}  // namespace chimney_top_support

@@ -23,7 +23,7 @@ TEST(ReserveErfuellt, NurEndlicheReserveOhneFehlbetrag) {
 }
 
 struct NichtEndlich : ::testing::Test {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   void SetUp() override { kopf.m_pAufBau = &doc.aufbau; }
 };
@@ -42,7 +42,7 @@ TEST_F(NichtEndlich, JedeBedingungFaelltUndSagtKeineLoesung) {
       {"Temperatur NaN", 20.0, 10.0, kNaN, false, true},
   };
   for (const auto& f : faelle) {
-    CAbgasZustand g = top11::Zustand(f.zug, f.bedarf, f.t);
+    CAbgasZustand g = chimney_top_support::Zustand(f.zug, f.bedarf, f.t);
     kopf.WerteAus(&g, 1, -1, nullptr);
     const CErgebnis& r = kopf.GetErgebnis(kopf.m_nErgebnisIndex);
     EXPECT_EQ(0, r.Erfuellt) << f.name;

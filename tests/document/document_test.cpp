@@ -20,7 +20,7 @@ namespace {
 class DocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("doc12-" + std::to_string(getpid()) + "-" +
+    dir_ = fs::temp_directory_path() / ("document_test-" + std::to_string(getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -32,6 +32,7 @@ class DocumentTest : public ::testing::Test {
   }
   void TearDown() override {
     CZenthorDoc::SetAktivesDokument(nullptr);
+    plat::SetPrivateTempFolder({});
     fs::remove_all(dir_);
   }
   std::string Pfad(const std::string& name) const { return (dir_ / name).string(); }
