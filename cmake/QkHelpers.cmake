@@ -20,8 +20,10 @@ if(QK_SANITIZE)
 endif()
 
 # Fuzz builds instrument every library, so the fuzzer sees coverage inside the parsers.
+# Every program of the build links the sanitizers' runtime then (tools and the programs too).
 if(QK_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(QK_CCACHE ccache)
