@@ -165,8 +165,33 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
   }
 
   if (!CreateMainFrame()) return false;
-  if (!OeffneDatenbank() || theDatenbank.TableErrors() > 0)
+  const bool job = LaeuftOhneBenutzer() || m_Auftrag.HatTagModus() || m_Auftrag.m_bAuto;
+  // A job has nobody to put a broken installation right: without its settings file or a table
+  // its calculation and report need it ends at once and names what is missing, rather than
+  // working on empty tables.
+  if (job && !std::ifstream(plat::GetProfileFile())) {
+    QMessageBox("Die Einstellungsdatei \"" + plat::GetProfileFile() + "\" fehlt.", {}, MB_OK | MB_ICONSTOP);
+    BeendeJob(1);
+    return false;
+  }
+  if (!OeffneDatenbank() || theDatenbank.TableErrors() > 0) {
+    std::string fehlend;
+    for (int i = 0; i < kTabAnzahl; ++i) {
+      const ETab tab = static_cast<ETab>(i);
+      // The address book, the remarks and the user table serve the user, not a calculation.
+      if (!theDatenbank.TableFailed(tab) || tab == ETab::kAdresse || tab == ETab::kBemerkung || tab == ETab::kAnwender)
+        continue;
+      fehlend += fehlend.empty() ? "" : ", ";
+      fehlend += CDatenbank::TablePath(tab);
+    }
+    if (job && (!fehlend.empty() || theDatenbank.m_bFehler)) {
+      QMessageBox("Die Tabellen der Berechnung konnten nicht geöffnet werden" + (fehlend.empty() ? "." : ": " + fehlend),
+                  {}, MB_OK | MB_ICONSTOP);
+      BeendeJob(1);
+      return false;
+    }
     std::fprintf(stderr, "%s: %d table(s) could not be opened\n", kProgrammName, theDatenbank.TableErrors());
+  }
   ReadUserData();
   LadeBrennstoffe();
   ShowMainWindow(fenster);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/application.h"
+#include "foundation/dde.h"
+#include "platform/dde/dde.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/process/process.h"
@@ -66,7 +68,13 @@ bool CZenthorApp::StartVelkAndWait() {
   opt.workingFolder = ordner;
   plat::Process p;
   if (!p.Start(argv, opt)) return false;
-  p.Wait(plat::Process::kInfinite);
+  // The tender program asks this program for the installation's data while it runs: the DDE
+  // conversations are served until it ends (without a service there is nothing to serve).
+  CDDESrv* srv = CDDESrv::GetServer();
+  if (plat::dde::Server* server = srv != nullptr ? srv->GetPlatformServer() : nullptr)
+    plat::dde::ServeUntil(*server, [&p] { return !p.Running(); });
+  else
+    p.Wait(plat::Process::kInfinite);
   return true;
 }
 

@@ -20,8 +20,12 @@ if(QK_SANITIZE)
 endif()
 
 # Fuzz builds instrument every library, so the fuzzer sees coverage inside the parsers.
+# Every program of the build links the sanitizers' runtime then (tools and the programs too).
 if(QK_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  # The libFuzzer convention: code may leave out what only slows the fuzzer (disk syncs).
+  add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 
 find_program(QK_CCACHE ccache)
@@ -83,4 +87,5 @@ function(qk_fuzz name src)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QK_FUZZ_TARGETS ${name})
 endfunction()

@@ -1,2 +1,4 @@
 # Report forms are files a user can edit with the designer or by hand.
 qk_fuzz(fuzz_report_form ${CMAKE_CURRENT_LIST_DIR}/fuzz_report_form.cpp DEPS platform_report)
+# Pictures a report form names are files anybody can put beside the forms.
+qk_fuzz(fuzz_report_picture ${CMAKE_CURRENT_LIST_DIR}/fuzz_report_picture.cpp DEPS platform_report)

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the sample run need; only what is missing.
 set -euo pipefail
 pkgs=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ clang ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbf
   libcairo2-dev libpango1.0-dev libjpeg-dev libcups2-dev poppler-utils

@@ -214,10 +214,13 @@ bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::s
   int err = errno;
   // Keeping the old permissions is best effort; the content matters more than the mode.
   if (ok) (void)::fchmod(fd, mode);
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // (A fuzz build leaves the disk syncs out: they would slow the fuzzer down to a crawl.)
   if (ok && ::fsync(fd) != 0) {
     ok = false;
     err = errno;
   }
+#endif
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
@@ -232,6 +235,7 @@ bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::s
     return false;
   }
   // Make the rename itself durable; failing here does not undo a completed write.
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
   const std::size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -239,6 +243,7 @@ bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::s
     ::fsync(dfd);
     ::close(dfd);
   }
+#endif
   return true;
 }
 

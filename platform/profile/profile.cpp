@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/profile/files.h"
@@ -170,7 +171,25 @@ class ProfileCache {
   }
 
   void Forget(const std::string& path) { entries_.erase(path); }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    overlays_.clear();
+  }
+
+  // The user's file that stands in for `path` when the program folder holding it cannot be
+  // written; empty when `path` is written where it is. Decided once per path. Caller holds
+  // the mutex.
+  const std::string& Overlay(const std::string& path) {
+    auto it = overlays_.find(path);
+    if (it != overlays_.end()) return it->second;
+    std::string overlay;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    if (SameFolder(folder, ProgramFolder()) && ::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+      overlay = UserConfigFolder() + "/" + path.substr(slash + 1);
+    if (overlays_.size() >= 64) overlays_.clear();
+    return overlays_[path] = overlay;
+  }
 
   // A new snapshot trusts nothing checked before it; nested ones share the outermost.
   void BeginSnapshot() {
@@ -181,7 +200,13 @@ class ProfileCache {
   }
 
  private:
+  static bool SameFolder(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  }
+
   std::map<std::string, CacheEntry> entries_;
+  std::map<std::string, std::string> overlays_;
   int snapshots_ = 0;
   std::uint64_t snapshot_ = 0;
 };
@@ -266,16 +291,28 @@ class SchreibSperre {
   int fd_ = -1;
 };
 
+// The value of a key: from the user's overlay file first when the program folder holding `file`
+// cannot be written (only keys the program wrote are there), else from `file`. Caller holds the
+// cache mutex.
+std::optional<std::string> FindValue(ProfileCache& cache, std::string_view section, std::string_view key,
+                                     const std::string& file) {
+  const std::string& overlay = cache.Overlay(file);
+  for (const std::string* p : {&overlay, &file}) {
+    if (p->empty()) continue;
+    if (const auto f = cache.Load(*p))
+      if (const IniSection* s = FindSection(*f, section))
+        if (const IniKey* k = FindKey(*s, key)) return k->value;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                                     const std::string& file) {
   ProfileCache& cache = Cache();
   std::lock_guard<std::mutex> lock(cache.mutex);
-  if (const auto f = cache.Load(file)) {
-    if (const IniSection* s = FindSection(*f, section))
-      if (const IniKey* k = FindKey(*s, key)) return k->value;
-  }
+  if (auto v = FindValue(cache, section, key, file)) return *v;
   // Windows drops trailing blanks of the default as well.
   std::size_t e = def.size();
   while (e > 0 && (def[e - 1] == ' ' || def[e - 1] == '\t')) --e;
@@ -286,17 +323,15 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
   {
     ProfileCache& cache = Cache();
     std::lock_guard<std::mutex> lock(cache.mutex);
-    const auto f = cache.Load(file);
-    const IniSection* s = f ? FindSection(*f, section) : nullptr;
-    const IniKey* k = s ? FindKey(*s, key) : nullptr;
-    if (!k) return def;
-    const long long v = AtoI(k->value);
+    const auto wert = FindValue(cache, section, key, file);
+    if (!wert) return def;
+    const long long v = AtoI(*wert);
     return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
   }
 }
 
 bool WritePrivateProfileString(std::string_view section, const char* key, const char* value,
-                               const std::string& file) {
+                               const std::string& fileIn) {
   // Names that would break the line structure cannot be stored.
   if (section.find_first_of("]\r\n") != std::string_view::npos) return false;
   std::string keyName = key ? TrimBlanks(key) : std::string();
@@ -310,6 +345,10 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
 
   ProfileCache& cache = Cache();
   std::lock_guard<std::mutex> lock(cache.mutex);
+  // A settings file of a program folder this user may not write: the keys the program writes
+  // go to the file of the same name in the user's configuration folder instead.
+  const std::string& overlay = cache.Overlay(fileIn);
+  const std::string& file = overlay.empty() ? fileIn : overlay;
   SchreibSperre sperre(file);
   // Under the lock the file is read afresh: another process may have changed it within the
   // same clock tick, which the cache could not tell.

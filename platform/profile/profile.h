@@ -11,6 +11,13 @@
 // disk and UTF-8 in the program; a file that is valid UTF-8 is read as UTF-8 and written to in
 // UTF-8. Parsed files are cached; a change on disk is noticed by its size, inode and times.
 // Backslashes in paths read from settings are the caller's business (see NormalizePath).
+//
+// Read-only installations: when a settings file lies in the program folder and this user may
+// not write that folder, a write goes to the file of the same name in the user's configuration
+// folder instead, and a read looks there first (that file only ever holds keys the program
+// wrote); everything else is read from the program folder's file as it stands. With a writable
+// program folder nothing changes. A write holds an fcntl lock on the file it changes, so two
+// processes never lose each other's keys.
 #pragma once
 
 #include <string>

@@ -40,22 +40,23 @@ struct Lauf {
 };
 
 // Runs the program copied into the program folder `prog` (so that it takes that folder's
-// settings), with its output collected in files of that folder; `umgebung` holds further
+// settings), with its output collected in files beside that folder; `umgebung` holds further
 // environment settings ("NAME=value") of the run.
 inline Lauf StarteProgramm(const std::string& prog, const std::vector<std::string>& args, int wartezeitMs = 30000,
                            const std::vector<std::string>& umgebung = {}) {
   const std::string exe = prog + "/qk13384";
   if (!std::filesystem::exists(exe)) std::filesystem::copy_file(QK_PROGRAM, exe);
-  std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + prog + "/out.txt\" 2>\"" + prog + "/err.txt\"",
-                                "/usr/bin/env"};
+  // The output goes beside the program folder, which a test may have made read-only.
+  const std::string aus = prog + "/../qk-out.txt", fehlerAus = prog + "/../qk-err.txt";
+  std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + aus + "\" 2>\"" + fehlerAus + "\"", "/usr/bin/env"};
   argv.insert(argv.end(), umgebung.begin(), umgebung.end());
   argv.push_back(exe);
   argv.insert(argv.end(), args.begin(), args.end());
   Lauf l;
   std::string fehler;
   l.status = plat::RunProgram(argv, {}, wartezeitMs, &fehler);
-  l.aus = ReadAll(prog + "/out.txt");
-  l.fehler = ReadAll(prog + "/err.txt") + fehler;
+  l.aus = ReadAll(aus);
+  l.fehler = ReadAll(fehlerAus) + fehler;
   return l;
 }
 

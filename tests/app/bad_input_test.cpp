@@ -91,8 +91,30 @@ class FehlerhafteEingabe : public apptest::ProgramFolderTest {
       return apptest::StarteProgramm(prog_, {"<QERMAND IN=\"" + ein + "\" OUT=\"" + aus + "/antwort.txt\">"}, 30000,
                                      {"TMPDIR=" + tmp});
     }
+    if (f.art == "no-settings" || f.art == "tables-unopenable") {
+      if (!std::filesystem::exists(prog_ + "/Beispiel.JX1")) apptest::KopiereBeispiel(prog_);
+      Beobachte(prog_ + "/Beispiel.JX1");
+      if (f.art == "no-settings") {
+        std::filesystem::remove(prog_ + "/qk13384.INI");
+      } else {
+        // Every table folder lies below a file: nothing can be opened or made there.
+        WriteAll(aus + "/datei.txt", "keine Tabellen");
+        std::string settings = apptest::SettingsText();
+        for (std::size_t p; (p = settings.find(std::string(QK_PROGRAM_DIR) + "/daten")) != std::string::npos;)
+          settings.replace(p, std::string(QK_PROGRAM_DIR).size() + 6, aus + "/datei.txt/daten");
+        WriteAll(prog_ + "/qk13384.INI", settings);
+        Beobachte(prog_ + "/qk13384.INI");
+      }
+      apptest::Lauf l = apptest::StarteProgramm(
+          prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + aus + "/bericht.pdf\" FORMAT=\"PDF\">"});
+      EXPECT_FALSE(std::filesystem::exists(aus + "/bericht.pdf")) << f.name;
+      if (f.art == "no-settings") {
+        EXPECT_FALSE(std::filesystem::exists(prog_ + "/qk13384.INI")) << "made anew";
+      }
+      return l;
+    }
     if (f.art.rfind("print-", 0) == 0) {
-      apptest::KopiereBeispiel(prog_);
+      if (!std::filesystem::exists(prog_ + "/Beispiel.JX1")) apptest::KopiereBeispiel(prog_);
       Beobachte(prog_ + "/Beispiel.JX1");
       std::string ziel = aus + "/bericht.pdf", format = "PDF";
       if (f.art == "print-onto-document") ziel = prog_ + "/Beispiel.JX1";
@@ -117,6 +139,7 @@ TEST_F(FehlerhafteEingabe, JederFallWirdSauberAbgewiesen) {
     SCOPED_TRACE(f.name);
     vorher_.clear();
     std::filesystem::remove_all(folder_.Path() + "/aus");
+    WriteAll(prog_ + "/qk13384.INI", apptest::SettingsText());
     const apptest::Lauf l = Fuehre(f);
     // A status above 0 and below the signal range: the program ended by itself, in time.
     EXPECT_GT(l.status, 0) << f.name << "\n" << l.aus << l.fehler;
@@ -126,6 +149,57 @@ TEST_F(FehlerhafteEingabe, JederFallWirdSauberAbgewiesen) {
     }
     PruefeUnveraendert(f.name);
     PruefeKeineReste(f.name, folder_.Path() + "/aus");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An installation this user may not write to (as root: run as another user, where the system
+// has setpriv) still calculates and exports: tables it only reads open read-only, the settings
+// it writes go to the user's configuration folder, and nothing in the program folder changes.
+TEST_F(FehlerhafteEingabe, SchreibgeschuetzteInstallationRechnetUndExportiert) {
+  const bool root = ::geteuid() == 0;
+  if (root && !std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run as another user";
+  apptest::KopiereBeispiel(prog_);
+  std::filesystem::copy(std::string(QK_PROGRAM_DIR) + "/daten", prog_ + "/daten", std::filesystem::copy_options::recursive);
+  std::string settings = apptest::SettingsText();
+  for (std::size_t p; (p = settings.find(std::string(QK_PROGRAM_DIR) + "/daten")) != std::string::npos;)
+    settings.replace(p, std::string(QK_PROGRAM_DIR).size(), prog_);
+  WriteAll(prog_ + "/qk13384.INI", settings);
+  apptest::StarteProgramm(prog_, {"--help"});  // puts the program into the folder
+  const std::string aus = folder_.Path() + "/aus";
+  for (const std::string& o : {aus, aus + "/tmp", aus + "/config"}) {
+    std::filesystem::create_directories(o);
+    ::chmod(o.c_str(), 0777);
+  }
+  ::chmod(folder_.Path().c_str(), 0755);
+  std::map<std::string, std::string> vorher;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(prog_)) {
+    if (e.is_regular_file()) vorher[e.path().string()] = ReadAll(e.path().string());
+    ::chmod(e.path().c_str(), e.is_directory() ? 0555 : 0444);
+  }
+  ::chmod(prog_.c_str(), 0555);
+  ::chmod((prog_ + "/qk13384").c_str(), 0555);
+
+  const std::string pdf = aus + "/Beispiel.pdf";
+  std::vector<std::string> umgebung{"TMPDIR=" + aus + "/tmp", "XDG_CONFIG_HOME=" + aus + "/config", "HOME=" + aus};
+  if (root) {
+    for (const char* a : {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}) umgebung.push_back(a);
+  }
+  const apptest::Lauf l =
+      apptest::StarteProgramm(prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"}, 60000, umgebung);
+  for (const auto& e : std::filesystem::recursive_directory_iterator(prog_))
+    ::chmod(e.path().c_str(), e.is_directory() ? 0755 : 0644);
+  ::chmod(prog_.c_str(), 0755);
+  EXPECT_EQ(0, l.status) << l.aus << l.fehler;
+  EXPECT_EQ("%PDF", ReadAll(pdf).substr(0, 4));
+  EXPECT_NE(std::string::npos, l.aus.find("funktionssicher")) << l.aus;
+  for (const auto& [pfad, inhalt] : vorher) EXPECT_TRUE(inhalt == ReadAll(pfad)) << pfad << " changed";
+  EXPECT_NE(std::string::npos, ReadAll(aus + "/config/quarn/qk13384.INI").find("LstPrj=")) << "the job's own settings";
+  if (root) {
+    EXPECT_TRUE(std::filesystem::exists(aus + "/tmp/qk13384-65534")) << "ran as another user";
   }
 }
 

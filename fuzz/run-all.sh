@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a short time on its seed corpus (fuzz/seeds.tsv):
+#   fuzz/run-all.sh <fuzz build folder> [seconds per target, default 30]
+# A crash, a leak, a time-out or a runaway allocation fails the run; the input that caused it is
+# left in the build folder (fuzz-findings/) for reproduction.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:?fuzz build folder}
+seconds=${2:-30}
+findings="$build/fuzz-findings"
+mkdir -p "$findings"
+failed=0
+while read -r target; do
+  [ -n "$target" ] || continue
+  corpus=$(mktemp -d)
+  seeds=$(awk -F'\t' -v t="$target" '$1 == t { print $2 }' fuzz/seeds.tsv)
+  for pattern in $seeds; do
+    for f in $pattern; do [ -f "$f" ] && cp "$f" "$corpus/"; done
+  done
+  echo "== $target ($(ls "$corpus" | wc -l) seeds, ${seconds} s)"
+  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+      -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" >"$findings/$target.log" 2>&1; then
+    echo "FAILED: $target (see $findings/$target.log)"
+    tail -30 "$findings/$target.log"
+    failed=1
+  else
+    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$findings/$target.log" | tr '\n' ' '
+    echo
+  fi
+  rm -rf "$corpus"
+done <"$build/fuzz/targets.txt"
+exit $failed
