@@ -63,7 +63,7 @@ class CGrunddaten {
 
   // --- record operations of the document ---
   // The record's part of the calculation document in the layout of the stored file version
-  // (GetDokumentVersion while loading; everything while storing).
+  // (the archive's document version while loading; everything while storing).
   void Serialize(plat::Archive& ar);
   // Compares every stored number and proposal mark (the computed pressures 1 and 2 are not stored).
   bool operator==(const CGrunddaten& other) const;

@@ -18,7 +18,6 @@ SecondaryAirQuery& NebenluftAbfrage() {
 
 std::int16_t g_nBetriebsFlags = 0;
 std::int16_t g_nBetriebsIndex = -1;
-int g_nDokumentVersion = DOKUMENT_VERSION_AKTUELL;
 int g_nEN13384A3 = 0;
 
 }  // namespace
@@ -53,12 +52,12 @@ void SetBetriebszustandFlags(std::int16_t flags) { g_nBetriebsFlags = flags; }
 std::int16_t GetBetriebszustandIndex() { return g_nBetriebsIndex; }
 void SetBetriebszustandIndex(std::int16_t index) { g_nBetriebsIndex = index; }
 
-int GetDokumentVersion() { return g_nDokumentVersion; }
-void SetDokumentVersion(int version) { g_nDokumentVersion = version; }
-
-bool DokumentVersionAb(const plat::Archive& ar, int minVersion) {
-  return ar.IsStoring() || g_nDokumentVersion >= minVersion;
+int DokumentVersion(const plat::Archive& ar) {
+  if (ar.IsStoring() || ar.ContentVersion() == 0) return DOKUMENT_VERSION_AKTUELL;
+  return ar.ContentVersion();
 }
+
+bool DokumentVersionAb(const plat::Archive& ar, int minVersion) { return DokumentVersion(ar) >= minVersion; }
 
 int GetEN13384A3() { return g_nEN13384A3; }
 void SetEN13384A3(int on) { g_nEN13384A3 = on; }

@@ -91,15 +91,16 @@ void SetBetriebszustandIndex(std::int16_t index);
 // --- document file version -----------------------------------------------------------------------
 
 // The version every record compares in its Serialize: the stored version while a document is
-// read, the current version while it is written (then every "version >= n" condition holds).
+// read (the document's reader sets it on the archive from the file's header), the current version
+// while it is written (then every "version >= n" condition holds). An archive nobody set a
+// version on reads as the current version.
 inline constexpr int DOKUMENT_VERSION_AKTUELL = 118;
-int GetDokumentVersion();
-void SetDokumentVersion(int version);
-
-// True when a part guarded by `minVersion` belongs in the archive: always when storing.
 namespace plat {
 class Archive;
 }
+int DokumentVersion(const plat::Archive& ar);
+
+// True when a part guarded by `minVersion` belongs in the archive: always when storing.
 bool DokumentVersionAb(const plat::Archive& ar, int minVersion);
 
 // --- document switches the flue-gas formulas read ------------------------------------------------

@@ -633,7 +633,7 @@ void CAufBauE::Serialize(plat::Archive& ar) {
   } else {
     // Older layout: always five rows of five places.
     SetzeAnzahlen(5, 5);
-    const int v = GetDokumentVersion();
+    const int v = DokumentVersion(ar);
     if (v >= 4) {
       m_Belegungen.Serialize(ar);
       for (CWShort& n : m_AnzWaerme) n.Serialize(ar);

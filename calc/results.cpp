@@ -296,8 +296,8 @@ std::string CErgebnis_MF::GetReserveText() const {
 void CErgebnis_MF::Serialize(plat::Archive& ar) {
   const bool laden = ar.IsLoading();
   // Files before version 13 knew three heat generators per occupancy.
-  const int P = laden && GetDokumentVersion() < 13 ? 3 : m_nPlaetze;
-  const bool alt12 = laden && GetDokumentVersion() < 12;
+  const int P = laden && DokumentVersion(ar) < 13 ? 3 : m_nPlaetze;
+  const bool alt12 = laden && DokumentVersion(ar) < 12;
   double verworfen = 0.0;
   std::int32_t verworfenInt = 0;
   CErgebnisEintrag leer;

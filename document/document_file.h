@@ -20,7 +20,7 @@ int& Einschraenkung();
 // Installs the document's query answers and hooks once per process.
 void RegistriereHandler();
 
-// Holds the file version and the query target for the time one document is (de)serialised.
+// Holds the query target for the time one document is (de)serialised.
 class SerialisierungsRahmen {
  public:
   explicit SerialisierungsRahmen(CZenthorDoc* doc);
@@ -31,7 +31,6 @@ class SerialisierungsRahmen {
  private:
   CZenthorDoc* m_pDoc;
   CZenthorDoc* m_vorherZiel;
-  int m_vorherVersion;
 };
 
 }  // namespace dokument_intern

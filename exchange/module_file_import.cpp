@@ -11,19 +11,6 @@
 
 namespace {
 
-// The modules read themselves under the stored version; the version in force before is restored
-// whatever happens.
-class CVersionWaehrend {
- public:
-  explicit CVersionWaehrend(int version) : m_vorher(GetDokumentVersion()) { SetDokumentVersion(version); }
-  ~CVersionWaehrend() { SetDokumentVersion(m_vorher); }
-  CVersionWaehrend(const CVersionWaehrend&) = delete;
-  CVersionWaehrend& operator=(const CVersionWaehrend&) = delete;
-
- private:
-  int m_vorher;
-};
-
 struct CModulDatei {
   CWString bemerkung;
   CAufBauE aufbau;
@@ -60,7 +47,7 @@ bool LoadFromBytes(CZenthorDoc& doc, const std::string& bytes, const std::string
                                "Die Datei stammt von einer neueren Programmversion.");
     if (version < 1)
       throw plat::ArchiveError(plat::ArchiveError::Kind::BadData, datei, ar.Position(), "Ungültige Dateiversion.");
-    CVersionWaehrend v(version);
+    ar.SetContentVersion(version);  // the modules read themselves under the stored version
     std::string text1, text2;
     ar >> text1 >> text2;
     gelesen->bemerkung.Serialize(ar);

@@ -50,11 +50,9 @@ template <class T, class U>
 void RundReise(T& quelle, U& ziel, int version = DOKUMENT_VERSION_AKTUELL) {
   plat::Archive aus("test.jx1");
   quelle.Serialize(aus);
-  const int alt = GetDokumentVersion();
-  SetDokumentVersion(version);
   plat::Archive ein(aus.Bytes(), "test.jx1");
+  ein.SetContentVersion(version);
   ziel.Serialize(ein);
-  SetDokumentVersion(alt);
   // An older version reads fewer parts than were written.
   if (version == DOKUMENT_VERSION_AKTUELL) {
     EXPECT_TRUE(ein.AtEnd()) << "bytes left after loading";

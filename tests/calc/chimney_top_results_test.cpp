@@ -26,7 +26,6 @@ CErgebnis Beispiel() {
 }
 
 std::string Speichere(CObject& o) {
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ar("test.JX1");
   o.Serialize(ar);
   return ar.Bytes();
@@ -36,7 +35,6 @@ TEST(Top11Ergebnis, RoundTripAtCurrentVersionKeepsEveryStoredField) {
   top11::Dokument doc;
   CErgebnis a = Beispiel();
   const std::string bytes = Speichere(a);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive in(bytes, "test.JX1");
   CErgebnis b;
   b.Serialize(in);
@@ -66,8 +64,8 @@ TEST(Top11Ergebnis, OldFileLeavesLaterFieldsAtTheirInitialValues) {
   out << std::int32_t{1} << 2.0 << 31.0 << std::int32_t{2} << std::string(" (TL)") << std::int32_t{1};
   for (int i = 0; i < 7; ++i) out << std::int32_t{1};
   out << 1.2;
-  SetDokumentVersion(52);
   plat::Archive in(out.Bytes(), "alt.JX1");
+  in.SetContentVersion(52);
   CErgebnis r;
   r.Serialize(in);
   EXPECT_TRUE(in.AtEnd());

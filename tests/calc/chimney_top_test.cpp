@@ -207,7 +207,6 @@ TEST_F(Top11Kopf, RecordRoundTripAndCopy) {
   kopf.m_pErgebnisMF = std::make_unique<CErgebnis_MF>();
   kopf.m_pErgebnisMF->SWert = 3.5;
   kopf.m_nStufenIndex[5] = 4;
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive out("kopf.JX1");
   kopf.Serialize(out);
   plat::Archive in(out.Bytes(), "kopf.JX1");

@@ -23,12 +23,10 @@ class Dokument {
       }
     });
     altBerechnet_ = GetBerechnet();
-    altVersion_ = GetDokumentVersion();
   }
   ~Dokument() {
     SetDocumentQueryHandler(std::move(alt_));
     SetBerechnet(altBerechnet_);
-    SetDokumentVersion(altVersion_);
   }
   Dokument(const Dokument&) = delete;
   Dokument& operator=(const Dokument&) = delete;
@@ -41,7 +39,6 @@ class Dokument {
  private:
   DocumentQueryHandler alt_;
   int altBerechnet_ = 0;
-  int altVersion_ = 0;
 };
 
 // A gas state arriving at the top. The inner heat-transfer coefficient is so large that the

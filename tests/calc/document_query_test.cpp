@@ -57,13 +57,12 @@ TEST(OperatingStateContext, HoldsFlagsIndexAndFileVersion) {
   SetBetriebszustandIndex(3);
   EXPECT_EQ(GetBetriebszustandIndex(), 3);
 
-  SetDokumentVersion(40);
   plat::Archive schreiben("x.bin");
   EXPECT_TRUE(DokumentVersionAb(schreiben, 118));  // writing: every part belongs in the file
   plat::Archive lesen(std::string(), "x.bin");
+  lesen.SetContentVersion(40);
   EXPECT_TRUE(DokumentVersionAb(lesen, 40));
   EXPECT_FALSE(DokumentVersionAb(lesen, 41));
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
 }  // namespace

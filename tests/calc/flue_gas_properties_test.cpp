@@ -19,7 +19,6 @@ class StoffTest : public ::testing::Test {
   void SetUp() override {
     fixture::LadeBrennstoffe();
     SetEN13384A3(0);
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   }
   void TearDown() override { SetEN13384A3(0); }
 
@@ -433,7 +432,6 @@ TEST_F(StoffTest, FileRoundTripRestoresEveryValue) {
   plat::Archive aus("stoff.bin");
   s.Serialize(aus);
 
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "stoff.bin");
   CStoff gelesen(&basis);
   gelesen.Serialize(ein);
@@ -466,8 +464,8 @@ std::string AlteDatei(int version, const CStoff& quelle) {
 TEST_F(StoffTest, OlderFilesLeaveTheLaterValuesAtTheirDefaults) {
   Fuelle(s);
   for (int version : {1, 39, 40, 52, 53, 76, 77, 78, 79, 117}) {
-    SetDokumentVersion(version);
     plat::Archive ein(AlteDatei(version, s), "alt.bin");
+    ein.SetContentVersion(version);
     CStoff gelesen(&basis);
     gelesen.Serialize(ein);
     EXPECT_TRUE(ein.AtEnd()) << version;
@@ -479,7 +477,6 @@ TEST_F(StoffTest, OlderFilesLeaveTheLaterValuesAtTheirDefaults) {
     EXPECT_EQ(gelesen.m_Cp.m_dWert, 101.0) << version;
     EXPECT_EQ(gelesen.m_WA.m_dWert, 121.0) << version;
   }
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
 TEST_F(StoffTest, TruncatedFileFailsWithAnArchiveError) {

@@ -371,7 +371,6 @@ TEST(WaermeerzeugerArchiv, RoundTripAndStandardBoilerCleared) {
   plat::Archive aus("anlage.jx1");
   a.Serialize(aus);
   EXPECT_EQ(a.m_Normkessel.m_nWert, 0);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "anlage.jx1");
   CWaerme b(&doc.aufbau);
   b.Serialize(ein);
@@ -414,7 +413,6 @@ TEST(WaermeerzeugerArchiv, SpdFilesLackTheCurvesAndTransferFields) {
   plat::Archive aus2("alt.jx1");
   a.Serialize(aus2);
   EXPECT_LT(aus.Bytes().size(), aus2.Bytes().size());
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "ALT.SPD");
   CWaerme b(&doc.aufbau);
   b.Serialize(ein);
@@ -523,7 +521,6 @@ TEST(Kennlinien, ArchiveRoundTrip) {
   k.SetParameter(0, 12.0);
   plat::Archive aus("k.jx1");
   k.Serialize(aus);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "k.jx1");
   CWRZKennlinie r;
   r.Serialize(ein);

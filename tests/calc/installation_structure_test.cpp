@@ -283,7 +283,6 @@ TEST(Mod8Structure, ArchiveRejectsImpossibleCounts) {
 
 // Writes the head of an old structure record for version `v` with the given kind values.
 std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
-  SetDokumentVersion(v);
   plat::Archive aus("alt.zen");
   auto wert = [&](int n) {
     CWShort w;
@@ -307,7 +306,6 @@ std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
   wert(0);                              // exhaust-air system (>= 24)
   for (int i = 0; i < 5; ++i) wert(1);  // valves
   wert(0);                              // heat exchanger (>= 30)
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   return aus.Bytes();
 }
 
@@ -328,9 +326,8 @@ TEST(Mod8Structure, OldDocumentConvertsTheVariant) {
     plat::Archive ein(AlterKopf(53, f.anordnung, f.alt, f.sanierung), "alt.zen");
     CAufBauE a;
     a.m_VariantenName.m_strWert = "weg";
-    SetDokumentVersion(53);
+    ein.SetContentVersion(53);
     a.Serialize(ein);
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     EXPECT_TRUE(ein.AtEnd());
     EXPECT_EQ(a.GetAnordnung(), f.code) << f.anordnung << "/" << f.alt;
     EXPECT_EQ(a.m_Lage.m_nWert, f.lage);

@@ -48,13 +48,11 @@ class DokumentScope {
 // Stores `quelle` at the given document version and loads the bytes into `ziel`.
 template <typename T>
 void Rundreise(T& quelle, T& ziel, int version = DOKUMENT_VERSION_AKTUELL, const std::string& name = "test.zen") {
-  const int alt = GetDokumentVersion();
-  SetDokumentVersion(version);
   plat::Archive aus(name);
   quelle.Serialize(aus);
   plat::Archive ein(aus.Bytes(), name);
+  ein.SetContentVersion(version);
   ziel.Serialize(ein);
-  SetDokumentVersion(alt);
   EXPECT_TRUE(ein.AtEnd()) << "record not read to its end";
 }
 

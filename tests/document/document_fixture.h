@@ -30,7 +30,6 @@ class DokumentTest : public ::testing::Test {
     plat::FlushProfileCache();
     plat::SetPrivateTempFolder(dir_.string());
     plat::SetProgramFolder(dir_.string());
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     alterHook_ = CZenthorDoc::SetNeuberechnungNachLaden({});
   }
   void TearDown() override {

@@ -28,7 +28,6 @@ class DocumentTest : public ::testing::Test {
     plat::SetProfileFile((dir_ / "none.ini").string());
     plat::FlushProfileCache();
     plat::SetPrivateTempFolder(dir_.string());
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   }
   void TearDown() override {
     CZenthorDoc::SetAktivesDokument(nullptr);
@@ -85,11 +84,10 @@ TEST_F(DocumentTest, ProjectOfVersion19SplitsPostcodeFromTown) {
   t[6].m_strWert = "12345 Neustadt";  // recipient town
   t[12].m_strWert = "Dorf";          // site town
   for (auto& w : t) w.Serialize(out);
-  SetDokumentVersion(19);
   plat::Archive in(out.Bytes(), "p19");
+  in.SetContentVersion(19);
   CProjekt p;
   p.Serialize(in);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(p.m_EPlz.m_strWert, "12345");
   EXPECT_EQ(p.m_EOrt.m_strWert, "Neustadt");
@@ -154,11 +152,10 @@ TEST_F(DocumentTest, BasicDataRoundTripAndOldLayout) {
   };
   for (double v : {97000.0, 10.0, 1.0, -7.0, 1.4, 0.6, 287.0, 0.0, 100.0, -3.0, 5.0, 22.0, 16.0, 1.2, 1.25}) put(v);
   alt << std::int32_t{1};
-  SetDokumentVersion(54);
   plat::Archive in54(alt.Bytes(), "g54");
+  in54.SetContentVersion(54);
   CGrunddaten c;
   c.Serialize(in54);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(in54.AtEnd());
   EXPECT_EQ(c.m_Tuo[0].m_dWert, -7.0);
   EXPECT_EQ(c.m_Tul[0].m_dWert, -3.0);
@@ -257,7 +254,6 @@ TEST_F(DocumentTest, OlderVersionOpensUncalculatedAndNewerOrDamagedIsRefused) {
     EXPECT_EQ(e.kind(), plat::ArchiveError::Kind::FutureVersion);
   }
   EXPECT_EQ(b.m_Bemerkung.m_strWert, "bleibt");
-  EXPECT_EQ(GetDokumentVersion(), DOKUMENT_VERSION_AKTUELL);
 
   for (std::size_t n : {std::size_t{0}, std::size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
     std::ofstream(Pfad("kaputt.JX1"), std::ios::binary | std::ios::trunc) << bytes.substr(0, n);

@@ -25,7 +25,6 @@ class DokumentTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     plat::SetProfileFile((dir_ / "none.ini").string());
     plat::FlushProfileCache();
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     doc_ = std::make_unique<CZenthorDoc>();
     CZenthorDoc::SetAktivesDokument(doc_.get());
   }
