@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/document_query.h"
 #include "foundation/values.h"
 
 namespace plat {
@@ -22,7 +23,7 @@ class Archive;
 
 class CObjektArray;
 
-class CGrunddaten {
+class CGrunddaten : public CDokumentTeil {
  public:
   CGrunddaten();
 

@@ -108,7 +108,7 @@ void CWaerme::BerechneLuftverhaeltnis() {
 }
 
 void CWaerme::LeseDatensatz(CTabWaerme& t) {
-  if (m_pAufBau == nullptr) m_pAufBau = reinterpret_cast<CAufBauE*>(QueryDocumentFact(DQ_AUFBAU));
+  if (m_pAufBau == nullptr) m_pAufBau = Dokument().Aufbau();
   const int brst = t.m_BRST.IsBound() ? t.m_BRST.Int() : 0;
   const int index = CTabBrst::FindBrennstoff(brst);
   m_Brennstoff.m_nWert = static_cast<std::int16_t>(index < 0 ? 0 : index);

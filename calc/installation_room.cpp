@@ -181,7 +181,7 @@ int CAufRaum::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 }
 
 void CAufRaum::ErzeugeAusgabe(int& zeile, int /*modus*/, CObjektArray& liste) {
-  const auto* aufbau = reinterpret_cast<const CAufBauE*>(QueryDocumentFact(DQ_AUFBAU));
+  const auto* aufbau = Dokument().Aufbau();
   if (aufbau != nullptr && aufbau->m_Betriebsart.m_nWert != 0 && m_ZuluftArt.m_nWert != ZULUFT_LEITUNG) return;
   ++zeile;
   AddAusgabeZeile(liste, zeile, 0, 0, CAusgabeZeile::LEVEL_WERT)->m_strText = LoadString(10000);
@@ -217,7 +217,7 @@ void CAufRaum::ErzeugeAusgabe(int& zeile, int /*modus*/, CObjektArray& liste) {
     z->m_strEinheit = m_Foerderdruck.GetEinheitName();
   }
   double exponent = 0.0;
-  if (CAufBauE::IsMehrfachBelegung() && QueryDocumentDouble(DQ_EXPONENT_RAUM, exponent)) {
+  if (Dokument().IstMehrfach() && QueryDocumentDouble(DQ_EXPONENT_RAUM, exponent)) {
     z = AddAusgabeZeile(liste, zeile, 0, 0, CAusgabeZeile::LEVEL_WERT);
     z->m_strText = LoadString(10004);
     z->m_strWert1 = plat::Format("%.1f", exponent);

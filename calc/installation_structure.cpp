@@ -231,7 +231,12 @@ bool CAufBauE::HatLuftEintritt() const {
   return std::find(std::begin(kCodes), std::end(kCodes), GetAnordnung()) != std::end(kCodes);
 }
 
-bool CAufBauE::IsMehrfachBelegung() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
+bool CAufBauE::IsMehrfachBelegung() const { return Dokument().IstMehrfach(); }
+
+void CAufBauE::SetzeDokument(CDokumentAbfrage* dokument) {
+  CDokumentTeil::SetzeDokument(dokument);
+  m_Grunddaten.SetzeDokument(dokument);
+}
 
 void CAufBauE::SetAnordnungNachTyp(int typ) {
   switch (typ) {

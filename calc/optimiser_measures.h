@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "calc/document_query.h"
 #include "foundation/object.h"
 
 class CAufBauE;
@@ -42,7 +43,7 @@ struct COptiDokument {
   std::function<void()> schornSanierung;
 };
 
-class COpti : public CObject {
+class COpti : public CObject, public CDokumentTeil {
  public:
   enum : std::int32_t { NICHT = -1, ANGEBOTEN = 0, GEWAEHLT = 1 };
   virtual void Analysiere(COptiDokument* dok) = 0;

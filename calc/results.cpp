@@ -31,7 +31,6 @@ void Io(plat::Archive& ar, T& v) {
     ar >> v;
 }
 
-const CAufBauE* DokumentAufbau() { return reinterpret_cast<const CAufBauE*>(QueryDocumentFact(DQ_AUFBAU)); }
 
 }  // namespace
 
@@ -136,8 +135,8 @@ const CErgebnisEintrag& CErgebnisMatrix::Eintrag(int i, int j) const {
 
 // --- CErgebnis_MF -------------------------------------------------------------------------------
 
-void CErgebnis_MF::AktuelleDimensionen(int& belegungen, int& plaetze) {
-  if (const CAufBauE* a = DokumentAufbau()) {
+void CErgebnis_MF::AktuelleDimensionen(int& belegungen, int& plaetze) const {
+  if (const CAufBauE* a = Dokument().Aufbau()) {
     belegungen = a->GetBelegAnzahl();
     plaetze = a->GetPlatzAnzahl();
   } else {
@@ -146,7 +145,8 @@ void CErgebnis_MF::AktuelleDimensionen(int& belegungen, int& plaetze) {
   }
 }
 
-CErgebnis_MF::CErgebnis_MF() {
+CErgebnis_MF::CErgebnis_MF(CDokumentAbfrage* dokument) {
+  SetzeDokument(dokument);
   AktuelleDimensionen(m_nBelegungen, m_nPlaetze);
   Initialisiere();
 }
@@ -202,7 +202,7 @@ int CErgebnis_MF::WaermeerzeugerIn(const CAufBauE* aufbau, int i) const {
 }
 
 int CErgebnis_MF::IstErfuellt(int art) const {
-  const CAufBauE* aufbau = DokumentAufbau();
+  const CAufBauE* aufbau = Dokument().Aufbau();
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
   if (art == 8) {
     int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
@@ -231,7 +231,7 @@ int CErgebnis_MF::IstErfuellt(int art) const {
 }
 
 int CErgebnis_MF::IstErfuelltNach(int art) const {
-  const CAufBauE* aufbau = DokumentAufbau();
+  const CAufBauE* aufbau = Dokument().Aufbau();
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
   int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
   if (belegungen > m_nBelegungen) belegungen = m_nBelegungen;

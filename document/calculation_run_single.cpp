@@ -138,8 +138,7 @@ void CZenthorDoc::OnBerechnung() {
     Ui().zeigeInfo(LoadString(10884), LoadString(10885), "GLOBAL", "LASInfo");
   {
     WarteCursor warte;
-    CZenthorDoc* vorher = GetAktivesDokument();
-    SetAktivesDokument(this);
+    VerbindeModule();
     if (IsMehrfach()) {
       try {
         RunCalculation();
@@ -180,7 +179,6 @@ void CZenthorDoc::OnBerechnung() {
       }
     }
     if (m_LuftVerbund.m_nEingabeStatus == 1) m_LuftVerbund.BerechneLeitungen();
-    if (vorher != nullptr && vorher != this) SetAktivesDokument(vorher);
   }
   if (m_bKopieNachBerechnung) {
     PushKopieAufUndo();
@@ -309,6 +307,7 @@ void SetzeReihenQuerschnitt(CRohr& r, int form, double d, double a, double b) {
 }  // namespace
 
 void CZenthorDoc::CalculateSingle() {
+  VerbindeModule(true);
   SetzeKopfZugriff();
   const bool saugerMassnahme = m_pOptiE && m_pOptiE->m_nMassnahme[COpti_E::SAUGER] == 1;
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i) m_arrWaerme[i]->m_bSaugerMassnahme = saugerMassnahme ? 1 : 0;
@@ -490,7 +489,7 @@ void CZenthorDoc::CalculateSingleSystem() {
     m_SKopf.m_nQForm = oben->m_QForm.m_nWert;
   }
 
-  auto naechster = [] { SetBetriebszustandIndex(static_cast<std::int16_t>(GetBetriebszustandIndex() + 1)); };
+  auto naechster = [this] { SetBetriebszustandIndex(static_cast<std::int16_t>(GetBetriebszustandIndex() + 1)); };
   auto pass = [&](int code) {
     SetBetriebszustandFlags(static_cast<std::int16_t>(code));
     return IterateSingle();

@@ -39,13 +39,12 @@ void SerializeListe(CModulListe<T>& liste, plat::Archive& ar) {
 namespace dokument_intern {
 
 SerialisierungsRahmen::SerialisierungsRahmen(CZenthorDoc* doc)
-    : m_pDoc(doc), m_vorherZiel(std::exchange(SerialisierungsZiel(), doc)) {
+    : m_pDoc(doc) {
   doc->m_bSerialisierung = 1;
 }
 
 SerialisierungsRahmen::~SerialisierungsRahmen() {
   m_pDoc->m_bSerialisierung = 0;
-  SerialisierungsZiel() = m_vorherZiel;
 }
 
 }  // namespace dokument_intern
@@ -125,7 +124,7 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
   LadeBrennstoffe();
   ar >> m_bBerechnetGelesen;
   m_bBerechnet = version >= DATEI_VERSION ? m_bBerechnetGelesen : 0;
-  if (dokument_intern::AktivesDokument() == this || !IstKopie()) SetBerechnet(m_bBerechnet);
+  SetBerechnet(m_bBerechnet);
 
   // The connecting pieces of a multiple occupancy are built from the start index, which the file
   // keeps near its end (item 29, before item 30 from version 103). The build must make the

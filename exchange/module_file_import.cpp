@@ -1,11 +1,11 @@
 #include "exchange/module_file_import.h"
 
 #include <exception>
+#include <initializer_list>
 #include <memory>
 
 #include "calc/document_query.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "exchange/module_setup.h"
 #include "platform/archive/archive.h"
 
@@ -37,7 +37,10 @@ bool LoadFromFile(CZenthorDoc& doc, const std::string& datei, std::string* fehle
 
 bool LoadFromBytes(CZenthorDoc& doc, const std::string& bytes, const std::string& datei, std::string* fehler) {
   auto gelesen = std::make_unique<CModulDatei>();
-  CAktivesDokumentWaehrend aktiv(doc);
+  // The records are read as records of the target document: they ask it what they need.
+  for (CDokumentTeil* teil : std::initializer_list<CDokumentTeil*>{&gelesen->aufbau, &gelesen->raum, &gelesen->waerme,
+                                                                   &gelesen->verb, &gelesen->schorn, &gelesen->kopf})
+    teil->SetzeDokument(&doc);
   try {
     plat::Archive ar(bytes, datei);
     std::int32_t version = 0;

@@ -158,9 +158,9 @@ TEST_F(Top11Kopf, OverallVerdictAndMaximumDraughtPairs) {
   kopf.WerteAus(&gut, 2, 1, nullptr);
   const CAbgasZustand maxZug = Zustand(15.0, 12.0, 120);  // Pz 15 > permitted 12
   kopf.WerteAus(&maxZug, 129, 2, nullptr);
-  SetBerechnet(0);
+  doc.SetBerechnet(0);
   EXPECT_EQ(kopf.GetGesamtErgebnis(), 0);
-  SetBerechnet(1);
+  doc.SetBerechnet(1);
   EXPECT_EQ(kopf.GetErgebnis(0).Erfuellt, 1);
   kopf.UebernehmeVergleichswerte();
   const CErgebnis& voll = kopf.GetErgebnis(0);

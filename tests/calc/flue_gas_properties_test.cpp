@@ -18,10 +18,10 @@ class StoffTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::LadeBrennstoffe();
-    SetEN13384A3(0);
+    basis.SetzeDokument(&dokument);
   }
-  void TearDown() override { SetEN13384A3(0); }
 
+  CDokumentKontext dokument;  // the document of the basic data; its "EN13384A3" switch is off
   CGrunddaten basis = GrunddatenMitDruck(100000.0);  // p_L = 100000 Pa, R_L = 288, Re_min = 2300
   CStoff s{&basis};
 };
@@ -122,7 +122,7 @@ TEST_F(StoffTest, DewPointIncrease) {
   BrennstoffListe.Add(gruppe1);
   const int idx = BrennstoffListe.Anzahl() - 1;
   EXPECT_NEAR(s.SetzeAusStofftabelle(idx), 13.465736, 1e-6);
-  SetEN13384A3(1);
+  dokument.m_nEN13384A3 = 1;
   EXPECT_EQ(s.SetzeAusStofftabelle(idx), 0.0);
   EXPECT_NEAR(s.SetzeAusStofftabelle(fixture::kHeizoel), 13.465736, 1e-6);  // group 2 keeps it
 }
@@ -369,6 +369,7 @@ TEST_F(StoffTest, InnerHeatTransferCoefficientAndItsFloor) {
   EXPECT_NEAR(s.BerechneAlphaInnen(0.15), 2.0, 1e-12);  // single occupancy: no floor
   {
     testsupport::DocumentQueryScope doc(testsupport::MehrfachBelegung());
+    doc.Verbinde(basis);
     EXPECT_EQ(s.BerechneAlphaInnen(0.15), 4.0);
     s.m_bDinKorrektur = 0;
     EXPECT_NEAR(s.BerechneAlphaInnen(0.15), 2.0, 1e-12);

@@ -267,6 +267,7 @@ TEST(Foerderdruck, MultipleOccupancyIterationMovesTowardsTheBalance) {
   testsupport::DocumentQueryScope mehrfach(testsupport::MehrfachBelegung());
   CWaerme w;
   Gaskessel(w, doc.aufbau);
+  mehrfach.Verbinde(w);
   w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
   EXPECT_EQ(w.m_MAktuell.m_dWert, w.m_MVL.m_dWert);  // the iteration starts at the load's flow
   // A chain that offers less draught the more flows: the available draught falls linearly with
@@ -349,6 +350,7 @@ TEST(Waermeerzeuger, CopyComparesEqualAndDesignation) {
   a.m_nPosition = 2;
   EXPECT_EQ(a.GetBezeichnung(), "Feuerstätte");
   testsupport::DocumentQueryScope mehrfach(testsupport::MehrfachBelegung());
+  mehrfach.Verbinde(a);
   EXPECT_EQ(a.GetBezeichnung(), "Feuerstätte (3.2)");
 }
 
@@ -457,10 +459,12 @@ TEST(Kennlinien, CurvesOfEveryKind) {
   EXPECT_LT(k0.GetKurvenWert(3, 1, 0.5), 250.0);
   EXPECT_NEAR(k0.GetKurvenWert(3, 1, 0.5), RoundTo(250.0 * std::pow(0.5, 0.8), 10), 1e-12);
   EXPECT_NEAR(k0.GetKurvenWert(0, 1, 1), 9.0, 1e-12);  // b4 = P0
-  SetEN13384A3(1);
+  CDokumentKontext en13384a3;  // a document with the "EN13384A3" switch on
+  en13384a3.m_nEN13384A3 = 1;
+  k0.SetzeDokument(&en13384a3);
   k0.SetArt(0);
   EXPECT_NEAR(k0.GetKurvenWert(3, 1, 0.5), 250.0, 1e-12);
-  SetEN13384A3(0);
+  k0.SetzeDokument(nullptr);
 
   // Parameters from the heat generator and defaults.
   k.SetParameter(3, 150.0);
@@ -628,6 +632,7 @@ TEST(Foerderdruck, CalculationStartsTheRequirementWithTheDraught) {
   // A connecting piece is linked, so the sudden enlargement into it counts (ζ = (1 − 1/4)²).
   testsupport::DocumentQueryScope verbunden(
       [](int code, std::intptr_t, std::intptr_t) -> std::intptr_t { return code == DQ_VERBINDUNG_VON ? 1 : 0; });
+  verbunden.Verbinde(w);
   w.SetzeFolgeQuerschnitt(4.0 * w.GetEintrittsQuerschnitt());
   g = w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
   EXPECT_GT(g->DruckBedarf(), 5.0);

@@ -156,6 +156,7 @@ TEST(Mod8Structure, CheckCompactsRowsOnce) {
   } faelle[] = {{{0, 2, 0, 0, 0}, {2, 0, 0, 0, 0}}, {{0, 0, 3, 0, 0}, {0, 3, 0, 0, 0}}};
   for (const auto& f : faelle) {
     CAufBauE a;
+    doc.Verbinde(a);
     for (int i = 0; i < 5; ++i) a.m_AnzWaerme[i].m_nWert = f.vorher[i];
     a.m_Anschluss[1].m_nWert = 1;
     std::string text;
@@ -163,6 +164,7 @@ TEST(Mod8Structure, CheckCompactsRowsOnce) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(a.m_AnzWaerme[i].m_nWert, f.nachher[i]) << i;
   }
   CAufBauE b;
+  doc.Verbinde(b);
   for (int i = 0; i < 5; ++i) b.m_AnzWaerme[i].m_nWert = 0;
   b.m_AnzWaerme[1].m_nWert = 2;
   b.m_Anschluss[1].m_nWert = 1;
@@ -181,6 +183,7 @@ TEST(Mod8Structure, CheckResultAndMessages) {
   }
   auto doc = Mehrfach();
   CAufBauE a;
+  doc.Verbinde(a);
   std::string text = "alt";
   EXPECT_EQ(a.fnPlausi(&text, nullptr), 1) << "one heat generator in all rows";
   EXPECT_EQ(text, "");
@@ -198,6 +201,7 @@ TEST(Mod8Structure, CheckClampsSectionCells) {
   } faelle[] = {{1, 3, 6}, {0, 3, 5}, {1, 1, 1}, {2, 2, 3}};
   for (const auto& f : faelle) {
     CAufBauE a;
+    doc.Verbinde(a);
     a.m_AnzWaerme[0].m_nWert = f.n;
     a.m_AnzWaerme[1].m_nWert = 1;
     a.m_Anschluss[0].m_nWert = f.anschluss;
@@ -375,6 +379,7 @@ TEST(Mod8Structure, WorkingCopyAndTakeOver) {
     return 0;
   });
   CAufBauE a;
+  doc.Verbinde(a);
   a.m_AbsVerb.m_nWert = -1;
   auto kopie = a.ErzeugeArbeitskopie();
   EXPECT_EQ(a.m_Komponente.m_nWert, 0) << "unset choices are normalised";
@@ -396,6 +401,7 @@ TEST(Mod8Structure, WorkingCopyAndTakeOver) {
   CAufBauE mehr;
   mehr.m_Belegungen.m_nWert = 2;
   CAufBauE c;
+  doc.Verbinde(c);
   c.UebernehmeArbeitskopie(mehr);
   EXPECT_EQ(umschaltung, DQ_MEHRFACHBELEGUNG_SETZEN);
   EXPECT_EQ(c.m_bGleich, 0) << "switching the occupancy kind always counts as a change";

@@ -335,8 +335,8 @@ TEST(Saettigungsdruck, MatchesSteamTables) {
 // --- description ------------------------------------------------------------------------------------
 
 TEST_F(RechnenTest, DescriptionOfTheOperatingState) {
-  bool nebenluft = true;
-  auto vorher = SetSecondaryAirQuery([&] { return nebenluft; });
+  CDokumentKontext dokument;  // whether the installation has a secondary-air device
+  basis.SetzeDokument(&dokument);
   struct Fall {
     int flags;
     std::int32_t feuchte;
@@ -351,11 +351,11 @@ TEST_F(RechnenTest, DescriptionOfTheOperatingState) {
   };
   for (const auto& f : faelle) {
     r.m_nFeuchte = f.feuchte;
-    nebenluft = f.geraet;
+    dokument.m_bNebenluftGeraet = f.geraet;
     EXPECT_EQ(r.GetBezeichnung(f.flags), f.text);
     EXPECT_EQ(r.m_nBetriebsFlags, f.flags);
   }
-  SetSecondaryAirQuery(vorher);
+  basis.SetzeDokument(nullptr);
 }
 
 // --- copy and file ------------------------------------------------------------------------------------

@@ -126,6 +126,7 @@ TEST(Zeta, TypedContractionAndSilencerAndMultipleOccupancy) {
 
   testsupport::DocumentQueryScope mehrfach(testsupport::MehrfachBelegung());
   CZeta m;
+  mehrfach.Verbinde(m);
   Eintrag(m, 0, 12, 1, 45);
   Eintrag(m, 1, 1, 1, 90);
   const double s2 = m.BerechneGesamtZeta(1, 1, 1, 1, 2, 0);

@@ -34,7 +34,6 @@ class DokumentTest : public ::testing::Test {
   }
   void TearDown() override {
     CZenthorDoc::SetNeuberechnungNachLaden(alterHook_);
-    CZenthorDoc::SetAktivesDokument(nullptr);
     CZenthorDoc::SetKommandozeilenDruck(false);
     fs::remove_all(dir_);
   }

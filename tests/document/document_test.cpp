@@ -30,7 +30,6 @@ class DocumentTest : public ::testing::Test {
     plat::SetPrivateTempFolder(dir_.string());
   }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     fs::remove_all(dir_);
   }
   std::string Pfad(const std::string& name) const { return (dir_ / name).string(); }
@@ -262,42 +261,43 @@ TEST_F(DocumentTest, OlderVersionOpensUncalculatedAndNewerOrDamagedIsRefused) {
   }
 }
 
-TEST_F(DocumentTest, QueriesReachTheActiveDocumentNeverACopy) {
+TEST_F(DocumentTest, QueriesReachTheirOwnDocumentNeverACopy) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   d.m_nKondensation = 3;
   d.m_dMaxDistance = 0.25;
-  EXPECT_EQ(QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
-  EXPECT_EQ(QueryDocumentFact(DQ_AUFBAU), reinterpret_cast<std::intptr_t>(&d.m_AufBau));
-  EXPECT_EQ(QueryDocumentFact(DQ_KONDENSATION), 3);
+  EXPECT_EQ(d.Fakt(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+  EXPECT_EQ(d.Fakt(DQ_AUFBAU), reinterpret_cast<std::intptr_t>(&d.m_AufBau));
+  EXPECT_EQ(d.Fakt(DQ_KONDENSATION), 3);
   double x = 0;
-  ASSERT_TRUE(QueryDocumentDouble(DQ_MAX_SCHRITTWEITE, x));
+  ASSERT_TRUE(d.Double(DQ_MAX_SCHRITTWEITE, x));
   EXPECT_EQ(x, 0.4);  // a single occupancy works with 0.4
-  EXPECT_EQ(QueryDocumentFact(DQ_MEHRFACHBELEGUNG_SETZEN, 3), 0);
-  EXPECT_EQ(QueryDocumentFact(DQ_MEHRFACHBELEGUNG), 1);
+  EXPECT_EQ(d.Fakt(DQ_MEHRFACHBELEGUNG_SETZEN, 3), 0);
+  EXPECT_EQ(d.Fakt(DQ_MEHRFACHBELEGUNG), 1);
   EXPECT_EQ(d.m_AufBau.GetBelegungen(), 3);
-  EXPECT_EQ(QueryDocumentFact(DQ_EINFACHBELEGUNG_SETZEN), 1);
+  EXPECT_EQ(d.Fakt(DQ_EINFACHBELEGUNG_SETZEN), 1);
   EXPECT_EQ(d.m_AufBau.GetBelegungen(), 1);
-  EXPECT_EQ(QueryDocumentFact(9999), 0);
-  EXPECT_EQ(QueryDocumentFact(-1), 0);
+  EXPECT_EQ(d.Fakt(9999), 0);
+  EXPECT_EQ(d.Fakt(-1), 0);
 
   {
     CZenthorDoc kopie(CZenthorDoc::Art::Kopie);
-    CZenthorDoc::SetAktivesDokument(&kopie);
     kopie.CopyFrom(d);
-    EXPECT_EQ(QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+    EXPECT_EQ(d.m_SKopf.QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+    EXPECT_EQ(kopie.m_SKopf.QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&kopie));
   }
-  EXPECT_EQ(QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+  EXPECT_EQ(d.m_SKopf.QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
 
   d.m_bBerechnet = 1;
-  SetBerechnet(1);
+  d.SetBerechnet(1);
+  RegisterCalculatedFlagHooks(d.BerechnetHaken());  // as the program does for the edited document
   EXPECT_TRUE(IsDocumentCalculated());
   ClearDocumentCalculated();
   EXPECT_EQ(d.m_bBerechnet, 0);
   d.m_bBerechnet = 1;
   d.SetModifiedFlag(true);
   EXPECT_EQ(d.m_bBerechnet, 0);
-  EXPECT_EQ(GetBerechnet(), 0);
+  EXPECT_EQ(d.GetBerechnet(), 0);
+  UnregisterCalculatedFlagHooks();
 }
 
 TEST_F(DocumentTest, UndoAndRedoRestoreWholeStates) {

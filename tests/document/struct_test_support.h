@@ -26,10 +26,8 @@ class DokumentTest : public ::testing::Test {
     plat::SetProfileFile((dir_ / "none.ini").string());
     plat::FlushProfileCache();
     doc_ = std::make_unique<CZenthorDoc>();
-    CZenthorDoc::SetAktivesDokument(doc_.get());
   }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     doc_.reset();
     std::filesystem::remove_all(dir_);
   }
