@@ -8,11 +8,14 @@
 #include <exception>
 #include <fstream>
 
+#include "app/export_target.h"
 #include "app/start_services.h"
+#include "calc/document_query.h"
 #include "document/calc_document.h"
 #include "foundation/database.h"
 #include "foundation/strings.h"
 #include "foundation/tab_heat_generators.h"
+#include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
 #include "foundation/value_context.h"
 #include "platform/archive/archive.h"
@@ -24,8 +27,10 @@ namespace {
 CZenthorApp* g_pApp = nullptr;
 
 constexpr const char* kProgrammName = "qk13384";
-constexpr const char* kNichtBerechnet =
-    "Bitte führen Sie zuerst eine Neuberechnung durch.\nErst dann ist der E-Mail Versand möglich.";
+// A print job on a document without a valid calculation: nothing is printed and the job fails.
+std::string NichtBerechnet(const std::string& pfad) {
+  return "Das Projekt \"" + pfad + "\" ist nicht berechnet.\nBitte führen Sie zuerst eine Neuberechnung durch.";
+}
 
 // A text cut to at most `n` bytes without splitting a UTF-8 character.
 std::string Kuerze(std::string s, std::size_t n) {
@@ -82,15 +87,15 @@ void CZenthorApp::ReadUserData() {
   }
 }
 
-bool CZenthorApp::HasCrashCopy() const {
-  std::ifstream f(CZenthorDoc::CrashPfad(), std::ios::binary);
-  return f.is_open();
-}
+bool CZenthorApp::HasCrashCopy() const { return !CZenthorDoc::ZurueckgelasseneCrashKopien().empty(); }
 
 bool CZenthorApp::AskRestoreCrashCopy() {
   if (QMessageBox(FormatString(10968, {APP_NAME}), {}, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  const std::vector<std::string> kopien = CZenthorDoc::ZurueckgelasseneCrashKopien();
+  if (kopien.empty()) return false;
   m_bNeueBerechnung = 0;
   m_bWiederherstellen = true;
+  m_strWiederherstellen = kopien.front();
   OnFileNew();
   return true;
 }
@@ -102,6 +107,9 @@ void CZenthorApp::LadeBrennstoffe() {
 bool CZenthorApp::OeffneDatenbank() {
   theDatenbank.OpenDatabase();
   RegistriereQuerschnittTabelle(theDatenbank.m_pQuerschn);
+  // A place chosen in the place table becomes the current document's place key (the report's
+  // gas supplier).
+  CTabPlzOrt::SetOrtsnummerHandler([this](long id) { ForwardDocumentQuery(DQ_ORTSNUMMER, id, 0); });
   return theDatenbank.m_bFehler == 0;
 }
 
@@ -209,14 +217,8 @@ int CZenthorApp::ExitInstance() {
     DestroyDdeServer();
     m_bDdeGestartet = false;
   }
-  // A job that runs beside the interactive program must not take that program's crash-recovery
-  // copy away: a job removes only a copy written since it started (by its own calculation).
-  bool loeschen = !LaeuftOhneBenutzer();
-  if (!loeschen) {
-    struct stat st {};
-    loeschen = ::stat(CZenthorDoc::CrashPfad().c_str(), &st) == 0 && st.st_mtime >= m_tStart;
-  }
-  if (loeschen) CZenthorDoc::LoescheCrashKopie();
+  // Each process removes only its own crash-recovery copy; those of other windows and jobs stay.
+  CZenthorDoc::LoescheCrashKopie();
   return m_nJobStatus > 0 ? m_nJobStatus : 0;
 }
 
@@ -277,7 +279,8 @@ CZenthorDoc* CZenthorApp::OnFileNew() {
   } else if (m_bWiederherstellen) {
     m_bWiederherstellen = false;
     std::string fehler;
-    if (!doc->LadeCrashKopie(&fehler) && !fehler.empty()) QMessageBox(fehler, {}, MB_OK | MB_ICONEXCLAMATION);
+    if (!doc->UebernimmCrashKopie(m_strWiederherstellen, &fehler) && !fehler.empty())
+      QMessageBox(fehler, {}, MB_OK | MB_ICONEXCLAMATION);
     doc->SetModifiedFlag(true);
   } else if (m_bNeueBerechnung) {
     doc->SetModifiedFlag(true);
@@ -325,7 +328,7 @@ bool CZenthorApp::ShellKommandoAusfuehren() {
 
   // Print and print-to: print the document and end.
   if (!doc->m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(doc->GetPathName()), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;
   }
@@ -407,7 +410,7 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
     return false;
   }
   if (!doc.m_bBerechnet) {
-    QMessageBox(kNichtBerechnet, {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(NichtBerechnet(pfad), {}, MB_OK | MB_ICONEXCLAMATION);
     BeendeJob(1);
     return true;  // the document is open; only the export is refused
   }
@@ -421,11 +424,21 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
     BeendeJob(1);
     return true;
   }
-  std::remove(a.m_strDatei.c_str());
+  // The old file stays until the new report is complete, and the program's own files (the open
+  // document, the settings, the crash copy, the program folder) are never an export's target.
+  const std::string ziel = a.m_strDatei;
+  fehler = PruefeExportZiel(ziel, {doc.GetPathName(), plat::GetProfileFile(), CZenthorDoc::CrashPfad()});
+  if (!fehler.empty()) {
+    QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
+    BeendeJob(1);
+    return true;
+  }
   const std::string format = a.m_strFormat.empty() ? "PDF" : a.m_strFormat;
   bool ok = false;
   try {
-    ok = m_Dienste.exportiereBericht(doc, format, a.m_strDatei, fehler);
+    ok = ExportiereUeberZwischenordner(
+        ziel, [&](const std::string& zwischen, std::string& f) { return m_Dienste.exportiereBericht(doc, format, zwischen, f); },
+        fehler);
   } catch (const std::exception& e) {
     fehler = e.what();
   }

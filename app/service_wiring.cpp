@@ -76,17 +76,15 @@ void VerdrahteStandardDienste(CAppDienste& d) {
     // The request brings the site values but nobody confirms the basic-data page in this mode:
     // the preset basic data count as accepted (RunBatch does not mark them yet).
     doc.GetGrunddaten().m_nEingabeStatus = 1;
-    // The partner run reports its failures in its output file itself; a run that had to write
-    // warnings (the tender program did not start, say) is not a success for the caller either.
-    const std::string vorher = DateiStand(a.m_strOutDatei);
+    // The partner run reports its failures in its output file itself (a passing run removes an
+    // old one); a run that had to write warnings (the tender program did not start, say) is not
+    // a success for the caller either.
     const bool ok = FuehrePartnerLaufAus(doc) == 0;
-    return ok && DateiStand(a.m_strOutDatei) == vorher;
+    return ok && DateiStand(a.m_strOutDatei).empty();
   };
   d.plimoImport = [](CZenthorDoc& doc, const CKommandoAuftrag& a, std::string& fehler) {
     UebertrageAuftrag(a);
-    if (!StarteProjektDatenbankModus(&fehler)) return false;
-    std::string pfad;
-    const ProjektImport ergebnis = ImportProjectDLL(doc, pfad, &fehler);
+    const ProjektImport ergebnis = FuehreProjektDatenbankImportAus(doc, &fehler);
     if (ergebnis == ProjektImport::Fehler) return false;
     if (ergebnis == ProjektImport::Austauschdatei) {
       std::string rechenFehler;

@@ -5,18 +5,18 @@
 
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
-#include "tests/document/run_installations.h"
+#include "samples/run_installations.h"
 
 namespace {
 
-using runs13::OelStahl;  // the oil boiler on a steel chimney: full and part load passes
+using run_support::OelStahl;  // the oil boiler on a steel chimney: full and part load passes
 
 void BM_Einfach(benchmark::State& state) {
-  if (!runs13::LadeBeispielBrennstoffe()) {
+  if (!run_support::LadeBeispielBrennstoffe()) {
     state.SkipWithError("sample fuel table missing");
     return;
   }
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   for (auto _ : state) {
     doc->m_bBerechnet = 0;
     doc->CalculateSingle();
@@ -26,11 +26,11 @@ void BM_Einfach(benchmark::State& state) {
 BENCHMARK(BM_Einfach)->Unit(benchmark::kMicrosecond);
 
 void BM_Mehrfach(benchmark::State& state) {
-  if (!runs13::LadeBeispielBrennstoffe()) {
+  if (!run_support::LadeBeispielBrennstoffe()) {
     state.SkipWithError("sample fuel table missing");
     return;
   }
-  auto doc = runs13::BaueMehrfach(static_cast<int>(state.range(0)));
+  auto doc = run_support::BaueMehrfach(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     doc->m_bBerechnet = 0;
     doc->RunCalculation();
@@ -41,7 +41,7 @@ void BM_Mehrfach(benchmark::State& state) {
 BENCHMARK(BM_Mehrfach)->Arg(2)->Arg(4)->Arg(8)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_Querschnittsreihe(benchmark::State& state) {
-  if (!runs13::LadeBeispielBrennstoffe()) {
+  if (!run_support::LadeBeispielBrennstoffe()) {
     state.SkipWithError("sample fuel table missing");
     return;
   }
@@ -49,7 +49,7 @@ void BM_Querschnittsreihe(benchmark::State& state) {
   CRohr::LeseStandardInnenmasse();
   for (auto _ : state) {
     state.PauseTiming();
-    auto doc = runs13::BaueEinfach(OelStahl());
+    auto doc = run_support::BaueEinfach(OelStahl());
     state.ResumeTiming();
     doc->m_bQuerschnittReihe = 1;
     doc->CalculateSingle();

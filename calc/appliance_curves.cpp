@@ -250,7 +250,10 @@ CWRZKennlinie::CWRZKennlinie() {
   m_Art.m_nWert = -1;
 }
 
-CWRZKennlinie::CWRZKennlinie(const CWRZKennlinie& other) : CWRZKennlinie() { *this = other; }
+CWRZKennlinie::CWRZKennlinie(const CWRZKennlinie& other) : CWRZKennlinie() {
+  *this = other;
+  SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+}
 
 CWRZKennlinie& CWRZKennlinie::operator=(const CWRZKennlinie& o) {
   if (this == &o) return *this;

@@ -2,40 +2,31 @@
 
 #include <cmath>
 
+#include "foundation/physical_constants.h"
+
 namespace {
 
-// Preset ambient temperatures of the three sets (the document's profile may replace them later).
-struct Vorgaben {
-  double tl, tlNeb, tuo, tuoF, tul, tulF, tuu, tuuF, tuh, tub;  // [°C]
-};
-constexpr Vorgaben kVorgaben[3] = {
-    {15.0, 0.0, 0.0, -15.0, 0.0, -15.0, 0.0, 0.0, 20.0, 15.0},
-    {15.0, 0.0, 0.0, -15.0, 15.0, 0.0, 15.0, 0.0, 20.0, 15.0},
-    {15.0, 0.0, 0.0, -15.0, 0.0, -15.0, 0.0, -15.0, 0.0, 0.0},
-};
-
 void Setze(CWDouble& v, double x) { v.m_dWert = x; }
-
-// Reference pressure of the outside-air formula [Pa].
-constexpr double kBezugsdruck = 97000.0;
-constexpr double kG = 9.81;  // gravitational acceleration [m/s²]
 
 }  // namespace
 
 CGrunddaten::CGrunddaten() {
+  m_nEingabeStatus = EINGABE_NEU;
+  LeseFallVorgaben();
+  LeseGrenzwerte();
   Setze(m_Tl, 15.0);
   Setze(m_Tl_neb, 0.0);
   Setze(m_TZugMax, -15.0);
   Setze(m_Se, 1.5);
   Setze(m_Sh, 0.5);
-  Setze(m_R, 288.0);
-  Setze(m_GeoH, 325.0);
-  Setze(m_ReynoldsZahl, 2300.0);
-  for (auto* v : {&m_Tl, &m_Tl_neb, &m_Se, &m_Sh, &m_GeoH}) v->m_nStatus = CWerte::STATUS_VORSCHLAG;
-  for (int s = 0; s < 3; ++s) {
-    for (auto* v : {&m_Tuo[s], &m_Tuo_f[s], &m_Tul[s], &m_Tul_f[s], &m_Tuu[s], &m_Tuu_f[s], &m_Tuh[s], &m_Tub[s]})
-      v->m_nStatus = CWerte::STATUS_VORSCHLAG;
-  }
+  Setze(m_R, phys::kGasConstantAir);
+  m_dVorschlagSe = 1.5;
+  m_dVorschlagSh = 0.5;
+  m_dFaktor09 = 0.9;
+  // The height proposal and the height come from "GeoHoehe"; then every input gets its
+  // attributes with the proposal mark, and the per-set values their presets.
+  LeseGrenzwerte();
+  InitWerte();
   SelectFall(0);
   SelectFall(2);
   SelectFall(3);
@@ -45,8 +36,8 @@ void CGrunddaten::BerechneLuftdaten() {
   const double rl = GetRL();
   const double temps[3] = {m_Tl.m_dWert, m_Tl_neb.m_dWert, m_TZugMax.m_dWert};
   for (int i = 0; i < 3; ++i) {
-    const double tk = temps[i] + 273.15;
-    const double p = kBezugsdruck * std::exp(-kG * GetHoehe() / rl / tk);
+    const double tk = phys::Kelvin(temps[i]);
+    const double p = phys::kReferencePressure * std::exp(-phys::kGravity * GetHoehe() / rl / tk);
     m_Luftdruck[i].m_dWert = p;
     m_Luftdichte[i].m_dWert = p / rl / tk;
   }
@@ -69,20 +60,20 @@ int CGrunddaten::SetVonArt(int art) {
 
 void CGrunddaten::SelectFall(int art) {
   const int s = SetVonArt(art);
-  const Vorgaben& v = kVorgaben[s];
+  for (int k = 0; k < V_ANZAHL; ++k) m_dAktVorgabe[k] = m_dVorgaben[s][k];
   auto vorschlag = [](CWDouble& w, double x) {
     if (w.m_nStatus != CWerte::STATUS_BENUTZER) w.m_dWert = x;
   };
-  vorschlag(m_Tl, v.tl);
-  vorschlag(m_Tl_neb, v.tlNeb);
-  vorschlag(m_Tuo[s], v.tuo);
-  vorschlag(m_Tuo_f[s], v.tuoF);
-  vorschlag(m_Tul[s], v.tul);
-  vorschlag(m_Tul_f[s], v.tulF);
-  vorschlag(m_Tuu[s], v.tuu);
-  vorschlag(m_Tuu_f[s], v.tuuF);
-  vorschlag(m_Tuh[s], v.tuh);
-  vorschlag(m_Tub[s], v.tub);
+  vorschlag(m_Tl, m_dAktVorgabe[V_TL]);
+  vorschlag(m_Tl_neb, m_dAktVorgabe[V_TL_NEB]);
+  vorschlag(m_Tuo[s], m_dAktVorgabe[V_TUO]);
+  vorschlag(m_Tuo_f[s], m_dAktVorgabe[V_TUO_F]);
+  vorschlag(m_Tul[s], m_dAktVorgabe[V_TUL]);
+  vorschlag(m_Tul_f[s], m_dAktVorgabe[V_TUL_F]);
+  vorschlag(m_Tuu[s], m_dAktVorgabe[V_TUU]);
+  vorschlag(m_Tuu_f[s], m_dAktVorgabe[V_TUU_F]);
+  vorschlag(m_Tuh[s], m_dAktVorgabe[V_TUH]);
+  vorschlag(m_Tub[s], m_dAktVorgabe[V_TUB]);
 }
 
 void CGrunddaten::GetTemperaturen(double laenge, bool nass, int art, double& tWarm, double& tKalt, double& tRaum,

@@ -1,20 +1,24 @@
 // Basic data of one calculation (site, constants, outside-air and ambient temperatures).
 //
-// It holds what the engine reads: the site and
-// outside-air values, the three sets of ambient temperatures and the operations that answer a
-// section's ambient temperature. The calculation document completes the record later (input
-// limits, proposals from the profile, page, report lines; the record's archive and compare are
-// in basic_data_archive.cpp) without
-// changing the members and operations below, so engine code should use the getters.
+// It holds what the engine reads: the site and outside-air values, the three sets of ambient
+// temperatures and the operations that answer a section's ambient temperature. The inputs are
+// typed values with the units, limits and limit messages of the input page; their limits,
+// presets, display units and the height proposal come from the profile section "Grunddaten",
+// read by every new record (basic_data_input.cpp). The record's archive and compare are in
+// basic_data_archive.cpp, its report lines in basic_data_output.cpp. Engine code should use the
+// getters.
 //
-// The typed values are CWDouble so that the document can bind them to its input page as they
-// are; the engine reads only their numbers.
+// Outside input (partner requests, imports) that sets a value can check it against the same
+// limits: each typed value carries them (m_dMin, m_dMax, CheckLimits).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "calc/document_query.h"
+#include "foundation/object.h"
+#include "foundation/quarn_base.h"
 #include "foundation/values.h"
 
 namespace plat {
@@ -23,9 +27,15 @@ class Archive;
 
 class CObjektArray;
 
-class CGrunddaten : public CDokumentTeil {
+class CGrunddaten : public CObject, public CQUARNBase, public CDokumentTeil {
  public:
+  // Keys of the preset table, in the order of the profile keys "Tl%d" .. "Tub%d".
+  enum Vorgabe { V_TL, V_TL_NEB, V_TUO, V_TUO_F, V_TUL, V_TUL_F, V_TUU, V_TUU_F, V_TUH, V_TUB, V_ANZAHL };
+
   CGrunddaten();
+  CGrunddaten(const CGrunddaten&) = default;
+  CGrunddaten& operator=(const CGrunddaten&) = default;
+  ~CGrunddaten() override = default;
 
   // --- what the engine reads ---
   double GetLuftdruck() const { return m_dAktDruck; }        // current outside air pressure p_L [Pa]
@@ -65,7 +75,7 @@ class CGrunddaten : public CDokumentTeil {
   // --- record operations of the document ---
   // The record's part of the calculation document in the layout of the stored file version
   // (the archive's document version while loading; everything while storing).
-  void Serialize(plat::Archive& ar);
+  void Serialize(plat::Archive& ar) override;
   // Compares every stored number and proposal mark (the computed pressures 1 and 2 are not stored).
   bool operator==(const CGrunddaten& other) const;
   bool operator!=(const CGrunddaten& other) const { return !(*this == other); }
@@ -76,6 +86,28 @@ class CGrunddaten : public CDokumentTeil {
   void UebernehmeProjektHoehe(double hoeheStandort, double hoeheEmpfaenger);
   static bool IstKlasse(const std::string& name) { return name == "CGrunddaten"; }
   int GetStatus() const { return m_nEingabeStatus; }
+
+  // --- input side (basic_data_input.cpp) ---
+  // Reads the presets of the three sets ("Tl%d" .. "Tub%d" of section "Grunddaten").
+  void LeseFallVorgaben();
+  // Reads the limits of the inputs, the critical Reynolds number, the display units and the
+  // height proposal ("GeoHoehe", which GeoH takes as well).
+  void LeseGrenzwerte();
+  // The preset of `key` (Vorgabe) in set 0..2.
+  double GetVorgabe(int set, int key) const { return m_dVorgaben[set][key]; }
+  // The page's take-over: this record takes the edited copy, its input state follows the
+  // plausibility check. True when the copy differed (the document then marks itself modified).
+  bool UebernehmeKopie(const CGrunddaten& kopie);
+
+  // CQUARNBase: F3 proposal, F2 height as proposal, entry marks, plausibility check.
+  void fnGetVorschlag(CWerte* wert) override;
+  void fnSetVorschlag() override;
+  void fnEinheitChanged(CWerte*) override {}
+  int fnWechselEingabe(CWerte* wert) override;
+  void fnEingabeGrenzen() override {}
+  const std::string& fnGetTopic() const override;
+  // Limit texts of every input in page order; answers the number of values outside their limits.
+  int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   // --- members (names of the basic-data record) ---
   CWDouble m_Luftdruck[3];    // outside air pressure of air-data sets 0..2 [Pa], computed
@@ -105,5 +137,21 @@ class CGrunddaten : public CDokumentTeil {
   double m_dVorschlagSh = 0.5;       // default correction factor
   double m_dFaktor09 = 0.9;          // third default factor, only kept
   double m_dVerbrennungsluftTemp = 0.0;  // combustion-air temperature of the basic data [°C]
-  std::int32_t m_nEingabeStatus = 0;     // input state: 0 new, 1 complete, 2 fault found
+  double m_dAktVorgabe[V_ANZAHL] = {};   // presets of the set last selected [°C]
+  double m_dVorgaben[3][V_ANZAHL] = {};  // preset table of the three sets [°C]
+
+ private:
+  // Sets the attributes (control, prompt, units, limit message, limits) of every input.
+  void InitWerte();
+  // The set and preset key of a per-set value of this record; false for any other value.
+  bool FindeSatzwert(const CWerte* wert, int& set, int& key);
+
+  // Limits of the inputs [internal unit] and display units as read by LeseGrenzwerte.
+  struct Grenzen {
+    double geoHMin = 0, geoHMax = 0, seMin = 0, seMax = 0, shMin = 0, shMax = 0, tlMin = 0, tlMax = 0,
+           tlNebMin = 0, tlNebMax = 0, tuoMin = 0, tuoMax = 0, tufMin = 0, tufMax = 0, tukMin = 0, tukMax = 0,
+           tuwMin = 0, tuwMax = 0, tuaMin = 0, tuaMax = 0;
+    std::uint16_t einheitGeoH = 0, einheitTl = 0, einheitTlNeb = 0, einheitTuo = 0, einheitTul = 0,
+                  einheitTuu = 0, einheitTuh = 0, einheitTub = 0;
+  } m_Grenzen;
 };

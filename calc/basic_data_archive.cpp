@@ -74,6 +74,15 @@ void CGrunddaten::Serialize(plat::Archive& ar) {
       ar >> m_dAktTemp >> m_dAktDichte >> m_dAktDruck;
     }
   }
+  if (ar.IsLoading()) {
+    // Files written before the inputs had units hold display unit 0: they show in the internal
+    // unit, so the report never prints a value without its unit.
+    auto einheit = [](CWDouble& v) {
+      if (v.m_nEinheit == 0) v.m_nEinheit = v.m_nEinheitIntern;
+    };
+    for (CWDouble* v : {&m_GeoH, &m_Tl, &m_Tl_neb}) einheit(*v);
+    for (int s = 0; s < 3; ++s) JederSatzwert(*this, s, einheit);
+  }
 }
 
 bool CGrunddaten::operator==(const CGrunddaten& o) const {

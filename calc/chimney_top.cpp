@@ -314,12 +314,12 @@ CAbgasZustand* CSKopf::WerteAus(const CAbgasZustand* ein, int modus, int index, 
   };
   if (modus & BZ_MAXZUG) {
     const double d = unterdruck ? RoundTo(R.Pze, 100) - RoundTo(R.Pz, 100) : RoundTo(-R.Pz, 100) - RoundTo(-R.Pze, 100);
-    if (d < 0) faellt(7);
+    if (!IstReserveErfuellt(d)) faellt(7);
   } else {
-    if (RoundTo(R.Pz, 100) - RoundTo(R.Pze, 100) < 0) faellt(1);
-    if (RoundTo(R.Tiob, 10) - RoundTo(R.Tg, 10) < 0) faellt(2);
-    if (R.Tirb != 9999.0 && RoundTo(R.Tirb, 10) - RoundTo(R.Tg, 10) < 0) faellt(2);
-    if (wrzArt != 2 && unterdruck && RoundTo(R.Pz, 100) - RoundTo(R.PB, 100) < 0) faellt(3);
+    if (!IstReserveErfuellt(RoundTo(R.Pz, 100) - RoundTo(R.Pze, 100))) faellt(1);
+    if (!IstReserveErfuellt(RoundTo(R.Tiob, 10) - RoundTo(R.Tg, 10))) faellt(2);
+    if (R.Tirb != 9999.0 && !IstReserveErfuellt(RoundTo(R.Tirb, 10) - RoundTo(R.Tg, 10))) faellt(2);
+    if (wrzArt != 2 && unterdruck && !IstReserveErfuellt(RoundTo(R.Pz, 100) - RoundTo(R.PB, 100))) faellt(3);
   }
   R.SetzeTexte();
 
@@ -383,14 +383,21 @@ int CSKopf::GetHauptErgebnisIndex() const {
   return SucheErgebnis(1);
 }
 
+bool CSKopf::AlleStufenBerechnet() const {
+  if (!m_pErgebnisMF) return false;
+  for (int s = 0; s < CErgebnis_MF::STUFEN; ++s)
+    if (m_nStufenIndex[s] < 0 && m_pErgebnisMF->IstStufeOffen(s)) return false;
+  return true;
+}
+
 int CSKopf::BerechneGesamtMF() const {
-  if (!m_pErgebnisMF) return 0;
+  if (!AlleStufenBerechnet()) return 0;
   const CErgebnis_MF& mf = *m_pErgebnisMF;
   for (int art : {0, 1, 2, 3, 4, 9, 16, 17, 18})
     if (!mf.IstErfuelltNach(art)) return 0;
   for (const auto& a : mf.Abschnitte)
-    if (a.WertB != 0 && a.WertB - a.GrenzeB < 0) return 0;
-  if (mf.SWert - mf.SGrenze < 0) return 0;
+    if (a.WertB != 0 && !IstReserveErfuellt(a.WertB - a.GrenzeB)) return 0;
+  if (!IstReserveErfuellt(mf.SWert - mf.SGrenze)) return 0;
   return 1;
 }
 
@@ -476,9 +483,8 @@ void CSKopf::EntferneLetztenZustand() {
 int CSKopf::EntferneZustand(int n) {
   if (n > m_nErgebnisIndex) return n;
   if (n < 0 || m_nErgebnisIndex >= GetErgebnisAnzahl()) throw std::invalid_argument("CSKopf: result index out of range");
-  auto& slot = m_arrErgebnisse[static_cast<std::size_t>(n)];
-  if (n != m_nErgebnisIndex) slot = std::move(m_arrErgebnisse[static_cast<std::size_t>(m_nErgebnisIndex)]);
-  m_arrErgebnisse.erase(m_arrErgebnisse.begin() + m_nErgebnisIndex);
+  // The gap closes, so record i stays the result of operating state i as in every other module.
+  m_arrErgebnisse.erase(m_arrErgebnisse.begin() + n);
   --m_nErgebnisIndex;
   return n;
 }
@@ -521,6 +527,25 @@ int CSKopf::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   }
   if (meldung != nullptr) *meldung = text;
   return anzahl;
+}
+
+bool CSKopf::UebernehmeKopie(const CSKopf& kopf, const CMuendung& muendung) {
+  bool geaendert = false;
+  if (*this != kopf) {
+    geaendert = true;
+    *this = kopf;
+  }
+  if (m_Muendung != muendung) {
+    geaendert = true;
+    m_Muendung = muendung;
+  }
+  m_Muendung.m_nEingabeStatus = EINGABE_BESTAETIGT;
+  m_nEingabeStatus = EINGABE_BESTAETIGT;
+  if (m_Muendung.fnPlausi(nullptr, nullptr) != 0) m_Muendung.m_nEingabeStatus = EINGABE_FEHLER;
+  const int art = m_wDaemmArt.m_nWert;
+  if ((art == 1 || art == 2) && fnPlausi(nullptr, nullptr) != 0) m_nEingabeStatus = EINGABE_FEHLER;
+  if (m_Muendung.m_nEingabeStatus == EINGABE_FEHLER) m_nEingabeStatus = EINGABE_FEHLER;
+  return geaendert;
 }
 
 // --- archive -------------------------------------------------------------------------------------------

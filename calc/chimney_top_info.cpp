@@ -156,7 +156,8 @@ void CSKopf::HtmlErgebnis(const CErgebnis& r, std::string& html) {
 void CSKopf::GetInfoHtmlMehrfach(std::string& html) {
   if (!m_pErgebnisMF) return;
   const CErgebnis_MF& mf = *m_pErgebnisMF;
-  const bool berechnet = GetBerechnet() != 0;
+  // A stage that applies but was never computed leaves the installation not calculated.
+  const bool berechnet = GetBerechnet() != 0 && AlleStufenBerechnet();
   bool druck = true;
   for (int art : {0, 1, 2, 3, 4, 16, 17, 18})
     if (!mf.IstErfuelltNach(art)) druck = false;
@@ -171,16 +172,15 @@ void CSKopf::GetInfoHtmlMehrfach(std::string& html) {
   const bool ueberdruck = a != nullptr && a->m_Betriebsart.m_nWert != 0;
   struct StufeInfo {
     int titel;
-    bool nurGueltigesM;
     int art;
     bool statistikJeWrz;
   };
-  const StufeInfo stufen[6] = {{10067, false, 0, false},
-                               {10069, false, 0, false},
-                               {10913, false, 0, true},
-                               {10930, true, 0, true},
-                               {ueberdruck ? 10943 : 10931, true, 1, false},
-                               {ueberdruck ? 10944 : 10932, true, 1, false}};
+  const StufeInfo stufen[6] = {{10067, 0, false},
+                               {10069, 0, false},
+                               {10913, 0, true},
+                               {10930, 0, true},
+                               {ueberdruck ? 10943 : 10931, 1, false},
+                               {ueberdruck ? 10944 : 10932, 1, false}};
   const int belegungen = a != nullptr ? a->GetBelegungen() : mf.GetBelegungen();
   for (int s = 0; s < 6; ++s) {
     if (m_nStufenIndex[s] == -1) continue;
@@ -190,12 +190,9 @@ void CSKopf::GetInfoHtmlMehrfach(std::string& html) {
       int wrz = a != nullptr ? a->GetWaermeerzeuger(i) : mf.GetPlaetze();
       if (wrz > mf.GetPlaetze()) wrz = mf.GetPlaetze();
       for (int j = 0; j < wrz; ++j) {
-        if (a != nullptr) {
-          const CWShortMatrix& t = a->m_Einstellung[s < 4 ? s : 5];
-          if (t.Gueltig(i, j) && t.At(i, j).m_nWert != 0) continue;
-        }
+        if (CErgebnis_MF::IstAusgeschlossen(a, s, i, j)) continue;
         const CErgebnisEintrag& e = mf.Stufe[s].Eintrag(i, j);
-        if (stufen[s].nurGueltigesM && !(e.m > -1.0)) continue;
+        if (CErgebnis_MF::GiltNicht(e)) continue;
         HtmlStufeWrz(html, e, i, j, stufen[s].art);
         if (stufen[s].statistikJeWrz) HtmlStatistik(statIndex--, html);
       }

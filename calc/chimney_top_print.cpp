@@ -58,8 +58,8 @@ int CSKopf::DruckeStufe(int& zeile, CObjektArray& liste, const CErgebnisMatrix& 
       const std::string label = LoadString(10216) + plat::Format(" %d.%d", i + 1, j + 1);
       const double d = (e.mtat - e.m) * 1000.0;
       if (e.Gueltig) {
-        w.Texte(label, {KurzText(e.mtat * 1000.0), KurzText(e.m * 1000.0), KurzText(d), JaNein(d >= 0)}, "g/s");
-        if (d < 0) gesamt = 0;
+        w.Texte(label, {KurzText(e.mtat * 1000.0), KurzText(e.m * 1000.0), KurzText(d), JaNein(IstReserveErfuellt(d))}, "g/s");
+        if (!IstReserveErfuellt(d)) gesamt = 0;
       } else {
         w.Texte(label, {"-", KurzText(e.m * 1000.0), "-", "*"}, "g/s");
         gesamt = 0;
@@ -77,8 +77,8 @@ int CSKopf::DruckeStufe(int& zeile, CObjektArray& liste, const CErgebnisMatrix& 
         s4 = e.PzeMax - e.Pz;
       }
       if (e.Gueltig) {
-        w.Texte({}, {KurzText(s2), KurzText(s3), KurzText(s4), JaNein(s4 >= 0)}, "Pa");
-        if (s4 < 0) gesamt = 0;
+        w.Texte({}, {KurzText(s2), KurzText(s3), KurzText(s4), JaNein(IstReserveErfuellt(s4))}, "Pa");
+        if (!IstReserveErfuellt(s4)) gesamt = 0;
       } else {
         w.Texte({}, {"-", "-", "-", "*"}, "Pa");
         gesamt = 0;
@@ -124,8 +124,8 @@ void CSKopf::DruckeFunktionsnachweis(int& zeile, CObjektArray& liste) {
     for (int r = 0; r < n; ++r) {
       const CErgebnisAbschnitt& s = mf.Abschnitte[static_cast<std::size_t>(r)];
       const double d = s.Tiob - s.Tg;
-      if (d < 0) tempOK = 0;
-      w.Texte(FormatString(10327, {r + 1}), {KurzText(s.Tiob), KurzText(s.Tg), KurzText(d), JaNein(d >= 0)}, "°C");
+      if (!IstReserveErfuellt(d)) tempOK = 0;
+      w.Texte(FormatString(10327, {r + 1}), {KurzText(s.Tiob), KurzText(s.Tg), KurzText(d), JaNein(IstReserveErfuellt(d))}, "°C");
     }
   }
 

@@ -9,6 +9,7 @@
 #include "calc/module.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "foundation/value_context.h"
@@ -231,14 +232,16 @@ double CVerbLuft::BerechneDruck(const CAbgasZustand& g, int index) {
   const double t = m_Tl.m_dWert;
   const double eta = 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
   const double pL = m_pGrunddaten != nullptr ? m_pGrunddaten->GetLuftdruck() : 0.0;
-  const double rho = pL / (288 * (t + 273.15));
+  const double rho = pL / (phys::kGasConstantAir * phys::Kelvin(t));
   const double a = m_A.m_dWert;
   const double w = (mB + g.m_dZusatzMassenstrom) / a / rho;
   const double re = w * m_Dh.m_dWert * rho / eta;
   const double lambda = BerechneRohrreibung(re, m_r.m_dWert, 0.0);
   m_Se.m_dWert = 1.2;
-  // The list takes the preceding area before the following one.
-  m_SummeZeta.m_dWert = m_Zeta.BerechneGesamtZeta(a, g.m_dQuerschnitt, m_FolgeQuerschnitt.m_dWert, 1.0, 1.0, 0);
+  // Transitions are formed only against the neighbours on the air path: the air comes from the
+  // module downstream of the flue (its air-side inlet area) and goes on to the module upstream
+  // (the gas state's air-side area). The flue's own cross-section is no neighbour of the air.
+  m_SummeZeta.m_dWert = m_Zeta.BerechneGesamtZeta(a, m_FolgeQuerschnitt.m_dWert, g.m_dLuftQuerschnitt, 1.0, 1.0, 0);
 
   double zetaD = 0.0, dpD = 0.0, zetaA = 0.0, dpA = 0.0;
   const double m1 = g.m_dLuftAnschluss[5];
@@ -251,7 +254,7 @@ double CVerbLuft::BerechneDruck(const CAbgasZustand& g, int index) {
   } else if (g.m_nAnschlussArt == CAbgasZustand::ANSCHLUSS_ABZWEIG && m1 > 0 && g.m_dLuftAnschluss[4] != 0) {
     const double x = m2 / m1;
     const double y = g.m_dLuftAnschluss[3] / g.m_dLuftAnschluss[4];
-    const double phi = g.m_dAnschlussWert * PI_MODUL / 180;
+    const double phi = g.m_dAnschlussWert * phys::kPi / 180;
     zetaA = (1 - 2 * x * y * std::cos(phi) + (x * y) * (x * y)) * (1 - 0.3 * std::pow(x, 0.11) * std::pow(y, 0.27));
     dpA = zetaA * rhoJ / 2 * wJ * wJ;
   }

@@ -9,6 +9,7 @@
 #include "calc/pipe_limits.h"
 #include "foundation/database.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/tab_product_systems.h"
 #include "foundation/value_context.h"
@@ -176,28 +177,6 @@ bool CVerb::UebernehmeKopie(const CVerb& kopie) {
     BerechneLuftQuerschnitt();
   }
   return geaendert;
-}
-
-std::unique_ptr<CVerb> CVerb::Bearbeiten() {
-  const int status = m_nEingabeStatus;
-  auto kopie = std::make_unique<CVerb>();
-  *kopie = *this;
-  // The previous connecting piece offers its diameter.
-  if (auto* vorher = dynamic_cast<CVerb*>(m_pVorgaenger)) {
-    const bool hose = m_pAufBau != nullptr && m_pAufBau->m_Hosenstueck.m_nWert == 1 && m_nPosition == 2;
-    if (hose) {
-      kopie->m_dVorschlagD = RoundTo(std::sqrt(2 * vorher->m_A.m_dWert / PI_MODUL), 1000);
-      if (status == 0) kopie->m_Dh.m_dWert = kopie->m_dVorschlagD;
-    } else {
-      kopie->m_dVorschlagD = vorher->m_Dh.m_dWert;
-    }
-  }
-  kopie->SetzeFeuerungsanschluss();
-  const int vorlagen[] = {GetArt() != 0 ? 484 : 489, 485, kopie->m_bAnschluss ? 445 : 442};
-  for (int v : vorlagen) ErzeugeEingabeSeite(kopie.get(), v);
-  if (m_pAufBau != nullptr && (m_pAufBau->IstAnordnung(0x1000) || m_pAufBau->IstAnordnung(0x3000)))
-    ErzeugeEingabeSeite(kopie.get(), 507);
-  return kopie;
 }
 
 void CVerb::FuelleNavigator(NavigatorItem eltern) {

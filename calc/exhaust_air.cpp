@@ -10,6 +10,7 @@
 #include "calc/print_context.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -102,18 +103,19 @@ void CAbgasAbluft::BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int
   const double m = g.m_dMassenstrom;
   const double mA = m_MNL.m_dWert;
   const double tL = m_Tl.m_dWert;
-  const double rhoA = pL / (288.0 * (tL + 273.15));
+  const double rhoA = pL / (phys::kGasConstantAir * phys::Kelvin(tL));
   r.m_dPE = mA / rhoA * 3600.0;
   const double vA = m_A.m_dWert > 0.0 ? mA / (m_A.m_dWert * rhoA) : 0.0;
   const double cpA = CpLuft(tL);
   r.m_dCp = cpA;
-  r.m_dT = (cpA * mA * (tL + 273.15) + gas.m_dCp * m * (gas.m_dT + 273.15)) / (cpA * mA + gas.m_dCp * m) - 273.15;
+  r.m_dT = (cpA * mA * phys::Kelvin(tL) + gas.m_dCp * m * phys::Kelvin(gas.m_dT)) / (cpA * mA + gas.m_dCp * m) -
+           phys::kKelvinOffset;
   m_H2ONL.m_dWert = 1.1;
   r.m_dH2O = (gas.m_dH2O * gas.m_dR * m + 1.1 * rL * mA) / (gas.m_dR * m + rL * mA);
   const double trockenGas = (100.0 - gas.m_dH2O) * gas.m_dR * m;
   r.m_dCO2 = gas.m_dCO2 * trockenGas / (trockenGas + (100.0 - r.m_dH2O) * rL * mA);
   r.m_dR = rL * (1.0 + FaktorR(g) * r.m_dCO2);
-  r.m_dRho = pL / (r.m_dR * (r.m_dT + 273.15));
+  r.m_dRho = pL / (r.m_dR * phys::Kelvin(r.m_dT));
   const double a = m_dQuerschnitt;
   r.m_dW = a > 0.0 ? (m + mA) / (a * r.m_dRho) : 0.0;
   CZeta temp;

@@ -6,6 +6,7 @@
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "calc/single_resistances.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -13,8 +14,6 @@
 #include "platform/text/text.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 double Profil(const char* key, const char* def) {
   const double v = plat::AtoF(plat::GetProfileString("ABLVTL", key, def));
@@ -155,21 +154,22 @@ void CAbluftVentil::BerechneDruckverlust(CNebWerte& r, CAbgasZustand& g, double 
   const double sE = gd.GetSE();
   const double tL = m_Tl.m_dWert;
   const double mg = g.m_dMassenstrom;
-  const double rhoL = pL / (rL * (tL + 273.15));
+  const double rhoL = pL / (rL * phys::Kelvin(tL));
   const double m = rhoL * m_V.m_dWert / 3600.0;
   r.m_dMNL = m;
   // A valve without a connection diameter (free entry) has no velocity and no own loss; its
   // check reports the missing diameter.
-  const double v = d > 0.0 ? m / (d * d * kPi / 4.0) / rhoL : 0.0;
+  const double v = d > 0.0 ? m / (d * d * phys::kPi / 4.0) / rhoL : 0.0;
   r.m_dPE = sE * zeta * rhoL * v * v / 2.0;
   const double cpL = CpLuft(tL);
   r.m_dCp = cpL;
-  r.m_dT = (cpL * m * (tL + 273.15) + gas.m_dCp * mg * (gas.m_dT + 273.15)) / (cpL * m + gas.m_dCp * mg) - 273.15;
+  r.m_dT = (cpL * m * phys::Kelvin(tL) + gas.m_dCp * mg * phys::Kelvin(gas.m_dT)) / (cpL * m + gas.m_dCp * mg) -
+           phys::kKelvinOffset;
   r.m_dH2O = (gas.m_dH2O * gas.m_dR * mg + 1.1 * rL * m) / (rL * m + gas.m_dR * mg);
   const double trockenGas = gas.m_dR * mg * (100.0 - gas.m_dH2O);
   r.m_dCO2 = gas.m_dCO2 * trockenGas / (trockenGas + rL * m * (100.0 - r.m_dH2O));
-  r.m_dR = (gas.m_dR * mg + 288.0 * m) / (m + mg);
-  r.m_dRho = pL / (r.m_dR * (r.m_dT + 273.15));
+  r.m_dR = (gas.m_dR * mg + phys::kGasConstantAir * m) / (m + mg);
+  r.m_dRho = pL / (r.m_dR * phys::Kelvin(r.m_dT));
   r.m_dW = flaeche > 0.0 ? (m + mg) / (flaeche * r.m_dRho) : 0.0;
   CZeta temp;
   temp.m_Eintrag[0].m_Winkel.m_dWert = 90.0;

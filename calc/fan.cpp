@@ -7,6 +7,7 @@
 #include "foundation/helpers.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/tab_accessories.h"
 #include "foundation/units.h"
@@ -150,7 +151,7 @@ void CSauger::SetBetriebsdaten(double se, double pv, int klappeVorgabe, int mehr
 
 void CSauger::BerechneBetriebspunkt() {
   m_T.m_dWert = RoundTo(m_T.m_dWert, 10);
-  m_Rho.m_dWert = m_dPL / m_dR / (m_T.m_dWert + 273.15);
+  m_Rho.m_dWert = m_dPL / m_dR / phys::Kelvin(m_T.m_dWert);
   m_dW = m_dM / m_dA / m_Rho.m_dWert;
   if (m_V.m_nStatus != CWerte::STATUS_BENUTZER) m_V.m_dWert = RoundTo(m_dM / m_Rho.m_dWert * 3600, 10);
   if (m_Klappe.m_nWert != 0 && m_bMehrfach == 0)

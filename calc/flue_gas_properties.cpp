@@ -7,19 +7,18 @@
 #include "calc/document_query.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
 namespace {
 
 // Gas constant of air in the air-density formula of the heat generator [J/(kg·K)].
-constexpr double kRLuftFest = 288.0;
 // Dew-point formula of EN 13384-1: t_p = A / (B − ln p_D) − C, p_D in Pa.
 constexpr double kTaupunktA = 4077.9;
 constexpr double kTaupunktB = 23.6448;
 constexpr double kTaupunktC = 236.67;
 // Water vapour from the humidity of the combustion air [% by volume].
-constexpr double kLuftfeuchte = 1.1;
 // Floors of the DIN correction.
 constexpr double kMinGeschwindigkeit = 0.5;  // [m/s]
 constexpr double kMinAlphaInnen = 4.0;       // [W/(m²·K)], multiple occupancy only
@@ -116,9 +115,9 @@ double CStoff::BerechneWasserdampf(int brennstoff, double co2) {
   const CBrennstoff& b = Brennstoff(brennstoff);
   // Without CO2 there is no combustion water, only the humidity of the air.
   if (co2 <= 0.0)
-    m_H2O.m_dWert = kLuftfeuchte;
+    m_H2O.m_dWert = phys::kAirWaterVapour;
   else
-    m_H2O.m_dWert = 100.0 / (b.FW / co2 + 1.0) + kLuftfeuchte;
+    m_H2O.m_dWert = 100.0 / (b.FW / co2 + 1.0) + phys::kAirWaterVapour;
   return m_H2O.m_dWert;
 }
 
@@ -141,12 +140,12 @@ double CStoff::SetzeAusStofftabelle(int brennstoff) {
 }
 
 double CStoff::BerechneDichte(double t) {
-  m_Rho.m_dWert = Grunddaten().GetLuftdruck() / (m_R.m_dWert * (t + 273.15));
+  m_Rho.m_dWert = Grunddaten().GetLuftdruck() / (m_R.m_dWert * phys::Kelvin(t));
   return m_Rho.m_dWert;
 }
 
 double CStoff::BerechneLuftdichte(double tL) {
-  m_RhoL.m_dWert = Grunddaten().GetLuftdruck() / (kRLuftFest * (tL + 273.15));
+  m_RhoL.m_dWert = Grunddaten().GetLuftdruck() / (phys::kGasConstantAir * phys::Kelvin(tL));
   return m_RhoL.m_dWert;
 }
 

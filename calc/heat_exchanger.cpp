@@ -6,6 +6,7 @@
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -337,7 +338,7 @@ CAbgasZustand* CWTauscher::Berechnen(const CAbgasZustand* ein, std::int16_t flag
 
   const double pL = r.Grunddaten().GetLuftdruck();
   const double m = ein->m_dMassenstrom + ein->m_dZusatzMassenstrom;
-  auto dichte = [&](double t) { return rg > 0.0 ? pL / (rg * (t + 273.15)) : 0.0; };
+  auto dichte = [&](double t) { return rg > 0.0 ? pL / (rg * phys::Kelvin(t)) : 0.0; };
   auto geschwindigkeit = [&](double flaeche, double rho) { return flaeche > 0.0 && rho > 0.0 ? m / (flaeche * rho) : 0.0; };
   const double rhoE = dichte(tE), rhoA = dichte(tA);
   const double wE = geschwindigkeit(m_EintrittFlaeche.m_dWert, rhoE);

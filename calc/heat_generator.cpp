@@ -8,6 +8,7 @@
 #include "calc/pipe_limits.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "foundation/units.h"
@@ -250,6 +251,8 @@ CWaerme& CWaerme::operator=(const CWaerme& q) {
   m_ZustaendeMit = q.m_ZustaendeMit;
   // Working values of the chain.
   m_nBrennstoff = q.m_nBrennstoff;
+  m_nFehlenderBrennstoff = q.m_nFehlenderBrennstoff;
+  m_strFehlenderBrennstoff = q.m_strFehlenderBrennstoff;
   m_dCO2 = q.m_dCO2;
   m_dAbgasTemp = q.m_dAbgasTemp;
   m_dMassenstrom = q.m_dMassenstrom;
@@ -297,6 +300,11 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     w.CheckLimits(t, fehler, &flag);
     text += t;
   };
+  if (m_Brennstoff.m_nWert < 0) {
+    // A fuel the list does not hold leaves the input incomplete: no coefficients to calculate with.
+    flag = 1;
+    text += FormatString(18803, {m_strFehlenderBrennstoff.empty() ? std::string("?") : m_strFehlenderBrennstoff}) + "\r\n";
+  }
   const int art = m_nStrukturArt;
   if (art == 0) {
     pruefe(m_VolFlag ? static_cast<CWerte&>(m_VolVL) : m_QnVL);
@@ -328,8 +336,16 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     if (m_MitPfMax.m_nWert) pruefe(m_PfMaxTL);
   }
   // The set-value group is an operating point of its own; it is checked whenever set-value
-  // operation is on, not only together with the part load.
-  if (m_Einstellwert.m_nWert) pruefe(m_QnEW);
+  // operation is on, not only together with the part load, and as a whole like the two loads:
+  // its firing values come from the set output and reach the calculation as they are.
+  if (m_Einstellwert.m_nWert) {
+    pruefe(m_VolFlag ? static_cast<CWerte&>(m_VolEW) : m_QnEW);
+    if (m_VolFlag == 0) pruefe(m_QfFlag ? static_cast<CWerte&>(m_QfEW) : m_EtaEW);
+    if (art != 2) pruefe(m_O2Flag ? static_cast<CWerte&>(m_O2EW) : m_CO2EW);
+    pruefe(m_MEW);
+    pruefe(m_TwEW);
+    pruefe(m_PwuFlag ? static_cast<CWerte&>(m_PwuEW) : m_PwEW);
+  }
   if (m_QForm.m_nWert == 0 || m_QForm.m_nWert == 1) {
     pruefe(m_Dh);
   } else if (m_QForm.m_nWert == 2) {
@@ -360,10 +376,24 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 
 double CWaerme::GetEintrittsQuerschnitt() {
   if (m_Flaeche.m_dWert > 0.0) return m_Flaeche.m_dWert;
-  return m_dStutzenD * m_dStutzenD * PI_MODUL / 4;
+  return m_dStutzenD * m_dStutzenD * phys::kPi / 4;
 }
 
 const CBrennstoff* CWaerme::Brennstoff() const { return BrennstoffListe.Get(m_nBrennstoff); }
+
+bool CWaerme::SetzeBrennstoffNummer(int nummer, const std::string& name) {
+  const int index = nummer >= 0 ? BrennstoffListe.Find(nummer) : -1;
+  m_Brennstoff.m_nWert = static_cast<std::int16_t>(index);
+  m_nBrennstoff = index;
+  if (index >= 0) {
+    m_nFehlenderBrennstoff = -1;
+    m_strFehlenderBrennstoff.clear();
+    return true;
+  }
+  m_nFehlenderBrennstoff = nummer;
+  m_strFehlenderBrennstoff = name.empty() ? std::to_string(nummer) : name;
+  return false;
+}
 
 int CWaerme::GetBrennstoffNummer() const {
   const CBrennstoff* b = Brennstoff();

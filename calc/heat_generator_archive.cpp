@@ -5,6 +5,7 @@
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "foundation/fuel_list.h"
+#include "foundation/physical_constants.h"
 #include "platform/archive/archive.h"
 
 namespace {
@@ -24,12 +25,6 @@ int AlteBrennstoffNummer(int alt) {
     case 13: return 13;
     default: return alt;
   }
-}
-
-// Index of a fuel number in the fuel list; the first fuel when the list lacks it.
-std::int16_t IndexVonNummer(int nummer) {
-  const int i = BrennstoffListe.Find(nummer);
-  return static_cast<std::int16_t>(i < 0 ? 0 : i);
 }
 
 bool IstSpd(const plat::Archive& ar) {
@@ -70,12 +65,13 @@ void CWaerme::Serialize(plat::Archive& ar) {
   if (!laden) {
     CWShort kopie = m_Brennstoff;
     const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
-    kopie.m_nWert = static_cast<std::int16_t>(b != nullptr ? b->BRSTNR : 0);
+    // A fuel the list did not hold keeps the number it was read with.
+    kopie.m_nWert = static_cast<std::int16_t>(b != nullptr ? b->BRSTNR : m_nFehlenderBrennstoff);
     kopie.Serialize(ar);
   } else {
     m_Brennstoff.Serialize(ar);
     if (v >= 75) {
-      m_Brennstoff.m_nWert = IndexVonNummer(m_Brennstoff.m_nWert);
+      SetzeBrennstoffNummer(m_Brennstoff.m_nWert);
     } else if (v >= 68) {
       if (m_Brennstoff.m_nWert > 1) m_Brennstoff.m_nWert = static_cast<std::int16_t>(m_Brennstoff.m_nWert - 2);
     } else {
@@ -129,6 +125,9 @@ void CWaerme::Serialize(plat::Archive& ar) {
   // One record per operating state in each list.
   if (laden) {
     if (m_LetzterZustand < -1) m_LetzterZustand = -1;
+    // Each state takes at least a few bytes per list in the file; a count the rest of the file
+    // cannot hold is refused before the records are made.
+    ar.CheckCount(m_LetzterZustand + 1, 0x7FFF, v >= 5 ? 16 : 8, "Betriebszustände");
     CGrunddaten* gd = m_pAufBau != nullptr ? &m_pAufBau->GetGrunddaten() : nullptr;
     m_ZustaendeOhne.assign(static_cast<std::size_t>(m_LetzterZustand + 1), CZustand());
     m_ZustaendeMit.assign(static_cast<std::size_t>(m_LetzterZustand + 1), CZustand());
@@ -162,7 +161,7 @@ void CWaerme::Serialize(plat::Archive& ar) {
     }
   }
   if (v >= 58) m_StroemSicherung.Serialize(ar);
-  if (laden && v < 68 && alterBrennstoff >= 0) m_Brennstoff.m_nWert = IndexVonNummer(AlteBrennstoffNummer(alterBrennstoff));
+  if (laden && v < 68 && alterBrennstoff >= 0) SetzeBrennstoffNummer(AlteBrennstoffNummer(alterBrennstoff));
   if (laden && v < 71)
     m_AusDatenbank = 0;
   else
@@ -198,8 +197,7 @@ void CWaerme::Serialize(plat::Archive& ar) {
   } else if (laden) {
     // Free cross-section of the air side: the annulus around the connector (grown by 2 mm in
     // each dimension) for a concentric connection, the whole duct for a separate one.
-    const double pi = 3.141592654;
-    const double aussen = pi / 4 * m_DhLuft.m_dWert * m_DhLuft.m_dWert;
+    const double aussen = phys::kPi / 4 * m_DhLuft.m_dWert * m_DhLuft.m_dWert;
     // The connector's own cross-section by its form (an oval is an ellipse, not a circle); a
     // square whose side was never stored separately has it in the diameter.
     const double seite1 = m_QForm.m_nWert == 1 && m_Seite1.m_dWert <= 0.0 ? m_Dh.m_dWert : m_Seite1.m_dWert;

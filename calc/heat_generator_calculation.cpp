@@ -10,6 +10,7 @@
 #include "calc/installation_structure.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "platform/profile/profile.h"
 
 namespace {
@@ -405,7 +406,7 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     CGasBlock& blk = m_Zustand.Gas(variante);
     m_Stoff.m_nFeuchte = CStoff::TROCKEN;
     blk.m_dCO2 = m_dCO2;
-    blk.m_dH2O = inBetrieb || !mehrfach ? m_Stoff.BerechneWasserdampf(m_nBrennstoff, m_dCO2) : 1.1;
+    blk.m_dH2O = inBetrieb || !mehrfach ? m_Stoff.BerechneWasserdampf(m_nBrennstoff, m_dCO2) : phys::kAirWaterVapour;
     blk.m_dR = m_Stoff.BerechneGaskonstante(m_nBrennstoff, m_dCO2);
     blk.m_dT = m_dAbgasTemp;
     blk.m_dC = b->FC0;
@@ -435,18 +436,33 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   m_Zustand.DruckBedarf() = pw;
   m_Zustand.Pruef(CAbgasZustand::PR_DRUCK_SUMME) = pw;
 
-  // The state records keep what the heat generator delivered.
+  // The state records keep what the heat generator delivered: the flue gas at the connector
+  // outlet with its density and velocity, which the report shows and the open fireplace's draught
+  // requirement reads.
+  const bool nass = m_pAufBau != nullptr && m_pAufBau->IstNassbetrieb();
+  const double flaeche = GetEintrittsQuerschnitt();
   for (std::vector<CZustand>* liste : {&m_ZustaendeOhne, &m_ZustaendeMit}) {
     CZustand& r = (*liste)[std::min(zi, liste->size() - 1)];
-    r.rechnen.m_dMassenstrom = m;
-    r.rechnen.m_dLuftMassenstrom = m_Zustand.m_dLuftMassenstrom;
-    r.rechnen.m_dCO2 = m_dCO2;
-    r.rechnen.m_TEintritt.m_dWert = m_dAbgasTemp;
-    r.rechnen.m_R.m_dWert = m_Zustand.Gas(0).m_dR;
+    const CGasBlock& blk = m_Zustand.Gas(liste == &m_ZustaendeMit ? 1 : 0);
+    CRechnen& st = r.rechnen;
+    st.m_pGrunddaten = gd;
+    st.m_dMassenstrom = m;
+    st.m_dLuftMassenstrom = m_Zustand.m_dLuftMassenstrom;
+    st.m_dCO2 = m_dCO2;
+    st.m_TEintritt.m_dWert = m_dAbgasTemp;
+    st.m_H2O.m_dWert = blk.m_dH2O;
+    st.BerechneTaupunkt();
+    st.SetzeAusStofftabelle(m_nBrennstoff);
+    st.m_nFeuchte = nass && st.m_Taupunkt.m_dWert > (mehrfach ? 0.0 : m_dAbgasTemp) ? CStoff::NASS : CStoff::TROCKEN;
+    st.m_R.m_dWert = blk.m_dR;
+    st.BerechneDichte(m_dAbgasTemp);
+    st.m_W.m_dWert = flaeche > 0.0 && st.m_Rho.m_dWert > 0.0 ? m / flaeche / st.m_Rho.m_dWert : 0.0;
+    st.m_Cp.m_dWert = blk.m_dCp;
     r.pw = pw;
     r.inBetrieb = inBetrieb ? 1 : 0;
     r.flags = flags;
   }
+  z.rechnen.GetBezeichnung(flags);
   {
     // The connector's own loss counts toward the demand on the chimney (first list's record).
     CZustand& r = m_ZustaendeOhne[std::min(zi, m_ZustaendeOhne.size() - 1)];
@@ -488,7 +504,7 @@ void CWaerme::BerechneAnschlussFormstueck(const CAbgasZustand& g, CZustand& r) {
   const double a = GetEintrittsQuerschnitt();
   const double pL = m_Stoff.m_pGrunddaten != nullptr ? m_Stoff.m_pGrunddaten->GetLuftdruck() : 0.0;
   if (rg > 0.0 && a > 0.0 && pL > 0.0 && g.m_dAnschlussDichte > 0.0) {
-    const double rho = pL / (rg * (t + 273.15));
+    const double rho = pL / (rg * phys::Kelvin(t));
     const double w = r.rechnen.m_dMassenstrom / (a * rho);
     r.pgB = dyn - rho / 2 * w * w;
   }

@@ -5,6 +5,7 @@
 #include "calc/basic_data.h"
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 
 namespace {
@@ -15,6 +16,18 @@ std::string Text(unsigned id, const char* vorgabe) {
 }
 
 }  // namespace
+
+bool CWaerme::GetStutzenMasse(double& dh, double& a, double& b, double& mantelDh, double& mantelA,
+                              double& mantelB) const {
+  if (m_nEingabeStatus != EINGABE_BESTAETIGT) return false;
+  dh = m_Dh.m_dWert;
+  a = m_Seite1.m_dWert;
+  b = m_Seite2.m_dWert;
+  mantelDh = m_DhLuft.m_dWert;
+  mantelA = 0.0;
+  mantelB = 0.0;
+  return true;
+}
 
 void CWaerme::TauscheAnschluss(int& art, double& wert1, double& wert2) {
   m_Zeta.m_nAnschlussNachbarArt = art;
@@ -63,7 +76,7 @@ double CWaerme::BerechneStutzenVerlust(CRechnen& r, double rg, double t, double 
   r.m_PR.m_dWert = 0.0;
   const double a = GetEintrittsQuerschnitt();
   if (!(m_dFolgeQuerschnitt > a) || Dokument().IstMehrfach() || a <= 0.0 || rg <= 0.0) return 0.0;
-  const double rho = r.Grunddaten().GetLuftdruck() / (rg * (t + 273.15));
+  const double rho = r.Grunddaten().GetLuftdruck() / (rg * phys::Kelvin(t));
   r.m_Rho.m_dWert = rho;
   r.m_W.m_dWert = rho > 0.0 ? m / (a * rho) : 0.0;
   // Without a hydraulic diameter the connector counts by its transition alone.

@@ -18,6 +18,7 @@
 #include "calc/module.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
@@ -80,15 +81,15 @@ double CWaerme::MassenstromAusVolumen(double vol, double co2, double tw) {
   double p = 101320.0;
   if (m_VolFlag == 2) {
     // An operating volume flow: reduced to 0 °C, at the site's air pressure.
-    if (tw + 273.15 <= 0.0) return 0.0;
-    vol = vol * 273.15 / (tw + 273.15);
+    if (tw + phys::kKelvinOffset <= 0.0) return 0.0;
+    vol = vol * phys::kKelvinOffset / phys::Kelvin(tw);
     if (m_pAufBau != nullptr) {
       m_pAufBau->GetGrunddaten().BerechneLuftdaten();
       p = m_pAufBau->GetGrunddaten().GetLuftdruck();
     }
   }
   m_MVL.m_nStatus = CWerte::STATUS_VORSCHLAG;
-  const double n = (b->FR_OK * co2 + 1) * 288.0;
+  const double n = (b->FR_OK * co2 + 1) * phys::kGasConstantAir;
   if (n <= 0.0) return 0.0;
   return RoundTo(p * vol / 983340.0 / n, 100000);
 }
@@ -341,10 +342,9 @@ double CWaerme::FoerderdruckKamin(double m) const {
 }
 
 void CWaerme::BerechneLuftQuerschnitt() {
-  const double pi = 3.141592654;
   double flaeche = 0.0;
   if (m_LuftAnschluss.m_nWert == 1 || m_LuftAnschluss.m_nWert == 2) {
-    flaeche = pi / 4 * m_DhLuft.m_dWert * m_DhLuft.m_dWert;
+    flaeche = phys::kPi / 4 * m_DhLuft.m_dWert * m_DhLuft.m_dWert;
     if (m_LuftAnschluss.m_nWert == 1) {
       // The annulus around the connector, whose wall takes 1 mm on each side.
       double innen = 0.0, umfang = 0.0, dh = 0.0;
@@ -660,6 +660,8 @@ void CWaerme::fnEingabeGrenzen() {
     m_PwuTL.m_dMax = m_PwuVL.m_dWert != 0.0 ? std::min(g.pwuMax, m_PwuVL.m_dWert) : g.pwuMax;
     if (m_Einstellwert.m_nWert) SetzeGrenzen(m_QnEW, m_QnTL.m_dWert, m_QnVL.m_dWert);
   }
+  // The set value's overpressure has the overpressure limits of the two loads.
+  SetzeGrenzen(m_PwuEW, g.pwuMin, g.pwuMax);
 
   if (m_LuftAnschluss.m_nWert == 1)
     m_DhLuft.m_dMin = m_Dh.m_dWert + 0.02;

@@ -11,6 +11,7 @@
 #include "calc/module.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -18,8 +19,6 @@
 #include "platform/text/text.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 // Limits and display unit of the single-occupancy room, read once per run.
 struct RaumGrenzen {
@@ -66,7 +65,10 @@ CAufRaum::CAufRaum() {
   m_ZuluftArt.Init(1121, 0, 40, CWerte::CMD_HILFE, CWerte::EING_INT, 0, 0, 0, 0, 0, 0.0, 0.0);
 }
 
-CAufRaum::CAufRaum(const CAufRaum& other) : CObject(), CQUARNBase() { *this = other; }
+CAufRaum::CAufRaum(const CAufRaum& other) : CObject(), CQUARNBase() {
+  *this = other;
+  SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+}
 
 CAufRaum& CAufRaum::operator=(const CAufRaum& o) {
   if (this == &o) return *this;
@@ -87,7 +89,12 @@ const std::string& CAufRaum::fnGetTopic() const { return Topic(); }
 double CAufRaum::GetPL(const CAbgasZustand& g, CAufBauE* aufbau) {
   if (m_ZuluftArt.m_nWert != ZULUFT_LEITUNG) return m_Foerderdruck.m_dWert;
   m_Leitung.SetzeAufbau(aufbau);
-  m_Foerderdruck.m_dWert = m_Leitung.BerechneDruck(g, -1);
+  // The room's duct brings outside air into the room: no other air-path section borders on it,
+  // whatever the flue's air side is.
+  CAbgasZustand luft = g;
+  luft.m_dLuftQuerschnitt = 0.0;
+  m_Leitung.m_FolgeQuerschnitt.m_dWert = 0.0;
+  m_Foerderdruck.m_dWert = m_Leitung.BerechneDruck(luft, -1);
   return m_Foerderdruck.m_dWert;
 }
 
@@ -98,7 +105,7 @@ void CAufRaum::SetLeitungVorgabe() {
   m_Leitung.m_L.m_dWert = LiesZahl("Ldef", "1.0");
   m_Leitung.m_r.m_dWert = LiesZahl("rdef", "0.001");
   m_Leitung.m_Tl.m_dWert = LiesZahl("Tldef", "15");
-  m_Leitung.m_Dh.m_dWert = RoundTo(std::sqrt(0.24 * std::pow(0.9 * m, 0.7) * 4.0 / kPi), 100);
+  m_Leitung.m_Dh.m_dWert = RoundTo(std::sqrt(0.24 * std::pow(0.9 * m, 0.7) * 4.0 / phys::kPi), 100);
   m_Leitung.m_QForm.m_nWert = QFORM_RUND;
   BerechneQuerschnittInnen(m_Leitung.m_Dh.m_dWert, m_Leitung.m_b.m_dWert, m_Leitung.m_b.m_dWert, QFORM_RUND,
                            m_Leitung.m_A.m_dWert, m_Leitung.m_U.m_dWert, m_Leitung.m_Dh.m_dWert);
@@ -136,7 +143,7 @@ bool CAufRaum::ImportAustausch(const std::string& datei) {
     const std::string form = lies("Querschnittsform");
     if (form == "Rund") {
       l.m_QForm.m_nWert = QFORM_RUND;
-      l.m_Dh.m_dWert = std::sqrt(4.0 * a / kPi);
+      l.m_Dh.m_dWert = std::sqrt(4.0 * a / phys::kPi);
     } else if (form == "Quadratisch") {
       l.m_QForm.m_nWert = QFORM_QUADRAT;
       l.m_a.m_dWert = std::sqrt(a);
@@ -146,7 +153,7 @@ bool CAufRaum::ImportAustausch(const std::string& datei) {
       l.m_b.m_dWert = 1.5 * l.m_a.m_dWert;
     } else if (form == "Oval") {
       l.m_QForm.m_nWert = QFORM_OVAL;
-      l.m_a.m_dWert = std::sqrt(4.0 * a / 1.5 / kPi);
+      l.m_a.m_dWert = std::sqrt(4.0 * a / 1.5 / phys::kPi);
       l.m_b.m_dWert = 1.5 * l.m_a.m_dWert;
     }
     const long long n = plat::AtoI(lies("AnzahlRichtungsänderungen"));
@@ -248,7 +255,9 @@ CAufRaum_MF::CAufRaum_MF() {
   m_Foerderdruck.m_dWert = 4.0;
 }
 
-CAufRaum_MF::CAufRaum_MF(const CAufRaum_MF& other) : CObject(), CQUARNBase() { *this = other; }
+CAufRaum_MF::CAufRaum_MF(const CAufRaum_MF& other) : CObject(), CQUARNBase(), CDokumentTeil(other) {
+  *this = other;
+}
 
 CAufRaum_MF& CAufRaum_MF::operator=(const CAufRaum_MF& o) {
   if (this == &o) return *this;

@@ -138,7 +138,10 @@ const CGrunddaten& CAufBauE::GetStandardGrunddaten() {
   return gd;
 }
 
-CAufBauE::CAufBauE(const CAufBauE& other) : CAufBauE() { *this = other; }
+CAufBauE::CAufBauE(const CAufBauE& other) : CAufBauE() {
+  *this = other;
+  SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+}
 
 CAufBauE::~CAufBauE() = default;
 
@@ -592,6 +595,14 @@ void CAufBauE::SerializeAnordnung(plat::Archive& ar) {
   m_Zuluft.Serialize(ar);
   m_Nebenluft.Serialize(ar);
   m_NebenluftOrt.Serialize(ar);
+  if (ar.IsLoading()) {
+    // The counts decide how many modules are built before their records are read: each must
+    // be within the structure's limits and leave room in the file for the records it asks for.
+    const int verb = std::max<int>(m_AbsVerb.m_nWert, 0) + 2 * std::clamp<int>(m_AnzWrz.m_nWert, 0, 2 * MAX_PLAETZE) + 1;
+    ar.CheckCount(std::max<int>(m_AbsSchorn.m_nWert, 0), MAX_ABSCHNITTE, MIN_MODUL_BYTES, "Schornsteinabschnitte");
+    ar.CheckCount(std::max<int>(m_AbsVerb.m_nWert, 0), MAX_ABSCHNITTE, 0, "Verbindungsstücke");
+    ar.CheckCount(verb, MAX_ABSCHNITTE + 4 * MAX_PLAETZE + 1, MIN_MODUL_BYTES, "Verbindungsstücke");
+  }
 }
 
 void CAufBauE::SerializeElemente(plat::Archive& ar) {

@@ -63,6 +63,11 @@ class CAufBauE : public CObject, public CQUARNBase, public CDokumentTeil {
   // Upper bounds of the occupancy rows and places an object accepts (from the profile or a file).
   static constexpr int MAX_BELEGUNGEN = 50;
   static constexpr int MAX_PLAETZE = 50;
+  // Most chimney sections and common connecting pieces a file may ask for; the structure build
+  // makes that many modules before their records are read.
+  static constexpr int MAX_ABSCHNITTE = 100;
+  // The fewest bytes one module record takes in a file (every record holds several values).
+  static constexpr std::size_t MIN_MODUL_BYTES = 16;
   // Kinds of the structure's navigator items.
   enum { NAV_BELEGUNG = 1, NAV_GRUPPEN = 2, NAV_ANZ_VERB = 3, NAV_KOMPONENTEN = 4, NAV_NACHWEIS = 5 };
 

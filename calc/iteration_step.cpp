@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/physical_constants.h"
+
 double SekantenSchritt(double r, double x, double xAlt, double rAlt, bool daempfung) {
   const double s = (r - rAlt) / (x - xAlt);
   // Steep slopes come from walks that react strongly near the solution; following them fully
@@ -54,7 +56,7 @@ bool BerechneIterationsSchritt(CIterationsVerlauf& verlauf, bool& abbruch, doubl
   if (!gueltig) {
     // The variant failed, so its residual means nothing: move the value out of the failing range.
     x *= 1.05;
-    if (!std::isfinite(x) || x + 273.15 < 0.0) {
+    if (!std::isfinite(x) || x + phys::kKelvinOffset < 0.0) {
       x = 15.0;
     } else {
       x = std::fabs(x);

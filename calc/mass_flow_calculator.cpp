@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "platform/archive/archive.h"
 
@@ -163,9 +164,8 @@ void CCalcMassenstrom::Berechne() {
     m_DichteDampf.m_dWert = z.rho2;
     m_Verdampfung.m_dWert = z.r;
   } else {
+    // Outside the table the steam side keeps its values; the check reports the temperature.
     m_nTabellenFehler |= FEHLER_DAMPF;
-    m_EnthalpieDampf.m_dWert = m_Dampfdruck.m_dWert = m_VolumenDampf.m_dWert = 0.0;
-    m_DichteDampf.m_dWert = m_Verdampfung.m_dWert = 0.0;
   }
   if (InterpoliereDampfTafel(m_Speisewassertemp.m_dWert, z)) {
     m_EnthalpieWasser.m_dWert = z.h1;
@@ -173,15 +173,11 @@ void CCalcMassenstrom::Berechne() {
     m_VolumenWasser.m_dWert = z.v1;
   } else {
     m_nTabellenFehler |= FEHLER_SPEISEWASSER;
-    m_EnthalpieWasser.m_dWert = m_Speisewasserdruck.m_dWert = m_VolumenWasser.m_dWert = 0.0;
   }
 
   const double eta = m_Wirkungsgrad.m_dWert;
   const double hu = m_Heizwert.m_dWert;
-  if (m_nTabellenFehler != 0) {
-    // Without both enthalpies the fuel quantity has no basis; old results must not pass as new.
-    m_Brennstoffmenge.m_dWert = m_Nennleistung.m_dWert = m_Feuerungsleistung.m_dWert = 0.0;
-  } else if (eta > 0) {
+  if (eta > 0) {
     const double b = (m_EnthalpieDampf.m_dWert - m_EnthalpieWasser.m_dWert) * m_Dampfmenge.m_dWert * 100 /
                      (hu * 3600) / eta;
     m_Brennstoffmenge.m_dWert = std::isfinite(b) ? b : 0.0;
@@ -190,7 +186,8 @@ void CCalcMassenstrom::Berechne() {
   }
   if (m_Luftmenge.m_dWert == 0.0) m_Luftmenge.m_dWert = hu * 2.6 * 3600 / 10000;
   m_NormVolumenstrom.m_dWert = m_Lambda.m_dWert * m_Luftmenge.m_dWert * m_Brennstoffmenge.m_dWert;
-  m_BetriebsVolumen.m_dWert = m_NormVolumenstrom.m_dWert * (m_Abgastemperatur.m_dWert + 273.15) / 273.15;
+  m_BetriebsVolumen.m_dWert =
+      m_NormVolumenstrom.m_dWert * phys::Kelvin(m_Abgastemperatur.m_dWert) / phys::kKelvinOffset;
 
   for (CWDouble* w : {&m_Brennstoffmenge, &m_Nennleistung, &m_Feuerungsleistung, &m_NormVolumenstrom,
                       &m_BetriebsVolumen, &m_EnthalpieDampf, &m_EnthalpieWasser, &m_Verdampfung})

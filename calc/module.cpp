@@ -10,6 +10,7 @@
 #include "foundation/helpers.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -162,7 +163,7 @@ double CModul::SummeVerbQuerschnitt() {
 
 void CModul::GetSammlerDurchmesser(double& d) {
   const double summe = SummeVerbQuerschnitt();
-  d = RoundTo(std::sqrt(0.8 * summe * 4.0 / PI_MODUL), 1000);
+  d = RoundTo(std::sqrt(0.8 * summe * 4.0 / phys::kPi), 1000);
 }
 
 // --- walks -----------------------------------------------------------------------------------
@@ -357,10 +358,10 @@ void BerechneQuerschnitt(double d, double a, double b, double wand, int form, do
   const double ba = b + 2 * wand;
   switch (form) {
     case QFORM_RUND:
-      flaeche = d * d * PI_MODUL / 4;
-      umfang = d * PI_MODUL;
+      flaeche = d * d * phys::kPi / 4;
+      umfang = d * phys::kPi;
       dh = d;
-      umfangAussen = (d + 2 * wand) * PI_MODUL;
+      umfangAussen = (d + 2 * wand) * phys::kPi;
       dhAussen = d + 2 * wand;
       break;
     case QFORM_QUADRAT:
@@ -380,11 +381,11 @@ void BerechneQuerschnitt(double d, double a, double b, double wand, int form, do
       break;
     case QFORM_OVAL:
       if (a == 0.0 || b == 0.0) return;
-      flaeche = a * b * PI_MODUL / 4;
-      umfang = (a + b) * PI_MODUL / 2;
+      flaeche = a * b * phys::kPi / 4;
+      umfang = (a + b) * phys::kPi / 2;
       dh = 4 * flaeche / umfang;
-      umfangAussen = (aa + ba) * PI_MODUL / 2;
-      dhAussen = (aa * ba * PI_MODUL / 4) * 4 / ((aa + ba) * PI_MODUL / 2);
+      umfangAussen = (aa + ba) * phys::kPi / 2;
+      dhAussen = (aa * ba * phys::kPi / 4) * 4 / ((aa + ba) * phys::kPi / 2);
       break;
     default:
       break;

@@ -18,6 +18,7 @@
 #include "calc/gui_hooks.h"
 #include "calc/iteration_step.h"
 #include "foundation/object.h"
+#include "foundation/physical_constants.h"
 
 class CAbgasZustand;
 class CAufBauE;
@@ -210,7 +211,7 @@ class CModul : public CObject, public CDokumentTeil {
 enum QuerschnittsForm : int { QFORM_RUND = 0, QFORM_QUADRAT = 1, QFORM_RECHTECK = 2, QFORM_OVAL = 3 };
 
 // π as the engine uses it in all geometry and angle conversions.
-inline constexpr double PI_MODUL = 3.141592654;
+inline constexpr double PI_MODUL = phys::kPi;
 
 // Area [m²], perimeter [m], hydraulic diameter [m], outer perimeter [m] and outer hydraulic
 // diameter [m] of a cross-section of diameter d or sides a, b [m] with wall thickness s [m].

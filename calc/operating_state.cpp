@@ -6,18 +6,16 @@
 #include "calc/basic_data.h"
 #include "calc/document_query.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
 namespace {
 
-constexpr double kG = 9.81;  // gravitational acceleration [m/s²]
-
 // Condensation model constants.
 constexpr double kKondStartGrenze = 80.0;      // inlet temperature from which nothing condenses [°C]
 constexpr double kKondMaxSchritt = 0.05;       // longest step of the stepwise balance [m]
-constexpr double kVerdampfungswaerme = 2.5e6;  // latent heat of water [J/kg]
 constexpr double kRWasserdampfModell = 496.0;  // divisor turning the vapour ratio into a mass ratio
 constexpr int kKondMaxIterationen = 10000;
 
@@ -137,11 +135,11 @@ void CRechnen::BerechneWandtemperatur(double umfang, double m, double x, double 
 void CRechnen::BerechneWaermeinhalte(double m) {
   const double cpVorher = m_Cp.m_dWert;
   const double tm = m_TMittel.m_dWert;
-  m_WaermeMittel.m_dWert = (tm + 273.15) * m * cpVorher;
+  m_WaermeMittel.m_dWert = phys::Kelvin(tm) * m * cpVorher;
   const double te = m_TEintritt.m_dWert;
-  m_WaermeEintritt.m_dWert = (te + 273.15) * m * BerechneCp(te, m_dCO2, m_dC, m_dD, m_dE, m_dF);
+  m_WaermeEintritt.m_dWert = phys::Kelvin(te) * m * BerechneCp(te, m_dCO2, m_dC, m_dD, m_dE, m_dF);
   const double to = m_TAustritt.m_dWert;
-  m_WaermeAustritt.m_dWert = (to + 273.15) * m * BerechneCp(to, m_dCO2, m_dC, m_dD, m_dE, m_dF);
+  m_WaermeAustritt.m_dWert = phys::Kelvin(to) * m * BerechneCp(to, m_dCO2, m_dC, m_dD, m_dE, m_dF);
   m_Cp.m_dWert = cpVorher;
 }
 
@@ -195,7 +193,7 @@ double CRechnen::BerechneGeschwindigkeitsaenderung(double rho2, double w2) {
 }
 
 double CRechnen::BerechneAuftrieb(double hoehe, double rhoL) {
-  m_PH.m_dWert = hoehe * kG * (rhoL - m_Rho.m_dWert);
+  m_PH.m_dWert = hoehe * phys::kGravity * (rhoL - m_Rho.m_dWert);
   return m_PH.m_dWert;
 }
 
@@ -241,7 +239,7 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
   double kSumme = 0.0;
 
   auto dampfVerhaeltnis = [pL](double tWand) {
-    const double ps = Saettigungsdruck(tWand + 273.15);
+    const double ps = Saettigungsdruck(phys::Kelvin(tWand));
     return ps / (pL - ps);
   };
 
@@ -262,7 +260,7 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
       const double twEin = t0 - (t0 - tu) * h;
       twAus = t - (t - tu) * h;
       const double dS = (dampfVerhaeltnis(twEin) - dampfVerhaeltnis(twAus)) * rGas / kRWasserdampfModell;
-      const double qKond = kVerdampfungswaerme * m * dS * f;
+      const double qKond = phys::kLatentHeatWater * m * dS * f;
       const double d = (tw - tu) * umfang * dx / rTh - qKond;
       const double tg = tw + d / (umfang * alphaI * dx);
       alphaX = qKond / ((tg - tw) * umfang * dx);
@@ -283,7 +281,7 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
         continue;
       }
       double twNeu = twAlt - (t1Alt - t0) * (tw - twAlt) / (t1 - t1Alt);
-      if (twNeu > 273.15) twNeu = tw - 0.1;
+      if (twNeu > phys::kKelvinOffset) twNeu = tw - 0.1;
       if (!std::isfinite(twNeu) || twNeu == tw || twNeu == twAlt) {
         // The secant no longer moves: start this step again from the inlet wall temperature.
         tw = twEin;

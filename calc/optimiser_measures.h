@@ -70,7 +70,10 @@ class COpti_E : public COpti {
     SCHORNFUA, VERBISO, KALTFREI, BAUWECH, NEBVOR, KOND, SANA_TEMP, ANZAHL
   };
   COpti_E() { Zuruecksetzen(); }
-  COpti_E(const COpti_E& other) : COpti_E() { *this = other; }
+  COpti_E(const COpti_E& other) : COpti_E() {
+    *this = other;
+    SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+  }
   COpti_E& operator=(const COpti_E& other);
   bool operator==(const COpti_E& other) const;
   bool operator!=(const COpti_E& other) const { return !(*this == other); }
@@ -117,7 +120,10 @@ class COpti_M : public COpti {
   enum GeschwMassnahme { W_OPTIM, W_SANA, W_SAUGER, W_ANZAHL };
 
   COpti_M();
-  COpti_M(const COpti_M& other) : COpti_M() { *this = other; }
+  COpti_M(const COpti_M& other) : COpti_M() {
+    *this = other;
+    SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+  }
   COpti_M& operator=(const COpti_M& other);
   bool operator==(const COpti_M& other) const;
   bool operator!=(const COpti_M& other) const { return !(*this == other); }

@@ -10,6 +10,7 @@
 #include "calc/optimiser_measures.h"
 #include "calc/results.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 
 // --- COptiMatrix -------------------------------------------------------------------------------
 
@@ -118,7 +119,7 @@ void COpti_M::Analysiere(COptiDokument* dok) {
         if (v->m_Wdw.m_dWert < 0.12) m_Verbiso.Set(i, j, ANGEBOTEN);
         if (v->m_H.m_dWert < v->m_L.m_dWert / 2) m_Vhoeh.Set(i, j, ANGEBOTEN);
         const double m = w->GetMassenstrom(CWaerme::LAST_BETRIEB);
-        const double d = RoundTo(std::sqrt(0.24 * std::pow(m, 0.7) * 4 / 3.141592654), 100);
+        const double d = RoundTo(std::sqrt(0.24 * std::pow(m, 0.7) * 4 / phys::kPi), 100);
         if (std::fabs(v->m_Dh.m_dWert - d) > 0.02) m_Vqueran.Set(i, j, ANGEBOTEN);
       }
       if (w != nullptr && w->GetBrennstoffNummer() < 6) gasOhneGeblaese = true;

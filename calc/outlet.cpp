@@ -8,6 +8,7 @@
 #include "foundation/helpers.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-constexpr double kGrad = 180.0 / kPi;
+constexpr double kGrad = 180.0 / phys::kPi;
 
 void Laenge(CWDouble& v, std::uint16_t id, std::uint16_t label, std::uint16_t meldung, double min, double max,
             bool vorzeichen = false) {
@@ -188,7 +188,7 @@ double CMuendung::GetWinddruck() {
   const double a = m_A.m_dWert;
   const double h = m_H.m_dWert;
   const double neigung = m_Dachneigung.m_dWert;
-  const double t = std::tan(neigung * kPi / 180.0);
+  const double t = std::tan(neigung * phys::kPi / 180.0);
   if (a < 2.3 && h < 0.4) {
     if (neigung > 40.0) {
       m_Winddruck.m_dWert = pl;

@@ -6,6 +6,7 @@
 #include "calc/heat_generator.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
+#include "foundation/physical_constants.h"
 
 namespace {
 // Flow safety coefficient of the air path.
@@ -55,7 +56,7 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
   const double rhoA = g.m_dWrzWerte[WRZ_RHO_LUFT];
   const double rhoL = rec.m_RhoL.m_dWert;
   const double wL = rec.m_WL.m_dWert;
-  const double pHL = m_H.m_dWert * 9.81 * (rhoA - rhoL);
+  const double pHL = m_H.m_dWert * phys::kGravity * (rhoA - rhoL);
 
   // 3. Change of velocity.
   const double wJ = g.m_dLuftAnschluss[0];
@@ -77,7 +78,7 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
   } else if (g.m_nAnschlussArt == CAbgasZustand::ANSCHLUSS_ABZWEIG && v1 > 0 && g.m_dLuftAnschluss[4] != 0) {
     const double q = v2 / v1;
     const double a = g.m_dLuftAnschluss[3] / g.m_dLuftAnschluss[4];
-    const double c = std::cos(g.m_dAnschlussWert * PI_MODUL / 180);
+    const double c = std::cos(g.m_dAnschlussWert * phys::kPi / 180);
     zeta2 = (1 - 2 * q * a * c + (q * a) * (q * a)) * (1 - 0.3 * std::pow(a, 0.27) * std::pow(q, 0.11));
     p2 = zeta2 * rhoJ / 2 * wJ * wJ;
   }

@@ -9,7 +9,9 @@
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
+#include "calc/transfer_opening.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ void CRohr::BerechneStoffwerte(CRechnen& rec, double m) {
   rec.BerechneWaermeleitfaehigkeit(tm);
   rec.BerechnePrandtl();
   rec.BerechneReibungszahl(m_Dh.m_dWert, m_r.m_dWert);
+  const std::uint8_t rauhOffen = rec.m_bReibungOffen;
   rec.BerechneReibungszahl(m_Dh.m_dWert, 0.0);
+  rec.m_bReibungOffen |= rauhOffen;  // either friction factor that did not settle counts
   // The Nusselt length is the run of sections of one class; before the document has summed the
   // runs it is the section's own length (never 0, which would make the entrance term infinite).
   const double ln = m_dSumme > 0 ? m_dSumme : m_L.m_dWert + m_LS.m_dWert;
@@ -53,9 +57,19 @@ double CRohr::BerechneTRef(bool mehrfach, double q68) {
 
 CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
                                 const CAbgasZustand*, int nurDurchlauf) {
-  // 1. to 3.
   m_Zustand = CAbgasZustand();
+  // A section with a transfer opening carries what enters through the opening, not what comes
+  // from below.
+  if (m_pUeberStroem != nullptr) ein = m_pUeberStroem->Berechnen(ein, flags, index, nullptr, nurDurchlauf);
   CAbgasZustand lokal = ein != nullptr ? *ein : CAbgasZustand();
+
+  // The exhaust air of the section's occupancy mixes into the flue gas before the section.
+  if (m_pAufBau != nullptr && !m_bVerb && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
+      m_nBelegung <= m_pAufBau->GetBelegungen() && QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0 &&
+      m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0) {
+    m_AbluftVentil.m_pAufBau = m_pAufBau;
+    m_AbluftVentil.Berechne(lokal, m_A.m_dWert, flags, index);
+  }
 
   // 5. Records of this state.
   NeueZustaende(index);
@@ -248,7 +262,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
     const double q68 = Dokument().DoubleOder(DQ_LAENGE_SCHORNSTEIN, 0.0);
     const int belegungen = m_pAufBau != nullptr ? m_pAufBau->GetBelegungen() : 1;
     bool fertig = false;
-    for (int durchlauf = 0; durchlauf < kMaxDurchlaeufe && !fertig; ++durchlauf) {
+    for (int durchlauf = 0; durchlauf < m_nMaxDurchlaeufe && !fertig; ++durchlauf) {
       const double tmVorher = rec.m_TMittel.m_dWert;
       bestimmeKlasse(durchlauf == 0 ? tIn : rec.m_TOberflaeche.m_dWert);
       // 5.1 and 5.2
@@ -341,7 +355,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   const double alphaI = rec.m_AlphaI.m_dWert;
   const double wdw = m_Wdw.m_dWert;
   const double to = rec.m_TAustritt.m_dWert;
-  rec.m_RhoE.m_dWert = pL / rLetzt / (tIn + 273.15);
+  rec.m_RhoE.m_dWert = pL / rLetzt / phys::Kelvin(tIn);
   // A feeder without a cross-section would make the inlet velocity infinite; the section's own
   // area stands in for it.
   const double aEin = g.m_dQuerschnitt > 0 ? g.m_dQuerschnitt : m_A.m_dWert;
@@ -357,7 +371,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   } else {
     rec.m_TSchichtEin[0].m_dWert = tie - wdw * k * (tIn - tu);
   }
-  rec.m_RhoA.m_dWert = pL / rec.m_R.m_dWert / (to + 273.15);
+  rec.m_RhoA.m_dWert = pL / rec.m_R.m_dWert / phys::Kelvin(to);
   rec.m_WA.m_dWert = m_A.m_dWert > 0 ? mSum / m_A.m_dWert / rec.m_RhoA.m_dWert : 0.0;
   rec.BerechneWaermeinhalte(mSum);
   const double tio = to - k / alphaI * (to - tu);
@@ -422,7 +436,7 @@ bool CRohr::BerechneAbschnitt(CRechnen& rec, double tu, double sh, CAbgasZustand
   const CGrunddaten& gd = Grunddaten();
   const double aL = m_pVerbLuft != nullptr ? m_pVerbLuft->m_A.m_dWert : 0.0;
   auto luft = [&](double temp, CWDouble& rho, CWDouble& w) {
-    rho.m_dWert = gd.GetLuftdruck() / gd.GetRL() / (temp + 273.15);
+    rho.m_dWert = gd.GetLuftdruck() / gd.GetRL() / phys::Kelvin(temp);
     w.m_dWert = aL > 0 && rho.m_dWert > 0 ? g.m_dLuftMassenstrom / aL / rho.m_dWert : 0.0;
   };
   luft(rec.m_TLuftAustritt.m_dWert, rec.m_RhoLA, rec.m_WLA);

@@ -8,8 +8,10 @@
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
+#include "calc/junction.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
+#include "calc/transfer_opening.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
@@ -110,9 +112,12 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
   if (istVerb) {
     m_Zustand.Pruef(CAbgasZustand::PR_LUFTDRUCK) += pLuft;
     m_Zustand.Pruef(CAbgasZustand::PR_LUFTDRUCK_2) += pLuft;
-    // The branch of a junction is summed in the other direction; without a junction module the
-    // connecting piece always feeds the main balance.
-    if (m_pVorgaenger == nullptr || m_pVorgaenger->GetModulTyp() != MODUL_ABZWEIG) {
+    // A connecting piece behind a junction whose branch comes from another connecting piece is
+    // summed in the other direction; every other connecting piece feeds the main balance.
+    const auto* abzweig = m_pVorgaenger != nullptr && m_pVorgaenger->GetModulTyp() == MODUL_ABZWEIG
+                              ? dynamic_cast<const CAbzweige*>(m_pVorgaenger)
+                              : nullptr;
+    if (abzweig == nullptr || !abzweig->IsAbzweigVerb()) {
       m_Zustand.Pruef(CAbgasZustand::PR_DRUCKBILANZ) += bilanz;
       m_Zustand.Pruef(CAbgasZustand::PR_T_AUSTRITT) = rec.m_TAustritt.m_dWert;
     } else if (m_pAufBau != nullptr && m_pAufBau->m_Hosenstueck.m_nWert == 2 && m_nBelegung == 1) {
@@ -177,6 +182,12 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
     m_Zustand.m_dAnschlussWert = 0.0;
     m_Zustand.m_dLuftAnschluss[3] = 0.0;
     m_Zustand.m_dLuftAnschluss[5] = 0.0;
+  }
+  // The transfer opening balances its air flow against the draught found so far; until it has
+  // settled the pass counts as failed and the document repeats it.
+  if (m_pUeberStroem != nullptr) {
+    const CAbgasZustand* o = m_pUeberStroem->Pruefe(&m_Zustand, flags, index < 0 ? m_pUeberStroem->m_nAktZustand : index, nurDurchlauf);
+    if (o != nullptr) m_Zustand.m_nPruefFlags &= o->m_nPruefFlags;
   }
   return &m_Zustand;
 }

@@ -4,6 +4,7 @@
 
 #include "calc/cross_sections.h"
 #include "calc/pipe.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "platform/text/text.h"
 
@@ -211,7 +212,7 @@ double CRohr::SucheNennweite(double x, double* w1s) const {
 
 void CRohr::SchaetzeQuerschnitt(int form, double m, double& d, double& b1, double& b2, double& a, double& u) {
   const double flaeche = 0.24 * std::pow(m, 0.7);
-  d = std::sqrt(4 * flaeche / PI_MODUL);
+  d = std::sqrt(4 * flaeche / phys::kPi);
   double dUnten = d, dOben = d;
   double b1U = b1, b2U = b2, b1O = b1, b2O = b2;
   SucheQuerschnitt(1, form, &dUnten, &b2U, &b1U, false);

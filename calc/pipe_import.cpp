@@ -8,6 +8,7 @@
 #include "calc/installation_structure.h"
 #include "foundation/database.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/tab_product_systems.h"
 #include "foundation/units.h"
 #include "platform/profile/profile.h"
@@ -232,8 +233,8 @@ void CVerb::UebernehmeGeometrie(const CVerb& vorlage) {
   if (GetArt() != 0) {
     m_MantelQForm.m_nWert = QFORM_RUND;
     m_MantelA.m_dWert = 2.5 * m_A.m_dWert;
-    m_MantelDh.m_dWert = RoundTo(4 * std::sqrt(2.5 * m_A.m_dWert) / PI_MODUL, 1000);
-    m_MantelU.m_dWert = PI_MODUL * m_MantelDh.m_dWert;
+    m_MantelDh.m_dWert = RoundTo(4 * std::sqrt(2.5 * m_A.m_dWert) / phys::kPi, 1000);
+    m_MantelU.m_dWert = phys::kPi * m_MantelDh.m_dWert;
     PruefeGeometrie();
     UebernehmeLuftWiderstaende(m_ZetaLuft, vorlage.m_ZetaLuft);
     m_ZetaLuft.AddAusZetaTabelle(6, 90.0, 0, 1, 2, 0, 0.0, "");

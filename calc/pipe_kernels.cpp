@@ -10,6 +10,7 @@
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr int kBilanzPassGrenze = 50;
 // Passes of the stand-alone heat transfer.
 constexpr int kWaermeuebergangPasse = 25;
 // Stefan-Boltzmann constant [W/(m²·K⁴)].
-constexpr double kSigma = 5.67e-8;
 // Radiation between two concentric surfaces with emissivities 0.15 (flue pipe) and 0.93 (shell):
 // 1/0.15 and 1/0.93 − 1.
 constexpr double kEinsDurchEps1 = 6.666666666666667;
@@ -91,7 +91,8 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
     {
       const double tm = rec.m_TMittel.m_dWert;
       const double tmB = rec.m_TLuftMittel.m_dWert;
-      if (tm + 273.15 <= 0 || tm > 2600 || tmB + 273.15 <= 0 || tmB > 2600) throw ausnahme(false);
+      if (tm + phys::kKelvinOffset <= 0 || tm > 2600 || tmB + phys::kKelvinOffset <= 0 || tmB > 2600)
+        throw ausnahme(false);
     }
     // 2. Condensation on the whole-length evaluation of a wet section.
     if (nass && kondensation && a && rec.m_TOberflaeche.m_dWert < 0 && !iterieren) {
@@ -116,7 +117,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
 
     // 3. Air in the annular gap at its mean temperature (property formulas for air).
     const double tmB = rec.m_TLuftMittel.m_dWert;
-    const double rhoL = (pL / rLuft) / (tmB + 273.15);
+    const double rhoL = (pL / rLuft) / phys::Kelvin(tmB);
     const double wL = aL > 0 && rhoL > 0 ? mB / (aL * rhoL) : 0.0;
     const double etaL = 1.5e-5 + 4.7e-8 * tmB - 2e-11 * tmB * tmB;
     const double lambdaL = 0.0242 + 6.7e-6 * tmB;
@@ -205,24 +206,24 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
     // 11. Step solution.
     double eps = 0.0;
     if (iterieren) {
-      const double tInK = tIn + 273.15;
-      const double tuK = tu + 273.15;
-      const double tBsK = tBs + 273.15;
+      const double tInK = tIn + phys::kKelvinOffset;
+      const double tuK = tu + phys::kKelvinOffset;
+      const double tBsK = tBs + phys::kKelvinOffset;
       if (rs) {
         const double cp = rec.m_Cp.m_dWert;
         const double c = mB > 0 ? cp * m / (cpL * mB) : 0.0;
         rec.m_LuftWert41.m_dWert = c;
         const double to = (tInK * (2 - kLuft) * (2 - kGas) - (tuK * kLuft + tInK * c - 2 * tBsK) * 2 * kGas) /
                               ((2 - kLuft) * (kGas + 2) - 2 * kGas * c) -
-                          273.15;
-        const double toK = to + 273.15;
-        const double tBe = toK + tInK - tBsK - (2 / kGas) * (tInK - toK) - 273.15;
+                          phys::kKelvinOffset;
+        const double toK = to + phys::kKelvinOffset;
+        const double tBe = toK + tInK - tBsK - (2 / kGas) * (tInK - toK) - phys::kKelvinOffset;
         rec.m_TAustritt.m_dWert = to;
         rec.m_TLuftAustritt.m_dWert = tBs;
         rec.m_TLuftEintritt.m_dWert = tBe;
         // A step that produced no number ends the run ("no solution").
         if (!std::isfinite(to) || !std::isfinite(tBe)) throw 1;
-        if (tBe + 273.15 <= 0) throw ausnahme(false);
+        if (tBe + phys::kKelvinOffset <= 0) throw ausnahme(false);
         rec.m_TMittel.m_dWert = (to + tIn) / 2;
         rec.m_TLuftMittel.m_dWert = (tBe + tBs) / 2;
       } else {
@@ -234,17 +235,19 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         const double gA = uO * h / ((dIa / dAa) / m_AlphaA.m_dWert + rO);
         const double gLi = uOa * h * alphaLi;
         const double gLa = uO * h * alphaLa;
-        const double cRad = uOa * h * kSigma / ((dha / dIa) * kEps2Term + kEinsDurchEps1);
+        const double cRad = uOa * h * phys::kStefanBoltzmann / ((dha / dIa) * kEps2Term + kEinsDurchEps1);
         const double to = 2 * tm - tIn;
         const double tw = tm - (tIn - tm) * 2 * cG / (m_U.m_dWert * h / (1 / alphaI + wdw));
         const double qG = (to - tIn) * cG;  // negative while the gas cools
-        // Energy balance of the gap: what the gas gives off (−Q_g) warms the air and leaves through
-        // the outer shell. The released heat enters with its sign turned; taking Q_g itself would
-        // let a cooling gas cool the shell below ambient and the passes would not settle.
-        const double twK = tw + 273.15;
+        // Energy balance of the step: what the gas gives off (−Q_g) warms the air and leaves through
+        // the outer shell, −Q_g = C_L·(t_Bs − t_Be) + G_a·(T_s − T_u). Solved for T_s and put into
+        // the air's balance G_Li·(T_w − t_mB) − G_La·(t_mB − T_s) = 2·C_L·(t_Bs − t_mB), this gives
+        // t_mB and T_s below with −Q_g. Taking +Q_g would let a cooling gas cool the shell below
+        // ambient, against the energy balance, and the passes would not settle.
+        const double twK = tw + phys::kKelvinOffset;
         const double tmBneu = (tuK * gLa - qG * gLa / gA - 2 * (gLa * cL / gA + cL) * tBsK + twK * gLi) /
                                   (gLa - 2 * cL * gLa / gA + gLi - 2 * cL) -
-                              273.15;
+                              phys::kKelvinOffset;
         const double tBe = 2 * tmBneu - tBs;
         const double ts = tu - qG / gA - (cL / gA) * (tBs - tBe);
         rec.m_TAustritt.m_dWert = to;
@@ -259,7 +262,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         rec.m_KernB[2].m_dWert = (tmBneu - ts) * gLa;
         rec.m_KernB[3].m_dWert = cL * (tBs - tBe);
         rec.m_KernB[4].m_dWert = (ts - tu) * gA;
-        rec.m_KernB[5].m_dWert = (std::pow(tw + 273.15, 4) - std::pow(ts + 273.15, 4)) * cRad;
+        rec.m_KernB[5].m_dWert = (std::pow(tw + phys::kKelvinOffset, 4) - std::pow(ts + phys::kKelvinOffset, 4)) * cRad;
         eps = rec.m_KernB[5].m_dWert + rec.m_KernB[2].m_dWert - rec.m_KernB[4].m_dWert;
       }
       if (rs && (!std::isfinite(rec.m_TMittel.m_dWert) || !std::isfinite(rec.m_TLuftMittel.m_dWert))) throw 1;

@@ -1,5 +1,7 @@
 #include "calc/results.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "calc/document_query.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kJa = 252;
 constexpr int kNein = 253;
+constexpr int kKeineLoesung = 10914;
 
 void SerializeDinFlag(plat::Archive& ar, std::uint8_t& flag) {
   if (ar.IsStoring()) {
@@ -77,8 +80,15 @@ void CErgebnis::SetzeBedingungen() {
 }
 
 void CErgebnis::SetzeTexte() {
-  TextDruck = LoadString(IstDruckErfuellt() ? kJa : kNein);
-  TextTemp = LoadString(IstTemperaturErfuellt() ? kJa : kNein);
+  // Values that are not finite mean the calculation found no solution; saying "no" would suggest
+  // a result that merely misses its limit.
+  auto endlich = [](std::initializer_list<double> v) {
+    for (double x : v)
+      if (!std::isfinite(x)) return false;
+    return true;
+  };
+  TextDruck = endlich({Pz, Pze, PB}) ? LoadString(IstDruckErfuellt() ? kJa : kNein) : LoadString(kKeineLoesung);
+  TextTemp = endlich({Tiob, Tg}) ? LoadString(IstTemperaturErfuellt() ? kJa : kNein) : LoadString(kKeineLoesung);
 }
 
 void CErgebnis::Serialize(plat::Archive& ar) {
@@ -157,7 +167,7 @@ CErgebnis_MF::CErgebnis_MF(int belegungen, int plaetze)
 }
 
 CErgebnis_MF::CErgebnis_MF(const CErgebnis_MF& other)
-    : CObject(other), m_nBelegungen(other.m_nBelegungen), m_nPlaetze(other.m_nPlaetze) {
+    : CObject(other), CDokumentTeil(other), m_nBelegungen(other.m_nBelegungen), m_nPlaetze(other.m_nPlaetze) {
   Initialisiere();
   *this = other;
 }
@@ -201,6 +211,18 @@ int CErgebnis_MF::WaermeerzeugerIn(const CAufBauE* aufbau, int i) const {
   return n < 0 ? 0 : n;
 }
 
+int CErgebnis_MF::AusschlussTabelle(int stufe) {
+  static constexpr int tabellen[STUFEN] = {0, 2, 1, 3, 5, 5};
+  return stufe >= 0 && stufe < STUFEN ? tabellen[stufe] : -1;
+}
+
+bool CErgebnis_MF::IstAusgeschlossen(const CAufBauE* aufbau, int stufe, int i, int j) {
+  const int tabelle = AusschlussTabelle(stufe);
+  if (aufbau == nullptr || tabelle < 0) return false;
+  const CWShortMatrix& t = aufbau->m_Einstellung[tabelle];
+  return t.Gueltig(i, j) && t.At(i, j).m_nWert != 0;
+}
+
 int CErgebnis_MF::IstErfuellt(int art) const {
   const CAufBauE* aufbau = Dokument().Aufbau();
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
@@ -212,18 +234,19 @@ int CErgebnis_MF::IstErfuellt(int art) const {
       for (int j = 0; j < n; ++j)
         for (int s = 0; s < 4; ++s) {
           const CErgebnisEintrag& e = Stufe[s].Eintrag(i, j);
+          if (GiltNicht(e)) continue;
           if (!e.Gueltig) return 0;
-          if (e.mtat - e.m < 0) return 0;
-          if (unterdruck && e.Pz - e.PB < 0) return 0;
+          if (!IstReserveErfuellt(e.mtat - e.m)) return 0;
+          if (unterdruck && !IstReserveErfuellt(e.Pz - e.PB)) return 0;
         }
     }
-    if (PPruefen == 1 && PWert - PGrenze < 0) return 0;
+    if (PPruefen == 1 && !IstReserveErfuellt(PWert - PGrenze)) return 0;
     return 1;
   }
   if (art == 9) {
     for (const auto& a : Abschnitte) {
-      if (a.Tiob - a.Tg < 0) return 0;
-      if (a.WertC - a.GrenzeC < 0) return 0;
+      if (!IstReserveErfuellt(a.Tiob - a.Tg)) return 0;
+      if (!IstReserveErfuellt(a.WertC - a.GrenzeC)) return 0;
     }
     return 1;
   }
@@ -235,45 +258,52 @@ int CErgebnis_MF::IstErfuelltNach(int art) const {
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
   int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
   if (belegungen > m_nBelegungen) belegungen = m_nBelegungen;
-  // Exclusion table of a stage: tables 0..3 for stages 0..3, the sixth for both maximum-draught
-  // stages.
-  auto ausgeschlossen = [&](int stufe, int i, int j) {
-    if (aufbau == nullptr) return false;
-    const CWShortMatrix& t = aufbau->m_Einstellung[stufe < 4 ? stufe : 5];
-    return t.Gueltig(i, j) && t.At(i, j).m_nWert != 0;
-  };
   auto pruefeStufen = [&](std::initializer_list<int> stufen, auto&& fehlt) {
     for (int i = 0; i < belegungen; ++i) {
       const int n = WaermeerzeugerIn(aufbau, i);
       for (int j = 0; j < n; ++j)
         for (int s : stufen) {
-          if (ausgeschlossen(s, i, j)) continue;
+          if (IstAusgeschlossen(aufbau, s, i, j)) continue;
           const CErgebnisEintrag& e = Stufe[s].Eintrag(i, j);
-          // An entry that was never computed proves nothing and counts as failed.
-          if (s < 4 && !e.Gueltig) return 0;
+          if (GiltNicht(e)) continue;
+          // An entry that applies but was never computed (or did not settle) proves nothing.
+          if (!e.Gueltig) return 0;
           if (fehlt(e)) return 0;
         }
     }
     return 1;
   };
   switch (art) {
-    case 0: return pruefeStufen({0, 1}, [](const CErgebnisEintrag& e) { return e.mtat - e.m < 0; });
-    case 2: return pruefeStufen({2, 3}, [](const CErgebnisEintrag& e) { return e.mtat - e.m < 0; });
+    case 0: return pruefeStufen({0, 1}, [](const CErgebnisEintrag& e) { return !IstReserveErfuellt(e.mtat - e.m); });
+    case 2: return pruefeStufen({2, 3}, [](const CErgebnisEintrag& e) { return !IstReserveErfuellt(e.mtat - e.m); });
     case 4:
       if (!unterdruck) return 1;
-      return pruefeStufen({0, 1, 2, 3}, [](const CErgebnisEintrag& e) { return e.Pz - e.PB < 0; });
+      return pruefeStufen({0, 1, 2, 3}, [](const CErgebnisEintrag& e) { return !IstReserveErfuellt(e.Pz - e.PB); });
     case 9:
       return Abschnitte.empty() ? 1 : IstErfuellt(9);
     case 16:
     case 17:
       return pruefeStufen({art == 16 ? 4 : 5}, [](const CErgebnisEintrag& e) {
-        if (!(e.m > -1)) return false;
-        if (!e.Gueltig) return true;
-        return e.mtat - e.m < 0 || e.PzeMax - e.Pz < 0;
+        return !IstReserveErfuellt(e.mtat - e.m) || !IstReserveErfuellt(e.PzeMax - e.Pz);
       });
-    case 18: return PPruefen == 1 && PWert < PGrenze ? 0 : 1;
+    case 18: return PPruefen == 1 && !IstReserveErfuellt(PWert - PGrenze) ? 0 : 1;
     default: return 1;
   }
+}
+
+bool CErgebnis_MF::IstStufeOffen(int stufe) const {
+  if (stufe < 0 || stufe >= STUFEN) return false;
+  const CAufBauE* aufbau = Dokument().Aufbau();
+  int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
+  if (belegungen > m_nBelegungen) belegungen = m_nBelegungen;
+  for (int i = 0; i < belegungen; ++i) {
+    const int n = WaermeerzeugerIn(aufbau, i);
+    for (int j = 0; j < n; ++j) {
+      const CErgebnisEintrag& e = Stufe[stufe].Eintrag(i, j);
+      if (!IstAusgeschlossen(aufbau, stufe, i, j) && !GiltNicht(e) && !e.Gueltig) return true;
+    }
+  }
+  return false;
 }
 
 std::string CErgebnis_MF::GetReserveText() const {

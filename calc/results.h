@@ -17,6 +17,10 @@
 
 class CAufBauE;
 
+// A requirement holds when its reserve (available minus needed) is a finite number not below
+// zero. A value that is not finite comes from a calculation without a solution and fails.
+inline bool IstReserveErfuellt(double reserve) { return reserve >= 0 && reserve <= 1.0e300; }
+
 // One operating state of a single occupancy. Pressures [Pa], temperatures [°C], velocities [m/s].
 class CErgebnis : public CObject {
  public:
@@ -147,8 +151,21 @@ class CErgebnis_MF : public CObject, public CDokumentTeil {
 
   // Clears every value; every stage entry starts as not computed.
   void Initialisiere();
+  // The structure's exclusion table of a stage: the tables are kept in the order all at full
+  // load, each alone at full load, all at part load, each alone at part load, temperature, and one
+  // shared by both maximum-draught stages; the stages count all-full, all-part, each-full,
+  // each-part, max-full, max-part.
+  static int AusschlussTabelle(int stufe);
+  // The heat generator (i, j) is excluded from the stage by the structure's table.
+  static bool IstAusgeschlossen(const CAufBauE* aufbau, int stufe, int i, int j);
+  // An entry whose stage does not apply to its heat generator (no part load, no maximum-draught
+  // option, a stage the run leaves out) is marked with m = -1 and is no part of any verdict.
+  static bool GiltNicht(const CErgebnisEintrag& e) { return !(e.m > -1.0); }
   int IstErfuellt(int art) const;
+  // 1 met, 0 failed or not calculated: an applicable entry that was never computed never passes.
   int IstErfuelltNach(int art) const;
+  // Some applicable, not excluded entry of stage `stufe` was not computed.
+  bool IstStufeOffen(int stufe) const;
   int IstAllesErfuellt() const { return IstErfuellt(8) && IstErfuellt(9); }
   std::string GetReserveText() const;
   void Serialize(plat::Archive& ar) override;

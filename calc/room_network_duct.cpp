@@ -7,6 +7,7 @@
 #include "calc/installation_structure.h"
 #include "calc/module.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -95,7 +96,7 @@ bool CVerbLuftTRGI::BerechneDruck() {
   double v = 100.0;
   for (int pass = 0;; ++pass) {
     const double w = v / 3600 / a;
-    const double rho = pL / ((t + 273.15) * 288);
+    const double rho = pL / (phys::Kelvin(t) * phys::kGasConstantAir);
     const double re = w * dh * rho / Eta(t);
     const double lambda = BerechneRohrreibung(re, m_r.m_dWert, 0.0);
     const double neu = std::sqrt(2 * dp / rho / f / (lambda * m_L.m_dWert / dh + m_SummeZeta.m_dWert)) * a * 3600;
@@ -144,10 +145,10 @@ bool CVerbLuftTRGI::BemesseNachTrgi(std::string* meldung) {
     const double t = m_Tl.m_dWert;
     double rho = 1.2;
     for (int pass = 0; pL > 0; ++pass) {
-      const double d = std::sqrt(4 * aMin / PI_MODUL);
+      const double d = std::sqrt(4 * aMin / phys::kPi);
       const double re = m_dVErf / 3600 / aMin * d * rho / Eta(t);
       const double lambda = BerechneRohrreibung(re, m_r.m_dWert, d);
-      rho = pL / ((t + 273.15) * 288);
+      rho = pL / (phys::Kelvin(t) * phys::kGasConstantAir);
       const double neu = m_dVErf / (3600 * std::sqrt(2 * dp / rho / 1.2 / (lambda * m_L.m_dWert / d + summe)));
       if (!std::isfinite(neu)) break;  // keeps the closed-form estimate
       const double aenderung = RoundTo(neu - aMin, 10000);
@@ -199,9 +200,7 @@ bool CVerbLuftTRGI::Bemesse(std::string* meldung) {
 void CVerbLuftTRGI::BerechneAbmessungen() {
   const double aMin = m_AMin.m_dWert;
   switch (m_nVorschlagForm) {
-    case QFORM_RUND:
-      m_VorschlagA.m_dWert = RoundTo(std::sqrt(4 * aMin / PI_MODUL), 1000);
-      break;
+    case QFORM_RUND: m_VorschlagA.m_dWert = RoundTo(std::sqrt(4 * aMin / phys::kPi), 1000); break;
     case QFORM_QUADRAT:
       m_VorschlagA.m_dWert = RoundTo(std::sqrt(aMin), 1000);
       break;

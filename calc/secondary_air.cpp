@@ -10,6 +10,7 @@
 #include "calc/single_resistances.h"
 #include "foundation/fuel_list.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "foundation/value_context.h"
@@ -262,13 +263,14 @@ void CNebenLuft::BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int v
   const double tL = m_Tl.m_dWert;
   const double cpL = CpLuft(tL);
   r.m_dCp = cpL;
-  r.m_dT = (cpL * mNL * (tL + 273.15) + gas.m_dCp * m * (gas.m_dT + 273.15)) / (cpL * mNL + gas.m_dCp * m) - 273.15;
+  r.m_dT = (cpL * mNL * phys::Kelvin(tL) + gas.m_dCp * m * phys::Kelvin(gas.m_dT)) / (cpL * mNL + gas.m_dCp * m) -
+           phys::kKelvinOffset;
   m_H2ONL.m_dWert = 1.1;
   r.m_dH2O = (gas.m_dH2O * gas.m_dR * m + 1.1 * rL * mNL) / (gas.m_dR * m + rL * mNL);
   const double trockenGas = (100.0 - gas.m_dH2O) * gas.m_dR * m;
   r.m_dCO2 = gas.m_dCO2 * trockenGas / (trockenGas + (100.0 - r.m_dH2O) * rL * mNL);
   r.m_dR = rL * (1.0 + FaktorR(g) * r.m_dCO2);
-  r.m_dRho = pL / (r.m_dR * (r.m_dT + 273.15));
+  r.m_dRho = pL / (r.m_dR * phys::Kelvin(r.m_dT));
   const double a = m_dQuerschnitt;
   r.m_dW = a > 0.0 ? (m + mNL) / (a * r.m_dRho) : 0.0;
   if (m_bAktiv != 0) {

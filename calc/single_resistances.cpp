@@ -8,9 +8,10 @@
 
 #include "calc/document_query.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
-#include "foundation/units.h"
 #include "foundation/ui_hooks.h"
+#include "foundation/units.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -110,7 +111,7 @@ CZeta::CZeta(CObject* besitzer) : m_pBesitzer(besitzer) {
   m_ZetaKlappeZu.m_dWert = g.klappeZu;
 }
 
-CZeta::CZeta(const CZeta& other) : CQUARNBase(other), CObject(other) { *this = other; }
+CZeta::CZeta(const CZeta& other) : CQUARNBase(other), CObject(other), CDokumentTeil(other) { *this = other; }
 
 CZeta& CZeta::operator=(const CZeta& other) {
   if (this == &other) return *this;
@@ -253,7 +254,7 @@ double CZeta::BerechneAbzweigZeta(int index, double f1, double f2, double q1, do
   const double jr = f2 / f1;
   const double j = jr >= 1 ? jr : 1.0;
   const double x = q1 / q2;
-  const double c = std::cos(winkel * 3.141592654 / 180);
+  const double c = std::cos(winkel * phys::kPi / 180);
   const double zeta = (2 - 1 / j) * x * (1 - x) - 0.92 * (1 - x) * (1 - x) -
                       (0.8 * (1 - j * j) + 1.2 * (j * c - 1) - (j - 1) * c) * x * x;
   if (index >= 0 && index < ANZ_EINTRAEGE) {
@@ -268,7 +269,7 @@ double CZeta::BerechneMischZeta(int index, double f1, double f2, double q1, doub
   const double jr = f2 / f1;
   const double j = jr >= 1 ? jr : 1.0;
   const double x = q1 / q2;
-  const double c = std::cos(winkel * 3.141592654 / 180);
+  const double c = std::cos(winkel * phys::kPi / 180);
   const double zeta = (2 - 1 / j) * x * (1 - x) + 0.03 * (1 - x) * (1 - x) -
                       (1.62 * (j * c - 1) + 1 - 0.38 * (1 - 1 / j)) * x * x;
   if (index >= 0 && index < ANZ_EINTRAEGE) {

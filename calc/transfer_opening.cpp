@@ -10,6 +10,7 @@
 #include "calc/installation_structure.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -127,10 +128,10 @@ CWerteUeberStroem* CUeberStroem::GetWerte(bool varianteA, int index) const {
 void CUeberStroem::BerechneFlaeche() {
   const double a = m_a.m_dWert, b = m_b.m_dWert;
   switch (m_QForm.m_nWert) {
-    case QFORM_RUND: m_A.m_dWert = PI_MODUL / 4 * a * a; break;
+    case QFORM_RUND: m_A.m_dWert = phys::kPi / 4 * a * a; break;
     case QFORM_QUADRAT: m_A.m_dWert = a * a; break;
     case QFORM_RECHTECK: m_A.m_dWert = a * b; break;
-    case QFORM_OVAL: m_A.m_dWert = PI_MODUL / 4 * a * b; break;
+    case QFORM_OVAL: m_A.m_dWert = phys::kPi / 4 * a * b; break;
     default: break;
   }
 }
@@ -218,7 +219,7 @@ CAbgasZustand* CUeberStroem::Pruefe(const CAbgasZustand* ein, std::int16_t, std:
 
   const CGrunddaten* gd = Grunddaten(Dokument());
   const double pL = gd != nullptr ? gd->GetLuftdruck() : 0.0;
-  r.m_RhoUe.m_dWert = pL / ((r.m_TL.m_dWert + 273.15) * 288.0);
+  r.m_RhoUe.m_dWert = pL / (phys::Kelvin(r.m_TL.m_dWert) * phys::kGasConstantAir);
   if (r.m_RhoRS.m_dWert == 0.0) r.m_RhoRS.m_dWert = r.m_RhoUe.m_dWert;
 
   const double x = r.m_ML.m_dWert;

@@ -5,6 +5,7 @@
 #include "calc/installation_structure.h"
 #include "calc/single_resistances.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/value_context.h"
 #include "platform/archive/archive.h"
@@ -68,11 +69,11 @@ CAbgasZustand* CHosenSt::Berechnen(const CAbgasZustand* ein, std::int16_t, std::
   zeile->m_dTA = ein->Gas(1).m_dT;
   double pw = ein->Pruef(CAbgasZustand::PR_DRUCKBILANZ);
   m_AEin.m_dWert = ein->m_dQuerschnitt;
-  m_DBein.m_dWert = RoundTo(std::sqrt(m_ABein.m_dWert * 4.0 / PI_MODUL), 1000);
+  m_DBein.m_dWert = RoundTo(std::sqrt(m_ABein.m_dWert * 4.0 / phys::kPi), 1000);
   if (0.5 * m_AEin.m_dWert < m_ABein.m_dWert) {
     const CGrunddaten& gd = m_pAufBau != nullptr ? m_pAufBau->GetGrunddaten() : CAufBauE::GetStandardGrunddaten();
     const CGasBlock& b = ein->Gas(0);
-    zeile->m_dRho = gd.GetLuftdruck() / b.m_dR / (b.m_dT + 273.15);
+    zeile->m_dRho = gd.GetLuftdruck() / b.m_dR / phys::Kelvin(b.m_dT);
     zeile->m_dW = ein->m_dMassenstrom / m_AEin.m_dWert / zeile->m_dRho;
     CZeta liste;
     m_Zeta.m_dWert = liste.ZetaErweiterung(0.5 * m_AEin.m_dWert, m_ABein.m_dWert);

@@ -11,8 +11,11 @@ if(QK_WERROR)
 endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${QK_WARNINGS}>")
 
+# The sanitizer build also turns on the standard library's own checks (bounds of operator[],
+# front() of an empty container ...), which catch what the sanitizers cannot see inside containers.
 if(QK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -48,14 +51,15 @@ function(qk_library name)
 endfunction()
 
 # qk_test(<name> [DEPS libs...]) : one GoogleTest executable of all sources in the current folder,
-# registered with CTest. Tests run with the folder of fixtures in QK_TEST_DATA.
+# registered with CTest. Tests run with the folder of fixtures in QK_TEST_DATA, inside a temporary
+# folder of their own that must be empty again at the end (tests/support/temp_root.cpp).
 function(qk_test name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/temp_root.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     QK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"

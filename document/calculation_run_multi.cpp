@@ -94,8 +94,8 @@ class StufenRahmen {
 }  // namespace
 
 bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
-  m_dMaxDistance = LiesProfilDouble("Global", "MaxDistance", ".3");
-  m_bDinKorrektur = plat::GetProfileInt("Global", "DinKorrektur", 1) != 0;
+  m_dMaxDistance = m_LaufEinstellungen.maxDistance;
+  m_bDinKorrektur = m_LaufEinstellungen.dinKorrektur;
   SetZustandFlagAlle(0, index);
   std::vector<double> gesetzt;
   const int maxIter = std::max(1, m_nMaxIteration);
@@ -205,6 +205,7 @@ bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
 
 void CZenthorDoc::RunCalculation() {
   VerbindeModule(true);
+  CLauf lauf(*this);
   SetzeKopfZugriff();
   if (m_pWurzel == nullptr) throw 1;
   const bool betriebsweise = m_AufBau.m_Betriebsart.m_nWert != 0;
@@ -314,7 +315,11 @@ void CZenthorDoc::RunCalculation() {
     }
     ergebnis = RechneTemperaturbedingung(qd, qa, qb, einmal, ergebnis);
 
-    FuelleErgebnisMF();
+    // Part-load stages need part-load data, the each-alone stages are left out with a fan measure
+    // or without iteration, the maximum-draught stages need the option.
+    const bool teillast = teillastAnzahl > 0, einzeln = !saugerMassnahme && !einmal;
+    const bool maxu = !saugerMassnahme && maxUnterdruck;
+    FuelleErgebnisMF({true, teillast, einzeln, einzeln && teillast, maxu, maxu && teillast});
     if (m_SKopf.m_pErgebnisMF && ns > 0) {
       CErgebnis_MF& e = *m_SKopf.m_pErgebnisMF;
       e.QForm = m_arrSchorn[0]->m_QForm.m_nWert;

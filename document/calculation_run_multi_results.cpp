@@ -1,6 +1,7 @@
 // The results of a multiple-occupancy run: room sums after each settled stage pass, the chimney
 // top's result matrices, the product designations and the maximum negative pressure.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "document/calc_document.h"
@@ -38,15 +39,28 @@ void CZenthorDoc::SummiereRaumZustaende(int index, int zustand) {
   }
 }
 
-void CZenthorDoc::FuelleErgebnisMF() {
+bool CZenthorDoc::AbschnitteEingeschwungen(int n) const {
+  auto eingeschwungen = [n](const CRohr& r) {
+    if (n >= 0) return r.IstEingeschwungen(n);
+    for (int i = 0; i < r.GetZustandsAnzahl(); ++i)
+      if (!r.IstEingeschwungen(i)) return false;
+    return true;
+  };
+  for (int i = 0; i < m_arrVerb.GetSize(); ++i)
+    if (!eingeschwungen(*m_arrVerb[i])) return false;
+  for (int i = 0; i < m_arrSchorn.GetSize(); ++i)
+    if (!eingeschwungen(*m_arrSchorn[i])) return false;
+  return true;
+}
+
+void CZenthorDoc::FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>& gilt) {
   if (!m_SKopf.m_pErgebnisMF) return;
   CErgebnis_MF& e = *m_SKopf.m_pErgebnisMF;
-  static constexpr int tabellen[6] = {T_ALLE_VL, T_ALLE_TL, T_EINZELN_VL, T_EINZELN_TL, T_MAXU, T_MAXU};
   static constexpr int codes[6] = {1, 2, 1, 2, 129, 130};
   for (int s = 0; s < CErgebnis_MF::STUFEN; ++s) {
     const int index = m_SKopf.m_nStufenIndex[s];
-    if (index < 0) continue;
-    const CWShortMatrix& t = m_AufBau.m_Einstellung[tabellen[s]];
+    const int tabelle = CErgebnis_MF::AusschlussTabelle(s);
+    const CWShortMatrix& t = m_AufBau.m_Einstellung[tabelle];
     for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
       const CWaerme* w = m_arrWaerme[i];
       const int zeile = w->m_nBelegung - 1, spalte = w->m_nPosition - 1;
@@ -56,11 +70,16 @@ void CZenthorDoc::FuelleErgebnisMF() {
       ein.Ausschluss = element;
       const bool einzeln = s == EINZELN_VL || s == EINZELN_TL;
       const bool maxu = s == MAXU_VL || s == MAXU_TL;
-      if ((einzeln && (element != 0 || (s == EINZELN_TL && !TeillastOhneEinstellwert(*w)))) ||
+      if (!gilt[static_cast<std::size_t>(s)] || (einzeln && (element != 0 || (s == EINZELN_TL && !TeillastOhneEinstellwert(*w)))) ||
           (maxu && w->m_MitPfMax.m_nWert == 0)) {
+        // The stage does not apply to this heat generator: no part of the verdict.
+        ein = CErgebnisEintrag();
         ein.m = -1.0;
+        ein.Ausschluss = element;
         continue;
       }
+      // A stage that applies but was not reached keeps its entries as not computed.
+      if (index < 0) continue;
       // The each-alone stages keep one state per appliance: the one in which it ran.
       int n = index;
       CWaerme::CZustandsErgebnis z;
@@ -72,7 +91,7 @@ void CZenthorDoc::FuelleErgebnisMF() {
       ein.PzeMax = z.druck2;
       ein.PB = z.pb;
       // An entry counts as computed when its stage pass settled for this state.
-      bool ok = gefunden && z.nichtBerechnet == 0 && w->GetZustandFlag(n) == 0;
+      bool ok = gefunden && z.nichtBerechnet == 0 && w->GetZustandFlag(n) == 0 && AbschnitteEingeschwungen(n);
       if (einzeln)
         for (int k = 0; k < m_arrWaerme.GetSize() && ok; ++k) ok = m_arrWaerme[k]->GetZustandFlag(n) == 0;
       ein.Gueltig = ok ? 1 : 0;
@@ -87,6 +106,8 @@ void CZenthorDoc::FuelleErgebnisMF() {
     int bel = 0;
     if (m_nVariante && tIndex >= 0) {
       s->GetZustandsDaten(tIndex, bel, a.Tiob, a.Tg, a.WertB, a.GrenzeB);
+      // A section that did not settle has no wall temperature to judge.
+      if (!AbschnitteEingeschwungen(tIndex)) a.Tiob = -999.0;
     } else {
       a.Tiob = a.Tg = -999.0;
     }

@@ -6,6 +6,7 @@
 
 #include "document/calc_document.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 
@@ -206,7 +207,7 @@ void CZenthorDoc::SplitRohr(int art, int schorn, int flag) {
       a = zweiter->m_a.m_dWert;
       b = zweiter->m_b.m_dWert;
     } else {
-      d = RoundTo(std::sqrt(2.0 * erster->m_A.m_dWert / PI_MODUL), 1000);
+      d = RoundTo(std::sqrt(2.0 * erster->m_A.m_dWert / phys::kPi), 1000);
     }
     if (!erster->m_Zeta.SetHoseVorgabe()) {
       aktuell = 0;

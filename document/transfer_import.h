@@ -78,6 +78,10 @@ class CImportWaerme : public CWaerme {
   double m_dAbgasD = 0.0;        // "DABGAS" flue-gas diameter of both stages [m]
   // Working values of the automatic processing.
   std::array<double, 8> m_dArbeitswerte{};
+  // Whether the text named a key of burner stage 1 ("BRST1_...") or stage 2 ("BRST2_..."): a
+  // request may describe one stage only, and a stage it does not describe is not taken over.
+  bool m_bStufe1Beschrieben = false;
+  bool m_bStufe2Beschrieben = false;
 
  private:
   // One stage's values, so that both take-overs run the same steps.
@@ -86,8 +90,6 @@ class CImportWaerme : public CWaerme {
   };
   // Steps 3 to 6 of a take-over into `w`.
   void SetzeStufe(CWaerme& w, const Stufe& s);
-  // The fuel-list index of a fuel number; the first fuel when the list does not hold it.
-  static int BrennstoffIndex(int brstnr);
   // The plausibility check of `w` sets its state word; answers the messages.
   static std::string Plausi(CWaerme& w);
 };

@@ -1,8 +1,15 @@
 #include "exchange/batch_run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "calc/outlet.h"
 #include "document/calc_document.h"
@@ -10,6 +17,7 @@
 #include "exchange/exchange_modes.h"
 #include "exchange/module_setup.h"
 #include "exchange/portal.h"
+#include "foundation/helpers.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -25,6 +33,18 @@ bool Scheitern(const std::string& meldungen) {
   WriteErgebnisLines(meldungen);
   if (AustauschModus().debug == 0 && AustauschHooks().beenden) AustauschHooks().beenden();
   return false;
+}
+
+// Removes the output file of an earlier run: only a plain file (or a link, never what it points
+// to), and never the request itself when the partner named one file for both.
+void EntferneAlteAusgabe(const std::string& aus, const std::string& ein) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (aus.empty()) return;
+  const fs::file_status st = fs::symlink_status(aus, ec);
+  if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) return;
+  if (fs::equivalent(aus, ein, ec)) return;
+  fs::remove(aus, ec);
 }
 
 }  // namespace
@@ -44,10 +64,22 @@ bool SchreibePartnerWarnungen(const std::string& ausgabeDatei, const std::string
   }
   text += "i\tlieferbar\t0";
   // Written in place: the partner named this file, and no other name is derived from its path.
+  // Opened without blocking and only when it is a regular file (or new): a FIFO or device named
+  // as output never holds the run up.
   const std::string bytes = plat::Utf8ToCp1252(text);
-  std::FILE* f = std::fopen(ausgabeDatei.c_str(), "wb");
-  bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (f != nullptr && std::fclose(f) != 0) ok = false;
+  bool ok = false;
+  const int fd = ::open(ausgabeDatei.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd >= 0) {
+    struct stat st {};
+    ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0;
+    for (std::size_t n = 0; ok && n < bytes.size();) {
+      const ssize_t w = ::write(fd, bytes.data() + n, bytes.size() - n);
+      if (w < 0 && errno == EINTR) continue;
+      ok = w > 0;
+      if (ok) n += static_cast<std::size_t>(w);
+    }
+    if (::close(fd) != 0) ok = false;
+  }
   if (!ok && fehler != nullptr) *fehler = "Die Ausgabedatei \"" + ausgabeDatei + "\" konnte nicht geschrieben werden.";
   return ok;
 }
@@ -90,6 +122,24 @@ bool RunBatch(CZenthorDoc& doc) {
   for (CWerte* w : {static_cast<CWerte*>(&g.m_Se), static_cast<CWerte*>(&g.m_GeoH), static_cast<CWerte*>(&g.m_Tl),
                     static_cast<CWerte*>(&g.m_TZugMax)})
     w->m_nStatus = CWerte::STATUS_BENUTZER;
+  // The site values come from outside: each must lie within the limits of its basic-data value
+  // (a temperature below absolute zero or a value that is no number never reaches the physics).
+  {
+    std::string ortFehler;
+    const struct {
+      const char* name;
+      CWDouble& wert;
+      bool temperatur;
+    } ort[] = {{"ORT_HOEHE", g.m_GeoH, false}, {"ORT_TUMG_MAX", g.m_Tl, true}, {"ORT_TUMG_MIN", g.m_TZugMax, true}};
+    for (const auto& o : ort) {
+      const double x = o.wert.m_dWert;
+      if (!std::isfinite(x) || (o.temperatur && CelsiusToKelvin(x) <= 0.0))
+        SammleMeldung(ortFehler, std::string("Ortswert ") + o.name + " außerhalb des Wertebereichs: " + plat::Format("%g", x));
+      else
+        SammleMeldung(ortFehler, o.wert.CheckLimits());
+    }
+    if (!ortFehler.empty()) return Scheitern(ortFehler);
+  }
   // The request supplies the site; the other basic data keep their defaults and count as entered.
   g.BerechneLuftdaten();
   g.m_nEingabeStatus = 1;
@@ -101,11 +151,16 @@ bool RunBatch(CZenthorDoc& doc) {
   doc.m_AufRaum.m_ZuluftArt.m_nWert = CAufRaum::ZULUFT_HEIZRAUM;
   PruefeModul(doc.m_AufRaum, meldungen);
 
-  SammleMeldung(meldungen, imp.UebernehmeStufe1(&a));
-  SammleMeldung(meldungen, imp.UebernehmeStufe2(&a));
+  // A request describes one or two burner stages. A stage it does not describe is neither taken
+  // over nor checked (its empty values are no fault of the request); a request that names no
+  // stage at all gets stage 1, whose check then tells what is missing.
+  const bool mitStufe2 = imp.m_bStufe2Beschrieben;
+  const bool mitStufe1 = imp.m_bStufe1Beschrieben || !mitStufe2;
+  if (mitStufe1) SammleMeldung(meldungen, imp.UebernehmeStufe1(&a));
+  if (mitStufe2) SammleMeldung(meldungen, imp.UebernehmeStufe2(&a));
   if (doc.m_arrWaerme.GetSize() == 0) return Scheitern("Keine Feuerstätte in der Anlage.");
   CWaerme& waerme = *doc.m_arrWaerme.Get(0);
-  const bool stufe2 = imp.m_dMassVL1 < imp.m_dMassVL2;
+  const bool stufe2 = mitStufe2 && (!mitStufe1 || imp.m_dMassVL1 < imp.m_dMassVL2);
   {
     // The heat generator keeps its place in the chain (links and indices) when it takes a stage.
     CModul* vorgaenger = waerme.m_pVorgaenger;
@@ -180,13 +235,20 @@ void HandOverVelk(CZenthorDoc& doc) {
     return;
   }
   const std::string& ein = AustauschModus().partnerEin;
+  // A warning file of an earlier failed run would tell the partner of a failure that is no more.
+  EntferneAlteAusgabe(AustauschModus().partnerAus, ein);
   // Appended to the existing request; a request that vanished is not made anew.
-  std::FILE* f = std::fopen(ein.c_str(), "r+b");
-  if (f == nullptr) return;
+  const int fd = ::open(ein.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
   const std::string zeilen = PartnerErgebnisZeilen(doc);
-  const bool ok = std::fseek(f, 0, SEEK_END) == 0 && std::fwrite(zeilen.data(), 1, zeilen.size(), f) == zeilen.size();
-  const bool zu = std::fclose(f) == 0;
-  if (!ok || !zu) return;
+  struct stat st {};
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                  ::write(fd, zeilen.data(), zeilen.size()) == static_cast<ssize_t>(zeilen.size());
+  const bool zu = ::close(fd) == 0;
+  if (!ok || !zu) {
+    WriteErgebnisLines("Die Ergebnisse konnten nicht an die Anfrage angehängt werden.");
+    return;
+  }
   std::string fehler;
   const std::string velk = VelkProgrammPfad();
   CAustauschHooks& h = AustauschHooks();

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/physical_constants.h"
+
 // a rounded to a multiple of 1/f, halves away from zero (RoundTo(1.25, 10) = 1.3). Works for any
 // magnitude; a non-finite product is returned unrounded.
 double RoundTo(double a, double f);
 // -1.0 below zero, 1.0 above, 0.0 for zero and NaN.
 double Sign(double x);
 // t [°C] -> [K]
-inline double CelsiusToKelvin(double t) { return t + 273.15; }
+inline double CelsiusToKelvin(double t) { return phys::Kelvin(t); }
 // Leading number of the text like atof ("." decimal point, 0.0 when none), never the locale.
 double StrToDouble(std::string_view text);
 // x with as many decimals as its six-decimal form needs (at most maxDecimals when that is not 0),

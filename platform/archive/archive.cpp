@@ -223,6 +223,13 @@ std::uint64_t Archive::ReadCount(std::size_t minBytesPerElement) {
   return n;
 }
 
+void Archive::CheckCount(std::int64_t n, std::int64_t maximum, std::size_t minBytesPerElement,
+                         const std::string& what) const {
+  const bool passt = n >= 0 && n <= maximum &&
+                     (minBytesPerElement == 0 || static_cast<std::uint64_t>(n) <= Remaining() / minBytesPerElement);
+  if (!passt) Fail(ArchiveError::Kind::BadData, "Ungültige Anzahl " + std::to_string(n) + " (" + what + ")");
+}
+
 void Archive::SaveToFile(const std::string& path) const {
   std::string error;
   if (!WriteFileAtomic(path, data_, &error))

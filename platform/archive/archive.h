@@ -92,6 +92,10 @@ class Archive {
   // Reads an element count and checks that `minBytesPerElement` times it fits in what is left
   // (ArchiveError BadData otherwise); 0 skips the check, for elements that may take no bytes.
   std::uint64_t ReadCount(std::size_t minBytesPerElement = 1);
+  // Checks a count read by other means (a field of a record) before anything is built from it:
+  // it must lie in [0, maximum] and `minBytesPerElement` times it must fit in what is left.
+  // ArchiveError BadData naming `what` otherwise, at the current position.
+  void CheckCount(std::int64_t n, std::int64_t maximum, std::size_t minBytesPerElement, const std::string& what) const;
 
   // The stored bytes (storing archive).
   const std::string& Bytes() const { return data_; }

@@ -492,7 +492,11 @@ LaidLine Engine::LayOutLine(const CompiledLine& line) {
     LaidCell cell;
     cell.cell = &c;
     cell.runs = c.text.Evaluate(scope);
-    cell.layout = MakeLayout(c.font, cell.runs, std::max(1.0, c.right - c.left - 2 * pad), c.align);
+    // Right-aligned cells hold numbers: they stay on one line (smaller when they must), a number
+    // broken inside its column reads as two numbers.
+    const double breite = std::max(1.0, c.right - c.left - 2 * pad);
+    cell.layout = c.align == HAlign::Right ? MakeSingleLineLayout(c.font, cell.runs, breite, c.align)
+                                           : MakeLayout(c.font, cell.runs, breite, c.align);
     cell.textHeight = LayoutHeight(cell.layout.get());
     height = std::max(height, cell.textHeight + 2 * pad);
     bottoms.push_back(LineBottoms(cell.layout.get()));

@@ -84,7 +84,7 @@ enum class CellFrame { None, Box, Top, Bottom, TopBottom };
 struct FormCell {
   double widthMm = 0;  // [mm]; ignored when `rest`
   bool rest = false;   // "*": what the other cells leave of the table's width
-  HAlign align = HAlign::Left;
+  HAlign align = HAlign::Left;  // Right: the text stays on one line (numbers), smaller if need be
   std::string font;    // empty: the line's font
   std::string text;    // template
   bool operator==(const FormCell&) const = default;

@@ -108,6 +108,25 @@ LayoutPtr MakeLayout(const FormFont& font, const Runs& runs, double width, HAlig
   return layout;
 }
 
+LayoutPtr MakeSingleLineLayout(const FormFont& font, const Runs& runs, double width, HAlign align) {
+  LayoutPtr natural = MakeLayout(font, runs, 0, align);
+  PangoRectangle logical;
+  pango_layout_get_extents(natural.get(), nullptr, &logical);
+  const double textWidth = double(logical.width) / PANGO_SCALE;
+  if (width <= 0 || textWidth <= width) return MakeLayout(font, runs, width, align);
+  // Shrink in proportion, then a little more while pango still breaks the line (its metrics do
+  // not scale exactly with the size).
+  FormFont smaller = font;
+  double factor = width / textWidth;
+  for (int i = 0; i < 8; ++i) {
+    smaller.sizePt = font.sizePt * factor;
+    LayoutPtr layout = MakeLayout(smaller, runs, width, align);
+    if (pango_layout_get_line_count(layout.get()) <= 1) return layout;
+    factor *= 0.95;
+  }
+  return MakeLayout(smaller, runs, 0, align);
+}
+
 double LayoutHeight(PangoLayout* layout) {
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);

@@ -59,6 +59,9 @@ PangoContext* TextContext();
 // A paragraph layout of styled runs in a form font, wrapped at `width` logical units (<= 0: no
 // wrapping).
 LayoutPtr MakeLayout(const FormFont& font, const Runs& runs, double width, HAlign align);
+// The same on one line: a text wider than `width` is set in a smaller size of the font until it
+// fits, so that a number never breaks inside its column.
+LayoutPtr MakeSingleLineLayout(const FormFont& font, const Runs& runs, double width, HAlign align);
 double LayoutHeight(PangoLayout* layout);  // [logical units]
 // Bottom edges of the layout's lines from its top [logical units]; the places a text may be cut.
 std::vector<double> LineBottoms(PangoLayout* layout);

@@ -16,6 +16,7 @@
 #include "foundation/helpers.h"
 #include "foundation/ui_hooks.h"
 #include "platform/dde/dde.h"
+#include "platform/process/process.h"
 #include "platform/profile/profile.h"
 
 namespace apptest {
@@ -29,6 +30,50 @@ inline std::string ReadAll(const std::string& path) {
 
 inline void WriteAll(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+// One run of the program as a separate process: exit status and what it wrote.
+struct Lauf {
+  int status = -1;
+  std::string aus;
+  std::string fehler;
+};
+
+// Runs the program copied into the program folder `prog` (so that it takes that folder's
+// settings), with its output collected in files of that folder; `umgebung` holds further
+// environment settings ("NAME=value") of the run.
+inline Lauf StarteProgramm(const std::string& prog, const std::vector<std::string>& args, int wartezeitMs = 30000,
+                           const std::vector<std::string>& umgebung = {}) {
+  const std::string exe = prog + "/qk13384";
+  if (!std::filesystem::exists(exe)) std::filesystem::copy_file(QK_PROGRAM, exe);
+  std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + prog + "/out.txt\" 2>\"" + prog + "/err.txt\"",
+                                "/usr/bin/env"};
+  argv.insert(argv.end(), umgebung.begin(), umgebung.end());
+  argv.push_back(exe);
+  argv.insert(argv.end(), args.begin(), args.end());
+  Lauf l;
+  std::string fehler;
+  l.status = plat::RunProgram(argv, {}, wartezeitMs, &fehler);
+  l.aus = ReadAll(prog + "/out.txt");
+  l.fehler = ReadAll(prog + "/err.txt") + fehler;
+  return l;
+}
+
+// The bundled sample in a program folder: the report forms of the build, and the sample document
+// made and calculated by the build's tool from the request in samples/.
+inline void KopiereBeispiel(const std::string& prog) {
+  for (const auto& e : std::filesystem::directory_iterator(QK_PROGRAM_DIR)) {
+    const std::string name = e.path().filename().string();
+    const std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : "";
+    if (e.is_regular_file() && (endung == ".LST" || endung == ".lst" || endung == ".rtf"))
+      std::filesystem::copy_file(e.path(), prog + "/" + name, std::filesystem::copy_options::overwrite_existing);
+  }
+  std::string fehler;
+  const int rc = plat::RunProgram({QK_MKSAMPLE, "--prog", prog, "--request",
+                                   std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", "--out",
+                                   prog + "/Beispiel.JX1"},
+                                  {}, 30000, &fehler);
+  ASSERT_EQ(0, rc) << "the sample request no longer builds a calculated installation " << fehler;
 }
 
 class TempFolder {

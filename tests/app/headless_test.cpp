@@ -36,24 +36,8 @@ class OhneBenutzer : public apptest::ProgramFolderTest {
 
   // Runs the program (copied into the private program folder, so that it takes that folder's
   // settings) and collects its output.
-  struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string fehler;
-  };
-  Lauf Starte(const std::vector<std::string>& args) {
-    const std::string exe = prog_ + "/qk13384";
-    if (!std::filesystem::exists(exe)) std::filesystem::copy_file(QK_PROGRAM, exe);
-    std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + prog_ + "/out.txt\" 2>\"" + prog_ + "/err.txt\"",
-                                  exe};
-    argv.insert(argv.end(), args.begin(), args.end());
-    Lauf l;
-    std::string fehler;
-    l.status = plat::RunProgram(argv, {}, 30000, &fehler);
-    l.aus = ReadAll(prog_ + "/out.txt");
-    l.fehler = ReadAll(prog_ + "/err.txt") + fehler;
-    return l;
-  }
+  using Lauf = apptest::Lauf;
+  Lauf Starte(const std::vector<std::string>& args) { return apptest::StarteProgramm(prog_, args); }
 };
 
 TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
@@ -62,19 +46,17 @@ TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
   std::filesystem::create_directories(prog_ + "/aus");
   WriteAll(ausgabe, "alt");
 
-  // The interactive program's crash-recovery copy, written before this job started.
-  const std::string crash = CZenthorDoc::CrashPfad();
+  // The crash-recovery copy of the interactive program, which still runs beside this job.
+  const std::string crash = plat::PrivateTempFolder() + "/ZntTempCalc." + std::to_string(::getppid()) + ".$$$";
   WriteAll(crash, "kopie");
-  const struct timeval alt[2] = {{std::time(nullptr) - 100, 0}, {std::time(nullptr) - 100, 0}};
-  ::utimes(crash.c_str(), alt);
 
   CZenthorApp app;
   std::string format;
-  bool alteDateiWeg = false;
+  bool alteDateiBleibt = false;
   app.Dienste().exportiereBericht = [&](CZenthorDoc& doc, const std::string& f, const std::string& datei,
                                         std::string&) {
     format = f;
-    alteDateiWeg = !std::filesystem::exists(datei);
+    alteDateiBleibt = datei != ausgabe && ReadAll(ausgabe) == "alt";
     std::string nummer;
     doc.m_Projekt.m_Nummer.GetText(nummer);
     WriteAll(datei, "%PDF " + nummer);
@@ -84,7 +66,7 @@ TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
   EXPECT_EQ(0, app.JobStatus());
   EXPECT_TRUE(app.m_bBeendenAngefordert);
   EXPECT_EQ("PDF", format);
-  EXPECT_TRUE(alteDateiWeg);  // the old output is deleted before the export
+  EXPECT_TRUE(alteDateiBleibt);  // the old output stays until the new one is complete
   EXPECT_EQ("%PDF Test-1", ReadAll(ausgabe));
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(0, app.ExitInstance());
@@ -142,7 +124,16 @@ TEST_F(OhneBenutzer, NichtBerechnetesProjektLaesstAusgabeStehen) {
   const Lauf l = Starte({"<PRINT PROJEKT=\"Roh\" DATEI=\"" + prog_ + "/roh.pdf\" FORMAT=PDF>"});
   EXPECT_EQ(1, l.status);
   EXPECT_NE(std::string::npos, l.fehler.find("Bitte führen Sie zuerst eine Neuberechnung durch.")) << l.fehler;
+  // The job says that the project is not calculated, not that an e-mail cannot be sent.
+  EXPECT_NE(std::string::npos, l.fehler.find("Roh.JX3\" ist nicht berechnet.")) << l.fehler;
+  EXPECT_EQ(std::string::npos, l.fehler.find("E-Mail")) << l.fehler;
   EXPECT_EQ("alt", ReadAll(prog_ + "/roh.pdf"));
+
+  // The same for printing a document named on the command line.
+  const Lauf p = Starte({"/p", prog_ + "/Roh.JX3"});
+  EXPECT_EQ(1, p.status);
+  EXPECT_NE(std::string::npos, p.fehler.find("ist nicht berechnet.")) << p.fehler;
+  EXPECT_EQ(std::string::npos, p.fehler.find("E-Mail")) << p.fehler;
 }
 
 TEST_F(OhneBenutzer, DokumentPfadGibtErgebnisseAus) {
@@ -157,22 +148,7 @@ TEST_F(OhneBenutzer, DokumentPfadGibtErgebnisseAus) {
   EXPECT_NE(std::string::npos, kaputt.fehler.find("Fehlt.jx1")) << kaputt.fehler;
 }
 
-// The bundled sample in a program folder: the report forms of the build, and the sample document
-// made and calculated by the build's tool from the request in samples/.
-void KopiereBeispiel(const std::string& prog) {
-  for (const auto& e : std::filesystem::directory_iterator(QK_PROGRAM_DIR)) {
-    const std::string name = e.path().filename().string();
-    const std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : "";
-    if (e.is_regular_file() && (endung == ".LST" || endung == ".lst" || endung == ".rtf"))
-      std::filesystem::copy_file(e.path(), prog + "/" + name, std::filesystem::copy_options::overwrite_existing);
-  }
-  std::string fehler;
-  const int rc = plat::RunProgram({QK_MKSAMPLE, "--prog", prog, "--request",
-                                   std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", "--out",
-                                   prog + "/Beispiel.JX1"},
-                                  {}, 30000, &fehler);
-  ASSERT_EQ(0, rc) << "the sample request no longer builds a calculated installation " << fehler;
-}
+using apptest::KopiereBeispiel;
 
 // "/pt" on a printer the print server does not know (or with no print server at all) ends the job
 // with an error status and the print job's message, said once; it never waits for a user.

@@ -13,16 +13,15 @@
 #include "calc/secondary_air.h"
 #include "calc/trouser_piece.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/units.h"
-#include "structure_modules_test_support.h"
 #include "platform/text/text.h"
+#include "structure_modules_test_support.h"
 
 namespace {
 
-using mod8::DokumentScope;
-using mod8::ProfilScope;
-
-constexpr double kPi = 3.141592654;
+using structure_support::DokumentScope;
+using structure_support::ProfilScope;
 
 // A gas state of one flow with the same gas in both variant blocks.
 CAbgasZustand Gas(double m, double t, double flaeche = 0.02) {
@@ -47,7 +46,7 @@ CAbgasZustand Gas(double m, double t, double flaeche = 0.02) {
 
 // --- junction ----------------------------------------------------------------------------------
 
-TEST(Mod8Junction, SingleOccupancyPassesTheBranchOn) {
+TEST(Junction, SingleOccupancyPassesTheBranchOn) {
   CAbzweige j;
   const CAbgasZustand a = Gas(0.01, 200.0), b = Gas(0.03, 100.0);
   const CAbgasZustand* r = j.Berechnen(&a, 1, -1, &b, 0);
@@ -55,7 +54,7 @@ TEST(Mod8Junction, SingleOccupancyPassesTheBranchOn) {
   EXPECT_DOUBLE_EQ(r->Gas(0).m_dT, 200.0);
 }
 
-TEST(Mod8Junction, ZeroFlowOnEitherSide) {
+TEST(Junction, ZeroFlowOnEitherSide) {
   DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   CAbzweige j;
   doc.Verbinde(j);
@@ -67,7 +66,7 @@ TEST(Mod8Junction, ZeroFlowOnEitherSide) {
 }
 
 // Reference: energy balance with equal c_p, (0.01·200 + 0.03·100) / 0.04 = 125 °C.
-TEST(Mod8Junction, MixesByMassFlow) {
+TEST(Junction, MixesByMassFlow) {
   DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   CAbzweige j;
   doc.Verbinde(j);
@@ -90,7 +89,7 @@ TEST(Mod8Junction, MixesByMassFlow) {
   EXPECT_DOUBLE_EQ(r->Gas(0).m_dKondMassenstrom, 0.04);
 }
 
-TEST(Mod8Junction, CheckSavesDraughtAndClearsBalance) {
+TEST(Junction, CheckSavesDraughtAndClearsBalance) {
   CAbzweige j;
   CAbgasZustand g = Gas(0.01, 100.0);
   g.Pruef(CAbgasZustand::PR_DRUCKBILANZ) = 5.0;
@@ -103,7 +102,7 @@ TEST(Mod8Junction, CheckSavesDraughtAndClearsBalance) {
   EXPECT_DOUBLE_EQ(j.m_dZugSumme, 7.0);
 }
 
-TEST(Mod8Junction, ExportClosesTheSectionUnlessAConnectingPieceFollows) {
+TEST(Junction, ExportClosesTheSectionUnlessAConnectingPieceFollows) {
   DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   CAbzweige j;
   doc.Verbinde(j);
@@ -117,7 +116,7 @@ TEST(Mod8Junction, ExportClosesTheSectionUnlessAConnectingPieceFollows) {
 
 // --- trouser piece -----------------------------------------------------------------------------
 
-TEST(Mod8TrouserPiece, SplitAndEnlargementLoss) {
+TEST(TrouserPiece, SplitAndEnlargementLoss) {
   ProfilScope profil;
   CAufBauE aufbau;
   aufbau.m_Grunddaten.m_dAktDruck = 96000.0;
@@ -151,7 +150,7 @@ TEST(Mod8TrouserPiece, SplitAndEnlargementLoss) {
   EXPECT_DOUBLE_EQ(h.m_Zeta.m_dWert, 0.17) << "ζ keeps its last value";
 }
 
-TEST(Mod8TrouserPiece, StatesRemovalAndArchive) {
+TEST(TrouserPiece, StatesRemovalAndArchive) {
   ProfilScope profil;
   CHosenSt h;
   h.SetzeFolgeQuerschnitt(0.03);
@@ -162,7 +161,7 @@ TEST(Mod8TrouserPiece, StatesRemovalAndArchive) {
   }
   ASSERT_EQ(h.GetErgebnisAnzahl(), 3);
   CHosenSt kopie;
-  mod8::Rundreise(h, kopie);
+  structure_support::Rundreise(h, kopie);
   EXPECT_EQ(kopie.GetErgebnisAnzahl(), 3);
   EXPECT_DOUBLE_EQ(kopie.GetErgebnis(2)->m_dMHalb, h.GetErgebnis(2)->m_dMHalb);
   h.EntferneZustand(0);
@@ -186,7 +185,7 @@ TEST(Mod8TrouserPiece, StatesRemovalAndArchive) {
 
 // --- secondary-air device ----------------------------------------------------------------------
 
-TEST(Mod8SecondaryAir, PassesUnchangedWithoutTheSecondaryAirFlag) {
+TEST(SecondaryAir, PassesUnchangedWithoutTheSecondaryAirFlag) {
   ProfilScope profil;
   CNebenLuft nl;
   const CAbgasZustand g = Gas(0.02, 150.0);
@@ -196,7 +195,7 @@ TEST(Mod8SecondaryAir, PassesUnchangedWithoutTheSecondaryAirFlag) {
   EXPECT_EQ(r->m_dZusatzMassenstrom, 0.0);
 }
 
-TEST(Mod8SecondaryAir, DraughtDiverterPressureAndStateBookkeeping) {
+TEST(SecondaryAir, DraughtDiverterPressureAndStateBookkeeping) {
   ProfilScope profil;
   CNebenLuft nl;
   nl.m_bAktiv = 0;
@@ -223,7 +222,7 @@ TEST(Mod8SecondaryAir, DraughtDiverterPressureAndStateBookkeeping) {
   EXPECT_LT(r->Gas(0).m_dCO2, 9.0) << "air dilutes the CO2";
 }
 
-TEST(Mod8SecondaryAir, ZeroSecondaryAirKeepsTheGas) {
+TEST(SecondaryAir, ZeroSecondaryAirKeepsTheGas) {
   ProfilScope profil;
   CNebenLuft nl;
   nl.SetzeFolgeQuerschnitt(0.02);
@@ -237,7 +236,7 @@ TEST(Mod8SecondaryAir, ZeroSecondaryAirKeepsTheGas) {
   EXPECT_DOUBLE_EQ(CpLuft(20.0), 1012.12);
 }
 
-TEST(Mod8SecondaryAir, SettingPressureIsTheLargerOfA0AndReference) {
+TEST(SecondaryAir, SettingPressureIsTheLargerOfA0AndReference) {
   ProfilScope profil;
   for (double pRef : {4.0, 25.0}) {
     CNebenLuft nl;
@@ -250,7 +249,7 @@ TEST(Mod8SecondaryAir, SettingPressureIsTheLargerOfA0AndReference) {
   }
 }
 
-TEST(Mod8SecondaryAir, NoFlueGasSkipsTheAdmixture) {
+TEST(SecondaryAir, NoFlueGasSkipsTheAdmixture) {
   ProfilScope profil;
   CNebenLuft nl;
   nl.SetzeFolgeQuerschnitt(0.02);
@@ -265,7 +264,7 @@ TEST(Mod8SecondaryAir, NoFlueGasSkipsTheAdmixture) {
   }
 }
 
-TEST(Mod8SecondaryAir, GroupCharacteristicsAndProposals) {
+TEST(SecondaryAir, GroupCharacteristicsAndProposals) {
   ProfilScope profil;
   CNebenLuft nl;
   nl.m_Gruppe.m_nWert = 1;
@@ -285,7 +284,7 @@ TEST(Mod8SecondaryAir, GroupCharacteristicsAndProposals) {
   EXPECT_EQ(nl.BestimmeGroesse(0), -1) << "no module at the position";
 }
 
-TEST(Mod8SecondaryAir, OutputStatesRemovalAndArchive) {
+TEST(SecondaryAir, OutputStatesRemovalAndArchive) {
   ProfilScope profil;
   CNebenLuft nl;
   CObjektArray leer;
@@ -302,7 +301,7 @@ TEST(Mod8SecondaryAir, OutputStatesRemovalAndArchive) {
   nl.Ausgabe(liste, zeile);
   EXPECT_EQ(liste.GetSize(), 1 + 2 * 16);
   CNebenLuft kopie;
-  mod8::Rundreise(nl, kopie);
+  structure_support::Rundreise(nl, kopie);
   EXPECT_EQ(kopie, nl);
   ASSERT_NE(kopie.GetErgebnis(1, 1), nullptr);
   EXPECT_DOUBLE_EQ(kopie.GetErgebnis(1, 1)->m_dT, nl.GetErgebnis(1, 1)->m_dT);
@@ -321,7 +320,7 @@ TEST(Mod8SecondaryAir, OutputStatesRemovalAndArchive) {
 
 // --- exhaust-air opening ---------------------------------------------------------------------
 
-TEST(Mod8ExhaustAir, OpeningGeometryAndDensity) {
+TEST(ExhaustAir, OpeningGeometryAndDensity) {
   ProfilScope profil;
   CAbgasAbluft ab;
   ab.BerechneOeffnung();  // rectangle 0.1 m × 0.15 m
@@ -352,7 +351,7 @@ TEST(Mod8ExhaustAir, OpeningGeometryAndDensity) {
   EXPECT_TRUE(std::isfinite(w.m_dPNL));
 }
 
-TEST(Mod8ExhaustAir, CheckByShapeUnitsAndArchive) {
+TEST(ExhaustAir, CheckByShapeUnitsAndArchive) {
   ProfilScope profil;
   CAbgasAbluft ab;
   ab.m_a.m_dWert = 5.0;
@@ -377,7 +376,7 @@ TEST(Mod8ExhaustAir, CheckByShapeUnitsAndArchive) {
   ab.m_Tl.m_dWert = 18.0;
   ab.m_nEingabeStatus = 2;
   CAbgasAbluft kopie;
-  mod8::Rundreise(ab, kopie);
+  structure_support::Rundreise(ab, kopie);
   EXPECT_EQ(kopie, ab);
   EXPECT_EQ(kopie.m_nEingabeStatus, 2);
   CAbgasAbluft zugewiesen;
@@ -385,7 +384,7 @@ TEST(Mod8ExhaustAir, CheckByShapeUnitsAndArchive) {
   EXPECT_EQ(zugewiesen, ab);
 }
 
-TEST(Mod8ExhaustAir, PrintLinesBeforeAndAfterACalculation) {
+TEST(ExhaustAir, PrintLinesBeforeAndAfterACalculation) {
   ProfilScope profil;
   CAbgasAbluft ab;
   CObjektArray liste;
@@ -409,7 +408,7 @@ TEST(Mod8ExhaustAir, PrintLinesBeforeAndAfterACalculation) {
 
 // Reference: V = 40 m³/h, t_L = 15 °C, p_L = 101325 Pa, R_L = 287 J/(kg·K): ρ_L = 1.22523 kg/m³,
 // m = 0.0136136 kg/s; d = 0.1 m: v = 1.41471 m/s; ζ = 10, S_E = 1.5: P_E = 18.39 Pa.
-TEST(Mod8ExhaustValve, ValveFlowAndOwnLoss) {
+TEST(ExhaustValve, ValveFlowAndOwnLoss) {
   ProfilScope profil;
   CAufBauE aufbau;
   aufbau.m_Grunddaten.m_dAktDruck = 101325.0;
@@ -438,7 +437,7 @@ TEST(Mod8ExhaustValve, ValveFlowAndOwnLoss) {
   EXPECT_LT(v.GetErgebnis(3, 1)->m_dT, v.GetErgebnis(1, 1)->m_dT);
 }
 
-TEST(Mod8ExhaustValve, MissingDiameterFailsTheCheckWithoutNaN) {
+TEST(ExhaustValve, MissingDiameterFailsTheCheckWithoutNaN) {
   ProfilScope profil;
   CAbluftVentil v;
   v.m_Zeta1.m_dWert = 20.0;
@@ -458,7 +457,7 @@ TEST(Mod8ExhaustValve, MissingDiameterFailsTheCheckWithoutNaN) {
   EXPECT_DOUBLE_EQ(v.m_Zeta1.m_dWert, 20.0);
 }
 
-TEST(Mod8ExhaustValve, ArchiveAndCopy) {
+TEST(ExhaustValve, ArchiveAndCopy) {
   ProfilScope profil;
   CAbluftVentil v;
   EXPECT_DOUBLE_EQ(v.GetErgebnisSumme(1), 0.0);
@@ -469,7 +468,7 @@ TEST(Mod8ExhaustValve, ArchiveAndCopy) {
   v.Berechne(g, 0.03, 0, -1);
   v.Berechne(g, 0.03, 0, 1);
   CAbluftVentil k;
-  mod8::Rundreise(v, k);
+  structure_support::Rundreise(v, k);
   EXPECT_EQ(k, v);
   EXPECT_EQ(k.GetLetzterZustand(), 1);
   EXPECT_DOUBLE_EQ(k.GetErgebnis(1, 1)->m_dPNL, v.GetErgebnis(1, 1)->m_dPNL);
@@ -480,7 +479,7 @@ TEST(Mod8ExhaustValve, ArchiveAndCopy) {
 
 // --- installation rooms --------------------------------------------------------------------------
 
-TEST(Mod8Room, ManualPressureAndExchangeFile) {
+TEST(Room, ManualPressureAndExchangeFile) {
   ProfilScope profil;
   CAufRaum raum;
   raum.m_ZuluftArt.m_nWert = CAufRaum::ZULUFT_MANUELL;
@@ -505,7 +504,7 @@ TEST(Mod8Room, ManualPressureAndExchangeFile) {
   EXPECT_NEAR(raum.m_Leitung.m_L.m_dWert, 2.5, 1e-9) << "numbers use '.' whatever the locale";
 }
 
-TEST(Mod8Room, DefaultDuctFromFirstHeatGenerator) {
+TEST(Room, DefaultDuctFromFirstHeatGenerator) {
   ProfilScope profil;
   static double m = 0.01;
   DokumentScope doc({{DQ_MASSENSTROM_VOLLAST, reinterpret_cast<std::intptr_t>(&m)}});
@@ -515,10 +514,10 @@ TEST(Mod8Room, DefaultDuctFromFirstHeatGenerator) {
   EXPECT_EQ(raum.m_ZuluftArt.m_nWert, 3);
   EXPECT_DOUBLE_EQ(raum.m_Leitung.m_Dh.m_dWert, 0.11);
   EXPECT_DOUBLE_EQ(raum.m_Leitung.m_L.m_dWert, 1.0);
-  EXPECT_NEAR(raum.m_Leitung.m_A.m_dWert, kPi * 0.11 * 0.11 / 4, 1e-9);
+  EXPECT_NEAR(raum.m_Leitung.m_A.m_dWert, phys::kPi * 0.11 * 0.11 / 4, 1e-9);
 }
 
-TEST(Mod8Room, ArchiveWithAndWithoutDuct) {
+TEST(Room, ArchiveWithAndWithoutDuct) {
   ProfilScope profil;
   CAufRaum a;
   a.m_Foerderdruck.m_dWert = 6.0;
@@ -526,17 +525,17 @@ TEST(Mod8Room, ArchiveWithAndWithoutDuct) {
   a.m_Leitung.m_L.m_dWert = 4.0;
   a.m_nEingabeStatus = 1;
   CAufRaum b;
-  mod8::Rundreise(a, b);
+  structure_support::Rundreise(a, b);
   EXPECT_EQ(a, b);
   CAufRaum c;
-  mod8::Rundreise(a, c, DOKUMENT_VERSION_AKTUELL, "projekt.spd");
+  structure_support::Rundreise(a, c, DOKUMENT_VERSION_AKTUELL, "projekt.spd");
   EXPECT_DOUBLE_EQ(c.m_Foerderdruck.m_dWert, 6.0);
   EXPECT_NE(c.m_Leitung.m_L.m_dWert, 4.0) << "a legacy archive has no duct part";
   CAufRaum d(a);
   EXPECT_EQ(d, a);
 }
 
-TEST(Mod8Room, MultipleOccupancyRoom) {
+TEST(Room, MultipleOccupancyRoom) {
   ProfilScope profil;
   CAufRaum_MF r;
   r.m_dStrom1 = 0.0;
@@ -556,7 +555,7 @@ TEST(Mod8Room, MultipleOccupancyRoom) {
   r.m_nBelegung = 2;
   r.m_bEineGruppe = 1;
   CAufRaum_MF k;
-  mod8::Rundreise(r, k);
+  structure_support::Rundreise(r, k);
   EXPECT_EQ(k.m_nBelegung, 2);
   EXPECT_DOUBLE_EQ(k.m_Foerderdruck.m_dWert, 5.0);
   k.m_nRaumGruppe = r.m_nRaumGruppe;

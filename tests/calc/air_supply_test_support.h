@@ -16,7 +16,7 @@
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
-namespace air9 {
+namespace air_supply_support {
 
 using testsupport::ProfilScope;
 
@@ -63,4 +63,4 @@ void RundReise(T& quelle, U& ziel, int version = DOKUMENT_VERSION_AKTUELL) {
   }
 }
 
-}  // namespace air9
+}  // namespace air_supply_support

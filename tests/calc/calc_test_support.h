@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,11 @@ class ProfilScope {
  public:
   explicit ProfilScope(const std::string& inhalt = {}) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("calc_" + std::string(info ? info->test_suite_name() : "x") + "_" +
-            std::string(info ? info->name() : "x") + "_" + std::to_string(::getpid()));
+    // Parameterised tests carry "/" in their names, which must not make a sub-folder.
+    std::string name = "calc_" + std::string(info ? info->test_suite_name() : "x") + "_" +
+                       std::string(info ? info->name() : "x") + "_" + std::to_string(::getpid());
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(dir_);
     ini_ = (dir_ / "quarn.ini").string();
     std::ofstream(ini_) << inhalt;

@@ -15,6 +15,7 @@
 #include "calc/secondary_air.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "tests/calc/chimney_top_test_support.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(CalcmiscZweigWert, SecondInputOtherThanAConnectingPieceIsNotAsked) {
 }
 
 TEST(CalcmiscZweigWert, ChimneySectionStoresTheJunctionsValue) {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   Quelle zweig(7.25, 2);
   CAbzweige abzweig;
   abzweig.m_pVorgaenger = &zweig;
@@ -142,7 +143,7 @@ TEST(CalcmiscZeilenSchreiber, NumbersColumnsAndGroups) {
 
 // A document view whose structure rebuild appends the modules the structure record asks for.
 struct OptiFixture : ::testing::Test {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   std::vector<std::unique_ptr<CVerb>> verbs;
   std::vector<std::unique_ptr<CSchorn>> schorne;
@@ -213,7 +214,7 @@ TEST_F(OptiFixture, InletMeasureAppendsAShortPieceOfTheChimneysSize) {
     EXPECT_EQ(neu.m_nPosition, 2);  // keeps its own place
     for (const CEinzelWiderstand& w : neu.m_Zeta.m_Eintrag) EXPECT_EQ(w.m_nTyp, 0);
     EXPECT_NEAR(neu.m_Dh.m_dWert, 0.18, 1e-12);
-    EXPECT_NEAR(neu.m_A.m_dWert, 3.141592654 / 4 * 0.18 * 0.18, 1e-9);
+    EXPECT_NEAR(neu.m_A.m_dWert, phys::kPi / 4 * 0.18 * 0.18, 1e-9);
   }
 }
 

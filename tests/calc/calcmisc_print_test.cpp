@@ -64,7 +64,7 @@ bool HatLabel(const CDruckKontext& k, const std::string& label) {
 }
 
 struct CalcmiscFunktionsnachweis : ::testing::Test {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   void SetUp() override {
     kopf.m_pAufBau = &doc.aufbau;
@@ -164,7 +164,7 @@ TEST_F(CalcmiscFunktionsnachweis, SingleOccupancyPrintsNoFunctionReport) {
 }
 
 TEST(CalcmiscDruckpass, TopPrintsTheModulesBelowThenItsInsulation) {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   kopf.m_pAufBau = &doc.aufbau;
   CAbgasAbluft abluft;
@@ -190,7 +190,7 @@ TEST(CalcmiscDruckpass, TopPrintsTheModulesBelowThenItsInsulation) {
 }
 
 TEST(CalcmiscDruckpass, InsulationBlockWithLayers) {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   kopf.m_pAufBau = &doc.aufbau;
   kopf.m_wDaemmArt.m_nWert = CSKopf::DAEMM_FREI;
@@ -226,7 +226,7 @@ TEST(CalcmiscDruckpass, InsulationBlockWithLayers) {
 }
 
 TEST(CalcmiscDruckpass, SectionPrintSlotWritesItsPrintLines) {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSchorn schorn;
   schorn.m_pAufBau = &doc.aufbau;
   TestKontext k;

@@ -14,10 +14,10 @@
 
 namespace {
 
-using top11::Zustand;
+using chimney_top_support::Zustand;
 
 std::string Lies(const std::string& name) {
-  std::ifstream f(std::string(QK_TEST_DATA) + "/calc/top11/" + name, std::ios::binary);
+  std::ifstream f(std::string(QK_TEST_DATA) + "/calc/chimney_top_output/" + name, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
@@ -35,28 +35,28 @@ std::string Zeilen(std::string html) {
 void VergleicheGolden(const std::string& name, const std::string& html) {
   const std::string ist = Zeilen(html);
   if (std::getenv("QK_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(std::string(QK_TEST_DATA) + "/calc/top11/" + name, std::ios::binary) << ist;
+    std::ofstream(std::string(QK_TEST_DATA) + "/calc/chimney_top_output/" + name, std::ios::binary) << ist;
     return;
   }
   const std::string soll = Lies(name);
   EXPECT_EQ(soll, ist) << "golden file " << name << " differs; full text:\n" << ist;
 }
 
-struct Top11Ausgabe : ::testing::Test {
-  top11::Dokument doc;
+struct ChimneyTopOutput : ::testing::Test {
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   void SetUp() override { kopf.m_pAufBau = &doc.aufbau; }
   double Zug(double pz) { return pz + kopf.m_Muendung.GetWinddruck(); }
 };
 
-TEST_F(Top11Ausgabe, InfoPaneBeforeCalculation) {
+TEST_F(ChimneyTopOutput, InfoPaneBeforeCalculation) {
   doc.SetBerechnet(0);
   std::string html;
   kopf.GetInfoHtml(html);
   VergleicheGolden("info_nicht_berechnet.html", html);
 }
 
-TEST_F(Top11Ausgabe, InfoPaneOfAFailingFullLoadAndPassingPartLoad) {
+TEST_F(ChimneyTopOutput, InfoPaneOfAFailingFullLoadAndPassingPartLoad) {
   const CAbgasZustand voll = Zustand(Zug(8.0), 10.0, 120.0);
   const CAbgasZustand teil = Zustand(Zug(12.5), 10.0, 90.0);
   kopf.WerteAus(&voll, 1, -1, nullptr);
@@ -70,7 +70,7 @@ TEST_F(Top11Ausgabe, InfoPaneOfAFailingFullLoadAndPassingPartLoad) {
   EXPECT_NE(html.find("Grenztemperatur </td>"), std::string::npos);
 }
 
-TEST_F(Top11Ausgabe, InfoPaneOfAMultipleOccupancy) {
+TEST_F(ChimneyTopOutput, InfoPaneOfAMultipleOccupancy) {
   doc.mehrfach = 1;
   doc.aufbau.SetzeAnzahlen(1, 2);
   doc.aufbau.m_Belegungen.m_nWert = 1;
@@ -97,7 +97,7 @@ TEST_F(Top11Ausgabe, InfoPaneOfAMultipleOccupancy) {
   EXPECT_EQ(kopf.GetGesamtErgebnis(), 1);
 }
 
-TEST_F(Top11Ausgabe, ReportLinesAndPrintVariables) {
+TEST_F(ChimneyTopOutput, ReportLinesAndPrintVariables) {
   const CAbgasZustand g = Zustand(Zug(20.0), 10.0, 120.0);
   kopf.WerteAus(&g, 1, -1, nullptr);
   kopf.WerteAus(&g, 2, 1, nullptr);
@@ -123,7 +123,7 @@ TEST_F(Top11Ausgabe, ReportLinesAndPrintVariables) {
   ASSERT_EQ(vars[21].first, "Fkt_w");
 }
 
-TEST_F(Top11Ausgabe, ValueLinesDoNotChangeTheVerdict) {
+TEST_F(ChimneyTopOutput, ValueLinesDoNotChangeTheVerdict) {
   const CAbgasZustand g = Zustand(Zug(8.0), 10.0, 120.0);
   kopf.WerteAus(&g, 1, -1, nullptr);
   doc.SetBerechnet(1);

@@ -31,8 +31,8 @@ std::string Speichere(CObject& o) {
   return ar.Bytes();
 }
 
-TEST(Top11Ergebnis, RoundTripAtCurrentVersionKeepsEveryStoredField) {
-  top11::Dokument doc;
+TEST(ChimneyTopResult, RoundTripAtCurrentVersionKeepsEveryStoredField) {
+  chimney_top_support::Dokument doc;
   CErgebnis a = Beispiel();
   const std::string bytes = Speichere(a);
   plat::Archive in(bytes, "test.JX1");
@@ -56,8 +56,8 @@ TEST(Top11Ergebnis, RoundTripAtCurrentVersionKeepsEveryStoredField) {
   EXPECT_TRUE(b.TextPzmin.empty());
 }
 
-TEST(Top11Ergebnis, OldFileLeavesLaterFieldsAtTheirInitialValues) {
-  top11::Dokument doc;
+TEST(ChimneyTopResult, OldFileLeavesLaterFieldsAtTheirInitialValues) {
+  chimney_top_support::Dokument doc;
   // A version-52 record: twelve doubles, int, two doubles, int, text, int, seven ints, RhoL.
   plat::Archive out("alt.JX1");
   for (int i = 0; i < 12; ++i) out << 1.0 * i;
@@ -78,7 +78,7 @@ TEST(Top11Ergebnis, OldFileLeavesLaterFieldsAtTheirInitialValues) {
   EXPECT_EQ(r.StatDinKorrektur, 1);
 }
 
-TEST(Top11Ergebnis, CopyTakesValuesButNotTextsOrStatistics) {
+TEST(ChimneyTopResult, CopyTakesValuesButNotTextsOrStatistics) {
   CErgebnis a = Beispiel();
   a.TextTemp = "nein";
   CErgebnis b;
@@ -90,8 +90,8 @@ TEST(Top11Ergebnis, CopyTakesValuesButNotTextsOrStatistics) {
   EXPECT_EQ(b.StatIterationen, 0);
 }
 
-TEST(Top11ErgebnisMF, NewRecordCountsAsNotComputed) {
-  top11::Dokument doc;
+TEST(ChimneyTopResultMultiple, NewRecordCountsAsNotComputed) {
+  chimney_top_support::Dokument doc;
   CErgebnis_MF mf(2, 2);
   doc.aufbau.m_Belegungen.m_nWert = 1;
   // The structure places one heat generator in the first occupancy.
@@ -109,8 +109,8 @@ TEST(Top11ErgebnisMF, NewRecordCountsAsNotComputed) {
   for (int art : {0, 1, 2, 3, 4, 9, 16, 17, 18}) EXPECT_EQ(mf.IstErfuelltNach(art), 1) << art;
 }
 
-TEST(Top11ErgebnisMF, PressureChecksFollowTheOperatingMode) {
-  top11::Dokument doc;
+TEST(ChimneyTopResultMultiple, PressureChecksFollowTheOperatingMode) {
+  chimney_top_support::Dokument doc;
   doc.aufbau.m_Belegungen.m_nWert = 1;
   CErgebnis_MF mf(1, 1);
   doc.Verbinde(mf);
@@ -136,7 +136,7 @@ TEST(Top11ErgebnisMF, PressureChecksFollowTheOperatingMode) {
   EXPECT_EQ(mf.IstErfuellt(8), 0);
 }
 
-TEST(Top11ErgebnisMF, CopyTakesAllSixStagesAndTheStatistics) {
+TEST(ChimneyTopResultMultiple, CopyTakesAllSixStagesAndTheStatistics) {
   CErgebnis_MF a(2, 3), b(2, 3);
   for (int s = 0; s < CErgebnis_MF::STUFEN; ++s) {
     a.Stufe[s].Eintrag(1, 2).Pz = 10.0 + s;
@@ -156,8 +156,8 @@ TEST(Top11ErgebnisMF, CopyTakesAllSixStagesAndTheStatistics) {
   EXPECT_THROW(b.Stufe[0].Eintrag(2, 0), std::out_of_range);
 }
 
-TEST(Top11ErgebnisMF, RoundTripUsesTheDimensionsOfTheStructure) {
-  top11::Dokument doc;
+TEST(ChimneyTopResultMultiple, RoundTripUsesTheDimensionsOfTheStructure) {
+  chimney_top_support::Dokument doc;
   doc.aufbau.SetzeAnzahlen(2, 3);
   CErgebnis_MF a(&doc);
   ASSERT_EQ(a.GetBelegungen(), 2);
@@ -192,8 +192,8 @@ TEST(Top11ErgebnisMF, RoundTripUsesTheDimensionsOfTheStructure) {
   EXPECT_EQ(b.Statistik[0]->Toleranz, 0.25);
 }
 
-TEST(Top11ErgebnisMF, CorruptStatisticsCountIsRejected) {
-  top11::Dokument doc;
+TEST(ChimneyTopResultMultiple, CorruptStatisticsCountIsRejected) {
+  chimney_top_support::Dokument doc;
   doc.aufbau.SetzeAnzahlen(1, 1);
   CErgebnis_MF a(&doc);
   std::string bytes = Speichere(a);
@@ -207,8 +207,8 @@ TEST(Top11ErgebnisMF, CorruptStatisticsCountIsRejected) {
   EXPECT_THROW(b.Serialize(kurz), plat::ArchiveError);
 }
 
-TEST(Top11ErgebnisMF, ReserveTextShowsShapeAndMarks) {
-  top11::Dokument doc;
+TEST(ChimneyTopResultMultiple, ReserveTextShowsShapeAndMarks) {
+  chimney_top_support::Dokument doc;
   doc.aufbau.m_Belegungen.m_nWert = 1;
   CErgebnis_MF mf(1, 1);
   doc.Verbinde(mf);

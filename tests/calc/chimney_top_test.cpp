@@ -11,10 +11,10 @@
 
 namespace {
 
-using top11::Zustand;
+using chimney_top_support::Zustand;
 
 struct Fixture : ::testing::Test {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   void SetUp() override { kopf.m_pAufBau = &doc.aufbau; }
   // Draught arriving so that Pz (after the wind pressure) equals `pz`.
@@ -25,11 +25,11 @@ struct Fixture : ::testing::Test {
   }
 };
 
-using Top11Kopf = Fixture;
+using ChimneyTop = Fixture;
 
 // Verdicts of single operating states. Rounding: pressures to 0.01 Pa, temperatures to 0.1 K, as
 // the requirement checks of EN 13384-1 are stated in the program.
-TEST_F(Top11Kopf, VerdictsOfEachRequirement) {
+TEST_F(ChimneyTop, VerdictsOfEachRequirement) {
   struct Fall {
     const char* name;
     int modus;
@@ -68,7 +68,7 @@ TEST_F(Top11Kopf, VerdictsOfEachRequirement) {
   }
 }
 
-TEST_F(Top11Kopf, CombustionAirPressureAgainstTheRoom) {
+TEST_F(ChimneyTop, CombustionAirPressureAgainstTheRoom) {
   doc.aufbau.m_Zuluft.m_nWert = 1;  // room-air independent: PB comes from the air side
   CAbgasZustand g = Zustand(Zug(20.0), 5.0, 120.0);
   g.LuftseitenDruck() = 25.0;
@@ -83,7 +83,7 @@ TEST_F(Top11Kopf, CombustionAirPressureAgainstTheRoom) {
   EXPECT_EQ(Werte(g, 1).Bedingung[2], 1);
 }
 
-TEST_F(Top11Kopf, SecondaryAirSnapsATinyShortfall) {
+TEST_F(ChimneyTop, SecondaryAirSnapsATinyShortfall) {
   CAbgasZustand g = Zustand(0.0, 10.0, 120.0);
   g.LuftseitenDruck() = 0.0;
   g.Zug() = Zug(9.996);
@@ -94,7 +94,7 @@ TEST_F(Top11Kopf, SecondaryAirSnapsATinyShortfall) {
   EXPECT_EQ(Werte(g, 9).Bedingung[0], 0);
 }
 
-TEST_F(Top11Kopf, HeatTransmissionAndOuterCoefficient) {
+TEST_F(ChimneyTop, HeatTransmissionAndOuterCoefficient) {
   // Finite inner coefficient: k = 1 / (Rw + 1/αi + Dh/(Dha·αa)), Tiob = T − (T − TL)·k/αi.
   CAbgasZustand g = Zustand(Zug(20), 10, 150.0);
   g.Pruef(CAbgasZustand::PR_ALPHA_INNEN) = 10.0;
@@ -125,7 +125,7 @@ TEST_F(Top11Kopf, HeatTransmissionAndOuterCoefficient) {
   EXPECT_TRUE(std::isfinite(r3.k));
 }
 
-TEST_F(Top11Kopf, ResultIndicesAndRemoval) {
+TEST_F(ChimneyTop, ResultIndicesAndRemoval) {
   const CAbgasZustand g = Zustand(Zug(20), 10, 120);
   kopf.WerteAus(&g, 1, -1, nullptr);
   EXPECT_EQ(kopf.GetErgebnisAnzahl(), 1);
@@ -139,9 +139,10 @@ TEST_F(Top11Kopf, ResultIndicesAndRemoval) {
   EXPECT_EQ(kopf.SucheErgebnis(9), -1);
   EXPECT_EQ(kopf.SucheTeillastErgebnis(1), 29);
   EXPECT_EQ(kopf.SucheTeillastErgebnis(2), 99);
-  kopf.EntferneZustand(0);  // the last record moves into slot 0
+  kopf.EntferneZustand(0);  // the gap closes: the later records move down in their order
   EXPECT_EQ(kopf.GetErgebnisAnzahl(), 2);
-  EXPECT_EQ(kopf.GetErgebnis(0).Modus, 10);
+  EXPECT_EQ(kopf.GetErgebnis(0).Modus, 2);
+  EXPECT_EQ(kopf.GetErgebnis(1).Modus, 10);
   EXPECT_EQ(kopf.EntferneZustand(5), 5);
   kopf.EntferneLetztenZustand();
   kopf.EntferneLetztenZustand();
@@ -152,7 +153,7 @@ TEST_F(Top11Kopf, ResultIndicesAndRemoval) {
   EXPECT_THROW(kopf.AddStatistik(3, 1, 1, 0.1), std::invalid_argument);
 }
 
-TEST_F(Top11Kopf, OverallVerdictAndMaximumDraughtPairs) {
+TEST_F(ChimneyTop, OverallVerdictAndMaximumDraughtPairs) {
   const CAbgasZustand gut = Zustand(Zug(20), 10, 120);
   kopf.WerteAus(&gut, 1, -1, nullptr);
   kopf.WerteAus(&gut, 2, 1, nullptr);
@@ -179,7 +180,7 @@ TEST_F(Top11Kopf, OverallVerdictAndMaximumDraughtPairs) {
   EXPECT_EQ(kopf.GetGesamtErgebnis(), 1);
 }
 
-TEST_F(Top11Kopf, StatisticsGoToTheRecordOrTheMultipleRecord) {
+TEST_F(ChimneyTop, StatisticsGoToTheRecordOrTheMultipleRecord) {
   const CAbgasZustand g = Zustand(Zug(20), 10, 120);
   kopf.WerteAus(&g, 1, -1, nullptr);
   kopf.AddStatistik(0, 0, 12, 0.5);
@@ -196,7 +197,7 @@ TEST_F(Top11Kopf, StatisticsGoToTheRecordOrTheMultipleRecord) {
   EXPECT_EQ(kopf.GetErgebnisAnzahl(), 1);
 }
 
-TEST_F(Top11Kopf, RecordRoundTripAndCopy) {
+TEST_F(ChimneyTop, RecordRoundTripAndCopy) {
   kopf.m_wDaemmArt.m_nWert = 2;
   kopf.m_wDaemmWiderstand.m_dWert = 0.4;
   kopf.m_nQForm = 1;
@@ -238,7 +239,7 @@ TEST_F(Top11Kopf, RecordRoundTripAndCopy) {
   EXPECT_TRUE(d != kopf);
 }
 
-TEST_F(Top11Kopf, InputChecksAndProposals) {
+TEST_F(ChimneyTop, InputChecksAndProposals) {
   kopf.m_wDaemmWiderstand.m_dWert = 20.0;  // above [SKOPF] "Wdw" 10
   kopf.m_wDaemmDicke.m_dWert = 0.0001;     // below "Dicke_min"
   std::string text;

@@ -7,7 +7,7 @@
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
 
-namespace top11 {
+namespace chimney_top_support {
 
 // Its structure is linked to it, and with it every module that works for that structure; the
 // test links a chimney top with Verbinde. SetBerechnet sets the calculated flag the views read.
@@ -58,4 +58,4 @@ inline CAbgasZustand Zustand(double zug, double bedarf, double t, double taupunk
   return g;
 }
 
-}  // namespace top11
+}  // namespace chimney_top_support

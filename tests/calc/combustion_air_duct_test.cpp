@@ -9,6 +9,7 @@
 #include "calc/installation_structure.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "foundation/value_context.h"
 #include "tests/calc/air_supply_test_support.h"
 
@@ -32,8 +33,8 @@ struct RundeLeitung {
     aufbau.m_Grunddaten.m_dAktDruck = 96000.0;
     luft.m_QForm.m_nWert = 0;
     luft.m_Dh.m_dWert = d;
-    luft.m_A.m_dWert = 3.141592654 / 4 * d * d;
-    luft.m_U.m_dWert = 3.141592654 * d;
+    luft.m_A.m_dWert = phys::kPi / 4 * d * d;
+    luft.m_U.m_dWert = phys::kPi * d;
     luft.m_L.m_dWert = l;
     luft.m_r.m_dWert = r;
   }
@@ -41,7 +42,7 @@ struct RundeLeitung {
 
 }  // namespace
 
-TEST(Air9Duct, FrictionMatchesColebrookAndRaisesLaminarReynolds) {
+TEST(CombustionAirDuct, FrictionMatchesColebrookAndRaisesLaminarReynolds) {
   CVerbLuft luft;
   luft.m_Dh.m_dWert = 0.1;
   // Converged values agree with the exact solution to the loop's 5-decimal stop rule.
@@ -56,7 +57,7 @@ TEST(Air9Duct, FrictionMatchesColebrookAndRaisesLaminarReynolds) {
   EXPECT_NEAR(luft.BerechneRohrreibung(1e5, 0.0, 0.2), Colebrook(1e5, 0.0, 0.2), 2e-5);
 }
 
-TEST(Air9Duct, FrictionThatCannotSettleIsReportedNotAnsweredWithTheStartValue) {
+TEST(CombustionAirDuct, FrictionThatCannotSettleIsReportedNotAnsweredWithTheStartValue) {
   CVerbLuft luft;
   luft.m_Dh.m_dWert = 0.1;
   bool ok = true;
@@ -69,14 +70,14 @@ TEST(Air9Duct, FrictionThatCannotSettleIsReportedNotAnsweredWithTheStartValue) {
   EXPECT_FALSE(ok);
 }
 
-TEST(Air9Duct, PressureLossOfARoundDuctAgreesWithHandCalculation) {
+TEST(CombustionAirDuct, PressureLossOfARoundDuctAgreesWithHandCalculation) {
   RundeLeitung t(0.1, 5.0, 0.001);
   CAbgasZustand g;
   g.m_dLuftMassenstrom = 0.01;
   const double dp = t.luft.BerechneDruck(g, -1);
 
   const double rho = 96000.0 / (288 * (15 + 273.15));
-  const double a = 3.141592654 / 4 * 0.01;
+  const double a = phys::kPi / 4 * 0.01;
   const double w = 0.01 / a / rho;
   const double eta = 1.5e-5 + 4.7e-8 * 15 - 2e-11 * 225;
   const double re = w * 0.1 * rho / eta;
@@ -97,7 +98,7 @@ TEST(Air9Duct, PressureLossOfARoundDuctAgreesWithHandCalculation) {
   EXPECT_LT(doppelt, 4.0 * dp);
 }
 
-TEST(Air9Duct, JunctionLossesEnterWithOrWithoutSafetyFactorBySign) {
+TEST(CombustionAirDuct, JunctionLossesEnterWithOrWithoutSafetyFactorBySign) {
   RundeLeitung t(0.1, 1.0, 0.001);
   CAbgasZustand g;
   g.m_dLuftMassenstrom = 0.01;
@@ -134,7 +135,7 @@ TEST(Air9Duct, JunctionLossesEnterWithOrWithoutSafetyFactorBySign) {
   EXPECT_NEAR(abzweig - ohne, 1.2 * dpA, 0.011);
 }
 
-TEST(Air9Duct, NegativeJunctionLossIsNotMultipliedBySafetyFactor) {
+TEST(CombustionAirDuct, NegativeJunctionLossIsNotMultipliedBySafetyFactor) {
   RundeLeitung t(0.1, 1.0, 0.001);
   CAbgasZustand g;
   g.m_dLuftMassenstrom = 0.01;
@@ -155,7 +156,7 @@ TEST(Air9Duct, NegativeJunctionLossIsNotMultipliedBySafetyFactor) {
   EXPECT_NEAR(mit - ohne, dpA, 0.011);
 }
 
-TEST(Air9Duct, ResultRecordsFollowTheStateIndexes) {
+TEST(CombustionAirDuct, ResultRecordsFollowTheStateIndexes) {
   RundeLeitung t(0.1, 1.0, 0.001);
   CAbgasZustand g;
   g.m_dLuftMassenstrom = 0.01;
@@ -173,7 +174,7 @@ TEST(Air9Duct, ResultRecordsFollowTheStateIndexes) {
   EXPECT_EQ(t.luft.GetErgebnisAnzahl(), 0);
 }
 
-TEST(Air9Duct, DuctWithoutAreaOrAirDataReportsNoSolution) {
+TEST(CombustionAirDuct, DuctWithoutAreaOrAirDataReportsNoSolution) {
   CAufBauE aufbau;
   CVerbLuft luft(&aufbau);
   CAbgasZustand g;
@@ -181,8 +182,8 @@ TEST(Air9Duct, DuctWithoutAreaOrAirDataReportsNoSolution) {
   EXPECT_THROW(luft.BerechneDruck(g, -1), int);
 }
 
-TEST(Air9Duct, CheckByShapeAndValueLines) {
-  air9::ProfilScope profil;
+TEST(CombustionAirDuct, CheckByShapeAndValueLines) {
+  air_supply_support::ProfilScope profil;
   SetDecimalSeparator(",");
   CVerbLuft luft;
   luft.m_L.m_dWert = 3.5;
@@ -218,8 +219,8 @@ TEST(Air9Duct, CheckByShapeAndValueLines) {
   SetDecimalSeparator(".");
 }
 
-TEST(Air9Duct, ProposalAndUnitReactions) {
-  air9::ProfilScope profil;
+TEST(CombustionAirDuct, ProposalAndUnitReactions) {
+  air_supply_support::ProfilScope profil;
   CVerbLuft luft;
   EXPECT_EQ(luft.m_Tl.m_nStatus, CWerte::STATUS_VORSCHLAG);
   EXPECT_DOUBLE_EQ(luft.m_Tl.m_dWert, 15.0);
@@ -239,7 +240,7 @@ TEST(Air9Duct, ProposalAndUnitReactions) {
   EXPECT_EQ(neu.m_Dh.m_nEinheit, 0x0502);
 }
 
-TEST(Air9Duct, OutputBlockListsShapeFittingsAndFlows) {
+TEST(CombustionAirDuct, OutputBlockListsShapeFittingsAndFlows) {
   RundeLeitung t(0.1, 2.0, 0.001);
   t.luft.m_Zeta.m_Eintrag[0].m_Anzahl.m_nWert = 2;
   t.luft.m_Zeta.m_Eintrag[0].m_Bezeichnung.m_strWert = "Bogen 90°";
@@ -264,7 +265,7 @@ TEST(Air9Duct, OutputBlockListsShapeFittingsAndFlows) {
   EXPECT_EQ(static_cast<CAusgabeZeile*>(mitErgebnis.GetAt(6))->m_strText, "Zuluftmassenstrom");
 }
 
-TEST(Air9Duct, ArchiveRoundTripAndOldFiles) {
+TEST(CombustionAirDuct, ArchiveRoundTripAndOldFiles) {
   RundeLeitung t(0.125, 4.0, 0.002);
   t.luft.m_Tl.m_dWert = 5.0;
   t.luft.m_nEingabeStatus = 1;
@@ -274,7 +275,7 @@ TEST(Air9Duct, ArchiveRoundTripAndOldFiles) {
   t.luft.BerechneDruck(g, 1);
 
   CVerbLuft kopie;
-  air9::RundReise(t.luft, kopie);
+  air_supply_support::RundReise(t.luft, kopie);
   EXPECT_TRUE(kopie == t.luft);
   ASSERT_EQ(kopie.GetErgebnisAnzahl(), 2);
   EXPECT_DOUBLE_EQ(kopie.GetErgebnis(1)->m_dDp, t.luft.GetErgebnis(1)->m_dDp);
@@ -301,7 +302,7 @@ TEST(Air9Duct, ArchiveRoundTripAndOldFiles) {
   EXPECT_EQ(geladen.GetErgebnis(0)->m_dT, 0.0);
 }
 
-TEST(Air9Duct, DamagedRecordCountIsRefused) {
+TEST(CombustionAirDuct, DamagedRecordCountIsRefused) {
   CVerbLuft luft;
   plat::Archive aus("x");
   luft.Serialize(aus);
@@ -314,7 +315,7 @@ TEST(Air9Duct, DamagedRecordCountIsRefused) {
   EXPECT_THROW(ziel.Serialize(ein), plat::ArchiveError);
 }
 
-TEST(Air9Duct, CopyTakesResultsAndCompareIgnoresThem) {
+TEST(CombustionAirDuct, CopyTakesResultsAndCompareIgnoresThem) {
   RundeLeitung t(0.1, 1.0, 0.001);
   CAbgasZustand g;
   g.m_dLuftMassenstrom = 0.01;

@@ -26,8 +26,8 @@ void Betriebsdaten(CSauger& s) {
 
 }  // namespace
 
-TEST(Air9Fan, OperatingDataTurnTheUnsetDamperIntoNone) {
-  air9::ProfilScope profil;
+TEST(Fan, OperatingDataTurnTheUnsetDamperIntoNone) {
+  air_supply_support::ProfilScope profil;
   CSauger s;
   EXPECT_EQ(s.m_Klappe.m_nWert, -1);
   EXPECT_EQ(s.m_nHerstellerNr, -1);
@@ -45,8 +45,8 @@ TEST(Air9Fan, OperatingDataTurnTheUnsetDamperIntoNone) {
 
 // ζ_K = 2·Δp_K / ρ_1 / w_1² / S_E = 2·25 / 1 / 25 / 1.2 = 1.667; ρ = p_L / R / (t + 273.15);
 // V̇ = ṁ/ρ·3600; p_Z = −(p_v − S_E·ζ·ρ_2/2·w²) with w = ṁ/A/ρ (hand calculation).
-TEST(Air9Fan, OperatingPointOfAFanWithDamper) {
-  air9::ProfilScope profil;
+TEST(Fan, OperatingPointOfAFanWithDamper) {
+  air_supply_support::ProfilScope profil;
   CSauger s;
   Betriebsdaten(s);
   s.m_Klappe.m_nWert = 1;
@@ -67,8 +67,8 @@ TEST(Air9Fan, OperatingPointOfAFanWithDamper) {
   EXPECT_GT(s.m_PZ.m_dWert, ohneHose);
 }
 
-TEST(Air9Fan, UserValuesAreNotOverwrittenProposalsAre) {
-  air9::ProfilScope profil;
+TEST(Fan, UserValuesAreNotOverwrittenProposalsAre) {
+  air_supply_support::ProfilScope profil;
   CSauger s;
   Betriebsdaten(s);
   s.m_V.m_dWert = 123.0;
@@ -83,8 +83,8 @@ TEST(Air9Fan, UserValuesAreNotOverwrittenProposalsAre) {
   EXPECT_EQ(s.fnWechselEingabe(&s.m_Rho), 0);
 }
 
-TEST(Air9Fan, MissingOperatingDataGiveNoNonFiniteValues) {
-  air9::ProfilScope profil;
+TEST(Fan, MissingOperatingDataGiveNoNonFiniteValues) {
+  air_supply_support::ProfilScope profil;
   CSauger s;
   s.BerechneBetriebspunkt();
   for (double x : {s.m_Rho.m_dWert, s.m_V.m_dWert, s.m_PZ.m_dWert, s.m_ZetaKlappe.m_dWert})
@@ -95,8 +95,8 @@ TEST(Air9Fan, MissingOperatingDataGiveNoNonFiniteValues) {
   EXPECT_DOUBLE_EQ(s.m_PR.m_dWert, 3.0);
 }
 
-TEST(Air9Fan, ValueLinesAndDataSheet) {
-  air9::ProfilScope profil;
+TEST(Fan, ValueLinesAndDataSheet) {
+  air_supply_support::ProfilScope profil;
   CSauger s;
   Betriebsdaten(s);
   s.BerechneBetriebspunkt();
@@ -133,8 +133,8 @@ TEST(Air9Fan, ValueLinesAndDataSheet) {
   EXPECT_EQ(static_cast<CAusgabeZeile*>(liste.GetAt(13))->m_strNummer, "06.0.0");
 }
 
-TEST(Air9Fan, CopyCompareAndArchive) {
-  air9::ProfilScope profil;
+TEST(Fan, CopyCompareAndArchive) {
+  air_supply_support::ProfilScope profil;
   CSauger s;
   Betriebsdaten(s);
   s.m_Hersteller.m_strWert = "Zugwerk AG";
@@ -144,7 +144,7 @@ TEST(Air9Fan, CopyCompareAndArchive) {
   s.m_strBeschreibung = "Kellerabzug";
   s.m_nEingabeStatus = 1;
   CSauger k;
-  air9::RundReise(s, k);
+  air_supply_support::RundReise(s, k);
   EXPECT_DOUBLE_EQ(k.m_Rho.m_dWert, s.m_Rho.m_dWert);
   EXPECT_DOUBLE_EQ(k.m_V.m_dWert, s.m_V.m_dWert);
   EXPECT_DOUBLE_EQ(k.m_PZ.m_dWert, s.m_PZ.m_dWert);
@@ -159,7 +159,7 @@ TEST(Air9Fan, CopyCompareAndArchive) {
   CSauger alt;
   alt.m_Hersteller.m_strWert = "Zugwerk AG \t17";
   CSauger geladen;
-  air9::RundReise(alt, geladen, 72);
+  air_supply_support::RundReise(alt, geladen, 72);
   EXPECT_EQ(geladen.m_Hersteller.m_strWert, "Zugwerk AG");
   EXPECT_EQ(geladen.m_nHerstellerNr, 17);
 

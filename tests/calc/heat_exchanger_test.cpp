@@ -16,13 +16,12 @@
 #include "calc/print_context.h"
 #include "calc_test_support.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
+#include "pipe_test_support.h"
 #include "platform/archive/archive.h"
 #include "platform/text/text.h"
-#include "pipe_test_support.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 // A round 0.15 m inlet and outlet, 60 °C / 20 Pa at full load and 45 °C / 8 Pa at part load.
 void Tauscher(CWTauscher& t, CAufBauE& aufbau, int position) {
@@ -48,7 +47,7 @@ CAbgasZustand Eingang(double t = 150.0) {
     b.m_dT = t;
   }
   g.m_dMassenstrom = 0.01;
-  g.m_dQuerschnitt = kPi * 0.2 * 0.2 / 4.0;
+  g.m_dQuerschnitt = phys::kPi * 0.2 * 0.2 / 4.0;
   return g;
 }
 
@@ -60,10 +59,11 @@ TEST(Waermetauscher, StubGeometryOfEveryForm) {
     double d, b1, b2;
     double flaeche, umfang, dh;
   } faelle[] = {
-      {QFORM_RUND, 0.15, 0, 0, kPi * 0.15 * 0.15 / 4.0, kPi * 0.15, 0.15},
+      {QFORM_RUND, 0.15, 0, 0, phys::kPi * 0.15 * 0.15 / 4.0, phys::kPi * 0.15, 0.15},
       {QFORM_QUADRAT, 0, 0.2, 0, 0.04, 0.8, 0.2},
       {QFORM_RECHTECK, 0, 0.2, 0.1, 0.02, 0.6, 4.0 * 0.02 / 0.6},
-      {QFORM_OVAL, 0, 0.2, 0.1, kPi * 0.2 * 0.1 / 4.0, kPi * 0.3 / 2.0, 4.0 * (kPi * 0.02 / 4.0) / (kPi * 0.15)},
+      {QFORM_OVAL, 0, 0.2, 0.1, phys::kPi * 0.2 * 0.1 / 4.0, phys::kPi * 0.3 / 2.0,
+       4.0 * (phys::kPi * 0.02 / 4.0) / (phys::kPi * 0.15)},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.form);
@@ -91,7 +91,7 @@ TEST(Waermetauscher, FullLoadStateAgainstHandValues) {
   EXPECT_EQ(t.GetZustandsIndex(), 0);
 
   const double pL = doc.aufbau.GetGrunddaten().GetLuftdruck();
-  const double a = kPi * 0.15 * 0.15 / 4.0;
+  const double a = phys::kPi * 0.15 * 0.15 / 4.0;
   const double rhoE = pL / (300.0 * 423.15), rhoA = pL / (300.0 * 333.15);
   const double wE = 0.01 / (a * rhoE), wA = 0.01 / (a * rhoA);
   EXPECT_NEAR(r->m_RhoE.m_dWert, rhoE, 1e-12);

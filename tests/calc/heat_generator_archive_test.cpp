@@ -10,6 +10,7 @@
 
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
+#include "foundation/physical_constants.h"
 #include "fuel_fixture.h"
 #include "platform/archive/archive.h"
 
@@ -138,8 +139,6 @@ void Lies(const AlterSatz& s, CWaerme& w) {
   EXPECT_TRUE(ein.AtEnd()) << "version " << s.version;
 }
 
-constexpr double kPi = 3.141592654;
-
 }  // namespace
 
 TEST(WaermeerzeugerArchivAlt, AirSideCrossSectionOfVersion117) {
@@ -151,15 +150,15 @@ TEST(WaermeerzeugerArchivAlt, AirSideCrossSectionOfVersion117) {
     double erwartet;  // [m²]
   } faelle[] = {
       // concentric round: π/4·(0.2² − 0.102²) = 0.0232446
-      {"round, concentric", 0, 1, 0.1, 0, 0, kPi / 4 * (0.04 - 0.102 * 0.102)},
-      {"round, separate", 0, 2, 0.1, 0, 0, kPi / 4 * 0.04},
+      {"round, concentric", 0, 1, 0.1, 0, 0, phys::kPi / 4 * (0.04 - 0.102 * 0.102)},
+      {"round, separate", 0, 2, 0.1, 0, 0, phys::kPi / 4 * 0.04},
       {"no connection", 0, 0, 0.1, 0, 0, 0.0},
       // rectangle 0.1 × 0.05 grown to 0.102 × 0.052
-      {"rectangular, concentric", 2, 1, 0.0667, 0.1, 0.05, kPi / 4 * 0.04 - 0.102 * 0.052},
+      {"rectangular, concentric", 2, 1, 0.0667, 0.1, 0.05, phys::kPi / 4 * 0.04 - 0.102 * 0.052},
       // square of side 0.1 grown to 0.102
-      {"square, concentric", 1, 1, 0.1, 0.1, 0, kPi / 4 * 0.04 - 0.102 * 0.102},
+      {"square, concentric", 1, 1, 0.1, 0.1, 0, phys::kPi / 4 * 0.04 - 0.102 * 0.102},
       // oval 0.12 × 0.08 grown to 0.122 × 0.082: π/4·a·b
-      {"oval, concentric", 3, 1, 0.096, 0.12, 0.08, kPi / 4 * 0.04 - kPi / 4 * 0.122 * 0.082},
+      {"oval, concentric", 3, 1, 0.096, 0.12, 0.08, phys::kPi / 4 * 0.04 - phys::kPi / 4 * 0.122 * 0.082},
   };
   for (const Fall& f : faelle) {
     AlterSatz s;
@@ -198,7 +197,7 @@ TEST(WaermeerzeugerArchivAlt, Version87SetsAirRatioAndConnection) {
     EXPECT_EQ(w.m_LuftVerhaeltnis.m_dWert, 0.9);
     EXPECT_EQ(w.m_LuftAnschluss.m_nWert, dhLuft > 0 ? 1 : 0);
     EXPECT_EQ(w.m_Reserviert, 0);
-    EXPECT_NEAR(w.m_LuftFlaeche.m_dWert, dhLuft > 0 ? kPi / 4 * (0.04 - 0.102 * 0.102) : 0.0, 1e-9);
+    EXPECT_NEAR(w.m_LuftFlaeche.m_dWert, dhLuft > 0 ? phys::kPi / 4 * (0.04 - 0.102 * 0.102) : 0.0, 1e-9);
   }
 }
 
@@ -211,11 +210,11 @@ TEST(WaermeerzeugerArchivAlt, FuelOfOlderVersions) {
   } faelle[] = {
       {60, 9, 5},    // old value 9 → number 5
       {60, 0, 14},   // old value 0 → number 14
-      {60, 12, 0},   // number 16 missing from the list → first fuel
-      {70, 3, 1},    // an index, reduced by 2 above 1 → index 1
-      {70, 1, 1},    // index 1 stays
-      {75, 6, 6},    // from version 75 the fuel number itself
-      {75, 9, 0},    // a number the list lacks → first fuel
+      {60, 12, -16},  // number 16 missing from the list: marked missing, never guessed
+      {70, 3, 1},     // an index, reduced by 2 above 1 → index 1
+      {70, 1, 1},     // index 1 stays
+      {75, 6, 6},     // from version 75 the fuel number itself
+      {75, 9, -9},    // a number the list lacks: marked missing
   };
   for (const Fall& f : faelle) {
     AlterSatz s;
@@ -223,6 +222,11 @@ TEST(WaermeerzeugerArchivAlt, FuelOfOlderVersions) {
     s.brennstoff = f.gespeichert;
     CWaerme w;
     Lies(s, w);
+    if (f.nummer < 0) {
+      EXPECT_EQ(w.m_Brennstoff.m_nWert, -1) << f.version << "/" << f.gespeichert;
+      EXPECT_EQ(w.m_nFehlenderBrennstoff, -f.nummer);
+      continue;
+    }
     const CBrennstoff* b = BrennstoffListe.Get(w.m_Brennstoff.m_nWert);
     ASSERT_NE(b, nullptr) << f.version << "/" << f.gespeichert;
     if (f.version == 70)

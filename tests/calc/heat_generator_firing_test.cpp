@@ -24,12 +24,11 @@
 #include "calc/module.h"
 #include "calc_test_support.h"
 #include "foundation/helpers.h"
+#include "foundation/physical_constants.h"
 #include "pipe_test_support.h"
 #include "platform/profile/profile.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 // Indices of the fuel list of these tests.
 enum { GAS = 0, OEL = 1, PELLETS = 2, GRUPPE4 = 3, OHNE_GRUPPE = 4 };
@@ -383,7 +382,7 @@ TEST(Feuerungsdaten, OpenFireplace) {
   w.m_FeuHoehe.m_dWert = 0.5;
   EXPECT_NEAR(w.MassenstromKamin(), 0.3 * 0.5 / 3.6, 1e-15);
   // With a connector of 0.2 m and a record of density 1.2 kg/m³.
-  w.m_Flaeche.m_dWert = kPi / 4 * 0.04;
+  w.m_Flaeche.m_dWert = phys::kPi / 4 * 0.04;
   EXPECT_NEAR(w.FoerderdruckKamin(0.05), 0.0025 / (w.m_Flaeche.m_dWert * w.m_Flaeche.m_dWert) / 0.9167 * 0.75, 1e-12);
   w.m_ZustaendeOhne.resize(1);
   w.m_ZustaendeOhne[0].rechnen.m_Rho.m_dWert = 1.2;
@@ -405,10 +404,10 @@ TEST(Feuerungsdaten, AirSideCrossSection) {
     int anschluss, form;
     double d, a, b, dLuft, flaeche;
   } faelle[] = {
-      {1, QFORM_RUND, 0.1, 0, 0, 0.2, kPi / 4 * (0.04 - 0.102 * 0.102)},  // about 0.0232446 m²
-      {1, QFORM_RECHTECK, 0, 0.1, 0.15, 0.25, kPi / 4 * 0.0625 - 0.102 * 0.152},
-      {1, QFORM_QUADRAT, 0.1, 0.1, 0, 0.2, kPi / 4 * 0.04 - 0.102 * 0.102},
-      {2, QFORM_RUND, 0.1, 0, 0, 0.2, kPi / 4 * 0.04},
+      {1, QFORM_RUND, 0.1, 0, 0, 0.2, phys::kPi / 4 * (0.04 - 0.102 * 0.102)},  // about 0.0232446 m²
+      {1, QFORM_RECHTECK, 0, 0.1, 0.15, 0.25, phys::kPi / 4 * 0.0625 - 0.102 * 0.152},
+      {1, QFORM_QUADRAT, 0.1, 0.1, 0, 0.2, phys::kPi / 4 * 0.04 - 0.102 * 0.102},
+      {2, QFORM_RUND, 0.1, 0, 0, 0.2, phys::kPi / 4 * 0.04},
       {0, QFORM_RUND, 0.1, 0, 0, 0.2, 0.0},
       {1, QFORM_RUND, 0.1, 0, 0, 0.1, 0.0},  // air duct no wider than the connector: nothing free
   };
@@ -551,8 +550,7 @@ TEST(Feuerungsdaten, ReactionsToChangedValues) {
          EXPECT_EQ(w.m_PwuTL.m_dWert, -5.0);
        }},
       {"part-load overpressure", 0, 0, [](CWaerme& w) { w.m_PwuTL.m_dWert = 8.0; },
-       [](CWaerme& w) -> CWerte* { return &w.m_PwuTL; }, 1,
-       [](CWaerme& w) { EXPECT_EQ(w.m_PwTL.m_dWert, -8.0); }},
+       [](CWaerme& w) -> CWerte* { return &w.m_PwuTL; }, 1, [](CWaerme& w) { EXPECT_EQ(w.m_PwTL.m_dWert, -8.0); }},
       {"set-value output", 0, 0,
        [](CWaerme& w) {
          w.m_Einstellwert.m_nWert = 1;
@@ -575,7 +573,7 @@ TEST(Feuerungsdaten, ReactionsToChangedValues) {
          EXPECT_NEAR(w.m_Flaeche.m_dWert, 0.03, 1e-15);
          EXPECT_NEAR(w.m_Umfang.m_dWert, 0.8, 1e-15);
          EXPECT_NEAR(w.m_Dh.m_dWert, 0.15, 1e-15);
-         EXPECT_NEAR(w.m_LuftFlaeche.m_dWert, kPi / 4 * 0.04, 1e-12);
+         EXPECT_NEAR(w.m_LuftFlaeche.m_dWert, phys::kPi / 4 * 0.04, 1e-12);
        }},
       {"beta", 0, 0, [](CWaerme& w) { w.m_LuftVerhaeltnis.m_dWert = 1.1; },
        [](CWaerme& w) -> CWerte* { return &w.m_LuftVerhaeltnis; }, 1,

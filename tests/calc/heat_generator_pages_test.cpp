@@ -97,7 +97,7 @@ TEST(WaermeerzeugerSeiten, LimitMessagesNameTheValue) {
 }
 
 TEST(WaermeerzeugerSeiten, RestrictivePresetTellsOfCappedProposals) {
-  mod8::ProfilScope profil;
+  structure_support::ProfilScope profil;
   CWaerme w;
   w.m_EtaVL.m_nStatus = 1;
   w.m_CO2VL.m_nStatus = 1;
@@ -129,17 +129,17 @@ TEST(WaermeerzeugerSeiten, RestrictivePresetTellsOfCappedProposals) {
 }
 
 TEST(WaermeerzeugerSeiten, CurvesGetANavigatorItemOnlyInAMultipleOccupancy) {
-  mod8::ProfilScope profil;
+  structure_support::ProfilScope profil;
   GuiScope gui;
   CWaerme w;
   w.m_Kennlinie.m_nEingabeStatus = 2;
   {
-    mod8::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 0}});
+    structure_support::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 0}});
     doc.Verbinde(w);
     w.FuelleNavigator(0);
     EXPECT_TRUE(gui.eintraege.empty());
   }
-  mod8::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
+  structure_support::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   doc.Verbinde(w);
   w.FuelleNavigator(0);
   ASSERT_EQ(gui.eintraege.size(), 1u);
@@ -154,7 +154,7 @@ TEST(WaermeerzeugerSeiten, CurvesGetANavigatorItemOnlyInAMultipleOccupancy) {
 
 TEST(WaermeerzeugerSeiten, ANewApplianceOfAMultipleOccupancyStartsFromItsPredecessor) {
   GuiScope gui;
-  mod8::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
+  structure_support::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   CWaerme vor;
   vor.m_nEingabeStatus = 1;
   vor.m_nBelegung = 1;

@@ -245,7 +245,7 @@ TEST(WaermeerzeugerAusgabe, PrintOfAMultipleOccupancyMatchesTheGoldenText) {
   k.Zeile() = 6;
   w.Drucken(&k, 0, 0);
   EXPECT_EQ(k.Zeile(), 7);
-  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat10/wrz_print_mehrfach.txt";
+  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat_generator_output/wrz_print_mehrfach.txt";
   const std::string ist = Text(k.Zeilen());
   const std::string soll = LiesDatei(pfad);
   EXPECT_EQ(ist, soll) << "full text:\n" << ist << "\nexpected:\n" << soll;

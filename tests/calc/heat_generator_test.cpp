@@ -14,8 +14,9 @@
 #include "calc/heat_generator.h"
 #include "calc_test_support.h"
 #include "foundation/helpers.h"
-#include "platform/archive/archive.h"
+#include "foundation/physical_constants.h"
 #include "pipe_test_support.h"
+#include "platform/archive/archive.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST(Waermeerzeuger, StatePerOperatingState) {
   EXPECT_EQ(g->Gas(1).m_dT, 120.0);
   EXPECT_EQ(g->Gas(1).m_dCO2, 9.0);
   EXPECT_NEAR(g->m_dLuftMassenstrom, 0.9 * w.m_MVL.m_dWert, 1e-15);
-  EXPECT_NEAR(g->m_dQuerschnitt, 3.141592654 / 4 * 0.13 * 0.13, 1e-12);
+  EXPECT_NEAR(g->m_dQuerschnitt, phys::kPi / 4 * 0.13 * 0.13, 1e-12);
   EXPECT_EQ(w.m_MEW.m_dWert, w.m_MVL.m_dWert);  // set value off: full load copied into the set value
   g = w.Berechnen(nullptr, BZ_TEILLAST, 1, nullptr, 0);
   EXPECT_NEAR(g->m_dMassenstrom, w.m_MTL.m_dWert, 1e-15);
@@ -388,13 +389,29 @@ TEST(WaermeerzeugerArchiv, RoundTripAndStandardBoilerCleared) {
   EXPECT_EQ(b.m_Hersteller.m_strWert, "Kälte & Wärme");
   EXPECT_NEAR(b.m_MVL.m_dWert, a.m_MVL.m_dWert, 0.0);
 
-  // A fuel number the list lacks gives the first fuel.
+  // A fuel number the list lacks is marked missing and leaves the input incomplete; storing the
+  // record again keeps the number, so a list that knows it finds the fuel again.
+  const int nummer = BrennstoffListe.Get(1)->BRSTNR;
+  const auto volleListe = BrennstoffListe;
   BrennstoffListe.Clear();
   BrennstoffListe.Add(fixture::Erdgas());
+  ASSERT_LT(BrennstoffListe.Find(nummer), 0);
   plat::Archive ein2(aus.Bytes(), "anlage.jx1");
   CWaerme c(&doc.aufbau);
   c.Serialize(ein2);
-  EXPECT_EQ(c.m_Brennstoff.m_nWert, 0);
+  EXPECT_EQ(c.m_Brennstoff.m_nWert, -1);
+  EXPECT_EQ(c.m_nFehlenderBrennstoff, nummer);
+  std::string text;
+  EXPECT_NE(c.fnPlausi(&text, nullptr), 0);
+  EXPECT_NE(text.find(std::to_string(nummer)), std::string::npos) << text;
+  plat::Archive aus2("anlage.jx1");
+  c.Serialize(aus2);
+  BrennstoffListe = volleListe;
+  plat::Archive ein3(aus2.Bytes(), "anlage.jx1");
+  CWaerme e(&doc.aufbau);
+  e.Serialize(ein3);
+  EXPECT_EQ(e.m_Brennstoff.m_nWert, 1);
+  EXPECT_EQ(e.m_nFehlenderBrennstoff, -1);
 
   // A truncated record raises the archive error instead of reading garbage.
   plat::Archive kurz(aus.Bytes().substr(0, aus.Bytes().size() - 9), "anlage.jx1");
@@ -587,7 +604,7 @@ std::string TagtextEinesKessels() {
 }  // namespace
 
 TEST(WaermeerzeugerTagtext, MatchesTheGoldenText) {
-  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat10/wrz_tagtext.txt";
+  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/heat_generator_output/wrz_tagtext.txt";
   const std::string ist = TagtextEinesKessels();
   const std::string soll = LiesDatei(pfad);
   EXPECT_EQ(ist, soll) << "full text:\n" << ist << "\nexpected:\n" << soll;

@@ -7,8 +7,8 @@
 
 namespace {
 
-using mod8::DokumentScope;
-using mod8::ProfilScope;
+using structure_support::DokumentScope;
+using structure_support::ProfilScope;
 
 DokumentScope Mehrfach() { return DokumentScope({{DQ_MEHRFACHBELEGUNG, 1}}); }
 
@@ -17,7 +17,7 @@ struct AnordnungsFall {
   bool erwartet;
 };
 
-TEST(Mod8Structure, IstAnordnungMasksDigitsOfThePattern) {
+TEST(InstallationStructure, IstAnordnungMasksDigitsOfThePattern) {
   ProfilScope profil;
   const AnordnungsFall faelle[] = {
       {0x20010130, 0x20000000, true},  {0x20001000, 0x20000000, true}, {0x10000120, 0x20000000, false},
@@ -30,7 +30,7 @@ TEST(Mod8Structure, IstAnordnungMasksDigitsOfThePattern) {
   }
 }
 
-TEST(Mod8Structure, ShaftKindColumnAndAirInlet) {
+TEST(InstallationStructure, ShaftKindColumnAndAirInlet) {
   ProfilScope profil;
   struct {
     std::uint32_t code;
@@ -51,7 +51,7 @@ TEST(Mod8Structure, ShaftKindColumnAndAirInlet) {
   EXPECT_FALSE(a.HatLuftEintritt());
 }
 
-TEST(Mod8Structure, VariantTextRoundTripAndShortText) {
+TEST(InstallationStructure, VariantTextRoundTripAndShortText) {
   ProfilScope profil;
   CAufBauE a;
   a.m_Aufsatz.m_nWert = 1;
@@ -68,7 +68,7 @@ TEST(Mod8Structure, VariantTextRoundTripAndShortText) {
   EXPECT_EQ(b.GetVariantenText(), "1 0 0 2 268435728 0");
 }
 
-TEST(Mod8Structure, ArrangementFromTemplateType) {
+TEST(InstallationStructure, ArrangementFromTemplateType) {
   ProfilScope profil;
   struct {
     int typ;
@@ -86,7 +86,7 @@ TEST(Mod8Structure, ArrangementFromTemplateType) {
   }
 }
 
-TEST(Mod8Structure, DefaultsFollowOperatingMode) {
+TEST(InstallationStructure, DefaultsFollowOperatingMode) {
   ProfilScope profil;
   CAufBauE a;
   EXPECT_DOUBLE_EQ(a.GetGrunddaten().m_Se.m_dWert, 1.5);
@@ -100,7 +100,7 @@ TEST(Mod8Structure, DefaultsFollowOperatingMode) {
   EXPECT_DOUBLE_EQ(a.GetGrunddaten().m_Se.m_dWert, 1.7) << "a user's value is never overwritten";
 }
 
-TEST(Mod8Structure, ProfileCountsOnlyAboveFiveAndPerObject) {
+TEST(InstallationStructure, ProfileCountsOnlyAboveFiveAndPerObject) {
   {
     ProfilScope profil("[Global]\nBelegung=3\nBelegFst=8\n");
     CAufBauE::ResetStandardAnzahlenForTest();
@@ -119,7 +119,7 @@ TEST(Mod8Structure, ProfileCountsOnlyAboveFiveAndPerObject) {
     CAufBauE klein;
     klein.SetzeAnzahlen(5, 5);
     CAufBauE geladen;
-    mod8::Rundreise(klein, geladen);
+    structure_support::Rundreise(klein, geladen);
     EXPECT_EQ(geladen.GetBelegAnzahl(), 5);
     EXPECT_EQ(a.GetBelegAnzahl(), 8);
     EXPECT_EQ(CAufBauE().GetBelegAnzahl(), 8);
@@ -127,7 +127,7 @@ TEST(Mod8Structure, ProfileCountsOnlyAboveFiveAndPerObject) {
   CAufBauE::ResetStandardAnzahlenForTest();
 }
 
-TEST(Mod8Structure, PlaceTablesCarryIdsAndDefaults) {
+TEST(InstallationStructure, PlaceTablesCarryIdsAndDefaults) {
   ProfilScope profil;
   CAufBauE::ResetStandardAnzahlenForTest();
   CAufBauE a;
@@ -148,7 +148,7 @@ TEST(Mod8Structure, PlaceTablesCarryIdsAndDefaults) {
   EXPECT_FALSE(a.IsLeer());
 }
 
-TEST(Mod8Structure, CheckCompactsRowsOnce) {
+TEST(InstallationStructure, CheckCompactsRowsOnce) {
   ProfilScope profil;
   auto doc = Mehrfach();
   struct {
@@ -173,7 +173,7 @@ TEST(Mod8Structure, CheckCompactsRowsOnce) {
   EXPECT_EQ(b.m_Anschluss[1].m_nWert, 0);
 }
 
-TEST(Mod8Structure, CheckResultAndMessages) {
+TEST(InstallationStructure, CheckResultAndMessages) {
   ProfilScope profil;
   {
     CAufBauE einfach;
@@ -193,7 +193,7 @@ TEST(Mod8Structure, CheckResultAndMessages) {
   EXPECT_NE(text.find("Anzahl Belegung:"), std::string::npos) << text;
 }
 
-TEST(Mod8Structure, CheckClampsSectionCells) {
+TEST(InstallationStructure, CheckClampsSectionCells) {
   ProfilScope profil;
   auto doc = Mehrfach();
   struct {
@@ -214,7 +214,7 @@ TEST(Mod8Structure, CheckClampsSectionCells) {
   }
 }
 
-TEST(Mod8Structure, CopyCompareAndEqualityFlag) {
+TEST(InstallationStructure, CopyCompareAndEqualityFlag) {
   ProfilScope profil;
   CAufBauE a;
   a.m_AnzWaerme[2].m_nWert = 3;
@@ -238,7 +238,7 @@ TEST(Mod8Structure, CopyCompareAndEqualityFlag) {
   EXPECT_TRUE(a == c) << "only the left object's flag counts";
 }
 
-TEST(Mod8Structure, ArchiveRoundTripCurrentVersion) {
+TEST(InstallationStructure, ArchiveRoundTripCurrentVersion) {
   ProfilScope profil;
   CAufBauE a;
   a.SetzeAnzahlen(6, 7);
@@ -259,7 +259,7 @@ TEST(Mod8Structure, ArchiveRoundTripCurrentVersion) {
   a.m_nEingabeStatus = 2;
   a.GetGrunddaten().m_GeoH.m_dWert = 612.0;
   CAufBauE b;
-  mod8::Rundreise(a, b);
+  structure_support::Rundreise(a, b);
   EXPECT_DOUBLE_EQ(b.GetGrunddaten().GetHoehe(), 612.0) << "the basic data travel with the structure";
   EXPECT_EQ(b.GetBelegAnzahl(), 6);
   EXPECT_EQ(b.GetPlatzAnzahl(), 7);
@@ -268,7 +268,7 @@ TEST(Mod8Structure, ArchiveRoundTripCurrentVersion) {
   EXPECT_EQ(a, b);
 }
 
-TEST(Mod8Structure, ArchiveRejectsImpossibleCounts) {
+TEST(InstallationStructure, ArchiveRejectsImpossibleCounts) {
   ProfilScope profil;
   CAufBauE a;
   plat::Archive aus("kaputt.zen");
@@ -313,7 +313,7 @@ std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
   return aus.Bytes();
 }
 
-TEST(Mod8Structure, OldDocumentConvertsTheVariant) {
+TEST(InstallationStructure, OldDocumentConvertsTheVariant) {
   ProfilScope profil;
   // The hand-written old records below carry no basic data.
   auto alt = CAufBauE::SetGrunddatenArchiv([](CGrunddaten&, plat::Archive&) {});
@@ -343,7 +343,7 @@ TEST(Mod8Structure, OldDocumentConvertsTheVariant) {
   CAufBauE::SetGrunddatenArchiv(std::move(alt));
 }
 
-TEST(Mod8Structure, ProposalsFromProfile) {
+TEST(InstallationStructure, ProposalsFromProfile) {
   ProfilScope profil("[INIT-EINFACH]\nAbsVerb=2\nNebenluft-Ort=4\n");
   CAufBauE a;
   a.fnGetVorschlag(&a.m_AbsVerb);
@@ -356,7 +356,7 @@ TEST(Mod8Structure, ProposalsFromProfile) {
   EXPECT_EQ(a.fnGetTopic(), "INIT-EINFACH");
 }
 
-TEST(Mod8Structure, TakeOverVariantSetsCompletionState) {
+TEST(InstallationStructure, TakeOverVariantSetsCompletionState) {
   ProfilScope profil;
   CAufBauE quelle;
   quelle.SetAnordnung(0x20010000);
@@ -371,7 +371,7 @@ TEST(Mod8Structure, TakeOverVariantSetsCompletionState) {
   EXPECT_EQ(a.GetStatus(), CQUARNBase::EINGABE_BESTAETIGT);
 }
 
-TEST(Mod8Structure, WorkingCopyAndTakeOver) {
+TEST(InstallationStructure, WorkingCopyAndTakeOver) {
   ProfilScope profil;
   int umschaltung = 0;
   DokumentScope doc({}, [&](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
@@ -409,7 +409,7 @@ TEST(Mod8Structure, WorkingCopyAndTakeOver) {
 
 // --- occupancy sketch ------------------------------------------------------------------------
 
-TEST(Mod8Sketch, EmptyInstallationHasNoRectangles) {
+TEST(InstallationSketch, EmptyInstallationHasNoRectangles) {
   ProfilScope profil;
   CAufBauE a;
   a.m_AnzWaerme[0].m_nWert = 0;
@@ -419,7 +419,7 @@ TEST(Mod8Sketch, EmptyInstallationHasNoRectangles) {
   EXPECT_FALSE(a.TrefferElement(200, 150, b, p));
 }
 
-TEST(Mod8Sketch, AlternatingRowsAndHitTest) {
+TEST(InstallationSketch, AlternatingRowsAndHitTest) {
   ProfilScope profil;
   CAufBauE a;
   a.m_Belegungen.m_nWert = 2;
@@ -445,7 +445,7 @@ TEST(Mod8Sketch, AlternatingRowsAndHitTest) {
   EXPECT_FALSE(a.GetElementRect(3, 1, r));
 }
 
-TEST(Mod8Sketch, FourGeneratorsSwitchToWideLayout) {
+TEST(InstallationSketch, FourGeneratorsSwitchToWideLayout) {
   ProfilScope profil;
   CAufBauE a;
   a.m_Belegungen.m_nWert = 2;

@@ -24,7 +24,7 @@ CCalcMassenstrom Kessel() {
 // Worked example, checked by hand: B = (2745.4 − 419.06)·1000·100 / (11.86·3600) / 90 = 60.540 kg/h,
 // Q_N = 0.9·11.86·60.540 = 646.2 kW, Q_F = Q_N/0.9, L_min = 11.86·2.6·0.36 = 11.10 m³/kg,
 // V_N = 1.2·11.10096·60.540 = 806.46 m³/h, V_B = V_N·473.15/273.15. Tolerance: the 0.1 rounding.
-TEST(Air9MassFlow, SteamBoilerWorkedExample) {
+TEST(MassFlow, SteamBoilerWorkedExample) {
   CCalcMassenstrom c = Kessel();
   EXPECT_EQ(c.fnWechselEingabe(&c.m_Dampfmenge), 1);
   EXPECT_DOUBLE_EQ(c.m_EnthalpieDampf.m_dWert, 2745.4);
@@ -50,7 +50,7 @@ TEST(Air9MassFlow, SteamBoilerWorkedExample) {
 }
 
 // Table rows and linear interpolation between them (rows 100 and 110 °C of the steam table).
-TEST(Air9MassFlow, SteamTableAtRowsAndBetween) {
+TEST(MassFlow, SteamTableAtRowsAndBetween) {
   int n = 0;
   const DampfTafelZeile* tafel = GetDampfTafel(n);
   ASSERT_EQ(n, 30);
@@ -72,26 +72,40 @@ TEST(Air9MassFlow, SteamTableAtRowsAndBetween) {
   EXPECT_FALSE(InterpoliereDampfTafel(310.1, z));
 }
 
-TEST(Air9MassFlow, UpperLimitTemperatureUsesTheLastRow) {
+TEST(MassFlow, UpperLimitTemperatureUsesTheLastRow) {
   CCalcMassenstrom c = Kessel();
   c.m_Dampftemperatur.m_dWert = 310;
   c.Berechne();
   EXPECT_EQ(c.GetTabellenFehler(), 0);
   EXPECT_DOUBLE_EQ(c.m_EnthalpieDampf.m_dWert, 2730.0);
   EXPECT_NEAR(c.m_Dampfdruck.m_dWert, 97.7, 1e-9);
+  // Both ends of the input range are rows of the table, on either side.
+  for (double t : {60.0, 310.0}) {
+    c.m_Speisewassertemp.m_dWert = t;
+    c.m_Dampftemperatur.m_dWert = t;
+    c.Berechne();
+    EXPECT_EQ(c.GetTabellenFehler(), 0) << t;
+    EXPECT_EQ(c.fnPlausi(nullptr, nullptr), 0) << t;
+  }
+  EXPECT_DOUBLE_EQ(c.m_EnthalpieWasser.m_dWert, 1402.4);
 }
 
-TEST(Air9MassFlow, TemperatureOutsideTheTableIsReportedAndLeavesNoStaleResults) {
+TEST(MassFlow, TemperatureOutsideTheTableKeepsTheValuesAndIsReported) {
   CCalcMassenstrom c = Kessel();
   c.Berechne();
   ASSERT_GT(c.m_Brennstoffmenge.m_dWert, 0.0);
+  const double hD = c.m_EnthalpieDampf.m_dWert, pD = c.m_Dampfdruck.m_dWert, b = c.m_Brennstoffmenge.m_dWert;
+  const double qN = c.m_Nennleistung.m_dWert, qF = c.m_Feuerungsleistung.m_dWert;
   c.m_Dampftemperatur.m_dWert = 50;
   c.Berechne();
   EXPECT_EQ(c.GetTabellenFehler(), CCalcMassenstrom::FEHLER_DAMPF);
-  EXPECT_EQ(c.m_EnthalpieDampf.m_dWert, 0.0);
-  EXPECT_EQ(c.m_Brennstoffmenge.m_dWert, 0.0);
-  EXPECT_EQ(c.m_Nennleistung.m_dWert, 0.0);
-  EXPECT_EQ(c.m_NormVolumenstrom.m_dWert, 0.0);
+  // The steam side keeps its values; B, Q_N and Q_F are computed from the values held.
+  EXPECT_EQ(c.m_EnthalpieDampf.m_dWert, hD);
+  EXPECT_EQ(c.m_Dampfdruck.m_dWert, pD);
+  EXPECT_DOUBLE_EQ(c.m_Brennstoffmenge.m_dWert, b);
+  EXPECT_DOUBLE_EQ(c.m_Nennleistung.m_dWert, qN);
+  EXPECT_DOUBLE_EQ(c.m_Feuerungsleistung.m_dWert, qF);
+  EXPECT_GT(c.m_NormVolumenstrom.m_dWert, 0.0);
   EXPECT_DOUBLE_EQ(c.m_EnthalpieWasser.m_dWert, 419.1);  // the other side is still looked up
   std::string text;
   CFehlerListe fehler;
@@ -109,7 +123,7 @@ TEST(Air9MassFlow, TemperatureOutsideTheTableIsReportedAndLeavesNoStaleResults) 
   EXPECT_EQ(c.fnPlausi(nullptr, nullptr), 0);
 }
 
-TEST(Air9MassFlow, ZeroEfficiencyKeepsFuelQuantity) {
+TEST(MassFlow, ZeroEfficiencyKeepsFuelQuantity) {
   CCalcMassenstrom c = Kessel();
   c.Berechne();
   const double b = c.m_Brennstoffmenge.m_dWert;
@@ -120,12 +134,12 @@ TEST(Air9MassFlow, ZeroEfficiencyKeepsFuelQuantity) {
   EXPECT_DOUBLE_EQ(c.m_BetriebsVolumen.m_dWert, RoundTo(c.m_NormVolumenstrom.m_dWert * 373.15 / 273.15, 10));
 }
 
-TEST(Air9MassFlow, CopyCompareAndArchive) {
+TEST(MassFlow, CopyCompareAndArchive) {
   CCalcMassenstrom c = Kessel();
   c.m_nBrennstoff = 4;
   c.Berechne();
   CCalcMassenstrom k;
-  air9::RundReise(c, k);
+  air_supply_support::RundReise(c, k);
   EXPECT_TRUE(k == c);
   EXPECT_EQ(k.m_nBrennstoff, 4);
   EXPECT_DOUBLE_EQ(k.m_BetriebsVolumen.m_dWert, c.m_BetriebsVolumen.m_dWert);

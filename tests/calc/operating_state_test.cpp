@@ -9,14 +9,13 @@
 #include "calc/document_query.h"
 #include "calc/operating_state.h"
 #include "calc_test_support.h"
+#include "foundation/physical_constants.h"
 #include "fuel_fixture.h"
 #include "platform/archive/archive.h"
 
 namespace {
 
 using testsupport::GrunddatenMitDruck;
-
-constexpr double kPi = 3.141592654;
 
 class RechnenTest : public ::testing::Test {
  protected:
@@ -178,7 +177,7 @@ TEST_F(RechnenTest, CondensationStartsWhereTheWallFallsBelowTheDewPoint) {
   r.m_Cp.m_dWert = 1080.0;
   r.m_Taupunkt.m_dWert = 52.0;
   r.m_TEintritt.m_dWert = 140.0;
-  const double tu = 5.0, tw = 12.0, m = 0.015, u = kPi * 0.13;
+  const double tu = 5.0, tw = 12.0, m = 0.015, u = phys::kPi * 0.13;
   const double lk = r.BerechneKondensationsLaenge(u, tu, tw, m, 50.0, false);
   ASSERT_GT(lk, 0.0);
   ASSERT_LT(lk, 50.0);
@@ -237,7 +236,8 @@ class KondensationTest : public RechnenTest {
     r.m_AlphaI.m_dWert = 12.0;
   }
   void Rechne(double laenge, double tu, double te, double mKond = 0.0) {
-    r.BerechneKondensation(laenge, tu, mKond, m, te, 0.05, 8.0, d, d + 0.02, kPi * d, kPi * d * d / 4.0, 1.0);
+    r.BerechneKondensation(laenge, tu, mKond, m, te, 0.05, 8.0, d, d + 0.02, phys::kPi * d, phys::kPi * d * d / 4.0,
+                           1.0);
   }
   double d = 0.13;
   double m = 0.0095;
@@ -277,7 +277,7 @@ TEST_F(KondensationTest, CondensingSectionCoolsAndLosesWater) {
   EXPECT_GE(r.m_dAlphaX, 0.0);
   // Density and velocity belong to the new mean temperature.
   EXPECT_NEAR(r.m_Rho.m_dWert, basis.GetLuftdruck() / (r.m_R.m_dWert * (tm + 273.15)), 1e-12);
-  EXPECT_NEAR(r.m_W.m_dWert, m / (kPi * d * d / 4.0) / r.m_Rho.m_dWert, 1e-12);
+  EXPECT_NEAR(r.m_W.m_dWert, m / (phys::kPi * d * d / 4.0) / r.m_Rho.m_dWert, 1e-12);
   // The wall falls below 0 °C somewhere in a −10 °C loft, or the length stays −1.
   EXPECT_GE(r.m_KondLaenge.m_dWert, -1.0);
   EXPECT_LE(r.m_KondLaenge.m_dWert, 3.0);
@@ -291,7 +291,7 @@ TEST_F(KondensationTest, LatentHeatKeepsTheGasWarmerThanDryCooling) {
   trocken.m_AlphaI.m_dWert = 12.0;
   trocken.m_Cp.m_dWert = 1090.0;
   trocken.BerechneKWert(0.05, 8.0, d, d + 0.02, 1.0);
-  trocken.BerechneAbkuehlzahl(kPi * d, 3.0, m);
+  trocken.BerechneAbkuehlzahl(phys::kPi * d, 3.0, m);
   EXPECT_GT(nass, trocken.BerechneAustrittsTemperatur(-10.0, 45.0));
 }
 

@@ -7,13 +7,12 @@
 #include "calc/outlet.h"
 #include "foundation/object_array.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "structure_modules_test_support.h"
 
 namespace {
 
-using mod8::ProfilScope;
-
-constexpr double kPi = 3.141592654;
+using structure_support::ProfilScope;
 
 struct Lage {
   double neigung, a, h;
@@ -25,7 +24,7 @@ struct Lage {
 // Reference: the position rules of the outlet (pitch > 40°: inside 2.3 m of the roof skin below
 // 0.4 m above the ridge; 25°..40° only with the air supply opposite). Advice lengths computed by
 // hand: (2.3 - 1.0) tan 45° = 1.30; 0.5 tan² 30° = 0.1667.
-TEST(Mod8Outlet, WindPressureFromRoofPosition) {
+TEST(Outlet, WindPressureFromRoofPosition) {
   ProfilScope profil;
   const Lage faelle[] = {
       {45.0, 1.0, 0.2, 0, 25.0, "Erhöhung der Abgasanlage um 1.30 m"},
@@ -52,7 +51,7 @@ TEST(Mod8Outlet, WindPressureFromRoofPosition) {
   }
 }
 
-TEST(Mod8Outlet, RegionAndProfilePressure) {
+TEST(Outlet, RegionAndProfilePressure) {
   {
     ProfilScope profil;
     CMuendung m;
@@ -72,7 +71,7 @@ TEST(Mod8Outlet, RegionAndProfilePressure) {
   }
 }
 
-TEST(Mod8Outlet, NoWindPressureDesignSkipsEverything) {
+TEST(Outlet, NoWindPressureDesignSkipsEverything) {
   ProfilScope profil;
   CMuendung m;
   m.m_Dachneigung.m_dWert = 45.0;
@@ -91,7 +90,7 @@ TEST(Mod8Outlet, NoWindPressureDesignSkipsEverything) {
 // The obstacle angles are read from the geometry: L is the horizontal distance from the outlet
 // to the obstacle, the height how far it rises above the outlet, s1 and s2 how far it extends to
 // either side of the line of sight. β = atan(height / L), α = atan(s1 / L) + atan(s2 / L).
-TEST(Mod8Outlet, ObstacleAnglesGrowWithTheObstacle) {
+TEST(Outlet, ObstacleAnglesGrowWithTheObstacle) {
   ProfilScope profil;
   CMuendung m;
   m.m_Hindernisse.m_nWert = 1;
@@ -100,8 +99,8 @@ TEST(Mod8Outlet, ObstacleAnglesGrowWithTheObstacle) {
   m.m_S2.m_dWert = 20.0;
   m.m_HoeheHindernis.m_dWert = 40.0;
   EXPECT_DOUBLE_EQ(m.GetWinddruck(), 25.0);
-  EXPECT_NEAR(m.m_Alpha.m_dWert, 2 * std::atan(20.0 / 15.0) * 180 / kPi, 0.05);
-  EXPECT_NEAR(m.m_Beta.m_dWert, std::atan(40.0 / 15.0) * 180 / kPi, 0.05);
+  EXPECT_NEAR(m.m_Alpha.m_dWert, 2 * std::atan(20.0 / 15.0) * 180 / phys::kPi, 0.05);
+  EXPECT_NEAR(m.m_Beta.m_dWert, std::atan(40.0 / 15.0) * 180 / phys::kPi, 0.05);
   EXPECT_EQ(m.m_strWindHinweis, "") << "an obstacle gives no raise-or-shorten advice";
 
   double betaVorher = -1.0;
@@ -125,7 +124,7 @@ TEST(Mod8Outlet, ObstacleAnglesGrowWithTheObstacle) {
   EXPECT_DOUBLE_EQ(m.m_Beta.m_dWert, 0.0);
 }
 
-TEST(Mod8Outlet, CheckReportsObstacleValuesOnlyWithObstacles) {
+TEST(Outlet, CheckReportsObstacleValuesOnlyWithObstacles) {
   ProfilScope profil;
   CMuendung m;
   m.m_S1.m_dWert = 60.0;
@@ -139,7 +138,7 @@ TEST(Mod8Outlet, CheckReportsObstacleValuesOnlyWithObstacles) {
   EXPECT_LT(text.find("Dachneigung"), text.find("Länge s1")) << "messages in field order";
 }
 
-TEST(Mod8Outlet, AirInletNumberAndStandard) {
+TEST(Outlet, AirInletNumberAndStandard) {
   ProfilScope profil;
   CMuendung m;
   EXPECT_EQ(m.GetLuftNr(), -1);
@@ -154,7 +153,7 @@ TEST(Mod8Outlet, AirInletNumberAndStandard) {
   EXPECT_DOUBLE_EQ(m.m_A.m_dWert, 0.0);
 }
 
-TEST(Mod8Outlet, ProposalAndEditStates) {
+TEST(Outlet, ProposalAndEditStates) {
   ProfilScope profil;
   CMuendung m;
   m.m_dVorschlagZetaAustritt = 1.3;
@@ -166,7 +165,7 @@ TEST(Mod8Outlet, ProposalAndEditStates) {
   EXPECT_EQ(m.m_ZetaAustritt.m_nStatus, CWerte::STATUS_VORSCHLAG);
 }
 
-TEST(Mod8Outlet, CopyCompareAndArchive) {
+TEST(Outlet, CopyCompareAndArchive) {
   ProfilScope profil;
   CMuendung a;
   a.m_Ausfuehrung.m_strWert = "Regenhaube";
@@ -187,7 +186,7 @@ TEST(Mod8Outlet, CopyCompareAndArchive) {
   EXPECT_EQ(a, b);
   EXPECT_EQ(b.m_strWindHinweis, "") << "the advice is not copied";
   CMuendung c;
-  mod8::Rundreise(a, c);
+  structure_support::Rundreise(a, c);
   EXPECT_EQ(a, c);
   EXPECT_EQ(c.m_AusfuehrungNr.m_nWert, 17);
   EXPECT_DOUBLE_EQ(c.m_dVorschlagZetaEintritt, 0.7);
@@ -211,7 +210,7 @@ TEST(Mod8Outlet, CopyCompareAndArchive) {
   EXPECT_EQ(d.m_LuftAusfuehrung.m_strWert, "");
 }
 
-TEST(Mod8Outlet, ReportLines) {
+TEST(Outlet, ReportLines) {
   ProfilScope profil;
   CMuendung m;
   m.m_Ausfuehrung.m_strWert = "Offen";

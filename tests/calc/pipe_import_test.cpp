@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/physical_constants.h"
 #include "foundation/units.h"
 #include "foundation/value_context.h"
 #include "pipe_test_support.h"
@@ -43,7 +44,7 @@ class ImportTest : public ::testing::Test {
     });
     plat::WriteProfileString("VERB", "DefBauArt8", "Stahlrohr");
     plat::WriteProfileString("SCHORN", "DefBauArt8", "Stahlrohr");
-    datei = plat::PrivateTempFolder() + "/pipe7_austausch.ini";
+    datei = plat::PrivateTempFolder() + "/pipe_import_exchange.ini";
   }
   void TearDown() override {
     CWdw::SetSystemQuelle(nullptr);
@@ -78,7 +79,7 @@ TEST_F(ImportTest, ConnectingPieceFromTheExchangeFile) {
   for (const CEinzelWiderstand& e : v.m_Zeta.m_Eintrag)
     if (e.m_nTyp == 6) boegen += e.m_Anzahl.m_nWert;
   EXPECT_EQ(boegen, 2);
-  EXPECT_NEAR(v.m_A.m_dWert, 3.141592654 / 4 * 0.185 * 0.185, 1e-9);
+  EXPECT_NEAR(v.m_A.m_dWert, phys::kPi / 4 * 0.185 * 0.185, 1e-9);
   std::string text;
   EXPECT_EQ(v.fnPlausi(&text, nullptr), 0) << text;
   EXPECT_EQ(v.GetStatus(), 1);
@@ -153,7 +154,7 @@ TEST_F(ImportTest, TemplateTakeOverDerivesTheShaft) {
   CVerb vv;
   vv.m_L.m_dWert = 1;
   vv.m_H.m_dWert = 0.5;
-  vv.m_Dh.m_dWert = std::sqrt(0.01 * 4 / 3.141592654);  // area 0.01 m²
+  vv.m_Dh.m_dWert = std::sqrt(0.01 * 4 / phys::kPi);  // area 0.01 m²
   CVerb v;
   v.m_pAufBau = &doc.aufbau;
   v.m_nArt = 1;

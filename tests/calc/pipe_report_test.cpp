@@ -25,9 +25,9 @@ std::string Text(const CObjektArray& liste) {
   return s;
 }
 
-// Compares with tests/data/calc/pipe7/<name>; with QK_UPDATE_GOLDEN set the file is rewritten.
+// Compares with tests/data/calc/pipe_report/<name>; with QK_UPDATE_GOLDEN set the file is rewritten.
 void VergleicheGolden(const std::string& ist, const std::string& name) {
-  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/pipe7/" + name;
+  const std::string pfad = std::string(QK_TEST_DATA) + "/calc/pipe_report/" + name;
   if (std::getenv("QK_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(pfad, std::ios::binary) << ist;
     return;

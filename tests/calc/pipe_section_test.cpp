@@ -7,6 +7,7 @@
 
 #include "calc/chimney_section.h"
 #include "calc/connecting_piece.h"
+#include "foundation/physical_constants.h"
 #include "foundation/ui_hooks.h"
 #include "pipe_test_support.h"
 #include "platform/profile/profile.h"
@@ -304,7 +305,7 @@ TEST(VerbUebernahme, EditedCopyIsTakenOverCheckedAndMeasured) {
   EXPECT_TRUE(v.UebernehmeKopie(*kopie));
   EXPECT_EQ(v.GetStatus(), 1);
   EXPECT_EQ(v.m_WdwArt.m_nWert, 6);
-  EXPECT_NEAR(v.m_A.m_dWert, 3.141592654 / 4 * 0.15 * 0.15, 1e-12);
+  EXPECT_NEAR(v.m_A.m_dWert, phys::kPi / 4 * 0.15 * 0.15, 1e-12);
   EXPECT_FALSE(v.UebernehmeKopie(*v.Bearbeiten()));  // a copy accepted without edits changes nothing
   kopie->m_L.m_dWert = 50.0;  // beyond Lmax: stored all the same, status 2
   v.UebernehmeKopie(*kopie);

@@ -8,6 +8,7 @@
 #include "calc/room_network_duct.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
+#include "foundation/physical_constants.h"
 #include "tests/calc/air_supply_test_support.h"
 
 namespace {
@@ -42,8 +43,8 @@ struct Leitung {
 
 }  // namespace
 
-TEST(Air9RoomNetwork, NewNetworkHoldsProjectOccupancyAndInstallationRoom) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, NewNetworkHoldsProjectOccupancyAndInstallationRoom) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   ASSERT_NE(v.m_pWurzel, nullptr);
   EXPECT_EQ(v.m_pWurzel->m_strName, "Projekt");
@@ -67,7 +68,7 @@ TEST(Air9RoomNetwork, NewNetworkHoldsProjectOccupancyAndInstallationRoom) {
 
 // Air of one room: 0.4 m³/h per m³ through a window of the installation room or an open
 // connection, the door curves for closed doors (curve C: 1.6·5.1 at 60 m³), demand 1.6 m³/h per kW.
-TEST(Air9RoomNetwork, AirOfRooms) {
+TEST(RoomNetwork, AirOfRooms) {
   CLVRaum aufstell;
   aufstell.m_nArt = CLVRaum::ART_AUFSTELLRAUM;
   aufstell.m_V.m_dWert = 30;
@@ -114,8 +115,8 @@ TEST(Air9RoomNetwork, AirOfRooms) {
   EXPECT_DOUBLE_EQ(bedarf.GetLuftbedarf(), 30 + 135.0);
 }
 
-TEST(Air9RoomNetwork, BalanceRatedByOutput) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, BalanceRatedByOutput) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   CLVRaum* r = v.GetAufstellraum();
   r->m_V.m_dWert = 30;
@@ -150,8 +151,8 @@ TEST(Air9RoomNetwork, BalanceRatedByOutput) {
   EXPECT_DOUBLE_EQ(b.m_dQGesamt, 20.0);
 }
 
-TEST(Air9RoomNetwork, BalanceRatedByFireboxOpening) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, BalanceRatedByFireboxOpening) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   CLVBelegung& b = *v.GetBelegung(1);
   b.m_nBewertung = CLVBelegung::BEWERTUNG_FEUERRAUM;
@@ -168,8 +169,8 @@ TEST(Air9RoomNetwork, BalanceRatedByFireboxOpening) {
   EXPECT_DOUBLE_EQ(b.m_dVErf, 135.0);
 }
 
-TEST(Air9RoomNetwork, OccupancyWithoutNodeHasNothingToProve) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, OccupancyWithoutNodeHasNothingToProve) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   v.m_nAktBelegung = 3;
   EXPECT_EQ(v.GetAufstellraum(), nullptr);
@@ -180,8 +181,8 @@ TEST(Air9RoomNetwork, OccupancyWithoutNodeHasNothingToProve) {
   EXPECT_EQ(v.BerechneBilanz()[1], "entfällt");
 }
 
-TEST(Air9RoomNetwork, EditedSupplyFlowDropsTheDuctAndSupplyQueries) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, EditedSupplyFlowDropsTheDuctAndSupplyQueries) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   CLVRaum* r = v.GetAufstellraum();
   r->m_ZuluftArt.m_nWert = 3;
@@ -205,8 +206,8 @@ TEST(Air9RoomNetwork, EditedSupplyFlowDropsTheDuctAndSupplyQueries) {
   EXPECT_EQ(v.fnWechselEingabe(&r->m_Tuer), 0);
 }
 
-TEST(Air9RoomNetwork, ReportBlocks) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, ReportBlocks) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   CObjektArray liste;
   int zeile = 0;
@@ -243,8 +244,8 @@ TEST(Air9RoomNetwork, ReportBlocks) {
   EXPECT_DOUBLE_EQ(neben.m_Angerechnet.m_dWert, -RoundTo(1.6 * 2, 10));
 }
 
-TEST(Air9RoomNetwork, ArchiveRoundTripCopyAndRepair) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, ArchiveRoundTripCopyAndRepair) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   v.m_strBeschreibung = "Wohnhaus";
   v.GetBelegung(1)->m_strBrennstoff = "Heizöl";
@@ -259,7 +260,7 @@ TEST(Air9RoomNetwork, ArchiveRoundTripCopyAndRepair) {
   r->m_pKind->m_pNaechster = Raum(CLVRaum::ART_RAUM, 1, "Bad");
 
   CLuftVerbund k;
-  air9::RundReise(v, k);
+  air_supply_support::RundReise(v, k);
   ASSERT_EQ(k.m_pWurzel->ZaehleRaeume(), 5);
   CLVRaum* kr = k.GetAufstellraum();
   ASSERT_NE(kr, nullptr);
@@ -302,8 +303,8 @@ TEST(Air9RoomNetwork, ArchiveRoundTripCopyAndRepair) {
   EXPECT_THROW(ziel.Serialize(ein2), plat::ArchiveError);
 }
 
-TEST(Air9RoomNetwork, OldFilesInsertRoomsByNumber) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, OldFilesInsertRoomsByNumber) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   // Version 38 files place the rooms by their number texts; the constructed ones are "1.1".."1.3".
   plat::Archive ar("x");
@@ -330,8 +331,8 @@ TEST(Air9RoomNetwork, OldFilesInsertRoomsByNumber) {
 // --- room-network duct ---------------------------------------------------------------------------
 
 // The flow that Δp drives satisfies Δp = f·(λ·L/D + Σζ)·ρ/2·w² (f = 1.2) to the 0.1 m³/h rounding.
-TEST(Air9RoomDuct, FlowClosesThePressureBalance) {
-  air9::ProfilScope profil;
+TEST(RoomDuct, FlowClosesThePressureBalance) {
+  air_supply_support::ProfilScope profil;
   Leitung t;
   t.luft.m_Dp.m_dWert = 10.0;
   ASSERT_TRUE(t.luft.BerechneDruck());
@@ -348,8 +349,8 @@ TEST(Air9RoomDuct, FlowClosesThePressureBalance) {
   EXPECT_GT(t.luft.m_V.m_dWert, v);
 }
 
-TEST(Air9RoomDuct, NoFlowWithoutPressureOrWithFailedCheck) {
-  air9::ProfilScope profil;
+TEST(RoomDuct, NoFlowWithoutPressureOrWithFailedCheck) {
+  air_supply_support::ProfilScope profil;
   Leitung t;
   t.luft.m_V.m_dWert = 55.0;
   t.luft.m_Dp.m_dWert = 0.0;
@@ -362,8 +363,8 @@ TEST(Air9RoomDuct, NoFlowWithoutPressureOrWithFailedCheck) {
   EXPECT_DOUBLE_EQ(t.luft.m_V.m_dWert, 55.0);
 }
 
-TEST(Air9RoomDuct, SizingAfterTrgiRule) {
-  air9::ProfilScope profil("[Luftverbund]\nTrgiZvshk=1\n");
+TEST(RoomDuct, SizingAfterTrgiRule) {
+  air_supply_support::ProfilScope profil("[Luftverbund]\nTrgiZvshk=1\n");
   Leitung t;
   t.luft.m_dVErf = 100.0;
   t.luft.m_Dp.m_dWert = 4.0;
@@ -388,8 +389,8 @@ TEST(Air9RoomDuct, SizingAfterTrgiRule) {
   }
 }
 
-TEST(Air9RoomDuct, TrgiRefinementWithFrictionNeedsMoreAreaThanTheClosedForm) {
-  air9::ProfilScope profil;
+TEST(RoomDuct, TrgiRefinementWithFrictionNeedsMoreAreaThanTheClosedForm) {
+  air_supply_support::ProfilScope profil;
   Leitung t;
   t.luft.m_dVErf = 100.0;
   t.luft.m_Dp.m_dWert = 4.0;
@@ -398,15 +399,15 @@ TEST(Air9RoomDuct, TrgiRefinementWithFrictionNeedsMoreAreaThanTheClosedForm) {
   EXPECT_GT(t.luft.m_AMin.m_dWert, offen);  // 5 m of friction on top of Σζ = 2
   // The refined area passes V̇_erf at Δp (with the 1.2 factor of the rule).
   const double a = t.luft.m_AMin.m_dWert;
-  const double d = std::sqrt(4 * a / 3.141592654);
+  const double d = std::sqrt(4 * a / phys::kPi);
   const double rho = 96000.0 / (288.15 * 288);
   const double w = 100.0 / 3600 / a;
   const double lambda = t.luft.BerechneRohrreibung(w * d * rho / (1.5e-5 + 4.7e-8 * 15 - 2e-11 * 225), 0.001, d);
   EXPECT_NEAR(1.2 * (lambda * 5.0 / d + 2.0) * rho / 2 * w * w, 4.0, 0.05);
 }
 
-TEST(Air9RoomDuct, SizingAfterEquivalentLengthRule) {
-  air9::ProfilScope profil("[Luftverbund]\nTrgiZvshk=1\n");
+TEST(RoomDuct, SizingAfterEquivalentLengthRule) {
+  air_supply_support::ProfilScope profil("[Luftverbund]\nTrgiZvshk=1\n");
   Leitung t;
   t.luft.m_L.m_dWert = 0.0;
   t.luft.m_dQN = 50;
@@ -431,13 +432,13 @@ TEST(Air9RoomDuct, SizingAfterEquivalentLengthRule) {
   EXPECT_GT(a, 170.0);
 }
 
-TEST(Air9RoomDuct, ProposalDimensionsAndRuleSwitch) {
-  air9::ProfilScope profil("[Luftverbund]\nTrgiZvshk=1\n");
+TEST(RoomDuct, ProposalDimensionsAndRuleSwitch) {
+  air_supply_support::ProfilScope profil("[Luftverbund]\nTrgiZvshk=1\n");
   Leitung t;
   t.luft.m_AMin.m_dWert = 0.017;
   t.luft.m_nVorschlagForm = 0;
   t.luft.BerechneAbmessungen();
-  EXPECT_DOUBLE_EQ(t.luft.m_VorschlagA.m_dWert, RoundTo(std::sqrt(4 * 0.017 / 3.141592654), 1000));
+  EXPECT_DOUBLE_EQ(t.luft.m_VorschlagA.m_dWert, RoundTo(std::sqrt(4 * 0.017 / phys::kPi), 1000));
   t.luft.m_nVorschlagForm = 2;
   t.luft.m_nVerhaeltnis = 6;
   EXPECT_DOUBLE_EQ(CVerbLuftTRGI::SeitenVerhaeltnis(6), 1.7);
@@ -456,8 +457,8 @@ TEST(Air9RoomDuct, ProposalDimensionsAndRuleSwitch) {
   EXPECT_GT(t.luft.m_VorschlagA.m_dWert, 0.0);
 }
 
-TEST(Air9RoomDuct, ArchiveRoundTripAndCopy) {
-  air9::ProfilScope profil;
+TEST(RoomDuct, ArchiveRoundTripAndCopy) {
+  air_supply_support::ProfilScope profil;
   Leitung t;
   t.luft.m_dVErf = 120;
   t.luft.m_dQN = 35;
@@ -466,7 +467,7 @@ TEST(Air9RoomDuct, ArchiveRoundTripAndCopy) {
   t.luft.m_nVerhaeltnis = 3;
   t.luft.m_Summe.m_dWert = 4.5;
   CVerbLuftTRGI k;
-  air9::RundReise(t.luft, k);
+  air_supply_support::RundReise(t.luft, k);
   EXPECT_TRUE(k == t.luft);
   EXPECT_DOUBLE_EQ(k.m_dVErf, 120.0);
   EXPECT_DOUBLE_EQ(k.m_dQN, 35.0);
@@ -482,8 +483,8 @@ TEST(Air9RoomDuct, ArchiveRoundTripAndCopy) {
   EXPECT_DOUBLE_EQ(c.m_Dp.m_dWert, 4.0);
 }
 
-TEST(Air9RoomNetwork, SketchOfTheNewNetwork) {
-  air9::ProfilScope profil;
+TEST(RoomNetwork, SketchOfTheNewNetwork) {
+  air_supply_support::ProfilScope profil;
   CLuftVerbund v;
   const std::vector<LVSkizzenElement> e = v.ErzeugeSkizze(100, 200);
   std::vector<const LVSkizzenElement*> rahmen, linien;

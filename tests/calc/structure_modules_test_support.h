@@ -18,7 +18,7 @@
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
-namespace mod8 {
+namespace structure_support {
 
 using testsupport::ProfilScope;
 
@@ -62,4 +62,4 @@ void Rundreise(T& quelle, T& ziel, int version = DOKUMENT_VERSION_AKTUELL, const
   EXPECT_TRUE(ein.AtEnd()) << "record not read to its end";
 }
 
-}  // namespace mod8
+}  // namespace structure_support

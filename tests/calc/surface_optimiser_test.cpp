@@ -12,11 +12,11 @@
 
 namespace {
 
-using top11::Zustand;
+using chimney_top_support::Zustand;
 
 // Plane layers in series: the face between groups 2 and 3 lies at
 // T = Tu + (R3 + 1/αa)(Te − Tu) / (1/αa + R3 + R2 + R1 + 1/αi).
-TEST(Top11Oberflaeche, LayeredWallTemperatureWithoutASectionStaysUnchanged) {
+TEST(ChimneyTopSurface, LayeredWallTemperatureWithoutASectionStaysUnchanged) {
   COberflTemp o;
   o.m_dTe = 200;
   o.m_dTu = 20;
@@ -25,7 +25,7 @@ TEST(Top11Oberflaeche, LayeredWallTemperatureWithoutASectionStaysUnchanged) {
   EXPECT_EQ(o.m_dTo, 33);  // no section copy: nothing changes
 }
 
-TEST(Top11Oberflaeche, CopyCompareArchiveAndLines) {
+TEST(ChimneyTopSurface, CopyCompareArchiveAndLines) {
   COberflTemp a;
   a.m_dAlphaA = 8;
   a.m_dTe = 180;
@@ -70,8 +70,8 @@ TEST(Top11Oberflaeche, CopyCompareArchiveAndLines) {
   EXPECT_EQ(static_cast<CAusgabeZeile*>(zeilen.GetAt(10))->m_strWert1.substr(0, 2), "46");
 }
 
-TEST(Top11Optimierer, SingleOccupancyProposalsFollowTheFailedRequirement) {
-  top11::Dokument doc;
+TEST(SurfaceOptimiser, SingleOccupancyProposalsFollowTheFailedRequirement) {
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   kopf.m_pAufBau = &doc.aufbau;
   CSchorn schorn;
@@ -117,8 +117,8 @@ TEST(Top11Optimierer, SingleOccupancyProposalsFollowTheFailedRequirement) {
   EXPECT_EQ(kopf.m_bSchichten, 1);
 }
 
-TEST(Top11Optimierer, MultipleOccupancyProposals) {
-  top11::Dokument doc;
+TEST(SurfaceOptimiser, MultipleOccupancyProposals) {
+  chimney_top_support::Dokument doc;
   doc.aufbau.SetzeAnzahlen(1, 1);
   doc.aufbau.m_Belegungen.m_nWert = 1;
   CSKopf kopf;

@@ -12,9 +12,9 @@
 namespace {
 
 struct Umgebung {
-  air9::ProfilScope profil;
+  air_supply_support::ProfilScope profil;
   CAufBauE aufbau;
-  air9::DokumentScope dokument{&aufbau, 20.0, 10.0};
+  air_supply_support::DokumentScope dokument{&aufbau, 20.0, 10.0};
   Umgebung() {
     aufbau.m_Grunddaten.m_dAktDruck = 96000.0;
     aufbau.m_Grunddaten.m_dAktDichte = 1.18;
@@ -35,7 +35,7 @@ CAbgasZustand Pruefzustand(double pUe, double rRS, double rho) {
 
 }  // namespace
 
-TEST(Air9TransferOpening, NewOpeningAndFirstState) {
+TEST(TransferOpening, NewOpeningAndFirstState) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -66,7 +66,7 @@ TEST(Air9TransferOpening, NewOpeningAndFirstState) {
   EXPECT_EQ(s.m_nAktZustand, 2);
 }
 
-TEST(Air9TransferOpening, ConvergenceThresholdAndFirstStep) {
+TEST(TransferOpening, ConvergenceThresholdAndFirstStep) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -89,7 +89,7 @@ TEST(Air9TransferOpening, ConvergenceThresholdAndFirstStep) {
 
 // Repeated check passes settle on the mass flow whose opening resistance closes the balance:
 // R_Ü = P_Ü − R_RS = 8 Pa gives w = √(2·8/(ρ·ζ)) and ṁ = w·A·ρ.
-TEST(Air9TransferOpening, CheckPassesSettleOnTheBalance) {
+TEST(TransferOpening, CheckPassesSettleOnTheBalance) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -111,7 +111,7 @@ TEST(Air9TransferOpening, CheckPassesSettleOnTheBalance) {
   EXPECT_DOUBLE_EQ(s.GetWerte(false, 0)->m_RRS.m_dWert, 2.0);
 }
 
-TEST(Air9TransferOpening, FlatSecantNeverProducesNonFiniteFlowsAndKeepsReporting) {
+TEST(TransferOpening, FlatSecantNeverProducesNonFiniteFlowsAndKeepsReporting) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -126,7 +126,7 @@ TEST(Air9TransferOpening, FlatSecantNeverProducesNonFiniteFlowsAndKeepsReporting
   }
 }
 
-TEST(Air9TransferOpening, CheckWithoutCalculatedStateFailsQuietly) {
+TEST(TransferOpening, CheckWithoutCalculatedStateFailsQuietly) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -134,7 +134,7 @@ TEST(Air9TransferOpening, CheckWithoutCalculatedStateFailsQuietly) {
   EXPECT_EQ(s.Pruefe(&g, 1, 3, 0)->m_nPruefFlags, 0u);
 }
 
-TEST(Air9TransferOpening, EstimatesFromPressuresAndHistory) {
+TEST(TransferOpening, EstimatesFromPressuresAndHistory) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -159,7 +159,7 @@ TEST(Air9TransferOpening, EstimatesFromPressuresAndHistory) {
   EXPECT_TRUE(s.m_Residuen.empty());
 }
 
-TEST(Air9TransferOpening, DroppingStatesKeepsBothArraysAligned) {
+TEST(TransferOpening, DroppingStatesKeepsBothArraysAligned) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -177,7 +177,7 @@ TEST(Air9TransferOpening, DroppingStatesKeepsBothArraysAligned) {
   EXPECT_NE(s.GetWerte(true, 0), nullptr);
 }
 
-TEST(Air9TransferOpening, CheckCompareCopyOutputArchive) {
+TEST(TransferOpening, CheckCompareCopyOutputArchive) {
   Umgebung u;
   CUeberStroem s;
   u.dokument.Verbinde(s);
@@ -194,7 +194,7 @@ TEST(Air9TransferOpening, CheckCompareCopyOutputArchive) {
   s.Berechnen(nullptr, 1, -1, nullptr, 0);
   s.Berechnen(nullptr, 1, 1, nullptr, 0);
   CUeberStroem k;
-  air9::RundReise(s, k);
+  air_supply_support::RundReise(s, k);
   EXPECT_TRUE(k == s);
   EXPECT_EQ(k.GetZustandAnzahl(), 2);
   EXPECT_EQ(k.m_nAktZustand, 1);
@@ -203,7 +203,7 @@ TEST(Air9TransferOpening, CheckCompareCopyOutputArchive) {
   CUeberStroem leer;  // index -1 writes no records; before version 100 no S_E
   leer.m_SE.m_dWert = 2.0;
   CUeberStroem alt;
-  air9::RundReise(leer, alt, 99);
+  air_supply_support::RundReise(leer, alt, 99);
   EXPECT_EQ(alt.GetZustandAnzahl(), 0);
   EXPECT_DOUBLE_EQ(alt.m_SE.m_dWert, 1.0);
 

@@ -7,7 +7,7 @@
 #include "foundation/value_context.h"
 #include "platform/archive/archive.h"
 
-namespace doc12 {
+namespace document_fixture {
 namespace {
 
 class DateiTest : public DokumentTest, public ::testing::WithParamInterface<Anlage> {};
@@ -368,4 +368,4 @@ TEST_F(DokumentTest, ClosingRemembersTheLastProjectUnlessItHasAStar) {
 }
 
 }  // namespace
-}  // namespace doc12
+}  // namespace document_fixture

@@ -13,16 +13,20 @@
 #include "calc/heat_exchanger.h"
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
+#include "tests/calc/fuel_fixture.h"
 
-namespace doc12 {
+namespace document_fixture {
 
 namespace fs = std::filesystem;
 
 class DokumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("doc12x-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Parameterised tests carry "/" in their names, which must not make a sub-folder.
+    std::string name = "document_fixture-" + std::to_string(getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / name;
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
@@ -31,10 +35,15 @@ class DokumentTest : public ::testing::Test {
     plat::SetPrivateTempFolder(dir_.string());
     plat::SetProgramFolder(dir_.string());
     alterHook_ = CZenthorDoc::SetNeuberechnungNachLaden({});
+    // A heat generator's fuel is stored by its number: the list must know the fuels.
+    fixture::LadeBrennstoffe();
   }
   void TearDown() override {
     CZenthorDoc::SetNeuberechnungNachLaden(alterHook_);
     CZenthorDoc::SetKommandozeilenDruck(false);
+    BrennstoffListe.Clear();
+    plat::SetPrivateTempFolder({});
+    plat::SetProgramFolder({});
     fs::remove_all(dir_);
   }
   std::string Pfad(const std::string& name) const { return (dir_ / name).string(); }
@@ -159,4 +168,4 @@ inline void ErwarteGleich(CZenthorDoc& a, CZenthorDoc& b) {
   EXPECT_EQ(ErsterUnterschied(a.SpeichereBytes(), b.SpeichereBytes()), std::string::npos);
 }
 
-}  // namespace doc12
+}  // namespace document_fixture

@@ -10,7 +10,7 @@
 #include "foundation/strings.h"
 #include "foundation/value_context.h"
 
-namespace doc12 {
+namespace document_fixture {
 namespace {
 
 std::string Text(CZenthorDoc& d, int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) {
@@ -422,4 +422,4 @@ TEST_F(DokumentTest, InfoTextIsDataNeverAFormat) {
 }
 
 }  // namespace
-}  // namespace doc12
+}  // namespace document_fixture

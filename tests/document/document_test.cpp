@@ -20,7 +20,7 @@ namespace {
 class DocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("doc12-" + std::to_string(getpid()) + "-" +
+    dir_ = fs::temp_directory_path() / ("document_test-" + std::to_string(getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -30,6 +30,7 @@ class DocumentTest : public ::testing::Test {
     plat::SetPrivateTempFolder(dir_.string());
   }
   void TearDown() override {
+    plat::SetPrivateTempFolder({});
     fs::remove_all(dir_);
   }
   std::string Pfad(const std::string& name) const { return (dir_ / name).string(); }
@@ -335,7 +336,7 @@ TEST_F(DocumentTest, CrashCopyIsOfferedValidatedAndRemovedWhenDamaged) {
   CZenthorDoc d;
   d.m_Bemerkung.m_strWert = "gerettet";
   d.SchreibeCrashKopie();
-  EXPECT_EQ(CZenthorDoc::CrashPfad(), Pfad("ZntTempCalc.$$$"));
+  EXPECT_EQ(CZenthorDoc::CrashPfad(), Pfad("ZntTempCalc." + std::to_string(::getpid()) + ".$$$"));
   CZenthorDoc e(CZenthorDoc::Art::Kopie);
   std::string fehler;
   ASSERT_TRUE(e.LadeCrashKopie(&fehler)) << fehler;

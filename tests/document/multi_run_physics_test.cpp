@@ -16,8 +16,8 @@ enum { ALLE_VL, ALLE_TL, EINZELN_VL, EINZELN_TL, MAXU_VL, MAXU_TL, TEMPERATUR };
 class MehrfachPhysikTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
-    doc = runs13::BaueMehrfach(3);
+    ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
+    doc = run_support::BaueMehrfach(3);
     doc->OnBerechnung();
     ASSERT_EQ(doc->m_bBerechnet, 1);
     ASSERT_TRUE(doc->m_SKopf.m_pErgebnisMF);
@@ -40,7 +40,7 @@ class MehrfachPhysikTest : public ::testing::Test {
     const bool temperatur = index == doc->m_SKopf.m_nStufenIndex[TEMPERATUR];
     return (temperatur ? w.m_ZustaendeMit : w.m_ZustaendeOhne).at(static_cast<std::size_t>(index));
   }
-  runs13::MeldungsScope meldungen;
+  run_support::MeldungsScope meldungen;
   std::unique_ptr<CZenthorDoc> doc;
 };
 
@@ -167,9 +167,9 @@ TEST_F(MehrfachPhysikTest, GoldenValuesOfTheThreeAppliances) {
 // An appliance shut off by the all-full-load element table (element 2) passes no gas in that
 // state; the two others still settle on their balances.
 TEST(MehrfachAbgesperrt, ShutOffApplianceOfTheElementTablePassesNothing) {
-  ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
-  runs13::MeldungsScope meldungen;
-  auto doc = runs13::BaueMehrfach(3);
+  ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
+  run_support::MeldungsScope meldungen;
+  auto doc = run_support::BaueMehrfach(3);
   CWShortMatrix& t = doc->m_AufBau.m_Einstellung[0];
   if (!t.Gueltig(2, 0)) t = CWShortMatrix(5, 5);
   t.At(2, 0).m_nWert = 2;  // occupancy 3, the top storey
@@ -195,9 +195,9 @@ TEST(MehrfachAbgesperrt, ShutOffApplianceOfTheElementTablePassesNothing) {
 // With part load the run adds both part-load stages; they settle on the part-load curves
 // (x = m / m_TL) and read each appliance's own each-alone state.
 TEST(MehrfachTeillast, PartLoadStagesSettleOnThePartLoadCurves) {
-  ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
-  runs13::MeldungsScope meldungen;
-  auto doc = runs13::BaueMehrfach(2);
+  ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
+  run_support::MeldungsScope meldungen;
+  auto doc = run_support::BaueMehrfach(2);
   for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i) {
     CWaerme* w = doc->m_arrWaerme[i];
     w->m_Teillast.m_nWert = 1;
@@ -231,9 +231,9 @@ TEST(MehrfachTeillast, PartLoadStagesSettleOnThePartLoadCurves) {
 // Appliances with a largest permissible underpressure add the maximum-draught stage: every
 // appliance in operation, calculated without the safety coefficients, which draw harder.
 TEST(MehrfachMaxUnterdruck, MaximumDraughtStageSettlesAndDrawsHarder) {
-  ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
-  runs13::MeldungsScope meldungen;
-  auto doc = runs13::BaueMehrfach(2);
+  ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
+  run_support::MeldungsScope meldungen;
+  auto doc = run_support::BaueMehrfach(2);
   for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i) {
     doc->m_arrWaerme[i]->m_MitPfMax.m_nWert = 1;
     doc->m_arrWaerme[i]->m_PfMaxVL.m_dWert = 40.0;

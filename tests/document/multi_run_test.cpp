@@ -12,21 +12,21 @@ namespace {
 
 class MehrfachRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
+  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
     BrennstoffListe.Clear();
   }
   // A stage that fails runs to its outer-pass limit; a small limit keeps such a test quick
   // without changing what it checks (the settling stages need far fewer passes).
   testsupport::ProfilScope profil{"[Global]\nMaxIteration=40\n"};
-  runs13::MeldungsScope meldungen;
+  run_support::MeldungsScope meldungen;
 };
 
 // Stage indices of the chimney top.
 enum { ALLE_VL, ALLE_TL, EINZELN_VL, EINZELN_TL, MAXU_VL, MAXU_TL, TEMPERATUR };
 
 TEST_F(MehrfachRunTest, ThreeGasAppliancesRunEveryStage) {
-  auto doc = runs13::BaueMehrfach(3);
+  auto doc = run_support::BaueMehrfach(3);
   ASSERT_EQ(doc->m_arrWaerme.GetSize(), 3);
   ASSERT_EQ(doc->m_arrSchorn.GetSize(), 4);  // one section per storey and the top section
   doc->OnBerechnung();
@@ -90,7 +90,7 @@ class StopFenster : public CBerechnungsStatus {
 };
 
 TEST_F(MehrfachRunTest, UserStopEndsTheRunWithoutMessage) {
-  auto doc = runs13::BaueMehrfach(3);
+  auto doc = run_support::BaueMehrfach(3);
   std::vector<std::string>* texte = nullptr;
   CBerechnungsOberflaeche o;
   o.erzeugeStatusFenster = [&](int dialog) {
@@ -114,7 +114,7 @@ TEST_F(MehrfachRunTest, UserStopEndsTheRunWithoutMessage) {
 TEST_F(MehrfachRunTest, AttemptLimitBelowOneRunsOnce) {
   plat::WriteProfileString("Global", "IterationMax", "0");
   plat::FlushProfileCache();
-  auto doc = runs13::BaueMehrfach(2);
+  auto doc = run_support::BaueMehrfach(2);
   EXPECT_EQ(doc->m_nIterationMax, 0);
   doc->OnBerechnung();
   EXPECT_EQ(doc->m_bBerechnet, 1);
@@ -124,7 +124,7 @@ TEST_F(MehrfachRunTest, AttemptLimitBelowOneRunsOnce) {
 }
 
 TEST_F(MehrfachRunTest, ElementTableSwitchesHeatGenerators) {
-  auto doc = runs13::BaueMehrfach(3);
+  auto doc = run_support::BaueMehrfach(3);
   CWShortMatrix t(5, 5);
   auto finde = [&](int belegung) {
     for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i)
@@ -152,7 +152,7 @@ TEST_F(MehrfachRunTest, ElementTableSwitchesHeatGenerators) {
 
 // The diagnosis of a multiple occupancy keeps every finding (measure options are created).
 TEST_F(MehrfachRunTest, DiagnosisCreatesTheMeasureOptions) {
-  auto doc = runs13::BaueMehrfach(2);
+  auto doc = run_support::BaueMehrfach(2);
   doc->OnBerechnung();
   const std::string text = doc->RunOptimization();
   EXPECT_TRUE(doc->m_pOptiM != nullptr);
@@ -172,7 +172,7 @@ TEST_F(MehrfachRunTest, CommonRoomSupplyPressureIsRecomputed) {
                 {"room-sealed", CAufRaum::ZULUFT_LEITUNG, 1}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    auto doc = runs13::BaueMehrfach(2);
+    auto doc = run_support::BaueMehrfach(2);
     doc->m_nRaumModusMF = 1;
     doc->m_AufBau.m_Zuluft.m_nWert = static_cast<std::int16_t>(f.zuluft);
     CAufRaum& aufRaum = doc->m_AufRaum;
@@ -221,7 +221,7 @@ TEST_F(MehrfachRunTest, CommonRoomSupplyPressureIsRecomputed) {
 // A second run of the same document starts from records the sections take back from the first;
 // it must find exactly what the first found.
 TEST_F(MehrfachRunTest, RepeatedRunGivesTheSameResults) {
-  auto doc = runs13::BaueMehrfach(3);
+  auto doc = run_support::BaueMehrfach(3);
   doc->OnBerechnung();
   ASSERT_TRUE(doc->m_SKopf.m_pErgebnisMF);
   const CErgebnis_MF erste(*doc->m_SKopf.m_pErgebnisMF);

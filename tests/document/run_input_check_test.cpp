@@ -21,8 +21,8 @@
 
 namespace {
 
-using runs13::Einfach;
-using runs13::OelStahl;
+using run_support::Einfach;
+using run_support::OelStahl;
 
 // Occurrences of `teil` in `text`.
 int Anzahl(const std::string& text, const std::string& teil) {
@@ -34,7 +34,7 @@ int Anzahl(const std::string& text, const std::string& teil) {
 class CheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+    ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
     CZenthorDoc::SetEinschraenkung(1);
   }
   void TearDown() override {
@@ -46,7 +46,7 @@ class CheckTest : public ::testing::Test {
   // need it linked).
   static CSchorn* ZweiterAbschnitt(CZenthorDoc& doc, int art) {
     auto* s = new CSchorn;
-    runs13::Abschnitt(*s, doc.m_AufBau, 0.13, 2.0, 2.0, 0.22, 0.001, art);
+    run_support::Abschnitt(*s, doc.m_AufBau, 0.13, 2.0, 2.0, 0.22, 0.001, art);
     s->m_nBelegung = 2;
     doc.m_arrSchorn.Add(s);
     return s;
@@ -54,8 +54,8 @@ class CheckTest : public ::testing::Test {
 
   int einschraenkung_ = CZenthorDoc::GetEinschraenkung();
   testsupport::ProfilScope profil;
-  runs13::MeldungsScope meldungen;
-  runs13::OberflaechenScope ui;
+  run_support::MeldungsScope meldungen;
+  run_support::OberflaechenScope ui;
 };
 
 // --- input check ------------------------------------------------------------------------------------
@@ -76,7 +76,7 @@ TEST_F(CheckTest, BuildUpHeightIsKeptOnlyOnTheTopShaftSection) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    auto doc = runs13::BaueEinfach(OelStahl());
+    auto doc = run_support::BaueEinfach(OelStahl());
     CSchorn* unten = doc->m_arrSchorn[0];
     unten->m_nArt = f.artUnten;
     CSchorn* oben = ZweiterAbschnitt(*doc, f.artOben);
@@ -115,7 +115,7 @@ TEST_F(CheckTest, ChimneyTopIsCheckedOnlyWithItsOutdoorPart) {
     SCOPED_TRACE(f.name);
     ui.befehle.clear();
     meldungen.texte.clear();
-    auto doc = runs13::BaueEinfach(OelStahl());
+    auto doc = run_support::BaueEinfach(OelStahl());
     doc->m_SKopf.m_nEingabeStatus = 2;
     f.mache(*doc);
     EXPECT_EQ(doc->CheckInputComplete(), !f.geprueft);
@@ -154,7 +154,7 @@ TEST_F(CheckTest, WallLimitSetsTheStepwiseFlag) {
     e.dSchorn = 0.08;
     e.dMantel = 0.125;
     e.zuluft = 1;
-    auto doc = runs13::BaueEinfach(e);
+    auto doc = run_support::BaueEinfach(e);
     CSchorn* s = doc->m_arrSchorn[0];
     s->m_bStufenweise = static_cast<std::uint8_t>(f.vorher);
     ASSERT_TRUE(doc->CheckInputComplete());
@@ -166,8 +166,8 @@ TEST_F(CheckTest, WallLimitSetsTheStepwiseFlag) {
 // Answering No to the mixed-burner question is an incomplete input like any other: message 186
 // follows and the heat-generator page of the first differing appliance is posted.
 TEST_F(CheckTest, MixedBurnerKindsRefusedPostTheHeatGeneratorPage) {
-  runs13::MeldungsScope nein(IDNO);
-  auto doc = runs13::BaueMehrfach(2);
+  run_support::MeldungsScope nein(IDNO);
+  auto doc = run_support::BaueMehrfach(2);
   const int letzter = doc->m_arrWaerme.GetSize() - 1;
   ASSERT_GE(letzter, 1);
   doc->m_arrWaerme[letzter]->m_Brennstoff.m_nWert = static_cast<std::int16_t>(CTabBrst::FindBrennstoff(1));
@@ -207,7 +207,7 @@ TEST_F(CheckTest, VariantModuleTakesTheChimneyInletAngle) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    auto doc = runs13::BaueEinfach(OelStahl());
+    auto doc = run_support::BaueEinfach(OelStahl());
     f.mache(*doc);
     doc->m_arrSchorn[0]->m_Winkel.m_dWert = 37.5;
     ASSERT_EQ(doc->QueryFact(44, 0, 0), reinterpret_cast<std::intptr_t>(&doc->m_arrSchorn[0]->m_Winkel.m_dWert));
@@ -236,7 +236,7 @@ class DivergiertImVariantenPass : public CNebenLuft {
 // A divergence while the secondary-air device is balanced ends the balancing; the main passes
 // keep their results and the command ends normally.
 TEST_F(CheckTest, DivergingVariantPassEndsTheBalancing) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->m_AufBau.m_Nebenluft.m_nWert = 1;
   doc->m_NebenLuft.m_nEingabeStatus = 1;
   DivergiertImVariantenPass modul;
@@ -299,7 +299,7 @@ class DiagnoseTest : public CheckTest {
   }
   // The oil boiler, calculated.
   std::unique_ptr<CZenthorDoc> Berechnet() {
-    auto doc = runs13::BaueEinfach(OelStahl());
+    auto doc = run_support::BaueEinfach(OelStahl());
     doc->OnBerechnung();
     EXPECT_EQ(doc->m_bBerechnet, 1);
     return doc;
@@ -440,7 +440,7 @@ TEST_F(DiagnoseTest, ColdSectionSearchSkipsSectionsWithoutRecord) {
 // The multiple-occupancy diagnosis adds one finding per failed check to what it found before:
 // an overpressure appliance (info 24), then the all-appliance flow checks (16 and 17).
 TEST_F(DiagnoseTest, MultipleOccupancyFindingsAddUp) {
-  auto doc = runs13::BaueMehrfach(2);
+  auto doc = run_support::BaueMehrfach(2);
   doc->m_arrWaerme[0]->m_PwVL.m_dWert = -20.0;  // pushes its gas: not a negative-pressure appliance
   auto e = std::make_unique<CErgebnis_MF>(doc->m_AufBau.GetBelegungen(), 1);
   for (int s = 0; s < 4; ++s)
@@ -480,7 +480,7 @@ TEST_F(CheckTest, FanPrefillTakesReserveAndStateValues) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    auto doc = runs13::BaueEinfach(OelStahl());
+    auto doc = run_support::BaueEinfach(OelStahl());
     doc->OnBerechnung();
     ASSERT_EQ(doc->m_bBerechnet, 1);
     CSauger& s = doc->m_Sauger;
@@ -518,7 +518,7 @@ TEST_F(CheckTest, FanPrefillTakesReserveAndStateValues) {
 }
 
 TEST_F(CheckTest, FanPrefillKeepsAnEnteredTemperatureAndCalculatesWhenNeeded) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   CSauger& s = doc->m_Sauger;
   s.m_T.m_dWert = 140.0;
   s.m_T.m_nStatus = CWerte::STATUS_BENUTZER;
@@ -578,7 +578,7 @@ TEST_F(CheckTest, SeriesKeepsTheShaftAroundTheLiner) {
   {
     Einfach e = OelStahl();
     e.artSchorn = 1;  // liner in a shaft
-    auto doc = runs13::BaueEinfach(e);
+    auto doc = run_support::BaueEinfach(e);
     CSchorn* s = doc->m_arrSchorn[0];
     s->m_MantelDh.m_dWert = 0.3;
     s->m_MantelQForm.m_nWert = QFORM_RUND;
@@ -587,7 +587,7 @@ TEST_F(CheckTest, SeriesKeepsTheShaftAroundTheLiner) {
     EXPECT_DOUBLE_EQ(s->m_MantelDh.m_dWert, 0.3);
   }
   {
-    auto doc = runs13::BaueMehrfach(2);
+    auto doc = run_support::BaueMehrfach(2);
     for (int i = 0; i < doc->m_arrSchorn.GetSize(); ++i) {
       CSchorn* s = doc->m_arrSchorn[i];
       s->m_nArt = 1;
@@ -656,7 +656,7 @@ TEST_F(CheckTest, CommonRoomTakesTheInstallationRoomsSupplyPressure) {
 // A heat generator without a record for the state cannot hold that state's mark; the mark is
 // per state and per record list.
 TEST_F(CheckTest, StateMarksCountOnlyWithARecord) {
-  auto doc = runs13::BaueMehrfach(2);
+  auto doc = run_support::BaueMehrfach(2);
   ASSERT_EQ(doc->m_arrWaerme.GetSize(), 2);
   doc->SetZustandFlagAlle(1, 1);
   EXPECT_EQ(doc->AlleZustaendeFrei(1, 0), 1);  // nobody was calculated
@@ -678,7 +678,7 @@ TEST_F(CheckTest, StateMarksCountOnlyWithARecord) {
 // Unattended, the calculate command hands the result over and ends the program, and a
 // cross-section series stops at the first cross-section that meets every requirement.
 TEST_F(CheckTest, UnattendedRunHandsOverAndEndsTheSeriesEarly) {
-  auto doc = runs13::BaueEinfach(runs13::Kaminofen());
+  auto doc = run_support::BaueEinfach(run_support::Kaminofen());
   CZenthorDoc::SetAutomatikLauf(true);
   doc->OnBerechnung();
   ASSERT_EQ(doc->m_bBerechnet, 1);
@@ -695,10 +695,10 @@ TEST_F(CheckTest, UnattendedRunHandsOverAndEndsTheSeriesEarly) {
     return true;
   };
   CZenthorDoc::SetAutomatikLauf(false);
-  auto voll = runs13::BaueEinfach(runs13::Kaminofen());
+  auto voll = run_support::BaueEinfach(run_support::Kaminofen());
   voll->OnQuerschnittOptimieren();
   CZenthorDoc::SetAutomatikLauf(true);
-  auto frueh = runs13::BaueEinfach(runs13::Kaminofen());
+  auto frueh = run_support::BaueEinfach(run_support::Kaminofen());
   frueh->OnQuerschnittOptimieren();
   plat::SetProgramFolder(alt);
   CRohr::LeseStandardInnenmasse();

@@ -8,10 +8,10 @@
 
 #include "document/run_progress.h"
 #include "foundation/ui_hooks.h"
-#include "run_installations.h"
+#include "samples/run_installations.h"
 #include "tests/calc/calc_test_support.h"
 
-namespace runs13 {
+namespace run_support {
 
 // Records every message box and answers with the default button (or a fixed answer).
 class MeldungsScope {
@@ -47,4 +47,4 @@ class OberflaechenScope {
   CBerechnungsOberflaeche alt_;
 };
 
-}  // namespace runs13
+}  // namespace run_support

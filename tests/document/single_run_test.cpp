@@ -17,20 +17,20 @@
 
 namespace {
 
-using runs13::Einfach;
-using runs13::GasBrennwert;
-using runs13::Kaminofen;
-using runs13::OelStahl;
+using run_support::Einfach;
+using run_support::GasBrennwert;
+using run_support::Kaminofen;
+using run_support::OelStahl;
 
 class EinfachRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
+  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
     BrennstoffListe.Clear();
   }
   testsupport::ProfilScope profil;
-  runs13::MeldungsScope meldungen;
-  runs13::OberflaechenScope ui;
+  run_support::MeldungsScope meldungen;
+  run_support::OberflaechenScope ui;
 };
 
 Einfach Luftabgas() {  // concentric air-flue system 80/125, room-air independent
@@ -72,7 +72,7 @@ class RealistischeAnlage : public EinfachRunTest, public ::testing::WithParamInt
 TEST_P(RealistischeAnlage, CalculatesEveryStateWithPlausiblePhysics) {
   const Fall& f = GetParam();
   const Einfach e = f.anlage();
-  auto doc = runs13::BaueEinfach(e);
+  auto doc = run_support::BaueEinfach(e);
   doc->OnBerechnung();
   ASSERT_EQ(doc->m_bBerechnet, 1);
   EXPECT_EQ(doc->GetBerechnet(), 1);
@@ -121,18 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
 // Findings that do not depend on the pressure terms still being wired: the insulated stove
 // chimney stays warm enough, the uninsulated steel chimney at part load does not.
 TEST_F(EinfachRunTest, TemperatureVerdictsFollowTheInsulation) {
-  auto oel = runs13::BaueEinfach(OelStahl());
+  auto oel = run_support::BaueEinfach(OelStahl());
   oel->OnBerechnung();
   ASSERT_EQ(oel->m_SKopf.GetErgebnisAnzahl(), 2);
   EXPECT_EQ(oel->m_SKopf.GetErgebnis(0).Bedingung[1], 1);
   EXPECT_EQ(oel->m_SKopf.GetErgebnis(1).Bedingung[1], 0);  // 130 °C part load cools below Tg
-  auto ofen = runs13::BaueEinfach(Kaminofen());
+  auto ofen = run_support::BaueEinfach(Kaminofen());
   ofen->OnBerechnung();
   EXPECT_EQ(ofen->m_SKopf.GetErgebnis(0).Bedingung[1], 1);
   // More insulation keeps the gas warmer.
   Einfach duenn = Kaminofen();
   duenn.wdwSchorn = 0.05;
-  auto d = runs13::BaueEinfach(duenn);
+  auto d = run_support::BaueEinfach(duenn);
   d->OnBerechnung();
   EXPECT_LT(d->m_SKopf.GetErgebnis(0).Tob, ofen->m_SKopf.GetErgebnis(0).Tob);
 }
@@ -147,7 +147,7 @@ TEST_F(EinfachRunTest, LimitTemperatureIsDewPointPlusTheFuelsIncrease) {
   for (const Fall& f : {Fall{OelStahl, 10.0}, Fall{GasBrennwert, 0.0}}) {
     Einfach e = f.anlage();
     e.nass = false;
-    auto doc = runs13::BaueEinfach(e);
+    auto doc = run_support::BaueEinfach(e);
     doc->OnBerechnung();
     ASSERT_GE(doc->m_SKopf.GetErgebnisAnzahl(), 1);
     const CSchorn* oben = doc->m_arrSchorn[doc->m_arrSchorn.GetSize() - 1];
@@ -161,7 +161,7 @@ TEST_F(EinfachRunTest, LimitTemperatureIsDewPointPlusTheFuelsIncrease) {
 // module gives up with the integer 1, the command says that no computational solution exists
 // (once) and the document stays uncalculated.
 TEST_F(EinfachRunTest, InstallationWithoutSolution) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->m_arrWaerme[0]->m_Brennstoff.m_nWert = static_cast<std::int16_t>(BrennstoffListe.Anzahl() + 3);
   doc->OnBerechnung();
   EXPECT_TRUE(doc->m_bStop);
@@ -222,7 +222,7 @@ class Divergenz : public CNebenLuft {
 };
 
 TEST_F(EinfachRunTest, DivergencesStepTheValueAndWidenTheStepLength) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   Divergenz modul(*doc, 21);
   modul.m_pVorgaenger = doc->m_SKopf.m_pVorgaenger;
   doc->m_SKopf.m_pVorgaenger = &modul;
@@ -244,7 +244,7 @@ TEST_F(EinfachRunTest, DivergencesStepTheValueAndWidenTheStepLength) {
 TEST_F(EinfachRunTest, CalculatedDocumentIgnoresTheCommand) {
   const std::string altTemp = plat::PrivateTempFolder();
   plat::SetPrivateTempFolder(profil.Datei(""));
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->OnBerechnung();
   ASSERT_EQ(doc->m_bBerechnet, 1);
   EXPECT_TRUE(std::filesystem::exists(CZenthorDoc::CrashPfad()));
@@ -273,7 +273,7 @@ class Endlos : public CNebenLuft {
 };
 
 TEST_F(EinfachRunTest, UnsettledPassStopsWithNoSolution) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   Endlos endlos;
   endlos.m_pVorgaenger = doc->m_SKopf.m_pVorgaenger;
   doc->m_SKopf.m_pVorgaenger = &endlos;
@@ -308,7 +308,7 @@ class ProgrammOrdner {
 
 TEST_F(EinfachRunTest, CrossSectionSeriesWalksTheStandardDiameters) {
   ProgrammOrdner ordner(QK_SOURCE_DIR "/data");  // the sample INNENTAB.INI
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->OnQuerschnittOptimieren();
   EXPECT_EQ(doc->m_bQuerschnittReihe, 0);
   const auto& reihe = doc->m_arrQuerschnittErgebnisse;
@@ -331,7 +331,7 @@ TEST_F(EinfachRunTest, CrossSectionSeriesWalksTheStandardDiameters) {
 
 TEST_F(EinfachRunTest, SeriesWithEmptySizeTableCalculatesOnce) {
   ProgrammOrdner ordner(profil.Datei(""));  // a folder without INNENTAB.INI
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->OnQuerschnittOptimieren();
   ASSERT_FALSE(meldungen.texte.empty());
   EXPECT_EQ(meldungen.texte[0], LoadString(10376));
@@ -361,7 +361,7 @@ TEST_F(EinfachRunTest, IncompleteInputPostsThePageToComplete) {
     SCOPED_TRACE(s.name);
     ui.befehle.clear();
     meldungen.texte.clear();
-    auto doc = runs13::BaueEinfach(OelStahl());
+    auto doc = run_support::BaueEinfach(OelStahl());
     s.mache(*doc);
     doc->OnBerechnung();
     EXPECT_EQ(doc->m_bBerechnet, 0);
@@ -373,14 +373,14 @@ TEST_F(EinfachRunTest, IncompleteInputPostsThePageToComplete) {
 }
 
 TEST_F(EinfachRunTest, UserFanIsKeptProposalIsRenewed) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->m_Sauger.m_Typ.m_strWert = "RS 200";
   doc->m_Sauger.m_nEingabeStatus = 1;  // entered on the fan page
   doc->OnBerechnung();
   EXPECT_EQ(doc->m_Sauger.m_Typ.m_strWert, "RS 200");
   EXPECT_EQ(doc->m_Sauger.m_nEingabeStatus, 1);
 
-  auto vorschlag = runs13::BaueEinfach(OelStahl());
+  auto vorschlag = run_support::BaueEinfach(OelStahl());
   vorschlag->m_Sauger.m_Typ.m_strWert = "Vorschlag";
   vorschlag->m_Sauger.m_nEingabeStatus = 0;
   vorschlag->OnBerechnung();
@@ -388,7 +388,7 @@ TEST_F(EinfachRunTest, UserFanIsKeptProposalIsRenewed) {
 }
 
 TEST_F(EinfachRunTest, FanMeasurePostsTheFanPageEvenWithoutSolution) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->m_pOptiE = std::make_unique<COpti_E>();
   doc->m_pOptiE->m_nMassnahme[COpti_E::SAUGER] = 1;
   doc->m_arrWaerme[0]->m_Brennstoff.m_nWert = 99;  // no solution
@@ -459,7 +459,7 @@ TEST_F(EinfachRunTest, LuftStartwertOnlyPreheatsTheListedArrangements) {
 }
 
 TEST_F(EinfachRunTest, MinSchornWertSkipsSectionsWithoutRecord) {
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   doc->OnBerechnung();
   // One section and no additional insulation: nothing lies below the top section.
   EXPECT_DOUBLE_EQ(doc->GetMinSchornWert(0), 9999.0);
@@ -479,7 +479,7 @@ TEST_F(EinfachRunTest, OlderCalculatedFilesAreRecalculatedThroughTheCommand) {
   CZenthorDoc::RegistriereNeuberechnung();
   auto hook = CZenthorDoc::SetNeuberechnungNachLaden({});
   ASSERT_TRUE(static_cast<bool>(hook));
-  auto doc = runs13::BaueEinfach(OelStahl());
+  auto doc = run_support::BaueEinfach(OelStahl());
   hook(*doc);
   EXPECT_EQ(doc->m_bBerechnet, 1);
   CZenthorDoc::SetNeuberechnungNachLaden(hook);

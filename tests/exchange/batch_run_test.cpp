@@ -8,35 +8,27 @@
 #include "exchange/portal.h"
 #include "tests/document/run_test_support.h"
 #include "tests/exchange/exchange_test_support.h"
+#include "tests/exchange/partner_run_test_support.h"
 
 namespace {
 
-class Partnerlauf : public exch14::Umgebung {
- protected:
-  void SetUp() override {
-    Umgebung::SetUp();
-    AustauschModus().partner = 1;
-    AustauschModus().partnerEin = Pfad("anfrage.txt");
-    AustauschModus().partnerAus = Pfad("antwort.txt");
-  }
-  void Anfrage(const std::string& name) {
-    std::filesystem::copy_file(std::string(QK_TEST_DATA) + "/exchange/" + name, AustauschModus().partnerEin);
-  }
-};
+using partnertest::Partnerlauf;
+using partnertest::PartnerlaufAnfrage;
+using partnertest::PartnerlaufBerechnet;
 
 TEST_F(Partnerlauf, WarningFileSplitsLinesAndReplacesTabs) {
   std::string fehler;
   ASSERT_TRUE(SchreibePartnerWarnungen(Pfad("w.txt"), "Erste Zeile\r\nZweite\tZeile", &fehler)) << fehler;
-  EXPECT_EQ(exch14::LiesDatei(Pfad("w.txt")),
+  EXPECT_EQ(exchange_support::LiesDatei(Pfad("w.txt")),
             "*\tWARNING\tErste Zeile\r\n*\tWARNING\tZweite Zeile\r\ni\tlieferbar\t0");
   EXPECT_FALSE(SchreibePartnerWarnungen(Pfad("fehlt/w.txt"), "x", &fehler));
 }
 
 TEST_F(Partnerlauf, MissingOrEmptyRequestEndsWithoutOutputFile) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   EXPECT_FALSE(RunBatch(*doc));
   EXPECT_EQ(beendet_, 1);
-  exch14::SchreibeDatei(AustauschModus().partnerEin, std::string("\0P\tdHw\t3\r\n", 10));
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, std::string("\0P\tdHw\t3\r\n", 10));
   EXPECT_FALSE(RunBatch(*doc));  // empty once cut at its first zero byte
   EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));
   // With debug the file name is shown and the program stays open.
@@ -50,20 +42,20 @@ TEST_F(Partnerlauf, MissingOrEmptyRequestEndsWithoutOutputFile) {
 
 TEST_F(Partnerlauf, FaultyRequestLeavesWarnings) {
   Anfrage("request_bad.txt");
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   EXPECT_EQ(FuehrePartnerLaufAus(*doc, [](CZenthorDoc&) { FAIL() << "must not calculate"; }), 1);
-  const std::string aus = exch14::LiesDatei(AustauschModus().partnerAus);
+  const std::string aus = exchange_support::LiesDatei(AustauschModus().partnerAus);
   EXPECT_EQ(aus.rfind("*\tWARNING\t", 0), 0u) << aus;
   EXPECT_EQ(aus.substr(aus.size() - 15), "\r\ni\tlieferbar\t0");
   EXPECT_EQ(beendet_, 1);
   // The request stays as it was.
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerEin),
-            exch14::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_bad.txt"));
+  EXPECT_EQ(exchange_support::LiesDatei(AustauschModus().partnerEin),
+            exchange_support::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_bad.txt"));
 }
 
 TEST_F(Partnerlauf, RequestBuildsTheInstallation) {
   Anfrage("request_gas.txt");
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   RunBatch(*doc);  // whether the checks pass depends on the sample tables; the build does not
   ASSERT_NE(doc->m_pImportWaerme, nullptr);
   EXPECT_EQ(doc->m_AufBau.m_Betriebsart.m_nWert, 1);
@@ -83,41 +75,27 @@ TEST_F(Partnerlauf, RequestBuildsTheInstallation) {
 
 TEST_F(Partnerlauf, NoSolutionGivesOneWarning) {
   Anfrage("request_gas.txt");
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   HandOverVelk(*doc);  // not calculated
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerAus),
+  EXPECT_EQ(exchange_support::LiesDatei(AustauschModus().partnerAus),
             "*\tWARNING\tEs wurde keine rechnerische L\xF6sung gefunden.\r\ni\tlieferbar\t0");
   EXPECT_TRUE(gestartet_.empty());
 }
 
 // A log-wood stove on an insulated double-wall chimney, calculated (the sample fuels).
 std::unique_ptr<CZenthorDoc> KaminofenBerechnet() {
-  runs13::Einfach e = runs13::Kaminofen();
-  auto doc = runs13::BaueEinfach(e);
+  run_support::Einfach e = run_support::Kaminofen();
+  auto doc = run_support::BaueEinfach(e);
   doc->OnBerechnung();
   return doc;
 }
 
-class PartnerlaufBerechnet : public Partnerlauf {
- protected:
-  void SetUp() override {
-    Partnerlauf::SetUp();
-    runs13::LadeBeispielBrennstoffe();
-  }
-  void TearDown() override {
-    BrennstoffListe.Clear();
-    Partnerlauf::TearDown();
-  }
-  runs13::MeldungsScope meldungsScope_;
-  runs13::OberflaechenScope ui_;
-};
-
 TEST_F(PartnerlaufBerechnet, DebuggingPartnerSeesEveryRequestLine) {
-  exch14::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t3\r\nP\tBRE_LAND\tD\r\n");
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t3\r\nP\tBRE_LAND\tD\r\n");
   for (const int debug : {0, 1}) {
     AustauschModus().debug = debug;
     meldungsScope_.texte.clear();
-    auto doc = exch14::NeuesDokument();
+    auto doc = exchange_support::NeuesDokument();
     RunBatch(*doc);
     int zeilen = 0;
     for (const std::string& t : meldungsScope_.texte)
@@ -135,22 +113,23 @@ TEST_F(PartnerlaufBerechnet, PassingInstallationAppendsTheFiveResultLines) {
   doc->m_pImportWaerme->m_dTwVL1 = 150.0;
   doc->m_pImportWaerme->m_dTwTL2 = 160.5;
   Anfrage("request_gas.txt");
-  const std::string vorher = exch14::LiesDatei(AustauschModus().partnerEin);
-  exch14::SchreibeDatei(AustauschModus().partnerAus, "alt");
+  const std::string vorher = exchange_support::LiesDatei(AustauschModus().partnerEin);
+  exchange_support::SchreibeDatei(AustauschModus().partnerAus, "alt");
   HandOverVelk(*doc);
-  const std::string nachher = exch14::LiesDatei(AustauschModus().partnerEin);
+  const std::string nachher = exchange_support::LiesDatei(AustauschModus().partnerEin);
   ASSERT_EQ(nachher.substr(0, vorher.size()), vorher);
   const CSchorn& s = *doc->m_arrSchorn.Get(0);
   EXPECT_EQ(nachher.substr(vorher.size()),
             plat::Format("R\tVERB_Temp\t160.500\r\nR\tdDhcalc\t%.3f\r\nR\tdDicke\t%.3f\r\nR\tsDha\t%.3f\r\nR\tsH\t%.3f\r\n",
                          s.m_Dh.m_dWert, s.m_s.m_dWert, s.m_Dha.m_dWert, s.m_L.m_dWert));
   ASSERT_EQ(gestartet_.size(), 1u);
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerAus), "alt");
+  // The warning file of an earlier failed run is gone: the partner must not read an old failure.
+  EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));
 
   // A tender program that cannot be started is reported in the output file.
   startErfolg_ = false;
   HandOverVelk(*doc);
-  EXPECT_NE(exch14::LiesDatei(AustauschModus().partnerAus).find("Starten Angebotsmodul fehlgeschlagen."),
+  EXPECT_NE(exchange_support::LiesDatei(AustauschModus().partnerAus).find("Starten Angebotsmodul fehlgeschlagen."),
             std::string::npos);
 }
 
@@ -158,52 +137,15 @@ TEST_F(PartnerlaufBerechnet, PassingInstallationAppendsTheFiveResultLines) {
 
 namespace {
 
-// The whole partner run on the request files of tests/data, as the headless program runs it:
-// the installation is built, checked and calculated, and judged. The two product systems the run
-// takes its walls from stand in with the values of the sample table's rows (insulated double
-// wall 51744: 31.1 mm wall, 1/Λ 0.55 m²K/W; steel sheet 51722: 2 mm), so the result does not
-// depend on the tables of the build.
-class PartnerlaufAnfrage : public PartnerlaufBerechnet {
- protected:
-  void SetUp() override {
-    PartnerlaufBerechnet::SetUp();
-    CWdw::SetSystemQuelle([](SystemSuche art, long nr, const std::string&, CSystemDaten& d) {
-      if (art != SystemSuche::Nummer || (nr != 51744 && nr != 51722)) return false;
-      d = CSystemDaten();
-      d.sysnr = static_cast<int>(nr);
-      d.wa = nr == 51744 ? 0.0311 : 0.002;
-      d.wdw = nr == 51744 ? 0.55 : 0.0;
-      d.rauhigkeit = 0.001;
-      return true;
-    });
-    // The rows of the sample resistance table the run takes its fittings from.
-    CZeta::SetZetaTabellenQuelle([] {
-      return std::vector<std::pair<std::string, std::string>>{{"Bogen 90°", ";203;23;0;0.4;90"},
-                                                              {"Bogen 45°", ";203;19;0;0.25;45"},
-                                                              {"Abzweig 45° (Einführung)", ";20;12;1;0;45"}};
-    });
-  }
-  void TearDown() override {
-    CZeta::SetZetaTabellenQuelle({});
-    CWdw::SetSystemQuelle({});
-    PartnerlaufBerechnet::TearDown();
-  }
-  // The entries of a resistance list as "type:count".
-  static std::vector<std::string> Eintraege(const CZeta& z) {
-    std::vector<std::string> e;
-    for (const CEinzelWiderstand& w : z.m_Eintrag)
-      if (w.m_Anzahl.m_nWert != 0) e.push_back(plat::Format("%d:%d", w.m_nTyp, static_cast<int>(w.m_Anzahl.m_nWert)));
-    return e;
-  }
-};
+using partnertest::PartnerlaufAnfrage;
 
 // The request's fittings: "VERB_Bogen" 2 and "VERB_Bogen45" 0 give one entry of two 90° bends in
 // the connecting piece and none of 45°; the chimney gets its 45° inlet branch. Without a
 // connecting piece ("VERB_Laenge" 0) no bend is entered anywhere.
 TEST_F(PartnerlaufAnfrage, FittingsComeFromTheResistanceTable) {
   Anfrage("request_gas.txt");
-  auto doc = exch14::NeuesDokument();
-  ASSERT_TRUE(RunBatch(*doc)) << exch14::LiesDatei(AustauschModus().partnerAus);
+  auto doc = exchange_support::NeuesDokument();
+  ASSERT_TRUE(RunBatch(*doc)) << exchange_support::LiesDatei(AustauschModus().partnerAus);
   ASSERT_GT(doc->m_arrVerb.GetSize(), 0);
   EXPECT_EQ(Eintraege(doc->m_arrVerb.Get(0)->m_Zeta), std::vector<std::string>{"23:2"});
   const CZeta& schorn = doc->m_arrSchorn.Get(0)->m_Zeta;
@@ -212,10 +154,10 @@ TEST_F(PartnerlaufAnfrage, FittingsComeFromTheResistanceTable) {
   ASSERT_NE(abzweig, std::end(schorn.m_Eintrag)) << ::testing::PrintToString(Eintraege(schorn));
   EXPECT_DOUBLE_EQ(abzweig->m_Winkel.m_dWert, 45.0);
 
-  std::string ohneVerb = exch14::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas.txt");
+  std::string ohneVerb = exchange_support::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas.txt");
   ohneVerb.replace(ohneVerb.find("VERB_Laenge\t1.5"), 16, "VERB_Laenge\t0");
-  exch14::SchreibeDatei(AustauschModus().partnerEin, ohneVerb);
-  auto doc2 = exch14::NeuesDokument();
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, ohneVerb);
+  auto doc2 = exchange_support::NeuesDokument();
   RunBatch(*doc2);
   EXPECT_EQ(doc2->m_AufBau.m_AbsVerb.m_nWert, -1);
   for (int i = 0; i < doc2->m_arrVerb.GetSize(); ++i) EXPECT_TRUE(Eintraege(doc2->m_arrVerb.Get(i)->m_Zeta).empty());
@@ -227,7 +169,7 @@ TEST_F(PartnerlaufAnfrage, FittingsComeFromTheResistanceTable) {
 // the one warning and the request stays as it was.
 TEST_F(PartnerlaufAnfrage, GasBoilerOnATallFreeStandingChimneyHasNoSolution) {
   Anfrage("request_gas.txt");
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   const int rc = FuehrePartnerLaufAus(*doc);
   EXPECT_TRUE(doc->m_bBerechnet);
   EXPECT_DOUBLE_EQ(doc->m_arrSchorn.Get(0)->m_s.m_dWert, 0.0311);
@@ -241,10 +183,10 @@ TEST_F(PartnerlaufAnfrage, GasBoilerOnATallFreeStandingChimneyHasNoSolution) {
   EXPECT_FALSE(teil.IstTemperaturErfuellt());
   EXPECT_LT(teil.Tiob, teil.Tg);
   EXPECT_LT(teil.Tiob, voll.Tiob);
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerAus),
+  EXPECT_EQ(exchange_support::LiesDatei(AustauschModus().partnerAus),
             "*\tWARNING\tEs wurde keine rechnerische L\xF6sung gefunden.\r\ni\tlieferbar\t0");
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerEin),
-            exch14::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas.txt"));
+  EXPECT_EQ(exchange_support::LiesDatei(AustauschModus().partnerEin),
+            exchange_support::LiesDatei(std::string(QK_TEST_DATA) + "/exchange/request_gas.txt"));
   EXPECT_TRUE(gestartet_.empty());
 }
 
@@ -253,10 +195,10 @@ TEST_F(PartnerlaufAnfrage, GasBoilerOnATallFreeStandingChimneyHasNoSolution) {
 // the request and the tender program runs; no output file is written.
 TEST_F(PartnerlaufAnfrage, GasBoilerOnAShortChimneyPassesAndHandsOver) {
   Anfrage("request_gas_passing.txt");
-  const std::string anfrage = exch14::LiesDatei(AustauschModus().partnerEin);
-  auto doc = exch14::NeuesDokument();
+  const std::string anfrage = exchange_support::LiesDatei(AustauschModus().partnerEin);
+  auto doc = exchange_support::NeuesDokument();
   const int rc = FuehrePartnerLaufAus(*doc);
-  EXPECT_EQ(rc, 0) << exch14::LiesDatei(AustauschModus().partnerAus);
+  EXPECT_EQ(rc, 0) << exchange_support::LiesDatei(AustauschModus().partnerAus);
   ASSERT_TRUE(doc->m_bBerechnet);
   ASSERT_EQ(doc->m_SKopf.GetErgebnisAnzahl(), 2);
   for (int i = 0; i < 2; ++i) {
@@ -266,9 +208,9 @@ TEST_F(PartnerlaufAnfrage, GasBoilerOnAShortChimneyPassesAndHandsOver) {
   }
   // Less flue gas, colder: the part-load outlet wall is the colder one.
   EXPECT_LT(doc->m_SKopf.GetErgebnis(1).Tiob, doc->m_SKopf.GetErgebnis(0).Tiob);
-  const std::string ergebnis = exch14::LiesDatei(AustauschModus().partnerEin);
+  const std::string ergebnis = exchange_support::LiesDatei(AustauschModus().partnerEin);
   ASSERT_EQ(ergebnis.substr(0, anfrage.size()), anfrage);
-  exch14::VergleicheGolden("request_gas_passing.result", ergebnis.substr(anfrage.size()));
+  exchange_support::VergleicheGolden("request_gas_passing.result", ergebnis.substr(anfrage.size()));
   ASSERT_EQ(gestartet_.size(), 1u);
   EXPECT_EQ(gestartet_[0].size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));

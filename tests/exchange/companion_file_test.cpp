@@ -10,7 +10,7 @@
 
 namespace {
 
-class Begleitdatei : public exch14::Umgebung {};
+class Begleitdatei : public exchange_support::Umgebung {};
 
 TEST(BegleitdateiName, LosesExactlyThreeCharacters) {
   struct Fall {
@@ -26,29 +26,29 @@ TEST(BegleitdateiName, LosesExactlyThreeCharacters) {
 }
 
 TEST_F(Begleitdatei, HoldsTheDdeAnswerInWindows1252AndIsRewrittenOnEverySave) {
-  auto doc = exch14::NeuesDokument();
-  exch14::FuelleEinfacheAnlage(*doc);
+  auto doc = exchange_support::NeuesDokument();
+  exchange_support::FuelleEinfacheAnlage(*doc);
   const std::string pfad = Pfad("Haus.JX1");
   std::string fehler;
   bool ausstehend = true;
   ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, ausstehend, &fehler)) << fehler;
   EXPECT_FALSE(ausstehend);
   const std::string erwartet = plat::Utf8ToCp1252(DdeAnlagenAntwort(doc.get()));
-  EXPECT_EQ(exch14::LiesDatei(Pfad("Haus.QK")), erwartet);
+  EXPECT_EQ(exchange_support::LiesDatei(Pfad("Haus.QK")), erwartet);
 
   // Without a pending store nothing is written; with one the current text replaces the old.
   doc->m_Projekt.m_Nummer.m_strWert = "zweite";
   ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, ausstehend, &fehler));
-  EXPECT_EQ(exch14::LiesDatei(Pfad("Haus.QK")), erwartet);
+  EXPECT_EQ(exchange_support::LiesDatei(Pfad("Haus.QK")), erwartet);
   ausstehend = true;
   ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, ausstehend, &fehler));
-  EXPECT_NE(exch14::LiesDatei(Pfad("Haus.QK")).find("NUMMER=\"zweite\""), std::string::npos);
+  EXPECT_NE(exchange_support::LiesDatei(Pfad("Haus.QK")).find("NUMMER=\"zweite\""), std::string::npos);
 }
 
 // Every store of the document through its serialization marks the companion file due, the
 // crash-recovery copy and the in-memory copies included; the next path setting writes it once.
 TEST_F(Begleitdatei, AnyStoreOfTheDocumentMakesItDue) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   const std::string pfad = Pfad("Haus.JX1");
   std::string fehler;
   doc->m_bGespeichert = 0;
@@ -57,7 +57,7 @@ TEST_F(Begleitdatei, AnyStoreOfTheDocumentMakesItDue) {
   doc->SpeichereBytes();
   doc->m_Projekt.m_Nummer.m_strWert = "nach der Kopie";
   ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, &fehler)) << fehler;
-  EXPECT_NE(exch14::LiesDatei(Pfad("Haus.QK")).find("NUMMER=\"nach der Kopie\""), std::string::npos);
+  EXPECT_NE(exchange_support::LiesDatei(Pfad("Haus.QK")).find("NUMMER=\"nach der Kopie\""), std::string::npos);
   EXPECT_EQ(doc->m_bGespeichert, 0);
   std::filesystem::remove(Pfad("Haus.QK"));
   ASSERT_TRUE(BegleitdateiNachSpeichern(*doc, pfad, &fehler));
@@ -65,9 +65,9 @@ TEST_F(Begleitdatei, AnyStoreOfTheDocumentMakesItDue) {
 }
 
 TEST_F(Begleitdatei, ThatCannotBeWrittenIsReported) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   // A folder that is a plain file cannot take the companion, whatever the user's rights.
-  exch14::SchreibeDatei(Pfad("keinordner"), "x");
+  exchange_support::SchreibeDatei(Pfad("keinordner"), "x");
   std::string fehler;
   bool ausstehend = true;
   EXPECT_FALSE(BegleitdateiNachSpeichern(*doc, Pfad("keinordner/Haus.JX1"), ausstehend, &fehler));
@@ -79,16 +79,16 @@ TEST_F(Begleitdatei, ThatCannotBeWrittenIsReported) {
 
 namespace {
 
-class Speichern : public exch14::Umgebung {};
+class Speichern : public exchange_support::Umgebung {};
 
 TEST_F(Speichern, SavingLeavesTheCompanionBesideTheFile) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->m_nDateiArtVorgabe = -1;
   doc->SetModifiedFlag(true);
   std::string fehler;
   ASSERT_EQ(SpeichereBerechnung(*doc, Pfad("Haus.JX1"), false, &fehler), SpeicherErgebnis::Gespeichert) << fehler;
   EXPECT_TRUE(std::filesystem::exists(Pfad("Haus.JX1")));
-  EXPECT_EQ(exch14::LiesDatei(Pfad("Haus.QK")), plat::Utf8ToCp1252(DdeAnlagenAntwort(doc.get())));
+  EXPECT_EQ(exchange_support::LiesDatei(Pfad("Haus.QK")), plat::Utf8ToCp1252(DdeAnlagenAntwort(doc.get())));
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(doc->m_nDateiArtVorgabe, -1);
 }
@@ -96,7 +96,7 @@ TEST_F(Speichern, SavingLeavesTheCompanionBesideTheFile) {
 TEST_F(Speichern, ProjectDatabaseModeWritesNoFile) {
   AustauschModus().projektDatenbank = true;
   ASSERT_TRUE(StarteProjektDatenbankModus());
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->SetModifiedFlag(true);
   EXPECT_EQ(SpeichereBerechnung(*doc, Pfad("Haus.JX1"), false), SpeicherErgebnis::Gespeichert);
   EXPECT_FALSE(std::filesystem::exists(Pfad("Haus.JX1")));

@@ -18,7 +18,7 @@
 #include "foundation/tab_heat_generators.h"
 #include "platform/profile/profile.h"
 
-namespace exch14 {
+namespace exchange_support {
 
 inline std::string LiesDatei(const std::string& pfad) {
   std::ifstream f(pfad, std::ios::binary);
@@ -46,7 +46,7 @@ class Umgebung : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           ("exch14_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
+           ("exchange_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     altesProfil_ = plat::GetProfileFile();
@@ -169,4 +169,4 @@ inline void FuelleEinfacheAnlage(CZenthorDoc& doc) {
   doc.m_SKopf.m_Muendung.m_Ausfuehrung.m_strWert = "Haube \"H1\"";
 }
 
-}  // namespace exch14
+}  // namespace exchange_support

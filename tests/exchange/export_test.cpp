@@ -16,27 +16,28 @@
 
 namespace {
 
-class Ausgabe : public exch14::Umgebung {
+class Ausgabe : public exchange_support::Umgebung {
  protected:
   void SetUp() override {
     Umgebung::SetUp();
-    runs13::LadeBeispielBrennstoffe();
+    run_support::LadeBeispielBrennstoffe();
     plat::SetPrivateTempFolder(Pfad(""));
   }
   void TearDown() override {
     BrennstoffListe.Clear();
+    plat::SetPrivateTempFolder({});
     Umgebung::TearDown();
   }
   // The stove of the sample data on an insulated double-wall chimney, calculated.
   std::unique_ptr<CZenthorDoc> Berechnet() {
-    auto doc = runs13::BaueEinfach(runs13::Kaminofen());
+    auto doc = run_support::BaueEinfach(run_support::Kaminofen());
     doc->OnBerechnung();
     doc->m_Projekt.m_Nummer.m_strWert = "K-8";
     return doc;
   }
   const std::string vorlage_ = std::string(QK_SOURCE_DIR) + "/resources/tabelle.rtf";
-  runs13::MeldungsScope meldungsScope_;
-  runs13::OberflaechenScope ui_;
+  run_support::MeldungsScope meldungsScope_;
+  run_support::OberflaechenScope ui_;
 };
 
 TEST_F(Ausgabe, CalculatedInstallationTagTextMatchesGolden) {
@@ -44,17 +45,17 @@ TEST_F(Ausgabe, CalculatedInstallationTagTextMatchesGolden) {
   ASSERT_TRUE(doc->m_bBerechnet);
   std::string text;
   WriteSystemDescription(*doc, text);
-  exch14::VergleicheGolden("calculated_stove.tag", text);
+  exchange_support::VergleicheGolden("calculated_stove.tag", text);
 }
 
 TEST_F(Ausgabe, RtfTableMatchesGolden) {
   // The input lines of the fixed installation: no physics in the golden file, only the table.
-  auto doc = exch14::NeuesDokument();
-  exch14::FuelleEinfacheAnlage(*doc);
+  auto doc = exchange_support::NeuesDokument();
+  exchange_support::FuelleEinfacheAnlage(*doc);
   doc->m_bBerechnet = 1;
   const auto rtf = ExportRtfTable(*doc, vorlage_);
   ASSERT_TRUE(rtf.has_value());
-  exch14::VergleicheGolden("single_occupancy.rtf", *rtf);
+  exchange_support::VergleicheGolden("single_occupancy.rtf", *rtf);
 }
 
 TEST_F(Ausgabe, RtfTableOfACalculationFillsEveryBlock) {
@@ -71,7 +72,7 @@ TEST_F(Ausgabe, RtfTableOfACalculationFillsEveryBlock) {
 }
 
 TEST_F(Ausgabe, RtfTableNeedsACalculationAndATemplate) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   EXPECT_FALSE(ExportRtfTable(*doc, vorlage_).has_value());
   auto berechnet = Berechnet();
   EXPECT_FALSE(ExportRtfTable(*berechnet, Pfad("fehlt.rtf")).has_value());
@@ -115,7 +116,7 @@ TEST_F(Ausgabe, MailAttachesReportAndOnRequestTheCalculation) {
   std::string format;
   const MailBerichtExport bericht = [&](CZenthorDoc&, const std::string& f, const std::string& datei, std::string*) {
     format = f;
-    exch14::SchreibeDatei(datei, "%PDF-1.4 test");
+    exchange_support::SchreibeDatei(datei, "%PDF-1.4 test");
     return true;
   };
   plat::MailMessage gesendet;
@@ -130,7 +131,7 @@ TEST_F(Ausgabe, MailAttachesReportAndOnRequestTheCalculation) {
   ASSERT_EQ(gesendet.attachments.size(), 2u);
   EXPECT_EQ(gesendet.attachments[0].displayName, "Haus.PDF");
   EXPECT_EQ(gesendet.attachments[1].displayName, "Haus.JX1");
-  EXPECT_EQ(exch14::LiesDatei(gesendet.attachments[1].path), doc->SpeichereBytes());
+  EXPECT_EQ(exchange_support::LiesDatei(gesendet.attachments[1].path), doc->SpeichereBytes());
   ASSERT_EQ(gesendet.to.size(), 1u);
   EXPECT_EQ(gesendet.to[0].address, "SMTP:berg@example.org");
   EXPECT_EQ(gesendet.to[0].name, "Herr Berg");
@@ -143,7 +144,7 @@ TEST_F(Ausgabe, MailAttachesReportAndOnRequestTheCalculation) {
 
   // No: only the report, the calculation file is removed; another format is used as it stands;
   // no recipient without an address.
-  exch14::SchreibeDatei(Pfad("qk13384.INI"), "[eMail]\nFormat=rtf\n");
+  exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[eMail]\nFormat=rtf\n");
   plat::FlushProfileCache();
   doc->m_Projekt.m_EEmail.m_strWert.clear();
   EXPECT_EQ(OnFileSendMail(*doc, "Haus.JX1", bericht, [] { return false; }, senden), plat::MailStatus::Handed);
@@ -156,7 +157,7 @@ TEST_F(Ausgabe, MailAttachesReportAndOnRequestTheCalculation) {
 }
 
 TEST_F(Ausgabe, MailFailuresAreReportedAndAFormatIsNeverAPath) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   const MailBerichtExport scheitert = [](CZenthorDoc&, const std::string&, const std::string&, std::string* f) {
     *f = "kein Drucker";
     return false;
@@ -168,7 +169,7 @@ TEST_F(Ausgabe, MailFailuresAreReportedAndAFormatIsNeverAPath) {
   EXPECT_FALSE(gefragt);
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "") || !std::filesystem::exists(Pfad("Haus.JX1")));
   const MailBerichtExport ok = [](CZenthorDoc&, const std::string&, const std::string& d, std::string*) {
-    exch14::SchreibeDatei(d, "x");
+    exchange_support::SchreibeDatei(d, "x");
     return true;
   };
   EXPECT_EQ(OnFileSendMail(*doc, "Haus.JX1", ok, [] { return false; },
@@ -179,7 +180,7 @@ TEST_F(Ausgabe, MailFailuresAreReportedAndAFormatIsNeverAPath) {
                            }),
             plat::MailStatus::Failed);
   EXPECT_NE(meldungen_.find("Nachricht senden"), std::string::npos) << meldungen_;
-  exch14::SchreibeDatei(Pfad("qk13384.INI"), "[eMail]\nFormat=../../x\n");
+  exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[eMail]\nFormat=../../x\n");
   plat::FlushProfileCache();
   EXPECT_EQ(MailBerichtFormat(), "PDF");
 }

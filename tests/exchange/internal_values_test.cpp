@@ -19,11 +19,11 @@ namespace {
 // Stage indices of the chimney top, in the order the run calculates the stages.
 enum { ALLE_VL, ALLE_TL, EINZELN_VL, EINZELN_TL, MAXU_VL, MAXU_TL, TEMPERATUR };
 
-class InterneWerte : public exch14::Umgebung {
+class InterneWerte : public exchange_support::Umgebung {
  protected:
   void SetUp() override {
     Umgebung::SetUp();
-    runs13::LadeBeispielBrennstoffe();
+    run_support::LadeBeispielBrennstoffe();
   }
   void TearDown() override {
     BrennstoffListe.Clear();
@@ -36,7 +36,7 @@ class InterneWerte : public exch14::Umgebung {
   // stage indices are those the run gives such an installation; every heat generator holds one
   // record per state whose actual mass flow tells the state it belongs to.
   std::unique_ptr<CZenthorDoc> VonHandBerechnet() {
-    auto doc = runs13::BaueMehrfach(3);
+    auto doc = run_support::BaueMehrfach(3);
     doc->m_AufBau.m_Betriebsart.m_nWert = 1;
     EXPECT_TRUE(doc->m_AufBau.m_Einstellung[1].Gueltig(1, 0));
     doc->m_AufBau.m_Einstellung[1].At(1, 0).m_nWert = 1;
@@ -61,7 +61,7 @@ class InterneWerte : public exch14::Umgebung {
   }
   static constexpr int kZustaende = 9;
   const std::string vorlage_ = std::string(QK_SOURCE_DIR) + "/resources/tabelle.rtf";
-  runs13::MeldungsScope meldungsScope_;
+  run_support::MeldungsScope meldungsScope_;
 };
 
 std::vector<const CAusgabeZeile*> Zeilen(const CObjektArray& liste) {
@@ -165,14 +165,14 @@ TEST_F(InterneWerte, RtfTableOfAMultipleOccupancyMatchesGolden) {
   auto doc = VonHandBerechnet();
   const auto rtf = ExportRtfTable(*doc, vorlage_);
   ASSERT_TRUE(rtf.has_value());
-  exch14::VergleicheGolden("multiple_occupancy_internal_values.rtf", *rtf);
+  exchange_support::VergleicheGolden("multiple_occupancy_internal_values.rtf", *rtf);
 }
 
 // A calculated installation: every column holds the chain's record of its case's state.
 TEST_F(InterneWerte, ColumnsOfACalculationShowTheirStates) {
-  exch14::SchreibeDatei(Pfad("qk13384.INI"), "[Global]\nMaxIteration=40\n");
+  exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[Global]\nMaxIteration=40\n");
   plat::FlushProfileCache();
-  auto doc = runs13::BaueMehrfach(3);
+  auto doc = run_support::BaueMehrfach(3);
   doc->OnBerechnung();
   ASSERT_TRUE(doc->m_bBerechnet);
   ASSERT_NE(doc->m_Sauger.m_bAktiv, 0);

@@ -36,8 +36,8 @@ class Steuerung {
   plat::DynLib lib_;
 };
 
-class Projektbibliothek : public exch14::Umgebung {};
-class Portal : public exch14::Umgebung {};
+class Projektbibliothek : public exchange_support::Umgebung {};
+class Portal : public exchange_support::Umgebung {};
 
 TEST_F(Projektbibliothek, SaveHandsTheCalculationOverAndClearsTheModifiedMark) {
   Steuerung test("ProjectDLL.dll");
@@ -46,7 +46,7 @@ TEST_F(Projektbibliothek, SaveHandsTheCalculationOverAndClearsTheModifiedMark) {
   AustauschModus().berechnungId = 7;
   std::string fehler;
   ASSERT_TRUE(StarteProjektDatenbankModus(&fehler)) << fehler;
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->SetModifiedFlag(true);
   ASSERT_TRUE(SpeichereInProjektDatenbank(*doc, false, &fehler)) << fehler;
   EXPECT_FALSE(doc->IsModified());
@@ -70,7 +70,7 @@ TEST_F(Projektbibliothek, SaveWithoutTheLibraryReportsAndKeepsTheModifiedMark) {
   std::string fehler;
   EXPECT_FALSE(StarteProjektDatenbankModus(&fehler));
   EXPECT_NE(fehler.find("ProjectDLL"), std::string::npos) << fehler;
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->SetModifiedFlag(true);
   fehler.clear();
   EXPECT_FALSE(SpeichereInProjektDatenbank(*doc, true, &fehler));
@@ -81,7 +81,7 @@ TEST_F(Projektbibliothek, SaveWithoutTheLibraryReportsAndKeepsTheModifiedMark) {
 TEST_F(Projektbibliothek, ImportLoadsAWholeCalculationOrRefusesADamagedOne) {
   Steuerung test("ProjectDLL.dll");
   ASSERT_TRUE(StarteProjektDatenbankModus());
-  auto quelle = exch14::NeuesDokument();
+  auto quelle = exchange_support::NeuesDokument();
   quelle->m_Projekt.m_Nummer.m_strWert = "aus der Bibliothek";
   const std::string bytes = quelle->SpeichereBytes();
   test.F<void(const unsigned char*, std::size_t)>("TestSetzeBerechnung")(
@@ -113,7 +113,7 @@ TEST_F(Projektbibliothek, StructureImportChecksTheLibrarysAnswers) {
   ASSERT_TRUE(StarteProjektDatenbankModus());
   std::string pfad, fehler;
   {
-    auto doc = exch14::NeuesDokument();
+    auto doc = exchange_support::NeuesDokument();
     ASSERT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), 1) << fehler;
     EXPECT_EQ(doc->m_Projekt.m_EName1.m_strWert, "Herr Berg");
     EXPECT_EQ(doc->m_Projekt.m_Nummer.m_strWert, "P-2024-17");
@@ -128,13 +128,13 @@ TEST_F(Projektbibliothek, StructureImportChecksTheLibrarysAnswers) {
   {
     // A library that answers 100000 occupancies is refused before anything uses the count.
     test.F<void(int)>("TestSetzeModus")(1);
-    auto doc = exch14::NeuesDokument();
+    auto doc = exchange_support::NeuesDokument();
     EXPECT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), -1);
     EXPECT_NE(fehler.find("100000"), std::string::npos) << fehler;
   }
   {
     test.F<void(int)>("TestSetzeModus")(2);  // Start refuses
-    auto doc = exch14::NeuesDokument();
+    auto doc = exchange_support::NeuesDokument();
     const int stopps = test.F<int()>("TestStoppAufrufe")();
     EXPECT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), 0);
     EXPECT_EQ(test.F<int()>("TestStoppAufrufe")(), stopps + 1);
@@ -177,7 +177,7 @@ TEST_F(Portal, ImportWithoutHeatGeneratorLookupReportsTheFilter) {
   test.F<void(const char*, int)>("TestSetzeProjektDaten")("<ZARVWEB NAME=\"Berg\" WRZNR=5>", 1);
   AustauschModus().portal = true;
   AustauschModus().portalProjektId = "P-1";
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   EXPECT_FALSE(ImportZarvWeb(*doc));
   EXPECT_NE(meldungen_.find("WRZNR = 5 Finde DB nicht"), std::string::npos) << meldungen_;
   EXPECT_EQ(doc->m_Projekt.m_EName1.m_strWert, " Berg ");  // an absent salutation is taken as empty
@@ -186,7 +186,7 @@ TEST_F(Portal, ImportWithoutHeatGeneratorLookupReportsTheFilter) {
 
 TEST_F(Portal, NoProjectDataAsksTheProgramToEnd) {
   Steuerung test("_ZarvWEB.dll");
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   EXPECT_FALSE(ImportZarvWeb(*doc));
   EXPECT_EQ(beendet_, 2);  // once for the missing data, once after the failed check
 }
@@ -219,12 +219,12 @@ TEST_F(Portal, ResultLinesAreGroupedAndStopWhenTheLibrarySaysSo) {
 TEST_F(Portal, HandOverWritesTheFileRunsTheTenderProgramAndRemovesIt) {
   AustauschModus().portalProjektId = "P-2024_7";
   plat::SetProgramFolder(Pfad(""));
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   const std::string datei = PortalUebergabeDatei("P-2024_7");
   std::string inhalt;
   AustauschHooks().starteUndWarte = [&](const std::vector<std::string>& argv, const std::string& ordner, std::string*) {
     gestartet_.push_back(argv);
-    inhalt = exch14::LiesDatei(datei);
+    inhalt = exchange_support::LiesDatei(datei);
     EXPECT_EQ(ordner, plat::ProgramFolder());
     return true;
   };
@@ -239,7 +239,7 @@ TEST_F(Portal, HandOverWritesTheFileRunsTheTenderProgramAndRemovesIt) {
 
 TEST_F(Portal, AProjectIdThatIsNoPlainIdNeverReachesAFileOrACommand) {
   plat::SetProgramFolder(Pfad(""));
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   for (const char* id : {"../../etc/x", "a b", "\"><X>", "-x", ""}) {
     AustauschModus().portalProjektId = id;
     std::string fehler;
@@ -255,7 +255,7 @@ TEST_F(Portal, TransferSendsCalculationResultsAndHandsOver) {
   AustauschModus().portal = true;
   AustauschModus().portalProjektId = "P9";
   ASSERT_TRUE(PortalBibliothek().Laden());
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->SetModifiedFlag(true);
   OnTransferCalculation(*doc);
   EXPECT_EQ(test.F<std::size_t()>("TestBerechnungGroesse")(), doc->SpeichereBytes().size());
@@ -292,11 +292,11 @@ namespace {
 
 // The structure import looks every heat generator the library names up in the program's
 // heat-generator table (the sample table of the build) by manufacturer, type, fuel and output.
-class StrukturImportTabelle : public exch14::Umgebung {
+class StrukturImportTabelle : public exchange_support::Umgebung {
  protected:
   void SetUp() override {
     Umgebung::SetUp();
-    ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+    ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
     ASSERT_TRUE(tabelle_.IstOffen());
     ASSERT_TRUE(StarteProjektDatenbankModus());
   }
@@ -304,8 +304,8 @@ class StrukturImportTabelle : public exch14::Umgebung {
     BrennstoffListe.Clear();
     Umgebung::TearDown();
   }
-  exch14::BeispielWaermeTabelle tabelle_;
-  runs13::MeldungsScope meldungen_;
+  exchange_support::BeispielWaermeTabelle tabelle_;
+  run_support::MeldungsScope meldungen_;
 };
 
 TEST_F(StrukturImportTabelle, KnownApplianceTakesTheTablesFiringData) {
@@ -314,7 +314,7 @@ TEST_F(StrukturImportTabelle, KnownApplianceTakesTheTablesFiringData) {
   ASSERT_GE(gas, 0);
   test.F<void(const char*, const char*, int, double)>("TestSetzeWrz")("Thermowerk Lindner", "Lindner Condens WB 20",
                                                                      gas, 20.0);
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   std::string pfad, fehler;
   ASSERT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), 1) << fehler;
   EXPECT_TRUE(meldungen_.texte.empty());
@@ -335,7 +335,7 @@ TEST_F(StrukturImportTabelle, KnownApplianceTakesTheTablesFiringData) {
 
 TEST_F(StrukturImportTabelle, UnknownApplianceIsReportedAndMarkedFaulty) {
   Steuerung test("ProjectDLL.dll");  // answers "Nordwerk" "NW 24", which the table does not hold
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   std::string pfad, fehler;
   ASSERT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), 1) << fehler;
   ASSERT_EQ(meldungen_.texte.size(), 1u);
@@ -353,7 +353,7 @@ TEST_F(StrukturImportTabelle, FuelOutsideTheFuelListIsRefused) {
   for (int brennstoff : {BrennstoffListe.Anzahl(), 70000}) {
     test.F<void(const char*, const char*, int, double)>("TestSetzeWrz")("Thermowerk Lindner", "Lindner Condens WB 20",
                                                                        brennstoff, 20.0);
-    auto doc = exch14::NeuesDokument();
+    auto doc = exchange_support::NeuesDokument();
     std::string pfad, fehler;
     const int stopps = test.F<int()>("TestStoppAufrufe")();
     EXPECT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), -1) << brennstoff;

@@ -11,7 +11,7 @@
 
 namespace {
 
-class Projektimport : public exch14::Umgebung {};
+class Projektimport : public exchange_support::Umgebung {};
 
 TEST(PlzOrt, SplitAtTheFirstBlank) {
   struct Fall {
@@ -31,15 +31,15 @@ TEST(PlzOrt, SplitAtTheFirstBlank) {
 }
 
 TEST_F(Projektimport, ExchangeFileFillsTheDocumentAndIsDeleted) {
-  exch14::SchreibeDatei(Pfad("qk13384.INI"), "[Global]\nDatPfad=" + Pfad("daten") + "\n");
+  exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[Global]\nDatPfad=" + Pfad("daten") + "\n");
   plat::FlushProfileCache();
-  exch14::SchreibeDatei(Pfad("Zenthor.txt"),
-                        "[Liegenschaft]\nKd-Nr=../../K 17\nStraße=Talweg 3\nOrt=79100 Freiburg\n"
-                        "[Eigentümer]\nAnrede=Frau\nName=Sommer\nStraße=Bergweg 1\nOrt=Titisee\nZusatz=OG\n"
-                        "[Abgasanlage]\nBetriebsart=Überdruck\nHinterlüftung=Gegenstrom\n"
-                        "[Feuerstätte-1]\nHersteller=Nordtherm\nTyp=NT 18\nQN=18,5\nBrennstoff=Heizöl\n");
+  exchange_support::SchreibeDatei(Pfad("Zenthor.txt"),
+                                  "[Liegenschaft]\nKd-Nr=../../K 17\nStraße=Talweg 3\nOrt=79100 Freiburg\n"
+                                  "[Eigentümer]\nAnrede=Frau\nName=Sommer\nStraße=Bergweg 1\nOrt=Titisee\nZusatz=OG\n"
+                                  "[Abgasanlage]\nBetriebsart=Überdruck\nHinterlüftung=Gegenstrom\n"
+                                  "[Feuerstätte-1]\nHersteller=Nordtherm\nTyp=NT 18\nQN=18,5\nBrennstoff=Heizöl\n");
   AustauschModus().datenPfad = Pfad("");
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   std::string pfad, fehler;
   ASSERT_EQ(ImportProjectDLL(*doc, pfad, &fehler), ProjektImport::Austauschdatei);
   const CProjekt& p = doc->m_Projekt;
@@ -65,13 +65,14 @@ TEST_F(Projektimport, ExchangeFileFillsTheDocumentAndIsDeleted) {
 }
 
 TEST_F(Projektimport, MissingExchangeFileKeepsDefaultsAndExactComparisons) {
-  exch14::SchreibeDatei(Pfad("Zenthor.txt"), "[Abgasanlage]\nBetriebsart=überdruck\nHinterlüftung=Gleichstrom\n");
-  auto doc = exch14::NeuesDokument();
+  exchange_support::SchreibeDatei(Pfad("Zenthor.txt"),
+                                  "[Abgasanlage]\nBetriebsart=überdruck\nHinterlüftung=Gleichstrom\n");
+  auto doc = exchange_support::NeuesDokument();
   std::string pfad;
   ImportiereAustauschdatei(*doc, Pfad(""), pfad);
   EXPECT_EQ(doc->m_AufBau.m_Betriebsart.m_nWert, 0);  // the comparison is exact
   EXPECT_EQ(doc->m_AufBau.GetAnordnung(), 0x10000120u);
-  auto leer = exch14::NeuesDokument();
+  auto leer = exchange_support::NeuesDokument();
   ImportiereAustauschdatei(*leer, Pfad("gibt_es_nicht"), pfad);
   EXPECT_EQ(leer->m_Projekt.m_EName1.m_strWert, " ");
   EXPECT_EQ(leer->m_AufBau.GetAnordnung(), 0x10000000u);
@@ -109,9 +110,9 @@ std::string ModulDatei(int version, const char* hersteller = "Nordwerk", const c
 }
 
 TEST_F(Projektimport, ModuleFileFillsTheFirstModules) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   const std::string bytes = ModulDatei(CZenthorDoc::DATEI_VERSION);
-  exch14::SchreibeDatei(Pfad("modul.dat"), bytes);
+  exchange_support::SchreibeDatei(Pfad("modul.dat"), bytes);
   std::string fehler;
   ASSERT_TRUE(LoadFromFile(*doc, Pfad("modul.dat"), &fehler)) << fehler;
   EXPECT_EQ(doc->m_Projekt.m_Nummer.m_strWert, "M-1");
@@ -122,11 +123,11 @@ TEST_F(Projektimport, ModuleFileFillsTheFirstModules) {
 // The heat generator of a module file is looked up in the program's heat-generator table by its
 // identifying data, and takes the table's firing data.
 TEST_F(Projektimport, ModuleFileApplianceIsLookedUpInTheTable) {
-  ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
-  exch14::BeispielWaermeTabelle tabelle;
+  ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
+  exchange_support::BeispielWaermeTabelle tabelle;
   ASSERT_TRUE(tabelle.IstOffen());
-  runs13::MeldungsScope meldungen;
-  auto doc = exch14::NeuesDokument();
+  run_support::MeldungsScope meldungen;
+  auto doc = exchange_support::NeuesDokument();
   std::string fehler;
   ASSERT_TRUE(LoadFromBytes(*doc, ModulDatei(CZenthorDoc::DATEI_VERSION, "Thermowerk Lindner", "Lindner Condens WB 20",
                                              CTabBrst::FindBrennstoff(0), 20.0),
@@ -138,7 +139,7 @@ TEST_F(Projektimport, ModuleFileApplianceIsLookedUpInTheTable) {
   EXPECT_DOUBLE_EQ(w.m_MVL.m_dWert, 0.00944);  // sample table WAERMEDB, appliance WE-0002
   EXPECT_DOUBLE_EQ(w.m_TwVL.m_dWert, 65.0);
   // An appliance the table does not hold is reported; its identity stays as read.
-  auto doc2 = exch14::NeuesDokument();
+  auto doc2 = exchange_support::NeuesDokument();
   ASSERT_TRUE(LoadFromBytes(*doc2, ModulDatei(CZenthorDoc::DATEI_VERSION), "modul.dat", &fehler)) << fehler;
   ASSERT_EQ(meldungen.texte.size(), 1u);
   EXPECT_NE(meldungen.texte[0].find("Nordwerk"), std::string::npos) << meldungen.texte[0];
@@ -147,7 +148,7 @@ TEST_F(Projektimport, ModuleFileApplianceIsLookedUpInTheTable) {
 }
 
 TEST_F(Projektimport, MissingDamagedOrNewerModuleFileFailsCleanly) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->m_Projekt.m_Nummer.m_strWert = "unverändert";
   std::string fehler;
   EXPECT_FALSE(LoadFromFile(*doc, Pfad("fehlt.dat"), &fehler));

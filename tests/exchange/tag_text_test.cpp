@@ -10,7 +10,7 @@
 
 namespace {
 
-using exch14::Umgebung;
+using exchange_support::Umgebung;
 
 class TagText : public Umgebung {};
 
@@ -31,11 +31,11 @@ TEST_F(TagText, NoDocumentGivesTheEmptyAnswer) {
 }
 
 TEST_F(TagText, SingleOccupancyMatchesGoldenAndReadsBack) {
-  auto doc = exch14::NeuesDokument();
-  exch14::FuelleEinfacheAnlage(*doc);
+  auto doc = exchange_support::NeuesDokument();
+  exchange_support::FuelleEinfacheAnlage(*doc);
   std::string text;
   WriteSystemDescription(*doc, text);
-  exch14::VergleicheGolden("single_occupancy.tag", text);
+  exchange_support::VergleicheGolden("single_occupancy.tag", text);
 
   // One line, and every value reads back through the tag reader as an intact structure.
   EXPECT_EQ(text.find_first_of("\r\n\t"), std::string::npos);
@@ -105,8 +105,8 @@ TEST_F(TagText, SingleOccupancyMatchesGoldenAndReadsBack) {
 }
 
 TEST_F(TagText, NumbersUseAPointWhateverTheLocale) {
-  auto doc = exch14::NeuesDokument();
-  exch14::FuelleEinfacheAnlage(*doc);
+  auto doc = exchange_support::NeuesDokument();
+  exchange_support::FuelleEinfacheAnlage(*doc);
   std::string vorher, nachher;
   WriteSystemDescription(*doc, vorher);
   const std::string alt = std::setlocale(LC_NUMERIC, nullptr);
@@ -132,7 +132,7 @@ TEST_F(TagText, TypeAndAirFlueFlagFollowTheStructure) {
       {0, 0, 0x10010030, "KONV", "NEIN"},
       {0, 1, 0x10010030, "FU", "NEIN"},
   };
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   for (const Fall& f : faelle) {
     doc->m_AufBau.m_Betriebsart.m_nWert = static_cast<std::int16_t>(f.betriebsart);
     doc->m_AufBau.m_NassTrocken.m_nWert = static_cast<std::int16_t>(f.nass);
@@ -148,7 +148,7 @@ TEST_F(TagText, TypeAndAirFlueFlagFollowTheStructure) {
 }
 
 TEST_F(TagText, DocumentWithoutChimneySectionWritesNone) {
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->m_SKopf.m_pVorgaenger = nullptr;
   doc->SetzeSchornAnzahl(0);
   ASSERT_EQ(doc->m_arrSchorn.GetSize(), 0);
@@ -181,7 +181,7 @@ TEST_F(TagText, MultipleOccupancyListsOccupanciesUpToTheFirstEmptyOne) {
   doc->BuildStructureMulti();
   std::string text;
   WriteSystemDescription(*doc, text);
-  exch14::VergleicheGolden("multiple_occupancy.tag", text);
+  exchange_support::VergleicheGolden("multiple_occupancy.tag", text);
 
   std::vector<std::string> belegungen;
   int abschnitte = 0, verbs = 0, wrz = 0;
@@ -210,7 +210,7 @@ TEST_F(TagText, OutletDesignBecomesTheSectionsAttachment) {
   };
   const Fall faelle[] = {{0, nullptr}, {32, nullptr}, {13, "REGENHAUBE"}, {33, "AUFSATZ"}, {34, "LASAUFSATZ"},
                          {17, "UNBEKANNT"}};
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   CMuendung& m = doc->m_SKopf.m_Muendung;
   m.m_Ausfuehrung.m_strWert = "Aufsatz \"A\"";
   doc->m_SKopf.m_nAufsatz = 99;

@@ -47,7 +47,7 @@ TEST_F(ProductSystemTest, SystemLookupsByNumberLeavePrimarySelected) {
   } cases[] = {
       {1, 0.0006, false, "Edelstahl-Innenrohr starr 0,6 mm", 45.0},
       {24, 0.0005, true, "EDELROHR LAS Verbindungsstück konzentrisch", 90.0},
-      {52430, 0.0005, true, "ZIRO-Plus LAS", 45.0},
+      {52405, 0.0005, true, "ZIRO-Plus LAS", 45.0},
       {51744, 0.0311, false, "Verbindungsstück doppelwandig, 30 mm Dämmung", 90.0},
       {99999, 0.0, false, "", 0.0},  // no such system
   };
@@ -70,7 +70,7 @@ TEST_F(ProductSystemTest, FindBezeichnungMatchesTheWholeDesignationOnly) {
   EXPECT_EQ(bauart_->m_SYSNR.Long(), 52410);  // not "ZIRO Unterdruck (mit Dämmung)"
   EXPECT_EQ(rec, bauart_->RecNo());
   ASSERT_TRUE(bauart_->FindBezeichnung("ZIRO Unterdruck (mit Dämmung)"));
-  EXPECT_EQ(bauart_->m_SYSNR.Long(), 52411);
+  EXPECT_EQ(bauart_->m_SYSNR.Long(), 52407);
 
   // the beginning of a designation, an empty one and quotes of every kind find nothing and
   // never break the query
@@ -95,7 +95,7 @@ TEST_F(ProductSystemTest, SystemsNamedByTheProgramHaveTheirMeaning) {
   ASSERT_TRUE(Go(52410));
   EXPECT_FALSE(bauart_->m_PUE.Bool());
   EXPECT_LT(bauart_->m_TMAX.Double(), 200.0 + 1e-9);
-  ASSERT_TRUE(Go(52411));
+  ASSERT_TRUE(Go(52407));
   EXPECT_GT(bauart_->m_TMAX.Double(), 200.0);
   EXPECT_TRUE(bauart_->FindBezeichnung("ZIRO Unterdruck (mit Dämmung)"));
   // DOLVEX: a single-walled chimney (allowed by a setting only)

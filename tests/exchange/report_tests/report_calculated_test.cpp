@@ -17,18 +17,18 @@ class BerechneteAnlageTest : public BerichtTest {
  protected:
   void SetUp() override {
     BerichtTest::SetUp();
-    runs13::LadeBeispielBrennstoffe();
+    run_support::LadeBeispielBrennstoffe();
   }
   void TearDown() override {
     BrennstoffListe.Clear();
     BerichtTest::TearDown();
   }
-  runs13::OberflaechenScope ui_;
+  run_support::OberflaechenScope ui_;
 };
 
 
 TEST_F(BerechneteAnlageTest, SingleOccupancyInEveryFormat) {
-  auto doc = runs13::BaueEinfach(runs13::OelStahl());
+  auto doc = run_support::BaueEinfach(run_support::OelStahl());
   FuelleProjekt(*doc);
   doc->OnBerechnung();
   if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the sample installation did not calculate: " << meldungen_;
@@ -58,7 +58,7 @@ TEST_F(BerechneteAnlageTest, SingleOccupancyInEveryFormat) {
 // so the printed relation is true whenever the verdict says so.
 TEST_F(BerechneteAnlageTest, OverpressureProofPrintsTheRelationItChecks) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext missing";
-  auto doc = runs13::BaueEinfach(runs13::GasBrennwert());
+  auto doc = run_support::BaueEinfach(run_support::GasBrennwert());
   FuelleProjekt(*doc);
   doc->OnBerechnung();
   if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the sample installation did not calculate: " << meldungen_;
@@ -71,7 +71,7 @@ TEST_F(BerechneteAnlageTest, OverpressureProofPrintsTheRelationItChecks) {
 }
 
 TEST_F(BerechneteAnlageTest, MultipleOccupancyInEveryFormat) {
-  auto doc = runs13::BaueMehrfach(2);
+  auto doc = run_support::BaueMehrfach(2);
   FuelleProjekt(*doc);
   doc->OnBerechnung();
   if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the multiple occupancy did not calculate: " << meldungen_;

@@ -1,13 +1,14 @@
 // Number formatting and parsing without the locale, rounding like the original C runtime.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdarg>
 #include <climits>
+#include <clocale>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -324,13 +325,22 @@ class GermanLocale : public ::testing::Test {
     const std::string dir = ::testing::TempDir() + "qk_locale";
     const std::string cmd = "test -d '" + dir + "/de_DE.UTF-8' || mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
                             "/de_DE.UTF-8' >/dev/null 2>&1";
+    localeDir_ = dir;
     if (std::system(cmd.c_str()) == 0) {
       ::setenv("LOCPATH", dir.c_str(), 1);
       if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return;
     }
     GTEST_SKIP() << "no German locale available";
   }
-  void TearDown() override { std::setlocale(LC_ALL, "C"); }
+  void TearDown() override {
+    std::setlocale(LC_ALL, "C");
+    if (!localeDir_.empty()) {
+      ::unsetenv("LOCPATH");
+      std::error_code ec;
+      std::filesystem::remove_all(localeDir_, ec);
+    }
+  }
+  std::string localeDir_;  // the locale built for this test, removed afterwards
 };
 
 TEST_F(GermanLocale, FormattingAndParsingIgnoreTheLocale) {

@@ -1,7 +1,7 @@
-// Installations for the calculation-run tests and benchmarks: the fuel list from the sample fuel
-// table and the sample installations. A single occupancy is linked by hand in the order the
-// structure building links it (top <- chimney <- connecting piece <- heat generator); a multiple
-// occupancy goes through the structure building.
+// Sample installations for the calculation-run tests and the benchmarks: the fuel list from the
+// sample fuel table and the sample installations. A single occupancy is linked by hand in the order
+// the structure building links it (top <- chimney <- connecting piece <- heat generator); a
+// multiple occupancy goes through the structure building.
 #pragma once
 
 #include <algorithm>
@@ -21,7 +21,7 @@
 #define QK_SOURCE_DIR "."
 #endif
 
-namespace runs13 {
+namespace run_support {
 
 // The general fuel list (kind 0: rows with FLAG_A) read from the sample table's source, so the
 // calculations use the same EN 13384-1 coefficients as the program's sample data.
@@ -290,4 +290,4 @@ inline Einfach Kaminofen() {  // log-wood stove on an insulated double-wall chim
   return e;
 }
 
-}  // namespace runs13
+}  // namespace run_support

@@ -1,0 +1,59 @@
+// The recomputation after every edit of a tender: every section's sum run, which prices each of
+// its lines. Goal: 10 sections of 50 lines under 100 µs. The drawing run at the end of a take-over
+// prices every line once more before the sum runs; it is measured beside it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "tender/model/application.h"
+#include "tender/model/tender_document.h"
+
+namespace {
+
+// The tender of the benchmarks: sections of priced lines with supplements and discounts.
+void Fuellen(CVELKDoc& doc, int abschnitte, int zeilen) {
+  doc.MwstSatz.m_dWert = 19.0;
+  doc.Projektrabatt.m_dWert = -2.0;
+  for (int s = 0; s < abschnitte; ++s) {
+    auto abschnitt = std::make_unique<CVelkAbschnitt>();
+    abschnitt->Nummer.m_nWert = s + 1;
+    abschnitt->Rabatt.m_dWert = s % 3 == 0 ? 5.0 : -3.0;
+    for (int i = 0; i < zeilen; ++i) {
+      auto a = std::make_unique<CVelkArtikel>();
+      a->Bezeichnung1.m_strWert = "Rohr";
+      a->EP.m_dWert = 10.0 + i * 1.37;
+      a->ListeEUR = a->EP.m_dWert;
+      a->ListeDM = a->EP.m_dWert * 1.95583;
+      a->Menge.m_dWert = i % 7;
+      a->Zuschlag.m_dWert = i % 4;
+      a->Rabatt.m_dWert = i % 5 * 2.5;
+      a->Rabatt2.m_dWert = i % 3;
+      abschnitt->Artikel.push_back(std::move(a));
+    }
+    doc.Abschnitte.push_back(std::move(abschnitt));
+  }
+}
+
+void BM_SummenNachEingabe(benchmark::State& state) {
+  CVELKApp app;
+  CVELKDoc doc;
+  Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    doc.BerechneSummen();
+    benchmark::DoNotOptimize(doc.Abschnitte.front()->Preis.m_dWert);
+  }
+}
+BENCHMARK(BM_SummenNachEingabe)->Args({10, 50})->Unit(benchmark::kMicrosecond);
+
+void BM_Zeichnen(benchmark::State& state) {
+  CVELKApp app;
+  CVELKDoc doc;
+  Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    app.Zeichnen(0);
+    benchmark::DoNotOptimize(doc.Abschnitte.front()->Preis.m_dWert);
+  }
+}
+BENCHMARK(BM_Zeichnen)->Args({10, 50})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,100 @@
+# Fails when a library includes a header of a folder above it. Run as a CTest test:
+#   cmake -DROOT=<source folder> -P CheckLayering.cmake
+#
+# The libraries stand in two chains over a common base, each folder including only itself and what
+# stands below it:
+#   platform < foundation < calc < document < exchange < app < shell   (tagtext < calc as well)
+#   platform, foundation, tagtext < tender/articledb < tender/model < tender/exchange
+#   tender/model < extension
+# Files directly in tender/ (the shared library's glue) may include every tender folder. bench/,
+# fuzz/ and tools/ sit on top of everything but never include a test header. A folder that is not
+# in the table is not checked; the table names folders before they exist, so a new one is covered
+# as soon as it has files. Only quoted includes that start with a folder name count ("calc/x.h");
+# <...> and includes relative to the file's own folder are left alone.
+
+set(base platform foundation tagtext)
+set(qk_chain ${base} calc document exchange app shell)
+set(tender_chain ${base} tender/articledb tender/model tender/exchange)
+
+# may_<layer>: what a file of <layer> may include.
+set(may_platform platform)
+set(may_foundation platform foundation)
+set(may_tagtext platform tagtext)
+set(may_calc platform foundation tagtext calc)
+set(may_document ${may_calc} document)
+set(may_exchange ${may_document} exchange)
+set(may_app ${may_exchange} app)
+set(may_shell ${may_app} shell)
+set(may_tender/articledb ${base} tender/articledb)
+set(may_tender/model ${may_tender/articledb} tender/model)
+set(may_tender/exchange ${may_tender/model} tender/exchange)
+set(may_tender ${may_tender/exchange} tender)
+set(may_extension ${may_tender/model} extension)
+set(top ${qk_chain} tender extension bench fuzz tools)
+set(may_bench ${top})
+set(may_fuzz ${top})
+set(may_tools ${top})
+set(layers platform foundation tagtext calc document exchange app shell
+           tender/articledb tender/model tender/exchange tender extension bench fuzz tools)
+
+# The layer of a path relative to ROOT ("tender/model/x.h" -> tender/model, "calc/x.h" -> calc).
+function(layer_of path out)
+  string(REGEX MATCH "^[^/]+" first "${path}")
+  set(result "${first}")
+  if(first STREQUAL "tender" AND path MATCHES "^tender/([^/]+)/")
+    set(result "tender/${CMAKE_MATCH_1}")
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# TRUE when `inc` (a layer) is in the list `allowed`, where an entry also covers its sub-folders.
+function(is_allowed inc allowed out)
+  set(ok FALSE)
+  foreach(a ${allowed})
+    string(LENGTH "${a}/" n)
+    string(SUBSTRING "${inc}/" 0 ${n} head)
+    if(inc STREQUAL a OR head STREQUAL "${a}/")
+      set(ok TRUE)
+    endif()
+  endforeach()
+  set(${out} ${ok} PARENT_SCOPE)
+endfunction()
+
+set(known ${layers} tests)
+set(bad "")
+set(checked 0)
+foreach(dir ${layers})
+  if(NOT IS_DIRECTORY ${ROOT}/${dir})
+    continue()
+  endif()
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.hpp ${ROOT}/${dir}/*.cpp)
+  foreach(f ${files})
+    layer_of("${f}" own)
+    # A sub-folder of tender/ that has a row of its own is checked there, not as tender/.
+    if(NOT own STREQUAL dir)
+      continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(line ${lines})
+      string(REGEX MATCH "\"([^\"]+)\"" m "${line}")
+      set(target "${CMAKE_MATCH_1}")
+      layer_of("${target}" inc)
+      string(REGEX MATCH "^[^/]+" incFirst "${inc}")
+      list(FIND known ${incFirst} k)
+      if(k EQUAL -1)
+        continue()
+      endif()
+      is_allowed("${inc}" "${may_${own}}" ok)
+      if(NOT ok)
+        list(APPEND bad "${f} (${own}) includes \"${target}\" (${inc})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(bad)
+  string(REPLACE ";" "\n  " text "${bad}")
+  message(FATAL_ERROR "includes of a folder above the including one:\n  ${text}")
+endif()
+message(STATUS "layering holds in ${checked} files")

@@ -1,0 +1,3 @@
+# The tender file's section record with its lines, at every format version (tender files come
+# from other users and other programs).
+qk_fuzz(fuzz_tender_section ${CMAKE_CURRENT_LIST_DIR}/fuzz_tender_section.cpp DEPS velkcore)

@@ -1,0 +1,250 @@
+#include "tender/articledb/tender_database.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/database.h"
+#include "foundation/db_structure_upgrade.h"
+#include "foundation/strings.h"
+#include "platform/text/text.h"
+#include "tender/articledb/article_tables.h"
+#include "tender/articledb/database_folder.h"
+
+namespace db = plat::dbase;
+
+namespace {
+
+constexpr unsigned kIdsTabelleOhne = 30704;
+
+}  // namespace
+
+// --- ADRESSE -------------------------------------------------------------------------------------
+
+const CTabLayout& CTabVelkAdresse::Layout() {
+  static const CTabLayout layout{"ADRESSE",
+                                 {{"MATCH", 'C', 10, 0},
+                                  {"NAME1", 'C', 50, 0},
+                                  {"NAME2", 'C', 50, 0},
+                                  {"NAME1_SOUN", 'C', 4, 0},
+                                  {"STRASSE", 'C', 50, 0},
+                                  {"PLZ", 'C', 10, 0},
+                                  {"ORT", 'C', 50, 0},
+                                  {"LAND", 'C', 50, 0},
+                                  {"TELEFON", 'C', 50, 0},
+                                  {"TELEFAX", 'C', 50, 0},
+                                  {"ANSPRECH", 'C', 50, 0},
+                                  {"BEMERKUNG", 'M', 10, 0},
+                                  {"EMAIL", 'C', 50, 0},
+                                  {"URL", 'C', 50, 0},
+                                  {"DUMMY", 'M', 10, 0},
+                                  {"HANDY", 'C', 15, 0},
+                                  {"KUNDENNR", 'C', 50, 0}},
+                                 {{"PRIMARY", "MATCH"}, {"SOUND", "NAME1_SOUN"}},
+                                 "PRIMARY",
+                                 true,
+                                 true};
+  return layout;
+}
+
+CTabVelkAdresse::CTabVelkAdresse(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
+  const bool neu = FindTableFile(path).empty();
+  Construct(path);
+  m_bIndexNeu = IsOpen() && (neu || IndexRebuilt());
+}
+
+// --- ZNTANWENDER ---------------------------------------------------------------------------------
+
+const CTabLayout& CTabVelkAnwender::Layout() {
+  static const CTabLayout layout{"ZNTANWENDER",
+                                 {{"SNR", 'C', 16, 0},
+                                  {"NAME1", 'C', 50, 0},
+                                  {"NAME2", 'C', 50, 0},
+                                  {"STRASSE", 'C', 50, 0},
+                                  {"PLZORT", 'C', 50, 0},
+                                  {"TEL", 'C', 20, 0},
+                                  {"FAX", 'C', 20, 0},
+                                  {"HANDY", 'C', 20, 0},
+                                  {"EMAIL", 'C', 50, 0},
+                                  {"WWW", 'C', 30, 0},
+                                  {"NAME3", 'C', 50, 0}},
+                                 {},
+                                 "",
+                                 false,
+                                 true};
+  return layout;
+}
+
+CTabVelkAnwender::CTabVelkAnwender(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
+  Construct(path);
+}
+
+// --- PLZORT --------------------------------------------------------------------------------------
+
+const CTabLayout& CVelkTabPlzOrt::Layout() {
+  static const CTabLayout layout{"PLZORT",
+                                 {{"PLZ", 'C', 10, 0},
+                                  {"ORT", 'C', 50, 0},
+                                  {"LAND", 'C', 50, 0},
+                                  {"GEOH", 'N', 5, 0},
+                                  {"HAND", 'L', 1, 0}},
+                                 {{"PLZ", "PLZ"}, {"KEYORT", "UPPER(LEFT(ORT,1))"}},
+                                 "PLZ"};
+  return layout;
+}
+
+CVelkTabPlzOrt::CVelkTabPlzOrt(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
+  Construct(path);
+}
+
+bool CVelkTabPlzOrt::SeekPlz(const std::string& plz) {
+  if (plz.empty() || plz.size() > static_cast<std::size_t>(m_PLZ.Length())) return false;
+  SelectTag("PLZ");
+  // The key padded to the field width compares the whole postcode.
+  const std::string key = PadArtNr(plz, m_PLZ.Length());
+  for (int rc = Seek(key); rc == db::kSuccess; rc = SeekNext(key))
+    if (!Data()->Deleted() && Str4ToCString(m_PLZ) == plz) return true;
+  return false;
+}
+
+bool CVelkTabPlzOrt::NextPlz(const std::string& plz) {
+  const std::string key = PadArtNr(plz, m_PLZ.Length());
+  for (int rc = SeekNext(key); rc == db::kSuccess; rc = SeekNext(key))
+    if (!Data()->Deleted() && Str4ToCString(m_PLZ) == plz) return true;
+  return false;
+}
+
+bool CVelkTabPlzOrt::FillComboBox(const std::string& plz, std::string& ort, CTabListSink& list) {
+  list.ResetContent();
+  for (bool found = SeekPlz(plz); found; found = NextPlz(plz)) list.AddString(Str4ToCString(m_ORT));
+  if (!ort.empty() || list.GetCount() == 0) return false;
+  ort = list.GetText(0);
+  list.SetCurSel(0);
+  return true;
+}
+
+double CVelkTabPlzOrt::LookupPlz(const std::string& plz, const std::string& ort, std::string* land) {
+  if (land) land->clear();
+  for (bool found = SeekPlz(plz); found; found = NextPlz(plz)) {
+    if (Str4ToCString(m_ORT) != ort) continue;
+    if (land) *land = Str4ToCString(m_LAND);
+    return m_GEOH.Double();
+  }
+  return kNichtGefunden;
+}
+
+// --- BEMERKUN ------------------------------------------------------------------------------------
+
+std::string CTabVelkBemerkung::GetText(const std::string& key) {
+  std::string text;
+  if (!IsOpen()) return text;
+  SelectTag({});
+  for (int rc = Top(); rc == db::kSuccess; rc = Skip(1))
+    if (!Data()->Deleted() && Str4ToCString(m_MATCH) == key) text = m_BEMERKUNG.MemoText();
+  return text;
+}
+
+// --- CVELKDatenbank ------------------------------------------------------------------------------
+
+CVELKDatenbank::CVELKDatenbank() : m_strOrdner(ReadVelkDbOrdner().ordner) {}
+
+CVELKDatenbank::~CVELKDatenbank() { DeleteTables(); }
+
+void CVELKDatenbank::DeleteTables() {
+  m_pAdresse = nullptr;
+  m_pBemerkung = nullptr;
+  m_pAnwender = nullptr;
+  m_pPlzOrt = nullptr;
+  m_adresse.reset();
+  m_bemerkung.reset();
+  m_anwender.reset();
+  m_plzOrt.reset();
+}
+
+void CVELKDatenbank::Report(const std::string& table) {
+  // The table base has shown why the table did not open; this records that the program goes on
+  // without it (errorText), for the caller's summary.
+  m_bNichtVerfuegbar = true;
+  Fail(db::kErrOpen, FormatString(kIdsTabelleOhne, {m_strOrdner + "/" + table}), false);
+}
+
+CVelkDbOpenResult CVELKDatenbank::OpenDatabase() {
+  CVelkDbOpenResult result;
+  DeleteTables();
+  m_bNichtVerfuegbar = false;
+  std::error_code ec;
+  std::filesystem::create_directories(m_strOrdner, ec);
+
+  {
+    CModifyDBStruk upgrade(*this);
+    const bool rebuilt = upgrade.Modify(GetAdressePfad(), CTabVelkAdresse::Layout().fields,
+                                        &CTabVelkAdresse::Layout().tags);
+    m_adresse = std::make_unique<CTabVelkAdresse>(*this, GetAdressePfad());
+    if (rebuilt && m_adresse->IsOpen()) m_adresse->m_bIndexNeu = true;
+  }
+  m_pAdresse = m_adresse.get();
+  if (!m_adresse->IsOpen()) {
+    Report("ADRESSE");
+    result.fehlend.emplace_back("ADRESSE");
+  }
+  {
+    CModifyDBStruk upgrade(*this);
+    const std::vector<db::TagDef> keineTags;
+    upgrade.Modify(GetAnwenderPfad(), CTabVelkAnwender::Layout().fields, &keineTags);
+  }
+  m_anwender = std::make_unique<CTabVelkAnwender>(*this, GetAnwenderPfad());
+  m_pAnwender = m_anwender.get();
+  if (!m_anwender->IsOpen()) {
+    Report("ZNTANWENDER");
+    result.fehlend.emplace_back("ZNTANWENDER");
+  }
+  m_plzOrt = std::make_unique<CVelkTabPlzOrt>(*this, m_strOrdner + "/PLZORT");
+  m_pPlzOrt = m_plzOrt.get();
+  if (!m_plzOrt->IsOpen()) {
+    Report("PLZORT");
+    result.fehlend.emplace_back("PLZORT");
+  }
+  return result;
+}
+
+bool CVELKDatenbank::OpenAdresse(bool open) {
+  if (!open) {
+    m_pAdresse = nullptr;
+    m_adresse.reset();
+    return false;
+  }
+  if (!m_adresse) {
+    m_adresse = std::make_unique<CTabVelkAdresse>(*this, GetAdressePfad());
+    m_pAdresse = m_adresse.get();
+    if (!m_adresse->IsOpen()) Report("ADRESSE");
+  }
+  if (m_adresse->IsOpen() && m_adresse->m_bIndexNeu) {
+    m_adresse->m_bIndexNeu = false;
+    RebuildSoundex();
+  }
+  return m_adresse->IsOpen();
+}
+
+bool CVELKDatenbank::OpenBemerkung(bool open) {
+  if (!open) {
+    m_pBemerkung = nullptr;
+    m_bemerkung.reset();
+    return false;
+  }
+  if (!m_bemerkung) {
+    m_bemerkung = std::make_unique<CTabVelkBemerkung>(*this, m_strOrdner + "/BEMERKUN");
+    m_pBemerkung = m_bemerkung.get();
+    if (!m_bemerkung->IsOpen()) Report("BEMERKUN");
+  }
+  return m_bemerkung->IsOpen();
+}
+
+void CVELKDatenbank::RebuildSoundex() {
+  if (!m_adresse || !m_adresse->IsOpen()) return;
+  m_adresse->SelectTag({});
+  for (int rc = m_adresse->Top(); rc == db::kSuccess; rc = m_adresse->Skip(1)) {
+    m_adresse->m_NAME1_SOUN.Assign(CDatenbank::NamePhoneticKey(Str4ToCString(m_adresse->m_NAME1)));
+    m_adresse->Flush();
+  }
+  m_adresse->Reindex();
+  m_adresse->SelectTag("PRIMARY");
+}

@@ -1,0 +1,80 @@
+#include "tender/model/application.h"
+
+#include <stdexcept>
+
+#include "foundation/strings.h"
+#include "platform/profile/profile.h"
+#include "platform/rtf/rtf.h"
+#include "tender/articledb/article_database.h"
+#include "tender/model/tender_document.h"
+
+namespace {
+
+// The one application object of the process. It lives in libvelkcore.so, so the program and the
+// extension library see the same registration.
+CVELKApp* g_app = nullptr;
+
+}  // namespace
+
+CVELKApp::CVELKApp() : m_pDaBa(std::make_unique<CDaBa>()), m_pAnsicht(std::make_unique<CVelkAnsicht>()) {
+  if (g_app) throw std::logic_error("the tender program has one application object");
+  g_app = this;
+  m_strWaehrung1 = LoadString(16);
+}
+
+CVELKApp::~CVELKApp() {
+  if (g_app == this) g_app = nullptr;
+}
+
+CVELKApp* CVELKApp::Get() { return g_app; }
+
+std::string CVELKApp::ChangeINI(const std::string& profileName) {
+  const std::string path = plat::ProgramFolder() + "/" + profileName + "_qk.INI";
+  plat::SetProfileFile(path);
+  return path;
+}
+
+void CVELKApp::SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht) {
+  m_pAnsicht = ansicht ? std::move(ansicht) : std::make_unique<CVelkAnsicht>();
+}
+
+std::string CVELKApp::GetTempPathA() const {
+  try {
+    return plat::PrivateTempFolder() + "/";
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string CVELKApp::RTFinText(const std::string& rtf) const { return plat::rtf::RTFinText(rtf); }
+
+namespace velk {
+
+CVELKDoc* Dokument() {
+  CVELKApp* app = CVELKApp::Get();
+  return app ? app->m_pDoc : nullptr;
+}
+
+CDaBa* Datenbank() {
+  CVELKApp* app = CVELKApp::Get();
+  return app ? &app->Datenbank() : nullptr;
+}
+
+int FormatVersion() {
+  const CVELKApp* app = CVELKApp::Get();
+  return app ? app->m_nFormatVersion : kFormatVersion;
+}
+
+std::string PlainFileName(const std::string& path) {
+  std::string name;
+  for (unsigned char c : path) {
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) continue;
+    name += static_cast<char>(c);
+  }
+  // Removing one ".." can join two dots into a new one ("....", ".../."), so repeat.
+  for (std::string::size_type p; (p = name.find("..")) != std::string::npos;) name.erase(p, 2);
+  if (name == ".") name.clear();
+  return name;
+}
+
+}  // namespace velk

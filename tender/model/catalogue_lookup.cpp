@@ -1,0 +1,48 @@
+#include "tender/model/catalogue_lookup.h"
+
+#include "tender/articledb/article_database.h"
+#include "tender/model/application.h"
+#include "tender/model/article_line.h"
+
+namespace velk {
+
+namespace {
+
+CARTIKEL* ArtikelTabelle() {
+  CDaBa* db = Datenbank();
+  return db && db->m_pArtikel && db->m_pArtikel->IsOpen() ? db->m_pArtikel : nullptr;
+}
+
+std::string SystemText(int sysNr) {
+  CDaBa* db = Datenbank();
+  return db && db->m_pSystems && db->m_pSystems->IsOpen() ? db->m_pSystems->GetSystemText(sysNr) : std::string();
+}
+
+}  // namespace
+
+void KatalogdatenErgaenzen(CVelkArtikel& a) {
+  if (a.SysNr.m_nWert > 0 && a.Durchm.m_nWert != 0) return;
+  CARTIKEL* tab = ArtikelTabelle();
+  if (!tab || tab->SeekArtNr(a.ArtNr.m_strWert) != 0) return;
+  if (a.SysNr.m_nWert <= 0) {
+    a.SysNr.m_nWert = tab->m_SYSNR.Int();
+    a.SysText.m_strWert = SystemText(a.SysNr.m_nWert);
+  }
+  if (a.Durchm.m_nWert == 0) a.Durchm.m_nWert = tab->m_DURCHM.Int();
+}
+
+std::string Warengruppe(int sysNr) {
+  CDaBa* db = Datenbank();
+  return db ? db->LoadWarengruppe(sysNr) : std::string();
+}
+
+bool ArtikelLaden(const std::string& artNr, CVelkArtikel& artikel) {
+  CARTIKEL* tab = ArtikelTabelle();
+  if (!tab || tab->SeekArtNr(artNr) != 0) return false;
+  CVelkArtikelDaten daten;
+  tab->ToVelkArtikel(daten);
+  artikel.Uebernehmen(daten);
+  return true;
+}
+
+}  // namespace velk

@@ -1,0 +1,1 @@
+#include "tests/document/document_fixture.h"

@@ -1,0 +1,1 @@
+#include "tender/exchange/tender_text.h"

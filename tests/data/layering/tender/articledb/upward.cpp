@@ -1,0 +1,1 @@
+#include "tender/model/position.h"

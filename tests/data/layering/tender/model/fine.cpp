@@ -1,0 +1,2 @@
+#include "tender/articledb/article.h"
+#include "tagtext/quarn_string.h"
