@@ -72,8 +72,7 @@ CZenthorDoc::~CZenthorDoc() {
     plat::WriteProfileString("Global", "LstPrj", m_strPfad.c_str());
   m_pOptiE.reset();
   m_pOptiM.reset();
-  delete m_pStatusFenster;
-  m_pStatusFenster = nullptr;
+  m_pStatusFenster.reset();
 }
 
 void CZenthorDoc::LiesProfil() {

@@ -407,7 +407,7 @@ class CZenthorDoc : public CDokumentAbfrage {
   // Registers the recalculation of older calculated files with the loading (once per process).
   static void RegistriereNeuberechnung();
 
-  CBerechnungsStatus* m_pStatusFenster = nullptr;  // status window, owned while a multiple run lasts
+  std::unique_ptr<CBerechnungsStatus> m_pStatusFenster;  // status window while a multiple run lasts
   COptiDokument m_OptiDok;  // the optimisers' view of the modules (filled by RunOptimization)
 
   // --- members in declared order ---

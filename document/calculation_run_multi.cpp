@@ -258,11 +258,10 @@ void CZenthorDoc::RunCalculation() {
   struct Fenster {
     CZenthorDoc& d;
     ~Fenster() {
-      delete d.m_pStatusFenster;
-      d.m_pStatusFenster = nullptr;
+      d.m_pStatusFenster.reset();
     }
   } fenster{*this};
-  if (Ui().erzeugeStatusFenster) m_pStatusFenster = Ui().erzeugeStatusFenster(m_bQuerschnittReihe ? 376 : 355).release();
+  if (Ui().erzeugeStatusFenster) m_pStatusFenster = Ui().erzeugeStatusFenster(m_bQuerschnittReihe ? 376 : 355);
   g.BerechneLuftdaten();
   m_pWurzel->NeuSummieren();
 

@@ -148,8 +148,7 @@ void CZenthorDoc::OnBerechnung() {
         if (!AbschnitteEingeschwungen(-1)) MeldeAbgebrochen(1);
       } catch (int code) {
         // The user's stop (2) says nothing; a module that found no computable state (1) says so.
-        delete m_pStatusFenster;
-        m_pStatusFenster = nullptr;
+        m_pStatusFenster.reset();
         m_bBerechnet = 0;
         SetBerechnet(0);
         m_bQuerschnittReihe = 0;
