@@ -71,7 +71,8 @@ CZenthorApp::CVoreinstellungen CZenthorApp::LiesDokumentVoreinstellungen() {
   v.kondensation = static_cast<int>(ForwardDocumentQuery(40, 0, 0));
   v.gaskonstante = static_cast<int>(ForwardDocumentQuery(DQ_GASKONSTANTE, 0, 0));
   v.schichten = static_cast<int>(ForwardDocumentQuery(DQ_WANDSCHICHTEN, 0, 0));
-  v.en13384a3 = GetEN13384A3();
+  const CZenthorDoc* doc = FindeAntwortDokument();
+  v.en13384a3 = doc != nullptr ? doc->GetEN13384A3() : 0;
   return v;
 }
 
@@ -82,7 +83,7 @@ void CZenthorApp::UebernehmeVoreinstellungen(const CVoreinstellungen& v) {
   ForwardDocumentQuery(77, v.schichten, 0);
   ForwardDocumentQuery(DQ_RECHENKERN, v.variante, 0);
   ForwardDocumentQuery(93, 0, 0);
-  SetEN13384A3(v.en13384a3 != 0 ? 1 : 0);
+  if (CZenthorDoc* doc = FindeAntwortDokument()) doc->SetEN13384A3(v.en13384a3);
   PostCommand(40005);
 }
 
@@ -186,11 +187,7 @@ std::string ErgebnisZusammenfassung(CZenthorDoc& doc) {
     zeile("  Abgastemperatur an der Mündung " + plat::FormatFixed(r.Tob, 1) + " °C, mittlere Geschwindigkeit " +
           plat::FormatFixed(r.Wm, 2) + " m/s");
   }
-  // The overall verdict asks the document through the numbered queries.
-  CZenthorDoc* vorher = CZenthorDoc::GetAktivesDokument();
-  CZenthorDoc::SetAktivesDokument(&doc);
   const int gesamt = kopf.GetGesamtErgebnis();
-  CZenthorDoc::SetAktivesDokument(vorher);
   zeile(std::string("Gesamtergebnis: ") + (gesamt ? "Die Abgasanlage ist funktionssicher." :
                                                     "Die Abgasanlage ist nicht funktionssicher."));
   return s;

@@ -17,6 +17,7 @@
 #include "foundation/tab_heat_generators.h"
 #include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
+#include "foundation/value_context.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
@@ -45,15 +46,27 @@ std::string Kuerze(std::string s, std::size_t n) {
 const char* const CZenthorApp::ANWENDER_SCHLUESSEL[ANWENDER_FELDER] = {
     "Name1", "Name2", "Name3", "Strasse", "PLZOrt", "TEL", "FAX", "Handy", "eMail", "WWW"};
 
-CZenthorApp::CZenthorApp() : m_Dde(*this) { g_pApp = this; }
+CZenthorApp::CZenthorApp() : m_Dde(*this) {
+  g_pApp = this;
+  // The values the user edits belong to the document the program answers for: they read and
+  // clear its calculated state.
+  RegisterCalculatedFlagHooks({[this] {
+                                 CZenthorDoc* d = FindeAntwortDokument();
+                                 return d != nullptr && d->BerechnetHaken().isCalculated();
+                               },
+                               [this] {
+                                 if (CZenthorDoc* d = FindeAntwortDokument()) d->BerechnetHaken().clearCalculated();
+                               }});
+}
 
 CZenthorApp::~CZenthorApp() {
   if (m_bDdeGestartet) DestroyDdeServer();
-  for (CZenthorDoc* d : m_arrDokumente)
-    if (CZenthorDoc::GetAktivesDokument() == d) CZenthorDoc::SetAktivesDokument(nullptr);
   m_arrDokumente.clear();
   m_arrEigene.clear();
-  if (g_pApp == this) g_pApp = nullptr;
+  if (g_pApp == this) {
+    g_pApp = nullptr;
+    UnregisterCalculatedFlagHooks();
+  }
 }
 
 CZenthorApp* CZenthorApp::Get() { return g_pApp; }
@@ -257,13 +270,10 @@ void CZenthorApp::RemoveDocument(CZenthorDoc* doc) {
 
 void CZenthorApp::SetCurrentDocument(CZenthorDoc* doc) {
   m_pAktDokument = doc;
-  if (doc) CZenthorDoc::SetAktivesDokument(doc);
 }
 
 void CZenthorApp::CloseDocument(CZenthorDoc* doc) {
   RemoveDocument(doc);
-  if (CZenthorDoc::GetAktivesDokument() == doc)
-    CZenthorDoc::SetAktivesDokument(m_arrDokumente.empty() ? nullptr : m_arrDokumente.back());
   for (auto it = m_arrEigene.begin(); it != m_arrEigene.end(); ++it) {
     if (it->get() == doc) {
       m_arrEigene.erase(it);

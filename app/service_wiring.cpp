@@ -8,7 +8,6 @@
 
 #include "app/application.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "exchange/batch_run.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/installation_tag_text.h"
@@ -46,7 +45,6 @@ std::string DateiStand(const std::string& pfad) {
 }
 
 bool Berechne(CZenthorDoc& doc, std::string& fehler) {
-  CAktivesDokumentWaehrend aktiv(doc);
   doc.OnBerechnung();
   if (!doc.m_bBerechnet) fehler = "Die Berechnung wurde nicht abgeschlossen.";
   return doc.m_bBerechnet != 0;
@@ -57,18 +55,15 @@ bool Berechne(CZenthorDoc& doc, std::string& fehler) {
 void VerdrahteStandardDienste(CAppDienste& d) {
   d.auftragGelesen = UebertrageAuftrag;
   d.anlagenText = [](CZenthorDoc& doc) {
-    CAktivesDokumentWaehrend aktiv(doc);
     return DdeAnlagenAntwort(&doc);
   };
   d.berechne = Berechne;
   d.exportiereBericht = [](CZenthorDoc& doc, const std::string& format, const std::string& datei,
                            std::string& fehler) {
-    CAktivesDokumentWaehrend aktiv(doc);
     return ExportiereBericht(doc, format, datei, &fehler) == 0;
   };
   // "/p" prints on the default printer, "/pt" on the named one; the job never opens a dialog.
   d.druckeBericht = [](CZenthorDoc& doc, const std::string& drucker, std::string& fehler) {
-    CAktivesDokumentWaehrend aktiv(doc);
     CZntPrint job;
     const int modus = drucker.empty() ? CZntPrint::MODUS_STANDARDDRUCKER : CZntPrint::MODUS_DRUCKERNAME;
     if (job.Print(modus, doc, drucker, {}, {}) == 0) return true;
@@ -99,7 +94,6 @@ void VerdrahteStandardDienste(CAppDienste& d) {
   };
 
   d.dateiLaden = [](CZenthorDoc& doc, const CKommandoAuftrag& a, std::string& fehler) {
-    CAktivesDokumentWaehrend aktiv(doc);
     if (!LoadFromFile(doc, a.m_strDatei, &fehler)) return false;
     std::string rechenFehler;
     Berechne(doc, rechenFehler);  // an installation that does not calculate stays open for the user
@@ -107,7 +101,6 @@ void VerdrahteStandardDienste(CAppDienste& d) {
   };
   d.portalImport = [](CZenthorDoc& doc, const CKommandoAuftrag& a, std::string& fehler) {
     UebertrageAuftrag(a);
-    CAktivesDokumentWaehrend aktiv(doc);
     if (ImportZarvWeb(doc)) return true;
     fehler = "Das Projekt des Portals konnte nicht übernommen werden.";
     return false;

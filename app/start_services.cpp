@@ -4,8 +4,9 @@
 #include <locale.h>
 #include <sys/stat.h>
 
+#include "app/application.h"
 #include "app/command_line.h"
-#include "calc/document_query.h"
+#include "document/calc_document.h"
 #include "foundation/strings.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
@@ -64,7 +65,12 @@ CDokumentEndung DokumentEndungFuerVorgabe(int vorgabe) {
 
 bool AngebotImMenue() { return plat::GetProfileInt("VELK", "VELK", 0) != 0; }
 
-bool AngebotAktiv() { return GetBerechnet() != 0; }
+bool AngebotAktiv() {
+  // The tender belongs to the document the program answers for: it must hold a calculation.
+  const CZenthorApp* app = CZenthorApp::Get();
+  const CZenthorDoc* doc = app != nullptr ? app->FindeAntwortDokument() : nullptr;
+  return doc != nullptr && doc->GetBerechnet() != 0;
+}
 
 void EntferneMenueEintrag(std::vector<int>& ids, std::size_t pos) {
   if (pos >= ids.size()) return;

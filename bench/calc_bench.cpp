@@ -18,6 +18,7 @@ namespace {
 
 // A document that answers what the sections ask.
 struct Umgebung {
+  CDokumentKontext dokument;
   CAufBauE aufbau;
   CSKopf kopf;
   double laenge = 0.0, schritt = 0.4, luftA = 40.0, luftB = 40.0;
@@ -36,7 +37,8 @@ struct Umgebung {
     BrennstoffListe.Add(gas);
     aufbau.m_Grunddaten.BerechneLuftdaten();
     kopf.m_pAufBau = &aufbau;
-    SetDocumentQueryHandler([this](int code, std::intptr_t a1, std::intptr_t) -> std::intptr_t {
+    aufbau.SetzeDokument(&dokument);  // the modules working for the structure ask this document
+    dokument.m_Antworten = [this](int code, std::intptr_t a1, std::intptr_t) -> std::intptr_t {
       switch (code) {
         case DQ_SKOPF: return reinterpret_cast<std::intptr_t>(&kopf);
         case DQ_AUFBAU: return reinterpret_cast<std::intptr_t>(&aufbau);
@@ -47,10 +49,9 @@ struct Umgebung {
         case DQ_DINKORREKTUR: return 1;
         default: return 0;
       }
-    });
-    SetBetriebszustandFlags(BZ_VOLLLAST);
+    };
+    dokument.SetBetriebszustandFlags(BZ_VOLLLAST);
   }
-  ~Umgebung() { SetDocumentQueryHandler(nullptr); }
 };
 
 void Kessel(CWaerme& w, CAufBauE& aufbau) {
@@ -147,9 +148,9 @@ void BM_KetteVerbSchorn(benchmark::State& state) {
   CModul::HaengeAn(wurzel, &v);
   CModul::HaengeAn(wurzel, &w);
   u.kopf.NeuSummieren();
-  SetBetriebszustandIndex(-1);
+  u.dokument.SetBetriebszustandIndex(-1);
   u.kopf.BerechneBaum();
-  SetBetriebszustandIndex(0);
+  u.dokument.SetBetriebszustandIndex(0);
   for (auto _ : state) benchmark::DoNotOptimize(u.kopf.BerechneBaum());
 }
 BENCHMARK(BM_KetteVerbSchorn);

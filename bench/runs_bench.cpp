@@ -22,7 +22,6 @@ void BM_Einfach(benchmark::State& state) {
     doc->CalculateSingle();
     benchmark::DoNotOptimize(doc->m_SKopf.GetErgebnisAnzahl());
   }
-  CZenthorDoc::SetAktivesDokument(nullptr);
 }
 BENCHMARK(BM_Einfach)->Unit(benchmark::kMicrosecond);
 
@@ -38,7 +37,6 @@ void BM_Mehrfach(benchmark::State& state) {
     benchmark::DoNotOptimize(doc->m_SKopf.m_nStufenIndex[0]);
   }
   state.SetComplexityN(state.range(0));
-  CZenthorDoc::SetAktivesDokument(nullptr);
 }
 BENCHMARK(BM_Mehrfach)->Arg(2)->Arg(4)->Arg(8)->Complexity()->Unit(benchmark::kMillisecond);
 
@@ -57,7 +55,6 @@ void BM_Querschnittsreihe(benchmark::State& state) {
     doc->CalculateSingle();
     benchmark::DoNotOptimize(doc->m_arrQuerschnittErgebnisse.size());
     state.PauseTiming();
-    CZenthorDoc::SetAktivesDokument(nullptr);
     doc.reset();
     state.ResumeTiming();
   }

@@ -119,6 +119,11 @@ void CWRZKennlinieFaktoren::SetParameter(int typ, double wert) {
   BerechneFaktoren();
 }
 
+void CWRZKennlinie::SetzeDokument(CDokumentAbfrage* dokument) {
+  CDokumentTeil::SetzeDokument(dokument);
+  for (CWRZKennlinieFaktoren& satz : m_Satz) satz.SetzeDokument(dokument);
+}
+
 void CWRZKennlinieFaktoren::BerechneFaktoren() {
   for (int i = 0; i < 3; ++i) m_Mit[i].m_dWert = m_Ohne[i].m_dWert = 0.0;
   for (CWDouble& b : m_B) b.m_dWert = 0.0;
@@ -245,7 +250,10 @@ CWRZKennlinie::CWRZKennlinie() {
   m_Art.m_nWert = -1;
 }
 
-CWRZKennlinie::CWRZKennlinie(const CWRZKennlinie& other) : CWRZKennlinie() { *this = other; }
+CWRZKennlinie::CWRZKennlinie(const CWRZKennlinie& other) : CWRZKennlinie() {
+  *this = other;
+  SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+}
 
 CWRZKennlinie& CWRZKennlinie::operator=(const CWRZKennlinie& o) {
   if (this == &o) return *this;

@@ -11,13 +11,14 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/document_query.h"
 #include "foundation/object.h"
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
 
 // One curve set: T = y0 + y1·x^y2 (with and without thermal steady state) [°C] and
 // Pw = b0 + b1·x + b2·x² + b3·x³ + b4·x⁴ [Pa].
-class CWRZKennlinieFaktoren : public CObject {
+class CWRZKennlinieFaktoren : public CObject, public CDokumentTeil {
  public:
   CWRZKennlinieFaktoren();
   CWRZKennlinieFaktoren(const CWRZKennlinieFaktoren& other) = default;
@@ -58,7 +59,7 @@ class CWRZKennlinieFaktoren : public CObject {
   std::int32_t m_nFlag = 0;
 };
 
-class CWRZKennlinie : public CQUARNBase, public CObject {
+class CWRZKennlinie : public CQUARNBase, public CObject, public CDokumentTeil {
  public:
   enum { SATZ_AUS = 0, SATZ_VOLLLAST = 1, SATZ_TEILLAST = 2, SATZ_EINSTELLWERT = 3 };
 
@@ -86,6 +87,9 @@ class CWRZKennlinie : public CQUARNBase, public CObject {
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
+
+  // Links the curves and their sets to the document whose switches they read.
+  void SetzeDokument(CDokumentAbfrage* dokument) override;
 
   CWRZKennlinieFaktoren m_Satz[4];  // out of operation, full load, part load, set value
   std::int32_t m_nSchluessel = 0;   // category << 16 | fuel number

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/document_query.h"
 #include "foundation/object.h"
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
@@ -26,7 +27,7 @@ class Archive;
 
 class CObjektArray;
 
-class CGrunddaten : public CObject, public CQUARNBase {
+class CGrunddaten : public CObject, public CQUARNBase, public CDokumentTeil {
  public:
   // Keys of the preset table, in the order of the profile keys "Tl%d" .. "Tub%d".
   enum Vorgabe { V_TL, V_TL_NEB, V_TUO, V_TUO_F, V_TUL, V_TUL_F, V_TUU, V_TUU_F, V_TUH, V_TUB, V_ANZAHL };
@@ -73,7 +74,7 @@ class CGrunddaten : public CObject, public CQUARNBase {
 
   // --- record operations of the document ---
   // The record's part of the calculation document in the layout of the stored file version
-  // (GetDokumentVersion while loading; everything while storing).
+  // (the archive's document version while loading; everything while storing).
   void Serialize(plat::Archive& ar) override;
   // Compares every stored number and proposal mark (the computed pressures 1 and 2 are not stored).
   bool operator==(const CGrunddaten& other) const;

@@ -20,7 +20,7 @@ void CGrunddaten::Ausgabe(int& zeile, CObjektArray& liste) {
     w.Texte(LoadString(text), {werte[0].GetShortText(), werte[1].GetShortText(), werte[2].GetShortText()},
             werte[0].GetEinheitName());
   };
-  const auto* aufbau = reinterpret_cast<const CAufBauE*>(QueryDocumentFact(DQ_AUFBAU, 0, 0));
+  const auto* aufbau = Dokument().Aufbau();
   zone(10102, aufbau != nullptr && aufbau->IstNassbetrieb() ? m_Tuo_f : m_Tuo);
   zone(10103, m_Tul);
   zone(10104, m_Tuu);

@@ -22,7 +22,6 @@ namespace {
 // Limits and display units shared by all chimney sections.
 CRohrGrenzen g_Grenzen;
 
-bool Mehrfach() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
 
 }  // namespace
 
@@ -145,7 +144,7 @@ int CSchorn::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     if (m_ZetaLuft.fnPlausi(&unter, fehler)) f = 1;
     text += unter;
   }
-  if (Mehrfach() && m_pAufBau != nullptr && m_nBelegung >= 1 && m_nBelegung <= m_pAufBau->GetBelegAnzahl() &&
+  if (Dokument().IstMehrfach() && m_pAufBau != nullptr && m_nBelegung >= 1 && m_nBelegung <= m_pAufBau->GetBelegAnzahl() &&
       m_pAufBau->m_AbgasAbluft.m_nWert != 0 && m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0) {
     if (PruefeAbluftVentil(&unter, fehler)) f = 1;
     text += unter;
@@ -294,7 +293,7 @@ void CSchorn::GetSeitenTitel(std::string& titel) {
   }
   if (!titel.empty()) return;
   const std::string basis = LoadString(modus == 0 ? 10197 : 10198);
-  if (Mehrfach() || (m_pAufBau != nullptr && m_pAufBau->m_AbsSchorn.m_nWert != 0))
+  if (Dokument().IstMehrfach() || (m_pAufBau != nullptr && m_pAufBau->m_AbsSchorn.m_nWert != 0))
     titel = FormatString(10199, {basis, m_nBelegung});
   else
     titel = basis;
@@ -344,7 +343,7 @@ void CSchorn::SchreibeXml(std::string& text, int art) {
     if (m_pNebenEingang != nullptr) m_pNebenEingang->SchreibeXml(text, 1);
   }
   (void)art;
-  if (!geschlossen && !Mehrfach()) text += "</ABSCHNITT>";
+  if (!geschlossen && !Dokument().IstMehrfach()) text += "</ABSCHNITT>";
 }
 
 std::string CSchorn::GetMasse() {
@@ -414,7 +413,7 @@ int CSchorn::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
   const int nr = ++*cursor;
   CRechnen* a = GetRecord(true, index);
   if (nr >= 5 && a == nullptr) return 0;
-  if (nr >= 8 && Mehrfach()) return 0;
+  if (nr >= 8 && Dokument().IstMehrfach()) return 0;
   label.clear();
   wert.clear();
   einheit.clear();

@@ -117,7 +117,7 @@ bool CSKopf::operator==(const CSKopf& other) const {
 
 const CAufBauE* CSKopf::Aufbau() const {
   if (m_pAufBau != nullptr) return m_pAufBau;
-  return reinterpret_cast<const CAufBauE*>(QueryDocumentFact(DQ_AUFBAU));
+  return Dokument().Aufbau();
 }
 
 double CSKopf::BerechneTL() const {
@@ -144,7 +144,7 @@ std::string CSKopf::GetBezeichnung() { return LoadString(1084); }
 CAbgasZustand* CSKopf::Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
                                  const CAbgasZustand* zweiterEingang, int) {
   if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) == 0) return WerteAus(ein, flags, index, zweiterEingang);
-  if (index == -1) m_pErgebnisMF = std::make_unique<CErgebnis_MF>();
+  if (index == -1) m_pErgebnisMF = std::make_unique<CErgebnis_MF>(m_Dokument.Get());
   m_Zustand = ein != nullptr ? *ein : CAbgasZustand();
   return &m_Zustand;
 }
@@ -162,7 +162,7 @@ CAbgasZustand* CSKopf::Pruefe(const CAbgasZustand*, std::int16_t flags, std::int
   m_Zustand.Zug() = (flags & BZ_MAXZUG) ? 0.0 : -m_Muendung.GetWinddruck();
   // The temperature condition of a multiple occupancy calculated the records with thermal steady
   // state; the check pass has to read those, not the pressure condition's.
-  if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0)
+  if (Dokument().IstMehrfach())
     m_Zustand.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] = QueryDocumentFact(DQ_TEMPERATURBEDINGUNG) != 0 ? 1 : 0;
   m_Zustand.m_nPruefFlags = 1;
   return &m_Zustand;
@@ -403,7 +403,7 @@ int CSKopf::BerechneGesamtMF() const {
 
 int CSKopf::GetGesamtErgebnis() const {
   if (!GetBerechnet()) return 0;
-  if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0) return BerechneGesamtMF();
+  if (Dokument().IstMehrfach()) return BerechneGesamtMF();
   int i = GetHauptErgebnisIndex();
   if (i == -1) i = 0;
   if (i >= GetErgebnisAnzahl() || !m_arrErgebnisse[static_cast<std::size_t>(i)]) return 0;
@@ -574,7 +574,7 @@ void CSKopf::Serialize(plat::Archive& ar) {
     for (int k : {0, 1, 2, 3, 6}) Io(ar, m_nStufenIndex[k]);
     if (ar.IsLoading()) {
       m_pErgebnisMF.reset();
-      if (hatMF == 1) m_pErgebnisMF = std::make_unique<CErgebnis_MF>();
+      if (hatMF == 1) m_pErgebnisMF = std::make_unique<CErgebnis_MF>(m_Dokument.Get());
     }
     if (hatMF == 1) m_pErgebnisMF->Serialize(ar);
     if (DokumentVersionAb(ar, 98))
@@ -605,4 +605,8 @@ void CSKopf::Serialize(plat::Archive& ar) {
     m_Muendung.Serialize(ar);
   else if (ar.IsLoading())
     m_Muendung = CMuendung();
+}
+
+CDokumentAbfrage* CSKopf::DokumentDesBesitzers() const {
+  return m_pAufBau != nullptr ? m_pAufBau->GetDokumentZeiger() : nullptr;
 }

@@ -142,7 +142,7 @@ class CSKopf : public CModul, public CQUARNBase {
   void HtmlStufeWrz(std::string& html, const CErgebnisEintrag& e, int i, int j, int art);
   void HtmlTemperaturMF(std::string& html);
   void HtmlStatistik(int index, std::string& html);
-  static std::string GetFallText(int modus);
+  std::string GetFallText(int modus) const;
 
   // --- output ----------------------------------------------------------------------------------
   void DruckeDaemmung(int& zeile, CObjektArray& liste);
@@ -179,6 +179,8 @@ class CSKopf : public CModul, public CQUARNBase {
   double m_dUnbenutzt = -1.0;     // stored and compared only
   double m_dQuerschnitt = 0.0;    // area of the chimney section under the top [m²]
   std::int32_t m_nQForm = 0;      // shape code of that section
+  // Unlinked, the module answers to the document of its structure.
+  CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;  // structure, not owned
   CAufRaum* m_pAufRaum = nullptr; // installation room, not owned
   void* m_pDoc = nullptr;         // document, not owned

@@ -49,7 +49,7 @@ std::string CSKopf::HtmlZeileId(int labelId, int symbolId, double wert, int zust
   return HtmlZeile(label, symbolId, wert, zustand, einheit);
 }
 
-std::string CSKopf::GetFallText(int modus) {
+std::string CSKopf::GetFallText(int modus) const {
   std::string titel;
   const int code = modus & ~BZ_NEBENLUFT;
   if (code == 1)

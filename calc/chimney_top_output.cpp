@@ -143,7 +143,7 @@ int CSKopf::DefiniereDruckvariablen(int*& cursor, std::string& inhalt, std::stri
 int CSKopf::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                           int skip) {
   if (skip) return 0;
-  if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0) return GetWerteZeileMehrfach(cursor, label, wert, einheit, index);
+  if (Dokument().IstMehrfach()) return GetWerteZeileMehrfach(cursor, label, wert, einheit, index);
   int& c = g_nZeile;
   if (cursor == nullptr) {
     cursor = &g_nZeile;

@@ -139,6 +139,8 @@ const std::string& CVerbLuft::fnGetTopic() const {
 void CVerbLuft::SetzeAufbau(CAufBauE* aufbau) {
   m_pAufBau = aufbau;
   m_pGrunddaten = aufbau != nullptr ? &aufbau->GetGrunddaten() : nullptr;
+  // The duct belongs to the document of the structure it serves.
+  if (aufbau != nullptr && aufbau->GetDokumentZeiger() != nullptr) SetzeDokument(aufbau->GetDokumentZeiger());
 }
 
 // --- copy and compare ---------------------------------------------------------------------------
@@ -488,4 +490,8 @@ void CVerbLuft::Serialize(plat::Archive& ar) {
     if (DokumentVersionAb(ar, 91)) ar >> e->m_dM >> e->m_dV;
     if (DokumentVersionAb(ar, 110)) ar >> e->m_dT >> e->m_dDpX;
   }
+}
+
+CDokumentAbfrage* CVerbLuft::DokumentDesBesitzers() const {
+  return m_pAufBau != nullptr ? m_pAufBau->GetDokumentZeiger() : nullptr;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/document_query.h"
 #include "calc/single_resistances.h"
 #include "foundation/object.h"
 #include "foundation/object_array.h"
@@ -45,7 +46,7 @@ class CVerbLuftWerte : public CObject {
   CWDouble m_ZetaD, m_ZetaA;  // junction coefficients of the straight passage and of the branch
 };
 
-class CVerbLuft : public CObject, public CQUARNBase {
+class CVerbLuft : public CObject, public CQUARNBase, public CDokumentTeil {
  public:
   explicit CVerbLuft(CAufBauE* aufbau = nullptr);
   CVerbLuft(const CVerbLuft&) = delete;
@@ -107,6 +108,8 @@ class CVerbLuft : public CObject, public CQUARNBase {
   CWDouble m_FolgeQuerschnitt;  // air-side inlet area of the module below [m²]
   std::int32_t m_nReserve = 0;  // copied, never stored
   CObjektArray m_Ergebnisse;    // CVerbLuftWerte, one per operating state
+  // Unlinked, the module answers to the document of its structure.
+  CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;         // owner structure, not owned
   CGrunddaten* m_pGrunddaten = nullptr;  // its basic data, not owned
   std::int32_t m_nAktErgebnis = -1;      // current result index

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/chimney_top.h"
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
@@ -20,7 +21,6 @@ namespace {
 // Limits and display units shared by all connecting pieces.
 CRohrGrenzen g_Grenzen;
 
-bool Mehrfach() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void CVerb::InitWerte() {
   m_dVorschlagD = 0.0;
   m_nSystem = plat::GetProfileInt("Global", "HerstellerSysV", 0);
   m_nSystemMantel = plat::GetProfileInt("Global", "HerstellerSysV_S", 0);
-  if (Mehrfach()) g_Grenzen.hMin = 0.0;
+  if (Dokument().IstMehrfach()) g_Grenzen.hMin = 0.0;
   InitRohrWerte(*this, g_Grenzen, false);
   m_r.m_dWert = g_Grenzen.rVor;
   m_QForm.m_nWert = plat::GetProfileInt("VERB", "QFORM", 0);
@@ -59,7 +59,7 @@ const std::string& CVerb::fnGetTopic() const {
 int CVerb::fnWechselEingabe(CWerte* wert) {
   if (wert != &m_L) return CRohr::fnWechselEingabe(wert);
   const double l = m_L.m_dWert;
-  if (!Mehrfach()) m_H.m_dMin = -l;
+  if (!Dokument().IstMehrfach()) m_H.m_dMin = -l;
   m_H.m_dMax = l;
   const std::pair<CWDouble*, CWDouble*> zonen[] = {{&m_fK, &m_LK}, {&m_fF, &m_LF}, {&m_fW, &m_LW}};
   for (auto [anteil, laenge] : zonen) {
@@ -110,7 +110,7 @@ int CVerb::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   }
   PruefeWert(m_L, text, fehler, f);
   m_H.m_dMax = m_L.m_dWert;
-  m_H.m_dMin = CAufBauE::IsMehrfachBelegung() ? 0.0 : -m_L.m_dWert;
+  m_H.m_dMin = Dokument().IstMehrfach() ? 0.0 : -m_L.m_dWert;
   PruefeWert(m_H, text, fehler, f);
   switch (m_QForm.m_nWert) {
     case QFORM_RUND:
@@ -272,7 +272,7 @@ void CVerb::GetSeitenTitel(std::string& titel) {
   }
   if (!titel.empty()) return;
   const std::string basis = LoadString(modus == 0 ? 10206 : 10207);
-  if (Mehrfach())
+  if (Dokument().IstMehrfach())
     titel = FormatString(10208, {basis, m_nBelegung, m_nPosition});
   else if (m_pAufBau != nullptr && m_pAufBau->m_AbsVerb.m_nWert != 0)
     titel = FormatString(10199, {basis, m_nPosition});
@@ -282,7 +282,7 @@ void CVerb::GetSeitenTitel(std::string& titel) {
 
 std::string CVerb::GetBezeichnung() {
   std::string name = LoadString(10106);
-  if (Mehrfach())
+  if (Dokument().IstMehrfach())
     name += plat::Format(" (%d.%d)", m_nBelegung, m_nPosition);
   else if (m_pAufBau != nullptr && m_pAufBau->m_AbsVerb.m_nWert > 0)
     name += plat::Format(" (%d)", m_nPosition);
@@ -315,7 +315,7 @@ void CVerb::SchreibeXml(std::string& text, int art) {
 
 std::string CVerb::GetMasse() {
   double winkel = 90.0;
-  if (auto* doc = reinterpret_cast<CModul*>(QueryDocumentFact(DQ_SKOPF))) {
+  if (CModul* doc = Dokument().SKopf()) {
     if (auto* schorn = dynamic_cast<CRohr*>(doc->SucheModul(MODUL_SCHORN, m_nBelegung, 0)))
       winkel = schorn->m_Zeta.m_Eintrag[0].m_Winkel.m_dWert;
   }
@@ -343,7 +343,7 @@ int CVerb::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, st
   const int nr = ++*cursor;
   CRechnen* a = GetRecord(true, index);
   if (nr >= 5 && a == nullptr) return 0;
-  if (nr >= 7 && Mehrfach()) return 0;
+  if (nr >= 7 && Dokument().IstMehrfach()) return 0;
   label.clear();
   wert.clear();
   einheit.clear();

@@ -11,7 +11,6 @@
 
 namespace {
 
-const CAufBauE* Aufbau() { return reinterpret_cast<const CAufBauE*>(QueryDocumentFact(DQ_AUFBAU)); }
 
 bool IstFest(int gruppe) { return gruppe == 1 || gruppe == 2; }
 
@@ -47,9 +46,12 @@ void CSchornBezeichnung::Erstelle(const CRechnen& a, const CRechnen& b, double z
   if (m_bSchornstein == 1) x += zusatzDruck;
   SetDruckKlasse(x);
   SetWdwKlasse(a.m_WandWiderstand.m_dWert);
+  // The installation the classes depend on is the one of the records' document.
+  m_pAufbau = a.Grunddaten().Dokument().Aufbau();
   SetKondensatKlasse(a);
   SetRussbrandKlasse(brennstoff);
   SetKorrosionsKlasse(brennstoff);
+  m_pAufbau = nullptr;
   m_Bezeichnung.m_strWert = "DIN V 18160-1 - " + m_strTemperatur + "-" + m_strDruck + "-" + m_strKondensat + "-" +
                             m_strKorrosion + "-" + m_strRussbrand + "-" + m_strWdw;
 }
@@ -85,7 +87,7 @@ void CSchornBezeichnung::SetWdwKlasse(double wdw) {
 }
 
 void CSchornBezeichnung::SetKondensatKlasse(const CRechnen& a) {
-  const CAufBauE* aufbau = Aufbau();
+  const CAufBauE* aufbau = m_pAufbau;
   if (m_bSchornstein == 0 && aufbau != nullptr && aufbau->IstNassbetrieb()) {
     m_strKondensat = "W";
     return;
@@ -102,7 +104,7 @@ void CSchornBezeichnung::SetKorrosionsKlasse(int brennstoff) {
       m_strKorrosion = "3";
       break;
     case 1: {
-      const CAufBauE* aufbau = Aufbau();
+      const CAufBauE* aufbau = m_pAufbau;
       m_strKorrosion = aufbau != nullptr && aufbau->m_WrzArt.m_nWert == 1 ? "2" : "3";
       break;
     }

@@ -12,6 +12,7 @@
 
 #include "foundation/values.h"
 
+class CAufBauE;
 class CRechnen;
 namespace plat {
 class Archive;
@@ -51,4 +52,7 @@ class CSchornBezeichnung {
  private:
   // Fuel group of the list entry; -1 when the index is not loaded.
   static int Gruppe(int brennstoff);
+  // The installation of the records Erstelle works on, for the condensate and corrosion classes
+  // (not owned; null outside Erstelle and without a document).
+  const CAufBauE* m_pAufbau = nullptr;
 };

@@ -1,20 +1,28 @@
-// What the calculation engine asks of the calculation document, and the process-wide state the
-// document sets for a calculation run.
+// What the calculation engine asks of the document that owns its modules.
 //
 // The engine sits below the document in the dependency order, so it cannot call the document
-// directly. The document registers one query handler at start-up (numbered facts answered as one
-// integer, pointers included, as the application's document-query hub does) and sets the run's
-// context values here before each walk. With nothing registered every query answers 0, which the
-// engine reads as "no document", so headless tests run the formulas without a document.
+// directly. Every module (and every record that needs the document) holds a link to the document
+// that owns it; the document answers numbered facts as one integer (pointers included) and holds
+// the state of its own calculation run (the operating state being calculated, its calculated
+// flag, its switches). Nothing here is process-wide: two documents calculate side by side, each
+// module asking its own. A module that belongs to no document asks an empty document that
+// answers every query with 0, which the engine reads as "no document", so tests run the formulas
+// without one.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+
+class CAufBauE;
+class CModul;
+class CSKopf;
+class CWDouble;
 
 // --- numbered document queries -----------------------------------------------------------------
 
 // Codes the engine uses. A double answer is a pointer to one shared double that the next query
-// overwrites: read it at once (QueryDocumentDouble does).
+// overwrites: read it at once (CDokumentAbfrage::Double does).
 enum DocumentQueryCode : int {
   DQ_MEHRFACHBELEGUNG = 2,        // 1 for a multiple occupancy, else 0
   DQ_TEMPERATURBEDINGUNG = 8,     // 1 while the temperature-condition stage of a multiple run runs
@@ -51,26 +59,6 @@ enum DocumentQueryCode : int {
   DQ_DINKORREKTUR = 94            // the correction switch "DinKorrektur"
 };
 
-using DocumentQueryHandler = std::function<std::intptr_t(int code, std::intptr_t arg1, std::intptr_t arg2)>;
-
-// Registers the handler that answers the queries; an empty function removes it. Returns the
-// previous handler so that a test can restore it.
-DocumentQueryHandler SetDocumentQueryHandler(DocumentQueryHandler handler);
-
-// One numbered fact of the current document; 0 when no handler is registered.
-std::intptr_t QueryDocumentFact(int code, std::intptr_t arg1 = 0, std::intptr_t arg2 = 0);
-
-// A query whose answer points to a double: false (and `out` untouched) when the answer is 0.
-bool QueryDocumentDouble(int code, double& out, std::intptr_t arg1 = 0, std::intptr_t arg2 = 0);
-
-// --- whether the installation has a secondary-air device -----------------------------------------
-
-// The operating-state description names an active secondary-air device only when the installation
-// structure has one; the document answers that through this hook (no hook: no device).
-using SecondaryAirQuery = std::function<bool()>;
-SecondaryAirQuery SetSecondaryAirQuery(SecondaryAirQuery query);
-bool InstallationHasSecondaryAirDevice();
-
 // --- operating-state context ---------------------------------------------------------------------
 
 // Flags of the operating state being calculated (bit values).
@@ -82,35 +70,163 @@ enum BetriebszustandFlag : std::int16_t {
   BZ_SONDERFALL_128 = 128
 };
 
-// Set by the calculation driver before each walk, read by every module. The index is -1 for the
-// first state of a new calculation, then 1, 2, ...
-std::int16_t GetBetriebszustandFlags();
-void SetBetriebszustandFlags(std::int16_t flags);
-std::int16_t GetBetriebszustandIndex();
-void SetBetriebszustandIndex(std::int16_t index);
-
 // --- document file version -----------------------------------------------------------------------
 
 // The version every record compares in its Serialize: the stored version while a document is
-// read, the current version while it is written (then every "version >= n" condition holds).
+// read (the document's reader sets it on the archive from the file's header), the current version
+// while it is written (then every "version >= n" condition holds). An archive nobody set a
+// version on reads as the current version.
 inline constexpr int DOKUMENT_VERSION_AKTUELL = 118;
-int GetDokumentVersion();
-void SetDokumentVersion(int version);
-
-// True when a part guarded by `minVersion` belongs in the archive: always when storing.
 namespace plat {
 class Archive;
 }
+int DokumentVersion(const plat::Archive& ar);
+
+// True when a part guarded by `minVersion` belongs in the archive: always when storing.
 bool DokumentVersionAb(const plat::Archive& ar, int minVersion);
 
-// --- document switches the flue-gas formulas read ------------------------------------------------
+// --- the document a module asks ------------------------------------------------------------------
 
-// [Global] "EN13384A3" (default 0), read by the document at construction: with it on, fuels of
-// group 1 get no dew-point increase.
-int GetEN13384A3();
-void SetEN13384A3(int on);
+// The answers of one document. The base answers as a document without content: every fact 0, no
+// secondary-air device, not calculated, switches off. The calculation document derives from it.
+class CDokumentAbfrage {
+ public:
+  CDokumentAbfrage() = default;
+  CDokumentAbfrage(const CDokumentAbfrage&) = delete;
+  CDokumentAbfrage& operator=(const CDokumentAbfrage&) = delete;
+  virtual ~CDokumentAbfrage() = default;
 
-// Program-wide calculated flag of the document in work: set after a successful calculation,
-// cleared by every change. The result views and verdicts read it.
-int GetBerechnet();
-void SetBerechnet(int on);
+  // One numbered fact of this document (DocumentQueryCode); 0 when it has no answer.
+  virtual std::intptr_t QueryFact(int code, std::intptr_t a1, std::intptr_t a2) { return 0; }
+  // The operating-state description names an active secondary-air device only when the
+  // installation structure has one.
+  virtual bool HatNebenluftGeraet() { return false; }
+  // Calculated flag as the result views and verdicts read it: set after a successful
+  // calculation, cleared by every change.
+  virtual bool IstBerechnet() const { return false; }
+  // [Global] "EN13384A3" (default 0), read by the document at construction: with it on, fuels of
+  // group 1 get no dew-point increase.
+  virtual int GetEN13384A3() const { return 0; }
+
+  // Flags (BetriebszustandFlag) and index of the operating state being calculated. The driver
+  // of this document's run sets them before each walk; every module of the document reads them.
+  // The index is -1 for the first state of a new calculation, then 1, 2, ...
+  std::int16_t GetBetriebszustandFlags() const { return m_nBetriebsFlags; }
+  std::int16_t GetBetriebszustandIndex() const { return m_nBetriebsIndex; }
+
+  // --- typed answers: the one place where an answer becomes a pointer -----------------------------
+  std::intptr_t Fakt(int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) { return QueryFact(code, a1, a2); }
+  // A query whose answer points to a double: false (and `out` untouched) when the answer is 0. A
+  // double answer points to one shared double that the next query overwrites, so it is read here.
+  bool Double(int code, double& out, std::intptr_t a1 = 0, std::intptr_t a2 = 0);
+  // The double answer, or `vorgabe` when the document has none.
+  double DoubleOder(int code, double vorgabe, std::intptr_t a1 = 0) {
+    double x = vorgabe;
+    Double(code, x, a1);
+    return x;
+  }
+  bool IstMehrfach() { return QueryFact(DQ_MEHRFACHBELEGUNG, 0, 0) != 0; }
+  CAufBauE* Aufbau() { return ZeigerAntwort<CAufBauE>(DQ_AUFBAU); }
+  CSKopf* SKopf() { return ZeigerAntwort<CSKopf>(DQ_SKOPF); }
+  // The connecting piece or chimney section at a secondary-air position (0..6), or null.
+  CModul* NebenluftBezug(int position) { return ZeigerAntwort<CModul>(DQ_NEBENLUFT_POSITION, position); }
+  // The outlet's exit coefficient as seen from `abschnitt`, or null.
+  const CWDouble* ZetaAustritt(std::intptr_t abschnitt) { return ZeigerAntwort<const CWDouble>(DQ_ZETA_AUSTRITT, abschnitt); }
+  // An object of the asking code handed to the document as a query argument.
+  static std::intptr_t Arg(const void* objekt) { return reinterpret_cast<std::intptr_t>(objekt); }
+
+ protected:
+  void SetBetriebszustandFlags(std::int16_t flags) { m_nBetriebsFlags = flags; }
+  void SetBetriebszustandIndex(std::int16_t index) { m_nBetriebsIndex = index; }
+
+ private:
+  template <class T>
+  T* ZeigerAntwort(int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) {
+    return reinterpret_cast<T*>(QueryFact(code, a1, a2));
+  }
+  std::int16_t m_nBetriebsFlags = 0;
+  std::int16_t m_nBetriebsIndex = -1;
+};
+
+// The empty document that modules of no document ask. It holds no state anyone sets.
+CDokumentAbfrage& KeinDokument();
+
+// A document whose answers a caller supplies: for code that builds modules without a calculation
+// document (tests, benchmarks, a module file read on its own).
+class CDokumentKontext : public CDokumentAbfrage {
+ public:
+  using Antworten = std::function<std::intptr_t(int code, std::intptr_t a1, std::intptr_t a2)>;
+  CDokumentKontext() = default;
+  explicit CDokumentKontext(Antworten antworten) : m_Antworten(std::move(antworten)) {}
+  std::intptr_t QueryFact(int code, std::intptr_t a1, std::intptr_t a2) override {
+    return m_Antworten ? m_Antworten(code, a1, a2) : 0;
+  }
+  bool HatNebenluftGeraet() override { return m_bNebenluftGeraet; }
+  bool IstBerechnet() const override { return m_bBerechnet; }
+  int GetEN13384A3() const override { return m_nEN13384A3; }
+  using CDokumentAbfrage::SetBetriebszustandFlags;
+  using CDokumentAbfrage::SetBetriebszustandIndex;
+
+  Antworten m_Antworten;
+  bool m_bNebenluftGeraet = false;
+  bool m_bBerechnet = false;
+  int m_nEN13384A3 = 0;
+};
+
+// The link of a module or record to the document that owns it (not owned). A copy of an object
+// keeps the link (a copy made for editing belongs to the same document); assigning one object to
+// another keeps the target's link, since the values move but the owner stays. The link is no part
+// of an object's value, so it never makes two objects unequal.
+class CDokumentVerweis {
+ public:
+  CDokumentVerweis() = default;
+  CDokumentVerweis(const CDokumentVerweis&) = default;
+  CDokumentVerweis& operator=(const CDokumentVerweis&) { return *this; }
+  bool operator==(const CDokumentVerweis&) const { return true; }
+
+  void Setze(CDokumentAbfrage* dokument) { m_pDokument = dokument; }
+  CDokumentAbfrage* Get() const { return m_pDokument; }
+  CDokumentAbfrage& operator*() const { return m_pDokument ? *m_pDokument : KeinDokument(); }
+  CDokumentAbfrage* operator->() const { return &**this; }
+
+ private:
+  CDokumentAbfrage* m_pDokument = nullptr;
+};
+
+// Base of the modules and records that ask the document that owns them: the link and the
+// shorthands their code uses for the document's answers and run state.
+class CDokumentTeil {
+ public:
+  // The document the object asks: the one it is linked to, else the one of the structure it works
+  // for, else KeinDokument.
+  CDokumentAbfrage& Dokument() const {
+    if (CDokumentAbfrage* d = m_Dokument.Get()) return *d;
+    if (CDokumentAbfrage* d = DokumentDesBesitzers()) return *d;
+    return KeinDokument();
+  }
+  // The linked document itself; null when the object belongs to none.
+  CDokumentAbfrage* GetDokumentZeiger() const { return m_Dokument.Get(); }
+  // Links the object, and the parts it owns that ask too, to `dokument`.
+  virtual void SetzeDokument(CDokumentAbfrage* dokument) { m_Dokument.Setze(dokument); }
+
+  std::intptr_t QueryDocumentFact(int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) const {
+    return Dokument().QueryFact(code, a1, a2);
+  }
+  bool QueryDocumentDouble(int code, double& out, std::intptr_t a1 = 0, std::intptr_t a2 = 0) const {
+    return Dokument().Double(code, out, a1, a2);
+  }
+  std::int16_t GetBetriebszustandFlags() const { return Dokument().GetBetriebszustandFlags(); }
+  std::int16_t GetBetriebszustandIndex() const { return Dokument().GetBetriebszustandIndex(); }
+  int GetBerechnet() const { return Dokument().IstBerechnet() ? 1 : 0; }
+  int GetEN13384A3() const { return Dokument().GetEN13384A3(); }
+
+ protected:
+  CDokumentTeil() = default;
+  CDokumentTeil(const CDokumentTeil&) = default;
+  CDokumentTeil& operator=(const CDokumentTeil&) = default;
+  virtual ~CDokumentTeil() = default;
+  // The document of the installation structure the object works for (null: none).
+  virtual CDokumentAbfrage* DokumentDesBesitzers() const { return nullptr; }
+
+  CDokumentVerweis m_Dokument;  // the document that owns the object, not owned
+};

@@ -132,7 +132,7 @@ void CStoff::BerechneTaupunkt() {
 
 double CStoff::SetzeAusStofftabelle(int brennstoff) {
   const CBrennstoff& b = Brennstoff(brennstoff);
-  if (GetEN13384A3() != 0 && b.GRUPPE == 1)
+  if (Grunddaten().Dokument().GetEN13384A3() != 0 && b.GRUPPE == 1)
     m_TaupunktErh.m_dWert = 0.0;
   else
     m_TaupunktErh.m_dWert = b.FS1 + b.FS2 * std::log(2.0);
@@ -200,7 +200,7 @@ double CStoff::BerechneNusselt(double dh, double laenge) {
 
 double CStoff::BerechneAlphaInnen(double dh, double) {
   double alpha = m_Nu.m_dWert * m_Lambda.m_dWert / dh;
-  if (m_bDinKorrektur && alpha < kMinAlphaInnen && QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0)
+  if (m_bDinKorrektur && alpha < kMinAlphaInnen && Grunddaten().Dokument().IstMehrfach())
     alpha = kMinAlphaInnen;
   m_AlphaI.m_dWert = alpha;
   return alpha;

@@ -518,3 +518,7 @@ void CWTauscher::Serialize(plat::Archive& ar) {
     m_bWarnungVoll = m_bWarnungTeil = 0;
   }
 }
+
+CDokumentAbfrage* CWTauscher::DokumentDesBesitzers() const {
+  return m_pAufBau != nullptr ? m_pAufBau->GetDokumentZeiger() : nullptr;
+}

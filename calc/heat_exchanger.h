@@ -137,6 +137,8 @@ class CWTauscher : public CModul, public CQUARNBase {
   std::int32_t m_nReserve = 0;           // stored, always 0
   std::int32_t m_bWarnungVoll = 0;       // outlet temperature above inlet in a full-load state
   std::int32_t m_bWarnungTeil = 0;       // the same in another state
+  // Unlinked, the module answers to the document of its structure.
+  CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;         // installation structure, not owned
   CAbgasZustand m_Zustand;               // the state handed to the next module
   std::int16_t m_nZustandsIndex = -1;    // index of the current state record, -1 none

@@ -160,7 +160,7 @@ const std::string& CWaerme::fnGetTopic() const {
 std::string CWaerme::GetBezeichnung() {
   std::string s = LoadString(57682);
   if (s.empty()) s = "Feuerstätte";
-  if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0) s += plat::Format(" (%d.%d)", m_nBelegung, m_nPosition);
+  if (Dokument().IstMehrfach()) s += plat::Format(" (%d.%d)", m_nBelegung, m_nPosition);
   return s;
 }
 
@@ -194,7 +194,7 @@ bool CWaerme::UebernehmeKopie(const CWaerme& kopie) {
 }
 
 void CWaerme::ErzeugeSeiten(const CWaerme* vorgaenger) {
-  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  const bool mehrfach = Dokument().IstMehrfach();
   if (mehrfach && m_nEingabeStatus == EINGABE_NEU && vorgaenger != nullptr &&
       vorgaenger->m_nEingabeStatus == EINGABE_BESTAETIGT)
     UebernehmeVorgaenger(*vorgaenger);
@@ -398,4 +398,8 @@ bool CWaerme::SetzeBrennstoffNummer(int nummer, const std::string& name) {
 int CWaerme::GetBrennstoffNummer() const {
   const CBrennstoff* b = Brennstoff();
   return b != nullptr ? b->BRSTNR : -1;
+}
+
+CDokumentAbfrage* CWaerme::DokumentDesBesitzers() const {
+  return m_pAufBau != nullptr ? m_pAufBau->GetDokumentZeiger() : nullptr;
 }

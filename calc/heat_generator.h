@@ -88,6 +88,11 @@ class CWaerme : public CModul, public CQUARNBase {
   bool operator!=(const CWaerme& o) const { return !(*this == o); }
 
   const char* GetRuntimeClassName() const override { return "CWaerme"; }
+  // Links the heat generator and its characteristic curves to the document.
+  void SetzeDokument(CDokumentAbfrage* dokument) override {
+    CModul::SetzeDokument(dokument);
+    m_Kennlinie.SetzeDokument(dokument);
+  }
   int GetModulTyp() const override { return MODUL_WAERME; }
   int GetBauteilTyp() override { return 5; }
 
@@ -382,6 +387,8 @@ class CWaerme : public CModul, public CQUARNBase {
   double m_dZetaStutzen = 0.0;       // ζ of the transition from the connector (0 before a calculation)
   double m_dPw = 0.0;                // required draught of the current state [Pa]
   std::int32_t m_nStrukturArt = 0;   // set by the document: 0 appliance, 1 open fireplace, 2 exhaust-air system
+  // Unlinked, the module answers to the document of its structure.
+  CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;     // installation structure, not owned
   // Installation room the appliance draws its combustion air from (set by the document, not
   // owned, not copied: a copy belongs to another document). At most one of the two is set.

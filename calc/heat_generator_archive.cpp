@@ -50,7 +50,7 @@ void Int(plat::Archive& ar, T& v) {
 
 void CWaerme::Serialize(plat::Archive& ar) {
   const bool laden = ar.IsLoading();
-  const int v = laden ? GetDokumentVersion() : DOKUMENT_VERSION_AKTUELL;
+  const int v = DokumentVersion(ar);
   const bool spd = IstSpd(ar);
 
   m_Hersteller.Serialize(ar);

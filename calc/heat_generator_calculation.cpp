@@ -244,7 +244,7 @@ void CWaerme::SetzeMassenstrom(std::int16_t index, double m) {
 bool CWaerme::MitStroemSicherung() const {
   // Atmospheric gas appliances (fuel numbers 1, 3, 5) of an entered single occupancy without a
   // secondary-air device or an exhaust-air admixture, unless switched off in the settings.
-  if (!HatFeuerungsdaten() || QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0) return false;
+  if (!HatFeuerungsdaten() || Dokument().IstMehrfach()) return false;
   const int n = GetBrennstoffNummer();
   if (n != 1 && n != 3 && n != 5) return false;
   if (m_pAufBau != nullptr && (m_pAufBau->m_Nebenluft.m_nWert != 0 || m_pAufBau->m_AbgasAbluft.m_nWert != 0))
@@ -270,7 +270,7 @@ int CWaerme::EntferneZustand(int n) {
 }
 
 void CWaerme::LadeBetriebswerte(std::int16_t flags, CZustand& z) {
-  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  const bool mehrfach = Dokument().IstMehrfach();
   m_nBrennstoff = m_Brennstoff.m_nWert;
   if (m_Flaeche.m_dWert <= 0.0 && m_Dh.m_dWert > 0.0) m_dStutzenD = m_Dh.m_dWert;
   // The state's first visit starts the iteration: from the set value of an appliance in
@@ -369,14 +369,14 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   BerechneStutzenUebergang();
   SichereZustaende(index);
   const std::size_t zi = index < 0 ? 0 : static_cast<std::size_t>(index);
-  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  const bool mehrfach = Dokument().IstMehrfach();
   // A multiple occupancy calculates one variant per pass: the temperature condition works on the
   // records with thermal steady state, the pressure condition on those without.
   const bool mitListe = mehrfach && QueryDocumentFact(DQ_TEMPERATURBEDINGUNG) != 0;
   if (mehrfach) {
     m_Zustand.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] = mitListe ? 1 : 0;
     // A shut-off appliance (closed flap, or shut off by the driver) passes no gas at all.
-    const bool klappeZu = !m_bInBetrieb && QueryDocumentFact(63, reinterpret_cast<std::intptr_t>(this)) != 0;
+    const bool klappeZu = !m_bInBetrieb && QueryDocumentFact(63, CDokumentAbfrage::Arg(this)) != 0;
     if (klappeZu || m_bAbgesperrt) {
       for (std::vector<CZustand>* liste : {&m_ZustaendeOhne, &m_ZustaendeMit}) {
         CZustand& r = (*liste)[std::min(zi, liste->size() - 1)];
@@ -418,7 +418,7 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
     double tLuft = 0.0;
     if (QueryDocumentDouble(DQ_LUFTTEMPERATUR, tLuft, variante ? 1 : 2)) blk.m_dLuftTemp = tLuft;
   }
-  m_Zustand.m_pSKopf = reinterpret_cast<CSKopf*>(QueryDocumentFact(DQ_SKOPF));
+  m_Zustand.m_pSKopf = Dokument().SKopf();
   m_Zustand.m_bVarianteA = 1;
   m_Zustand.m_bVarianteB = 1;
   m_Zustand.m_bIteration = 0;
@@ -549,7 +549,7 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
   }
   ++r.besuche;
   r.rueckfall = false;
-  if (!m_bInBetrieb && QueryDocumentFact(63, reinterpret_cast<std::intptr_t>(this)) != 0) {
+  if (!m_bInBetrieb && QueryDocumentFact(63, CDokumentAbfrage::Arg(this)) != 0) {
     m_Zustand.m_nPruefFlags &= 1u;
     return &m_Zustand;
   }

@@ -44,7 +44,7 @@ void CWaerme::BerechneStutzenUebergang() {
   const double stutzen = GetEintrittsQuerschnitt();
   const double folge = m_dFolgeQuerschnitt;
   int art = m_Zeta.m_nAnschlussNachbarArt;
-  if (folge != stutzen && art < 3 && QueryDocumentFact(DQ_VERBINDUNG_VON, reinterpret_cast<std::intptr_t>(this)) == 0)
+  if (folge != stutzen && art < 3 && QueryDocumentFact(DQ_VERBINDUNG_VON, CDokumentAbfrage::Arg(this)) == 0)
     art = 3;
   CEinzelWiderstand& e = m_Zeta.m_Eintrag[CZeta::EINTRAG_ERWEITERUNG];
   switch (art) {
@@ -75,7 +75,7 @@ double CWaerme::BerechneStutzenVerlust(CRechnen& r, double rg, double t, double 
   r.m_DruckReibung.m_dWert = 0.0;
   r.m_PR.m_dWert = 0.0;
   const double a = GetEintrittsQuerschnitt();
-  if (!(m_dFolgeQuerschnitt > a) || QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0 || a <= 0.0 || rg <= 0.0) return 0.0;
+  if (!(m_dFolgeQuerschnitt > a) || Dokument().IstMehrfach() || a <= 0.0 || rg <= 0.0) return 0.0;
   const double rho = r.Grunddaten().GetLuftdruck() / (rg * phys::Kelvin(t));
   r.m_Rho.m_dWert = rho;
   r.m_W.m_dWert = rho > 0.0 ? m / (a * rho) : 0.0;

@@ -108,7 +108,7 @@ void CWaerme::BerechneLuftverhaeltnis() {
 }
 
 void CWaerme::LeseDatensatz(CTabWaerme& t) {
-  if (m_pAufBau == nullptr) m_pAufBau = reinterpret_cast<CAufBauE*>(QueryDocumentFact(DQ_AUFBAU));
+  if (m_pAufBau == nullptr) m_pAufBau = Dokument().Aufbau();
   const int brst = t.m_BRST.IsBound() ? t.m_BRST.Int() : 0;
   SetzeBrennstoffNummer(brst);
   Lies(m_QnVL, t.m_QN);

@@ -35,7 +35,6 @@ std::uint16_t g_GruppenEinheit[CWaerme::EINHEIT_GRUPPEN] = {};
 // Any state word but "entered" counts as a proposal here: a capped proposal follows its inputs too.
 bool IstVorschlag(const CWerte& w) { return w.m_nStatus != CWerte::STATUS_BENUTZER; }
 
-bool Mehrfach() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
 
 // 0 appliance, 1 open fireplace, 2 exhaust-air system: the structure's choice while the module is
 // bound to one (the page edits it live), else the kind the document stored with the module.
@@ -141,7 +140,7 @@ double CWaerme::VorschlagCO2(double qn, std::int16_t& status) const {
 }
 
 double CWaerme::VorschlagFoerderdruck(double qn, std::int16_t& status, int kurvenTyp) {
-  if (Mehrfach()) {
+  if (Dokument().IstMehrfach()) {
     // In a multiple occupancy the draught belongs to the curves, which know their own default.
     status = CWerte::STATUS_VORSCHLAG;
     return m_Kennlinie.GetVorgabe(kurvenTyp);
@@ -179,7 +178,7 @@ void CWaerme::BerechneEinstellwerte() {
                             {&m_CO2EW, &m_CO2TL, &m_CO2VL}, {&m_TwEW, &m_TwTL, &m_TwVL},
                             {&m_PwEW, &m_PwTL, &m_PwVL}, {&m_PwuEW, &m_PwuTL, &m_PwuVL}})
     ew->m_dWert = InterpoliereEinstellwert(tl->m_dWert, vl->m_dWert);
-  if (Mehrfach()) {
+  if (Dokument().IstMehrfach()) {
     m_Kennlinie.SetParameter(5, m_TwEW.m_dWert);
     m_Kennlinie.SetParameter(2, m_PwuFlag ? 0.0 : m_PwEW.m_dWert);
   }
@@ -218,7 +217,7 @@ void CWaerme::BerechneAbhaengigeWerte() {
 
   if (m_QnVL.m_dWert == 0.0) return;
   const bool norm = m_Normkessel.m_nWert != 0;
-  const bool mehrfach = Mehrfach();
+  const bool mehrfach = Dokument().IstMehrfach();
   // Efficiency, heat input, CO2 and mass flow of one load.
   auto kette = [&](Last l) {
     const double qn = l.qn.m_dWert;
@@ -320,7 +319,7 @@ void CWaerme::SchaetzeTeillast() {
     if (std::trunc(m_QnTL.m_dWert * 100.0 - vorher * 100.0) == 0.0) break;
   }
   m_TwTL.m_dWert = m_TwVL.m_dWert * 2.0 / 3.0;
-  if (Mehrfach()) m_Kennlinie.SetParameter(4, m_TwTL.m_dWert);
+  if (Dokument().IstMehrfach()) m_Kennlinie.SetParameter(4, m_TwTL.m_dWert);
   m_EtaTL.m_dWert = RoundTo(e, 10000) * 100.0;
   fnGetVorschlag(&m_PwTL);
 }
@@ -372,7 +371,7 @@ void CWaerme::fnGetVorschlag(CWerte* wert) {
     v.m_dWert = (w.*f)(qn, s);
     v.m_nStatus = s;
   };
-  const bool mehrfach = Mehrfach();
+  const bool mehrfach = Dokument().IstMehrfach();
   for (const bool teil : {false, true}) {
     const Last l = teil ? Last{m_QnTL, m_QfTL, m_EtaTL, m_CO2TL, m_MTL, m_PwTL, m_PwuTL, m_VolTL, m_TwTL}
                         : Last{m_QnVL, m_QfVL, m_EtaVL, m_CO2VL, m_MVL, m_PwVL, m_PwuVL, m_VolVL, m_TwVL};
@@ -455,7 +454,7 @@ void CWaerme::fnGetVorschlag(CWerte* wert) {
 int CWaerme::fnWechselEingabe(CWerte* wert) {
   if (wert == nullptr) return 0;
   m_nBrennstoff = m_Brennstoff.m_nWert;
-  const bool mehrfach = Mehrfach();
+  const bool mehrfach = Dokument().IstMehrfach();
   const bool gewoehnlich = StrukturArt(*this) == 0;
   const bool mehrfachGewoehnlich = mehrfach && gewoehnlich;
   auto neu = [this] {

@@ -31,7 +31,6 @@ std::string MitDezimaltrenner(std::string text) {
   return text;
 }
 
-bool Mehrfach() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
 
 // Document query 50: 1 while the installation has no active flue-gas fan.
 constexpr int kDqKeinSauger = 50;
@@ -180,11 +179,11 @@ int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
       // May stay empty. An atmospheric appliance of a single occupancy shows the draught its
       // diverter needs, which then takes the place of the overpressure shortfall.
       const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
-      if (!Mehrfach() && b != nullptr && b->ATMO != 0) {
+      if (!Dokument().IstMehrfach() && b != nullptr && b->ATMO != 0) {
         label = Text(10825, "Pwtat");
         wert = InEinheitVon(m_PwVL, GetNebenluftWert(zustand));
         einheit = m_PwVL.GetEinheitName();
-      } else if (m_PwuFlag && !Mehrfach() && !ueberdruck && r != nullptr) {
+      } else if (m_PwuFlag && !Dokument().IstMehrfach() && !ueberdruck && r != nullptr) {
         label = Text(10672, "Pwotat");
         wert = InEinheitVon(m_PwuVL, r->defizit);
         einheit = m_PwVL.GetEinheitName();
@@ -239,7 +238,7 @@ void CWaerme::Ausgabe(CObjektArray& liste, int& zeile) {
     wertzeile(10221, "Widerstandsdruck", r.rechnen.m_PR.m_dWert, "Pa");
     if (!ueberdruck && m_PwuFlag) wertzeile(10626, "tatsächlicher Überdruck", r.defizit, "Pa");
   }
-  if (QueryDocumentFact(0) != 0 && !Mehrfach()) m_StroemSicherung.Ausgabe(liste, zeile);
+  if (QueryDocumentFact(0) != 0 && !Dokument().IstMehrfach()) m_StroemSicherung.Ausgabe(liste, zeile);
 }
 
 double CWaerme::GetNebenluftWert(int index) const {
@@ -322,7 +321,7 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
     return z;
   };
   const int art = m_nStrukturArt;
-  const bool mehrfach = Mehrfach();
+  const bool mehrfach = Dokument().IstMehrfach();
   const bool teil = m_Teillast.m_nWert != 0, ew = m_Einstellwert.m_nWert != 0;
   const bool restrikt = plat::GetProfileInt("WRZ", "Restrikt", 0) != 0;
   std::string titel = art == 2 ? Text(10584, "Abluftanlage") : Text(57682, "Feuerstätte");

@@ -65,7 +65,10 @@ CAufRaum::CAufRaum() {
   m_ZuluftArt.Init(1121, 0, 40, CWerte::CMD_HILFE, CWerte::EING_INT, 0, 0, 0, 0, 0, 0.0, 0.0);
 }
 
-CAufRaum::CAufRaum(const CAufRaum& other) : CObject(), CQUARNBase() { *this = other; }
+CAufRaum::CAufRaum(const CAufRaum& other) : CObject(), CQUARNBase() {
+  *this = other;
+  SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+}
 
 CAufRaum& CAufRaum::operator=(const CAufRaum& o) {
   if (this == &o) return *this;
@@ -185,7 +188,7 @@ int CAufRaum::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 }
 
 void CAufRaum::ErzeugeAusgabe(int& zeile, int /*modus*/, CObjektArray& liste) {
-  const auto* aufbau = reinterpret_cast<const CAufBauE*>(QueryDocumentFact(DQ_AUFBAU));
+  const auto* aufbau = Dokument().Aufbau();
   if (aufbau != nullptr && aufbau->m_Betriebsart.m_nWert != 0 && m_ZuluftArt.m_nWert != ZULUFT_LEITUNG) return;
   ++zeile;
   AddAusgabeZeile(liste, zeile, 0, 0, CAusgabeZeile::LEVEL_WERT)->m_strText = LoadString(10000);
@@ -221,7 +224,7 @@ void CAufRaum::ErzeugeAusgabe(int& zeile, int /*modus*/, CObjektArray& liste) {
     z->m_strEinheit = m_Foerderdruck.GetEinheitName();
   }
   double exponent = 0.0;
-  if (CAufBauE::IsMehrfachBelegung() && QueryDocumentDouble(DQ_EXPONENT_RAUM, exponent)) {
+  if (Dokument().IstMehrfach() && QueryDocumentDouble(DQ_EXPONENT_RAUM, exponent)) {
     z = AddAusgabeZeile(liste, zeile, 0, 0, CAusgabeZeile::LEVEL_WERT);
     z->m_strText = LoadString(10004);
     z->m_strWert1 = plat::Format("%.1f", exponent);
@@ -252,7 +255,9 @@ CAufRaum_MF::CAufRaum_MF() {
   m_Foerderdruck.m_dWert = 4.0;
 }
 
-CAufRaum_MF::CAufRaum_MF(const CAufRaum_MF& other) : CObject(), CQUARNBase() { *this = other; }
+CAufRaum_MF::CAufRaum_MF(const CAufRaum_MF& other) : CObject(), CQUARNBase(), CDokumentTeil(other) {
+  *this = other;
+}
 
 CAufRaum_MF& CAufRaum_MF::operator=(const CAufRaum_MF& o) {
   if (this == &o) return *this;

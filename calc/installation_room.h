@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/combustion_air_duct.h"
+#include "calc/document_query.h"
 #include "foundation/object.h"
 #include "foundation/object_array.h"
 #include "foundation/quarn_base.h"
@@ -18,7 +19,7 @@
 class CAbgasZustand;
 class CAufBauE;
 
-class CAufRaum : public CObject, public CQUARNBase {
+class CAufRaum : public CObject, public CQUARNBase, public CDokumentTeil {
  public:
   // Supply kinds (m_ZuluftArt).
   enum { ZULUFT_HEIZRAUM = 0, ZULUFT_VERBUND = 1, ZULUFT_MANUELL = 2, ZULUFT_LEITUNG = 3 };
@@ -49,6 +50,11 @@ class CAufRaum : public CObject, public CQUARNBase {
   void fnEinheitChanged(CWerte* wert) override { m_Leitung.fnEinheitChanged(wert); }
   int fnWechselEingabe(CWerte* wert) override { return m_Leitung.fnWechselEingabe(wert); }
   void fnEingabeGrenzen() override {}
+  // Links the room and its combustion-air duct to the document.
+  void SetzeDokument(CDokumentAbfrage* dokument) override {
+    CDokumentTeil::SetzeDokument(dokument);
+    m_Leitung.SetzeDokument(dokument);
+  }
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
@@ -57,7 +63,7 @@ class CAufRaum : public CObject, public CQUARNBase {
   CVerbLuft m_Leitung;      // combustion-air duct (supply kind 3)
 };
 
-class CAufRaum_MF : public CObject, public CQUARNBase {
+class CAufRaum_MF : public CObject, public CQUARNBase, public CDokumentTeil {
  public:
   CAufRaum_MF();
   CAufRaum_MF(const CAufRaum_MF& other);

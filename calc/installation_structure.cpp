@@ -138,7 +138,10 @@ const CGrunddaten& CAufBauE::GetStandardGrunddaten() {
   return gd;
 }
 
-CAufBauE::CAufBauE(const CAufBauE& other) : CAufBauE() { *this = other; }
+CAufBauE::CAufBauE(const CAufBauE& other) : CAufBauE() {
+  *this = other;
+  SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+}
 
 CAufBauE::~CAufBauE() = default;
 
@@ -231,7 +234,12 @@ bool CAufBauE::HatLuftEintritt() const {
   return std::find(std::begin(kCodes), std::end(kCodes), GetAnordnung()) != std::end(kCodes);
 }
 
-bool CAufBauE::IsMehrfachBelegung() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
+bool CAufBauE::IsMehrfachBelegung() const { return Dokument().IstMehrfach(); }
+
+void CAufBauE::SetzeDokument(CDokumentAbfrage* dokument) {
+  CDokumentTeil::SetzeDokument(dokument);
+  m_Grunddaten.SetzeDokument(dokument);
+}
 
 void CAufBauE::SetAnordnungNachTyp(int typ) {
   switch (typ) {
@@ -641,7 +649,7 @@ void CAufBauE::Serialize(plat::Archive& ar) {
   } else {
     // Older layout: always five rows of five places.
     SetzeAnzahlen(5, 5);
-    const int v = GetDokumentVersion();
+    const int v = DokumentVersion(ar);
     if (v >= 4) {
       m_Belegungen.Serialize(ar);
       for (CWShort& n : m_AnzWaerme) n.Serialize(ar);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calc/basic_data.h"
+#include "calc/document_query.h"
 #include "foundation/object.h"
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
@@ -57,7 +58,7 @@ struct CSkizzenRechteck {
   int m_nPlatz = 0;     // place within the row, from 1
 };
 
-class CAufBauE : public CObject, public CQUARNBase {
+class CAufBauE : public CObject, public CQUARNBase, public CDokumentTeil {
  public:
   // Upper bounds of the occupancy rows and places an object accepts (from the profile or a file).
   static constexpr int MAX_BELEGUNGEN = 50;
@@ -90,7 +91,9 @@ class CAufBauE : public CObject, public CQUARNBase {
   std::uint32_t GetAnordnung() const { return static_cast<std::uint32_t>(m_AnordnungsCode.m_nWert); }
   void SetAnordnung(std::uint32_t code) { m_AnordnungsCode.m_nWert = static_cast<std::int32_t>(code); }
   // Document query 2: true for a multiple occupancy.
-  static bool IsMehrfachBelegung();
+  bool IsMehrfachBelegung() const;
+  // Links the structure and its basic data to the document that owns them.
+  void SetzeDokument(CDokumentAbfrage* dokument) override;
   // Arrangement from the system type 1..20 of a loaded template.
   void SetAnordnungNachTyp(int typ);
   // Reads up to six numbers "%d %d %d %d %d %d"; missing numbers leave their members unchanged.

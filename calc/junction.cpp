@@ -53,7 +53,7 @@ CAbgasZustand* CAbzweige::IteriereLuftTemperatur(double ziel, int aufruf, int va
   double ein = 0.0, aus = 0.0;
   m_pVorgaenger->GetZustandsWerte(0, variante, ein, aus);
   double x = aus * 0.5;
-  QueryDocumentFact(DQ_SETZE_LUFTTEMPERATUR, variante != 0 ? 1 : 2, reinterpret_cast<std::intptr_t>(&x));
+  QueryDocumentFact(DQ_SETZE_LUFTTEMPERATUR, variante != 0 ? 1 : 2, CDokumentAbfrage::Arg(&x));
   double xAlt = 0.0, rAlt = 0.0, toleranz = 0.1;
   int zaehler = 0;
   bool abbruch = false;
@@ -67,7 +67,7 @@ CAbgasZustand* CAbzweige::IteriereLuftTemperatur(double ziel, int aufruf, int va
     const bool gueltig = z->VariantenFlag(v) != 0;
     const bool weiter =
         m_pVorgaenger->IterationsSchritt(abbruch, r, x, xAlt, rAlt, gueltig, zaehler, 0.01, toleranz, false);
-    QueryDocumentFact(DQ_SETZE_LUFTTEMPERATUR, v != 0 ? 1 : 2, reinterpret_cast<std::intptr_t>(&x));
+    QueryDocumentFact(DQ_SETZE_LUFTTEMPERATUR, v != 0 ? 1 : 2, CDokumentAbfrage::Arg(&x));
     if (!weiter || abbruch) break;
   }
   return z;
@@ -182,7 +182,7 @@ void CAbzweige::UebernehmeZweigWert(double& wert, int& art, int index) {
 
 void CAbzweige::SchreibeXml(std::string& text, int art) {
   if (m_pVorgaenger != nullptr) m_pVorgaenger->SchreibeXml(text, 0);
-  if (art != 0 && QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0 &&
+  if (art != 0 && Dokument().IstMehrfach() &&
       !(m_pNebenEingang != nullptr && m_pNebenEingang->GetModulTyp() == MODUL_VERB))
     text += "</ABSCHNITT>";
   if (m_pNebenEingang != nullptr) m_pNebenEingang->SchreibeXml(text, 0);

@@ -308,6 +308,12 @@ void CModul::SetzeAbzweigKennung(int wert) {
   }
 }
 
+void CModul::SetzeDokumentAlle(CDokumentAbfrage* dokument) {
+  SetzeDokument(dokument);
+  if (m_pNebenEingang) m_pNebenEingang->SetzeDokumentAlle(dokument);
+  if (m_pVorgaenger) m_pVorgaenger->SetzeDokumentAlle(dokument);
+}
+
 void CModul::SammleModule(std::vector<CModul*>& liste) {
   if (m_pNebenEingang) m_pNebenEingang->SammleModule(liste);
   if (m_pVorgaenger) m_pVorgaenger->SammleModule(liste);

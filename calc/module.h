@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/document_query.h"
 #include "calc/gui_hooks.h"
 #include "calc/iteration_step.h"
 #include "foundation/object.h"
@@ -40,7 +41,7 @@ enum ModulTyp : int {
 // Opaque print job handed through the print pass (the report layer defines it).
 class CDruckKontext;
 
-class CModul : public CObject {
+class CModul : public CObject, public CDokumentTeil {
  public:
   CModul();
   ~CModul() override;
@@ -140,6 +141,10 @@ class CModul : public CObject {
   }
   // 42: result pass over the subtree, from the chimney top toward the heat generators.
   virtual CAbgasZustand* PruefeAlle(const CAbgasZustand* ein, int aufruf);
+
+  // --- the document that owns the module (CDokumentTeil) -----------------------------------------
+  // Links this module and every module that feeds it to `dokument`.
+  void SetzeDokumentAlle(CDokumentAbfrage* dokument);
 
   // --- tree building ---------------------------------------------------------------------------
   // Appends `neu` below the module in `slot` (see the document's structure building).

@@ -327,7 +327,7 @@ const std::string& CRechnen::GetBezeichnung(int flags) {
     zustand = Text(141, "Wrz. aus");
   m_strBezeichnung = " (" + zustand;
   if (m_nFeuchte == NASS) m_strBezeichnung += ", " + Text(137, "mit Kondensation");
-  if ((flags & BZ_NEBENLUFT) && InstallationHasSecondaryAirDevice())
+  if ((flags & BZ_NEBENLUFT) && Grunddaten().Dokument().HatNebenluftGeraet())
     m_strBezeichnung += ", " + Text(138, "NL aktiv");
   m_strBezeichnung += ")";
   return m_strBezeichnung;

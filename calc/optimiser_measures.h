@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "calc/document_query.h"
 #include "foundation/object.h"
 
 class CAufBauE;
@@ -42,7 +43,7 @@ struct COptiDokument {
   std::function<void()> schornSanierung;
 };
 
-class COpti : public CObject {
+class COpti : public CObject, public CDokumentTeil {
  public:
   enum : std::int32_t { NICHT = -1, ANGEBOTEN = 0, GEWAEHLT = 1 };
   virtual void Analysiere(COptiDokument* dok) = 0;
@@ -69,7 +70,10 @@ class COpti_E : public COpti {
     SCHORNFUA, VERBISO, KALTFREI, BAUWECH, NEBVOR, KOND, SANA_TEMP, ANZAHL
   };
   COpti_E() { Zuruecksetzen(); }
-  COpti_E(const COpti_E& other) : COpti_E() { *this = other; }
+  COpti_E(const COpti_E& other) : COpti_E() {
+    *this = other;
+    SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+  }
   COpti_E& operator=(const COpti_E& other);
   bool operator==(const COpti_E& other) const;
   bool operator!=(const COpti_E& other) const { return !(*this == other); }
@@ -116,7 +120,10 @@ class COpti_M : public COpti {
   enum GeschwMassnahme { W_OPTIM, W_SANA, W_SAUGER, W_ANZAHL };
 
   COpti_M();
-  COpti_M(const COpti_M& other) : COpti_M() { *this = other; }
+  COpti_M(const COpti_M& other) : COpti_M() {
+    *this = other;
+    SetzeDokument(other.GetDokumentZeiger());  // a copy belongs to the same document
+  }
   COpti_M& operator=(const COpti_M& other);
   bool operator==(const COpti_M& other) const;
   bool operator!=(const COpti_M& other) const { return !(*this == other); }

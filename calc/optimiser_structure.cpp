@@ -85,7 +85,7 @@ bool COpti::Saniere() {
   // Liner cross-section: from the total flue-gas flow of a multiple occupancy, else the
   // appliance's connector.
   double dh = 0.0, a = 0.0, u = 0.0, b1 = 0.0, b2 = 0.0;
-  if (CAufBauE::IsMehrfachBelegung()) {
+  if (Dokument().IstMehrfach()) {
     double summe = 0.0;
     for (CWaerme* w : d->waerme)
       if (w != nullptr) summe += w->GetMassenstrom(CWaerme::LAST_BETRIEB);

@@ -288,6 +288,10 @@ class CRohr : public CModul, public CQUARNBase {
   std::int32_t m_nSystem = 0;       // manufacturer system number
   std::int32_t m_nSystemMantel = 0; // the same for the shell
   std::int32_t m_nSchnellwahl = 0;  // quick-selection number
+  // Links the section and the transfer opening it owns to the document.
+  void SetzeDokument(CDokumentAbfrage* dokument) override;
+  // Unlinked, the module answers to the document of its structure.
+  CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;    // installation structure, not owned
   double m_dVorschlagD = 0.0;       // proposal for D_h [m]
   std::int32_t m_bAufsatz = 0;      // the uppermost chimney section is a top attachment

@@ -47,7 +47,7 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
       luft.m_Zeta.BerechneGesamtZeta(luft.m_A.m_dWert, luft.m_FolgeQuerschnitt.m_dWert, g.m_dLuftQuerschnitt, 1.0, 1.0, 0);
   if (!m_bVerb) {
     double zetaEintritt = 0.0;
-    if (QueryDocumentDouble(DQ_ZETA_EINTRITT, zetaEintritt, reinterpret_cast<std::intptr_t>(this)))
+    if (QueryDocumentDouble(DQ_ZETA_EINTRITT, zetaEintritt, CDokumentAbfrage::Arg(this)))
       summeZeta += zetaEintritt;
   }
   luft.m_SummeZeta.m_dWert = summeZeta;
@@ -62,7 +62,7 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
   const double wJ = g.m_dLuftAnschluss[0];
   const double rhoJ = g.m_dLuftAnschluss[1];
   double pGL;
-  if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0)
+  if (Dokument().IstMehrfach())
     pGL = wJ > 0 ? rhoL / 2 * wL * wL - rhoJ / 2 * wJ * wJ : rhoL / 2 * wL * wL;
   else
     pGL = rec.m_RhoLA.m_dWert / 2 * rec.m_WLA.m_dWert * rec.m_WLA.m_dWert -

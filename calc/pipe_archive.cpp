@@ -358,7 +358,7 @@ void CRohr::Serialize(plat::Archive& ar) {
 
   if (DokumentVersionAb(ar, 9)) intItem(m_bAufsatz);  // 68
   if (DokumentVersionAb(ar, 24) && !IstSpdArchiv(ar)) SerializeAbluftVentil(ar);  // 69
-  if (laden && GetDokumentVersion() <= 52) KonvertiereAltenWandaufbau();
+  if (laden && DokumentVersion(ar) <= 52) KonvertiereAltenWandaufbau();
   if (DokumentVersionAb(ar, 53)) {
     m_fW.Serialize(ar);
     m_LW.Serialize(ar);

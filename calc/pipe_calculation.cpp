@@ -15,11 +15,8 @@
 
 namespace {
 
-double DokumentDouble(int code, double vorgabe, std::intptr_t arg = 0) {
-  double x = vorgabe;
-  QueryDocumentDouble(code, x, arg);
-  return x;
-}
+// Passes of the heat-transfer loop of one variant.
+constexpr int kMaxDurchlaeufe = 26;
 
 }  // namespace
 
@@ -112,8 +109,7 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
   double summeZeta = m_Zeta.BerechneGesamtZeta(m_A.m_dWert, lokal.m_dQuerschnitt, m_FolgeQuerschnitt.m_dWert, 1.0,
                                                1.0, m_nAbzweigKennung);
   if (!m_bVerb) {
-    const auto* austritt = reinterpret_cast<const CWDouble*>(QueryDocumentFact(DQ_ZETA_AUSTRITT,
-                                                                               reinterpret_cast<std::intptr_t>(this)));
+    const CWDouble* austritt = Dokument().ZetaAustritt(CDokumentAbfrage::Arg(this));
     if (austritt != nullptr) summeZeta += austritt->m_dWert;
   }
   m_bInBetrieb = inBetrieb ? 1 : 0;
@@ -134,7 +130,7 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
     m_SummeZeta.m_dWert = summeZeta;
     return durchlauf();
   }
-  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  const bool mehrfach = Dokument().IstMehrfach();
   const int fall = lokal.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL];
   if (klappe == 1) {
     if (inBetrieb) {
@@ -159,7 +155,7 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
       recA.m_dMassenstrom = lokal.m_dMassenstrom;
       recA.m_dLuftMassenstrom = lokal.m_dLuftMassenstrom;
       lokal.Pruef(CAbgasZustand::PR_LUFTTEMP_REFERENZ) =
-          Grunddaten().GetTu(m_nArt, nass, DokumentDouble(DQ_LAENGE_SCHORNSTEIN, 0.0));
+          Grunddaten().GetTu(m_nArt, nass, Dokument().DoubleOder(DQ_LAENGE_SCHORNSTEIN, 0.0));
     } else {
       lokal.m_bVarianteB = BerechneZustand(recB, tuB, sh, lokal, 0) ? 1 : 0;
       recB.m_dMassenstrom = lokal.m_dMassenstrom;
@@ -213,7 +209,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   const bool a = variante != 0;
   const CGasBlock& blk = g.Gas(variante);
   const bool nass = m_pAufBau != nullptr && m_pAufBau->IstNassbetrieb();
-  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  const bool mehrfach = Dokument().IstMehrfach();
   const double lc = m_L.m_dWert + m_LS.m_dWert;
   const double co2 = blk.m_dCO2;
   const int brennstoff = g.m_nBrennstoff;
@@ -263,7 +259,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
     // 5. Heat-transfer loop: the mean temperature and the wall resistance depend on each other.
     const bool kondensation = QueryDocumentFact(DQ_KONDENSATION) != 0;
     const int zusatzDaemmung = static_cast<int>(QueryDocumentFact(DQ_ZUSATZDAEMMUNG));
-    const double q68 = DokumentDouble(DQ_LAENGE_SCHORNSTEIN, 0.0);
+    const double q68 = Dokument().DoubleOder(DQ_LAENGE_SCHORNSTEIN, 0.0);
     const int belegungen = m_pAufBau != nullptr ? m_pAufBau->GetBelegungen() : 1;
     bool fertig = false;
     for (int durchlauf = 0; durchlauf < m_nMaxDurchlaeufe && !fertig; ++durchlauf) {
@@ -395,7 +391,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
 
 bool CRohr::BerechneAbschnitt(CRechnen& rec, double tu, double sh, CAbgasZustand& g, int variante) {
   const double lc = m_L.m_dWert + m_LS.m_dWert;
-  double hMax = DokumentDouble(DQ_MAX_SCHRITTWEITE, 0.3);
+  double hMax = Dokument().DoubleOder(DQ_MAX_SCHRITTWEITE, 0.3);
   if (!(hMax > 0) || !std::isfinite(hMax)) hMax = 0.3;  // a zero or broken setting must not halve forever
   const double mSum = g.m_dMassenstrom + g.m_dZusatzMassenstrom;
   if (mSum == 0.0) return true;
@@ -447,6 +443,6 @@ bool CRohr::BerechneAbschnitt(CRechnen& rec, double tu, double sh, CAbgasZustand
   luft(rec.m_TLuftEintritt.m_dWert, rec.m_RhoLE, rec.m_WLE);
   rec.m_dLuftMassenstrom = g.m_dLuftMassenstrom;
   double tEnde = rec.m_TLuftEintritt.m_dWert;
-  QueryDocumentFact(DQ_SETZE_LUFTTEMPERATUR, variante ? 1 : 2, reinterpret_cast<std::intptr_t>(&tEnde));
+  QueryDocumentFact(DQ_SETZE_LUFTTEMPERATUR, variante ? 1 : 2, CDokumentAbfrage::Arg(&tEnde));
   return true;
 }

@@ -43,7 +43,7 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
       lokal.m_nAnschlussWerte[ANSCHLUSS_KEIN_DURCHFLUSS] != 0 || rec.m_dMassenstrom == 0.0)
     return nullptr;
 
-  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  const bool mehrfach = Dokument().IstMehrfach();
   // 4. Friction and single resistances.
   rec.BerechneDruckverlust(m_L.m_dWert + m_LS.m_dWert, m_Dh.m_dWert, m_SummeZeta.m_dWert);
   // 5. Change of velocity.

@@ -40,15 +40,13 @@ void UebernimmNachbar(T& kopie, const T& nachbar) {
   }
 }
 
-bool IstMehrfach() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
-
 }  // namespace
 
 // --- connecting piece ---------------------------------------------------------------------------------
 
 CVerb* CVerb::VorherigesVerbindungsstueck() const {
   if (auto* v = dynamic_cast<CVerb*>(m_pVorgaenger)) return v;
-  if (IstMehrfach()) {
+  if (Dokument().IstMehrfach()) {
     // The piece two places before in the occupancy's numbering; the first pieces of an occupancy
     // follow the first piece of the occupancy before.
     int belegung = m_nBelegung, position = m_nPosition - 2;
@@ -104,7 +102,7 @@ std::unique_ptr<CVerb> CVerb::Bearbeiten() {
 
   // A collector serving several appliances of one occupancy (cascade): the diameter of 80 % of
   // their connecting pieces' areas, on the system's next standard diameter.
-  if (IstMehrfach() && kopie->m_QForm.m_nWert == QFORM_RUND && m_pAufBau != nullptr && m_nBelegung > 0) {
+  if (Dokument().IstMehrfach() && kopie->m_QForm.m_nWert == QFORM_RUND && m_pAufBau != nullptr && m_nBelegung > 0) {
     const std::size_t zeile = static_cast<std::size_t>(m_nBelegung - 1);
     const int anschluss = zeile < m_pAufBau->m_Anschluss.size() ? m_pAufBau->m_Anschluss[zeile].m_nWert : 0;
     if (m_pAufBau->GetWaermeerzeuger(m_nBelegung - 1) > 1 && anschluss == 0) {

@@ -54,7 +54,7 @@ void CRohr::SchreibeWiderstaende(std::string& text) {
     s += "<WIDERSTAND ANZAHL=1 TYP=\"SCHALLDAEMPFER\" BEZEICHNUNG=\"" +
          TagValueText(m_Zeta.m_SchalldBezeichnung.m_strWert) + "\" WINKEL=0 DURCHM=0>";
   if (m_bVerb == 0 && QueryDocumentFact(DQ_MAX_BELEGUNG) == 1) {
-    if (auto* kopf = reinterpret_cast<CSKopf*>(QueryDocumentFact(DQ_SKOPF))) {
+    if (auto* kopf = Dokument().SKopf()) {
       const int code = kopf->m_nAufsatz;
       if (code != CSKopf::AUFSATZ_KEIN) {
         const char* typ = code == CSKopf::AUFSATZ_REGENHAUBE ? "REGENHAUBE"

@@ -25,12 +25,6 @@ constexpr int kWaermeuebergangPasse = 25;
 constexpr double kEinsDurchEps1 = 6.666666666666667;
 constexpr double kEps2Term = 0.07526881720430101;
 
-double DokumentDouble(int code, double vorgabe) {
-  double x = vorgabe;
-  QueryDocumentDouble(code, x);
-  return x;
-}
-
 }  // namespace
 
 bool CRohr::BerechneTeilstueckRS(CRechnen& rec, double h, double tu, double tIn, double tBs, double sh,
@@ -46,8 +40,8 @@ bool CRohr::BerechneTeilstueck(CRechnen& rec, double h, double tu, double tIn, d
 bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, double tBs, double sh,
                        const CAbgasZustand& g, int variante, bool iterieren, int schritt) {
   const bool a = variante != 0;
-  const double q68 = DokumentDouble(DQ_LAENGE_SCHORNSTEIN, 0.0);
-  const bool mehrfach = QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0;
+  const double q68 = Dokument().DoubleOder(DQ_LAENGE_SCHORNSTEIN, 0.0);
+  const bool mehrfach = Dokument().IstMehrfach();
   const bool nass = m_pAufBau != nullptr && m_pAufBau->IstNassbetrieb();
   const bool kondensation = QueryDocumentFact(DQ_KONDENSATION) != 0;
 

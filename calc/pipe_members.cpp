@@ -15,6 +15,8 @@ bool CRohr::HatUeberStroem() const { return m_pUeberStroem != nullptr; }
 
 void CRohr::ErzeugeUeberStroem() {
   if (m_pUeberStroem == nullptr) m_pUeberStroem = new CUeberStroem;
+  // The opening asks the section's document.
+  if (CDokumentAbfrage* d = &Dokument(); d != &KeinDokument()) m_pUeberStroem->SetzeDokument(d);
   m_bUeberStroem = 1;
 }
 
@@ -66,7 +68,7 @@ int CRohr::PruefeAbluftVentil(std::string* meldung, CFehlerListe* fehler) {
 void CRohr::FuelleNavigatorZusatz(NavigatorItem eltern) {
   if (m_pUeberStroem != nullptr)
     FuegeNavigatorEintragHinzu(eltern, LoadString(10875), m_pUeberStroem->m_nEingabeStatus, m_pUeberStroem);
-  if (m_pAufBau != nullptr && CAufBauE::IsMehrfachBelegung() && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
+  if (m_pAufBau != nullptr && Dokument().IstMehrfach() && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
       m_nBelegung >= 1 && m_nBelegung <= m_pAufBau->GetBelegAnzahl() &&
       m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0)
     FuegeNavigatorEintragHinzu(eltern, LoadString(10677), m_AbluftVentil.m_nEingabeStatus, this);
@@ -77,7 +79,7 @@ void CRohr::DruckeUeberStroem(int& zeile, CObjektArray& liste) {
 }
 
 void CRohr::DruckeAbluftVentil(int& zeile, CObjektArray& liste) {
-  if (m_pAufBau == nullptr || !CAufBauE::IsMehrfachBelegung() || m_pAufBau->m_AbgasAbluft.m_nWert == 0 ||
+  if (m_pAufBau == nullptr || !Dokument().IstMehrfach() || m_pAufBau->m_AbgasAbluft.m_nWert == 0 ||
       m_pAufBau->GetAbluftVentil(m_nBelegung - 1) == 0)
     return;
   CZeilenSchreiber w(liste, zeile, m_nBelegung, m_nPosition);
@@ -134,4 +136,13 @@ void CRohr::SucheBauartMitWdw() {
     m_rAussen.m_dWert = rauhAussen;
     m_MantelRauhigkeit.m_dWert = rauhSchacht;
   }
+}
+
+CDokumentAbfrage* CRohr::DokumentDesBesitzers() const {
+  return m_pAufBau != nullptr ? m_pAufBau->GetDokumentZeiger() : nullptr;
+}
+
+void CRohr::SetzeDokument(CDokumentAbfrage* dokument) {
+  CModul::SetzeDokument(dokument);
+  if (m_pUeberStroem != nullptr) m_pUeberStroem->SetzeDokument(dokument);
 }

@@ -34,7 +34,6 @@ void Io(plat::Archive& ar, T& v) {
     ar >> v;
 }
 
-const CAufBauE* DokumentAufbau() { return reinterpret_cast<const CAufBauE*>(QueryDocumentFact(DQ_AUFBAU)); }
 
 }  // namespace
 
@@ -146,8 +145,8 @@ const CErgebnisEintrag& CErgebnisMatrix::Eintrag(int i, int j) const {
 
 // --- CErgebnis_MF -------------------------------------------------------------------------------
 
-void CErgebnis_MF::AktuelleDimensionen(int& belegungen, int& plaetze) {
-  if (const CAufBauE* a = DokumentAufbau()) {
+void CErgebnis_MF::AktuelleDimensionen(int& belegungen, int& plaetze) const {
+  if (const CAufBauE* a = Dokument().Aufbau()) {
     belegungen = a->GetBelegAnzahl();
     plaetze = a->GetPlatzAnzahl();
   } else {
@@ -156,7 +155,8 @@ void CErgebnis_MF::AktuelleDimensionen(int& belegungen, int& plaetze) {
   }
 }
 
-CErgebnis_MF::CErgebnis_MF() {
+CErgebnis_MF::CErgebnis_MF(CDokumentAbfrage* dokument) {
+  SetzeDokument(dokument);
   AktuelleDimensionen(m_nBelegungen, m_nPlaetze);
   Initialisiere();
 }
@@ -167,7 +167,7 @@ CErgebnis_MF::CErgebnis_MF(int belegungen, int plaetze)
 }
 
 CErgebnis_MF::CErgebnis_MF(const CErgebnis_MF& other)
-    : CObject(other), m_nBelegungen(other.m_nBelegungen), m_nPlaetze(other.m_nPlaetze) {
+    : CObject(other), CDokumentTeil(other), m_nBelegungen(other.m_nBelegungen), m_nPlaetze(other.m_nPlaetze) {
   Initialisiere();
   *this = other;
 }
@@ -224,7 +224,7 @@ bool CErgebnis_MF::IstAusgeschlossen(const CAufBauE* aufbau, int stufe, int i, i
 }
 
 int CErgebnis_MF::IstErfuellt(int art) const {
-  const CAufBauE* aufbau = DokumentAufbau();
+  const CAufBauE* aufbau = Dokument().Aufbau();
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
   if (art == 8) {
     int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
@@ -254,7 +254,7 @@ int CErgebnis_MF::IstErfuellt(int art) const {
 }
 
 int CErgebnis_MF::IstErfuelltNach(int art) const {
-  const CAufBauE* aufbau = DokumentAufbau();
+  const CAufBauE* aufbau = Dokument().Aufbau();
   const bool unterdruck = aufbau == nullptr || aufbau->m_Betriebsart.m_nWert == 0;
   int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
   if (belegungen > m_nBelegungen) belegungen = m_nBelegungen;
@@ -293,7 +293,7 @@ int CErgebnis_MF::IstErfuelltNach(int art) const {
 
 bool CErgebnis_MF::IstStufeOffen(int stufe) const {
   if (stufe < 0 || stufe >= STUFEN) return false;
-  const CAufBauE* aufbau = DokumentAufbau();
+  const CAufBauE* aufbau = Dokument().Aufbau();
   int belegungen = aufbau != nullptr ? aufbau->GetBelegungen() : m_nBelegungen;
   if (belegungen > m_nBelegungen) belegungen = m_nBelegungen;
   for (int i = 0; i < belegungen; ++i) {
@@ -326,8 +326,8 @@ std::string CErgebnis_MF::GetReserveText() const {
 void CErgebnis_MF::Serialize(plat::Archive& ar) {
   const bool laden = ar.IsLoading();
   // Files before version 13 knew three heat generators per occupancy.
-  const int P = laden && GetDokumentVersion() < 13 ? 3 : m_nPlaetze;
-  const bool alt12 = laden && GetDokumentVersion() < 12;
+  const int P = laden && DokumentVersion(ar) < 13 ? 3 : m_nPlaetze;
+  const bool alt12 = laden && DokumentVersion(ar) < 12;
   double verworfen = 0.0;
   std::int32_t verworfenInt = 0;
   CErgebnisEintrag leer;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/document_query.h"
 #include "foundation/object.h"
 
 class CAufBauE;
@@ -132,12 +133,13 @@ struct CErgebnisAbschnitt {
 // The record remembers the dimensions it was built with, and its archive is always read with
 // those: the counts come from the document's structure (whose own record carries them), so a
 // changed program setting between saving and loading cannot shift the entries.
-class CErgebnis_MF : public CObject {
+class CErgebnis_MF : public CObject, public CDokumentTeil {
  public:
   static constexpr int STUFEN = 6;
 
   // Built with the dimensions of the document's structure (or the program-wide counts).
-  CErgebnis_MF();
+  // Sized for the installation of `dokument` (standard dimensions without one).
+  explicit CErgebnis_MF(CDokumentAbfrage* dokument = nullptr);
   // Built with explicit dimensions: `belegungen` occupancies, `plaetze` heat generators each.
   CErgebnis_MF(int belegungen, int plaetze);
   CErgebnis_MF(const CErgebnis_MF& other);
@@ -145,7 +147,7 @@ class CErgebnis_MF : public CObject {
 
   // Dimensions of new records: the structure's counts when a document answers, else the
   // program-wide ones.
-  static void AktuelleDimensionen(int& belegungen, int& plaetze);
+  void AktuelleDimensionen(int& belegungen, int& plaetze) const;
 
   // Clears every value; every stage entry starts as not computed.
   void Initialisiere();

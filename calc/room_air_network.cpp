@@ -442,7 +442,7 @@ void CLVRaum::Serialize(plat::Archive& ar) {
   ar >> mitLeitung;
   if (mitLeitung == 1) {
     delete m_pLeitung;
-    m_pLeitung = new CVerbLuftTRGI(reinterpret_cast<CAufBauE*>(QueryDocumentFact(DQ_AUFBAU)));
+    m_pLeitung = new CVerbLuftTRGI(m_pDokument != nullptr ? m_pDokument->Aufbau() : nullptr);
     m_pLeitung->Serialize(ar);
   } else if (mitLeitung != 0) {
     ar.Fail(plat::ArchiveError::Kind::BadData, "room-air network: bad duct flag");
@@ -627,6 +627,7 @@ void CLuftVerbund::Serialize(plat::Archive& ar) {
   const bool nachPfad = DokumentVersionAb(ar, 39);
   for (std::int32_t i = 0; i < n; ++i) {
     auto* r = new CLVRaum;
+    r->m_pDokument = m_Dokument.Get();
     try {
       r->Serialize(ar);
     } catch (...) {

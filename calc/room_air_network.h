@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/document_query.h"
 #include "foundation/object.h"
 #include "foundation/object_array.h"
 #include "foundation/quarn_base.h"
@@ -164,13 +165,14 @@ class CLVRaum : public CObject {
   std::string m_strPfad;    // position code, or the display number after Nummeriere
   CRaum* m_pRaum = nullptr;          // room-dimension record, owned
   CVerbLuftTRGI* m_pLeitung = nullptr;  // combustion-air duct, owned
+  CDokumentAbfrage* m_pDokument = nullptr;  // document of the network while it is read, not owned
   CLVRaum* m_pNaechster = nullptr;   // next room on the same level, owned
   CLVRaum* m_pKind = nullptr;        // first room one level down, owned
   std::int32_t m_nArt = ART_PROJEKT;
   std::int32_t m_nBelegung = 0;      // occupancy (1-based) for kinds 1 to 3
 };
 
-class CLuftVerbund : public CObject, public CQUARNBase {
+class CLuftVerbund : public CObject, public CQUARNBase, public CDokumentTeil {
  public:
   // `belegungen`: number of occupancy records (the installation structure's count; below 1: 5).
   explicit CLuftVerbund(int belegungen = 5);

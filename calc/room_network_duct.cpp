@@ -77,7 +77,7 @@ void CVerbLuftTRGI::BerechneGeometrie() {
 
 bool CVerbLuftTRGI::BerechneDruck() {
   m_strMeldung.clear();
-  if (m_pAufBau == nullptr) SetzeAufbau(reinterpret_cast<CAufBauE*>(QueryDocumentFact(DQ_AUFBAU)));
+  if (m_pAufBau == nullptr) SetzeAufbau(Dokument().Aufbau());
   if (fnPlausi(nullptr, nullptr) != 0) return false;
   if (m_pGrunddaten == nullptr) return false;
   if (m_pGrunddaten->GetLuftdruck() == 0.0) m_pGrunddaten->BerechneLuftdaten();
@@ -136,7 +136,7 @@ bool CVerbLuftTRGI::BemesseNachTrgi(std::string* meldung) {
   }
   double aMin = std::sqrt(summe / dp) * m_dVErf * 2.1517 / 10000;
   if (!Zvshk()) {
-    if (m_pAufBau == nullptr) SetzeAufbau(reinterpret_cast<CAufBauE*>(QueryDocumentFact(DQ_AUFBAU)));
+    if (m_pAufBau == nullptr) SetzeAufbau(Dokument().Aufbau());
     double pL = 0.0;
     if (m_pGrunddaten != nullptr) {
       if (m_pGrunddaten->GetLuftdruck() == 0.0) m_pGrunddaten->BerechneLuftdaten();

@@ -208,7 +208,7 @@ int CNebenLuft::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 }
 
 int CNebenLuft::BestimmeGroesse(int position) {
-  m_pBezug = reinterpret_cast<CModul*>(QueryDocumentFact(DQ_NEBENLUFT_POSITION, position));
+  m_pBezug = Dokument().NebenluftBezug(position);
   if (m_pBezug == nullptr) return -1;
   const auto* rohr = dynamic_cast<const CRohr*>(m_pBezug);
   const double a = rohr != nullptr ? rohr->m_A.m_dWert : m_pBezug->GetEintrittsQuerschnitt();
@@ -528,4 +528,8 @@ void CNebenLuft::SchreibeMischung(CZeilenSchreiber& w, const CNebWerte& a, const
   w.Zahlen(LoadString(10046), a.m_dT, b.m_dT, "°C");
   w.Zahlen(LoadString(10047), a.m_dRho, b.m_dRho, "kg/m³");
   w.Zahlen(LoadString(10048), a.m_dW, b.m_dW, "m/s");
+}
+
+CDokumentAbfrage* CNebenLuft::DokumentDesBesitzers() const {
+  return m_pAufBau != nullptr ? m_pAufBau->GetDokumentZeiger() : nullptr;
 }

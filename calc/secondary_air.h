@@ -126,6 +126,8 @@ class CNebenLuft : public CModul, public CQUARNBase {
   double m_dWinkel = 0.0;         // junction angle [°]
   CModul* m_pBezug = nullptr;     // module found by BestimmeGroesse, not owned
   CAbgasZustand m_Zustand;        // own outlet record
+  // Unlinked, the module answers to the document of its structure.
+  CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;  // installation structure, not owned
   CAufRaum* m_pAufRaum = nullptr; // installation room, not owned
   double m_dSumme = 0.0;          // summed length value [m]

@@ -53,7 +53,6 @@ std::string Text(unsigned id, const char* vorgabe) {
   return s.empty() ? std::string(vorgabe) : s;
 }
 
-bool IstMehrfachbelegung() { return QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0; }
 
 // ζ per piece preset for the breeches pieces after the guideline.
 double HosenZeta(int typ) { return typ == 30 ? 2.6 : 0.6; }
@@ -112,7 +111,7 @@ CZeta::CZeta(CObject* besitzer) : m_pBesitzer(besitzer) {
   m_ZetaKlappeZu.m_dWert = g.klappeZu;
 }
 
-CZeta::CZeta(const CZeta& other) : CQUARNBase(other), CObject(other) { *this = other; }
+CZeta::CZeta(const CZeta& other) : CQUARNBase(other), CObject(other), CDokumentTeil(other) { *this = other; }
 
 CZeta& CZeta::operator=(const CZeta& other) {
   if (this == &other) return *this;
@@ -379,7 +378,7 @@ double CZeta::ZetaKonisch(double winkel, double f1, double f2) {
 // --- the sum -------------------------------------------------------------------------------------
 
 double CZeta::BerechneGesamtZeta(double f1, double f2, double f3, double q1, double q2, int ohneErweiterung) {
-  const bool mehrfach = IstMehrfachbelegung();
+  const bool mehrfach = Dokument().IstMehrfach();
   // 1. The user's entries that follow from angle or flows.
   for (int i = 0; i < ANZ_FREI; ++i) {
     CEinzelWiderstand& e = m_Eintrag[i];

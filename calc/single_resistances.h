@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/document_query.h"
 #include "calc/gas_state.h"
 #include "foundation/object.h"
 #include "foundation/quarn_base.h"
@@ -23,7 +24,7 @@ using ZetaTabellenQuelle = std::function<std::vector<std::pair<std::string, std:
 // The rows of the program's table SONST; the default until a test registers its own.
 ZetaTabellenQuelle DatenbankZetaTabellenQuelle();
 
-class CZeta : public CQUARNBase, public CObject {
+class CZeta : public CQUARNBase, public CObject, public CDokumentTeil {
  public:
   static constexpr int ANZ_EINTRAEGE = 7;
   static constexpr int ANZ_FREI = 4;       // entries 0..3 belong to the user
@@ -131,6 +132,11 @@ class CZeta : public CQUARNBase, public CObject {
   std::int32_t m_nAnschlussArt = 0;
   double m_dAnschluss[2] = {};
   CObject* m_pBesitzer = nullptr;   // the owning section or duct, not owned; null for a temporary list
+  // Unlinked, the list answers to the document of its owner.
+  CDokumentAbfrage* DokumentDesBesitzers() const override {
+    const auto* besitzer = dynamic_cast<const CDokumentTeil*>(m_pBesitzer);
+    return besitzer != nullptr ? &besitzer->Dokument() : nullptr;
+  }
 
  private:
   static void LeseGrenzen();

@@ -35,8 +35,8 @@ Grenzen LeseGrenzen() {
 }
 
 // The basic data of the document's installation structure, or null without a document.
-CGrunddaten* Grunddaten() {
-  auto* aufbau = reinterpret_cast<CAufBauE*>(QueryDocumentFact(DQ_AUFBAU));
+CGrunddaten* Grunddaten(CDokumentAbfrage& dokument) {
+  auto* aufbau = dokument.Aufbau();
   return aufbau != nullptr ? &aufbau->GetGrunddaten() : nullptr;
 }
 
@@ -141,7 +141,7 @@ void CUeberStroem::BerechneFlaeche() {
 CAbgasZustand* CUeberStroem::Berechnen(const CAbgasZustand*, std::int16_t, std::int16_t index, const CAbgasZustand*,
                                         int) {
   m_Austritt = CAbgasZustand();
-  if (QueryDocumentFact(DQ_MEHRFACHBELEGUNG) != 0)
+  if (Dokument().IstMehrfach())
     m_Austritt.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] = QueryDocumentFact(DQ_TEMPERATURBEDINGUNG) != 0 ? 1 : 0;
   const bool fall = m_Austritt.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] != 0;
 
@@ -172,7 +172,7 @@ CAbgasZustand* CUeberStroem::Berechnen(const CAbgasZustand*, std::int16_t, std::
   CWerteUeberStroem& r = *GetWerte(fall, m_nAktZustand);
 
   double t = 0.0;
-  const CGrunddaten* gd = Grunddaten();
+  const CGrunddaten* gd = Grunddaten(Dokument());
   if (fall) {
     QueryDocumentDouble(DQ_LUFTTEMPERATUR, t, 1);
     if (gd != nullptr) {
@@ -217,7 +217,7 @@ CAbgasZustand* CUeberStroem::Pruefe(const CAbgasZustand* ein, std::int16_t, std:
   if (r.m_nPruefungen == 0) m_dSchritt = kStartSchritt;
   ++r.m_nPruefungen;
 
-  const CGrunddaten* gd = Grunddaten();
+  const CGrunddaten* gd = Grunddaten(Dokument());
   const double pL = gd != nullptr ? gd->GetLuftdruck() : 0.0;
   r.m_RhoUe.m_dWert = pL / (phys::Kelvin(r.m_TL.m_dWert) * phys::kGasConstantAir);
   if (r.m_RhoRS.m_dWert == 0.0) r.m_RhoRS.m_dWert = r.m_RhoUe.m_dWert;

@@ -184,3 +184,7 @@ int CHosenSt::GetWerteZeile(int*& cursor, std::string& label, std::string& wert,
   }
   return 1;
 }
+
+CDokumentAbfrage* CHosenSt::DokumentDesBesitzers() const {
+  return m_pAufBau != nullptr ? m_pAufBau->GetDokumentZeiger() : nullptr;
+}

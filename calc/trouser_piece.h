@@ -73,6 +73,8 @@ class CHosenSt : public CModul, public CQUARNBase {
   CWDouble m_ABein;    // leg area A_leg [m²]
   CWDouble m_DBein;    // leg diameter D_leg [m]
   CWDouble m_Zeta;     // enlargement coefficient
+  // Unlinked, the module answers to the document of its structure.
+  CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;  // installation structure, not owned
   CAbgasZustand m_Zustand;        // own record
   std::int32_t m_nAktZeile = -1;  // newest result row, -1 none

@@ -29,14 +29,6 @@
 
 namespace dokument_intern {
 
-CZenthorDoc*& AktivesDokument() {
-  static CZenthorDoc* doc = nullptr;
-  return doc;
-}
-CZenthorDoc*& SerialisierungsZiel() {
-  static CZenthorDoc* doc = nullptr;
-  return doc;
-}
 int& Einschraenkung() {
   static int wert = 0;
   return wert;
@@ -44,18 +36,6 @@ int& Einschraenkung() {
 
 void RegistriereHandler() {
   static const bool einmal = [] {
-    SetDocumentQueryHandler([](int code, std::intptr_t a1, std::intptr_t a2) -> std::intptr_t {
-      CZenthorDoc* doc = QueryZiel();
-      return doc ? doc->QueryFact(code, a1, a2) : 0;
-    });
-    RegisterCalculatedFlagHooks({[] {
-                                   CZenthorDoc* d = QueryZiel();
-                                   return d && d->m_bBerechnet != 0;
-                                 },
-                                 [] {
-                                   if (CZenthorDoc* d = QueryZiel()) d->m_bBerechnet = 0;
-                                   SetBerechnet(0);
-                                 }});
     CAufBauE::SetGrunddatenArchiv([](CGrunddaten& g, plat::Archive& ar) { g.Serialize(ar); });
     return true;
   }();
@@ -73,12 +53,10 @@ CZenthorDoc::CZenthorDoc(Art art)
     : m_pWTauscher(std::make_unique<CWTauscher>()), m_pImportWaerme(std::make_unique<CImportWaerme>()), m_art(art) {
   RegistriereHandler();
   LiesProfil();
-  if (m_art == Art::Dokument && AktivesDokument() == nullptr) AktivesDokument() = this;
+  VerbindeModule();
 }
 
 CZenthorDoc::~CZenthorDoc() {
-  if (AktivesDokument() == this) AktivesDokument() = nullptr;
-  if (SerialisierungsZiel() == this) SerialisierungsZiel() = nullptr;
   // The navigator's nodes and the chain only point into the modules; they go before them.
   m_pNavigator.reset();
   m_SKopf.TrenneKette();
@@ -94,15 +72,14 @@ CZenthorDoc::~CZenthorDoc() {
     plat::WriteProfileString("Global", "LstPrj", m_strPfad.c_str());
   m_pOptiE.reset();
   m_pOptiM.reset();
-  delete m_pStatusFenster;
-  m_pStatusFenster = nullptr;
+  m_pStatusFenster.reset();
 }
 
 void CZenthorDoc::LiesProfil() {
   m_nStartIndex = plat::GetProfileInt("VERB", "StartIndex", 0);
   m_nKondensation = plat::GetProfileInt("Kondensation", "Kondensat", 0);
   m_nGaskonstante = plat::GetProfileInt("Gaskonstante", "R", 0);
-  SetEN13384A3(plat::GetProfileInt("Global", "EN13384A3", 0));
+  m_nEN13384A3 = plat::GetProfileInt("Global", "EN13384A3", 0);
   m_nSchichten = plat::GetProfileInt("WDW", "Schichten", 1);
   const double d = plat::AtoF(plat::GetProfileString("Global", "MaxDistance", ".3"));
   m_dMaxDistance = std::isfinite(d) && d > 0.0 ? d : 0.3;
@@ -112,11 +89,38 @@ void CZenthorDoc::LiesProfil() {
   SetUndoTiefe(plat::GetProfileInt("Global", "UndoBuffer", 10));
 }
 
-void CZenthorDoc::SetAktivesDokument(CZenthorDoc* doc) {
-  if (doc && doc->IstKopie()) return;
-  AktivesDokument() = doc;
+CalculatedFlagHooks CZenthorDoc::BerechnetHaken() {
+  return {[this] { return m_bBerechnet != 0; },
+          [this] {
+            m_bBerechnet = 0;
+            SetBerechnet(0);
+          }};
 }
-CZenthorDoc* CZenthorDoc::GetAktivesDokument() { return AktivesDokument(); }
+
+void CZenthorDoc::VerbindeModule(bool kette) {
+  m_AufBau.SetzeDokument(this);
+  m_AufRaum.SetzeDokument(this);
+  m_LuftVerbund.SetzeDokument(this);
+  m_SKopf.SetzeDokument(this);
+  m_NebenLuft.SetzeDokument(this);
+  m_AbgasAbluft.SetzeDokument(this);
+  m_Sauger.SetzeDokument(this);
+  m_HosenSt.SetzeDokument(this);
+  if (m_pWTauscher) m_pWTauscher->SetzeDokument(this);
+  auto verbinde = [this](const CObjektArray& liste) {
+    for (int i = 0; i < liste.GetSize(); ++i)
+      if (auto* teil = dynamic_cast<CDokumentTeil*>(liste.GetAt(i))) teil->SetzeDokument(this);
+  };
+  verbinde(m_arrWaerme);
+  verbinde(m_arrVerb);
+  verbinde(m_arrSchorn);
+  verbinde(m_arrAufRaumMF);
+  verbinde(m_arrAbzweige);
+  verbinde(m_arrQuerschnittErgebnisseMF);
+  if (kette && m_pWurzel != nullptr) m_pWurzel->SetzeDokumentAlle(this);
+  if (m_pOptiE) m_pOptiE->SetzeDokument(this);
+  if (m_pOptiM) m_pOptiM->SetzeDokument(this);
+}
 
 // --- lifecycle -------------------------------------------------------------------------------------
 
@@ -183,7 +187,7 @@ void CZenthorDoc::SetModifiedFlag(bool modified) {
   m_bModified = modified;
   if (modified) {
     m_bBerechnet = 0;
-    if (AktivesDokument() == this) SetBerechnet(0);
+    SetBerechnet(0);
   }
 }
 
@@ -192,7 +196,7 @@ void CZenthorDoc::SetzeBemerkung(const std::string& text) {
   const std::int32_t berechnet = m_bBerechnet;
   SetModifiedFlag(true);
   m_bBerechnet = berechnet;
-  if (AktivesDokument() == this) SetBerechnet(berechnet);
+  SetBerechnet(berechnet);
   m_Bemerkung.m_strWert = text;
 }
 
@@ -204,7 +208,6 @@ void CZenthorDoc::UebernehmeInhalt(const std::string& bytes, const char* name) {
   const std::int32_t bildNr = m_nBildNr;
   const int einschraenkung = Einschraenkung();
   const int grenzen = GetInputLimitMode();
-  CZenthorDoc* aktiv = AktivesDokument();
   m_bNurInhalt = true;
   struct Zurueck {
     CZenthorDoc& d;
@@ -222,7 +225,6 @@ void CZenthorDoc::UebernehmeInhalt(const std::string& bytes, const char* name) {
   m_nBildNr = bildNr;
   Einschraenkung() = einschraenkung;
   SetInputLimitMode(grenzen);
-  AktivesDokument() = aktiv;
 }
 
 void CZenthorDoc::CopyFrom(const CZenthorDoc& other) {
@@ -240,6 +242,7 @@ void CZenthorDoc::CopyFrom(const CZenthorDoc& other) {
   m_nVariante = other.m_nVariante;
   if (other.m_pOptiE) m_pOptiE = std::make_unique<COpti_E>(*other.m_pOptiE);
   if (other.m_pOptiM) m_pOptiM = std::make_unique<COpti_M>(*other.m_pOptiM);
+  VerbindeModule();
 }
 
 std::string CZenthorDoc::GetStandardPfad(const std::string& ordner) const {

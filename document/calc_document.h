@@ -2,10 +2,10 @@
 // project, remark, the document's switches) with its file format, its numbered answers to the
 // modules, its modified flag and its undo store.
 //
-// It is plain C++ so that the GUI's document only adapts it. Modules reach it through the
-// numbered queries of calc/document_query.h; the document that answers is the one the program
-// marked active, or the one being read or written while that runs. Snapshot and undo copies are
-// built as copies and never take part in that choice, so a query never reaches an invisible copy.
+// It is plain C++ so that the GUI's document only adapts it. Its modules reach it through the
+// numbered queries of calc/document_query.h: every module it builds is linked to it, so each
+// document answers its own modules only, and it holds the state of its own calculation run.
+// Several documents live and calculate side by side in one process.
 //
 // Undo and the snapshot keep whole documents as their archive bytes: the file layout already
 // describes the complete content, and bytes cannot share pointers with the live document.
@@ -37,6 +37,7 @@
 #include "document/project.h"
 #include "document/structure_building.h"
 #include "foundation/object_array.h"
+#include "foundation/value_context.h"
 #include "foundation/values.h"
 
 namespace plat {
@@ -59,7 +60,7 @@ class CModulListe : public CObjektArray {
   T* operator[](int i) const { return Get(i); }
 };
 
-class CZenthorDoc {
+class CZenthorDoc : public CDokumentAbfrage {
  public:
   // File version this program writes.
   static constexpr int DATEI_VERSION = 118;
@@ -69,7 +70,7 @@ class CZenthorDoc {
   enum class Art { Dokument, Kopie };
 
   explicit CZenthorDoc(Art art = Art::Dokument);
-  ~CZenthorDoc();
+  ~CZenthorDoc() override;
   CZenthorDoc(const CZenthorDoc&) = delete;
   CZenthorDoc& operator=(const CZenthorDoc&) = delete;
 
@@ -158,7 +159,23 @@ class CZenthorDoc {
   bool Redo();
 
   // --- numbered queries ---
-  std::intptr_t QueryFact(int code, std::intptr_t a1, std::intptr_t a2);
+  std::intptr_t QueryFact(int code, std::intptr_t a1, std::intptr_t a2) override;
+  // Calculated flag as the result views and verdicts read it (SetBerechnet).
+  bool IstBerechnet() const override { return m_bBerechnetAnsicht != 0; }
+  int GetBerechnet() const { return m_bBerechnetAnsicht; }
+  void SetBerechnet(int on) { m_bBerechnetAnsicht = on != 0 ? 1 : 0; }
+  // The document's "EN13384A3" switch (from the settings at construction, or the presets).
+  int GetEN13384A3() const override { return m_nEN13384A3; }
+  void SetEN13384A3(int on) { m_nEN13384A3 = on != 0 ? 1 : 0; }
+  // How the typed values read and clear this document's calculated state, for whoever makes it
+  // the document the user edits (foundation/value_context.h).
+  CalculatedFlagHooks BerechnetHaken();
+  // Links every module and record the document owns to this document; with `kette` also every
+  // module of the chain (a run calls it so, when the chain is sound).
+  void VerbindeModule(bool kette = false);
+  // The operating state of this document's run (its drivers set it before each walk).
+  using CDokumentAbfrage::SetBetriebszustandFlags;
+  using CDokumentAbfrage::SetBetriebszustandIndex;
   // Index of the first module of `arr` with occupancy a1, position a2 and completion state 1;
   // -1 when none.
   static int FindeModulIndex(const CObjektArray& arr, int belegung, int position);
@@ -173,9 +190,6 @@ class CZenthorDoc {
   // Query 34: construction, cross-section and totals of the chimney (text answers of the queries
   // point to one shared std::string, numbers to one shared double; copy them at once).
   std::string GetSchornsteinText();
-  // The document the program works on (queries go there); null clears it. Copies are refused.
-  static void SetAktivesDokument(CZenthorDoc* doc);
-  static CZenthorDoc* GetAktivesDokument();
 
   CGrunddaten& GetGrunddaten() { return m_AufBau.GetGrunddaten(); }
   bool IsMehrfach() const { return m_nBelegungsArt != 0; }
@@ -393,7 +407,7 @@ class CZenthorDoc {
   // Registers the recalculation of older calculated files with the loading (once per process).
   static void RegistriereNeuberechnung();
 
-  CBerechnungsStatus* m_pStatusFenster = nullptr;  // status window, owned while a multiple run lasts
+  std::unique_ptr<CBerechnungsStatus> m_pStatusFenster;  // status window while a multiple run lasts
   COptiDokument m_OptiDok;  // the optimisers' view of the modules (filled by RunOptimization)
 
   // --- members in declared order ---
@@ -467,6 +481,8 @@ class CZenthorDoc {
   std::int32_t m_bSerialisierung = 0;   // 1 while Serialize runs
   bool m_bSaugerVorberechnung = false;  // fan page's single full-load pre-calculation
   std::unique_ptr<CImportWaerme> m_pImportWaerme;  // key=value transfer import
+  std::int32_t m_bBerechnetAnsicht = 0; // calculated flag the result views read (see SetBerechnet)
+  std::int32_t m_nEN13384A3 = 0;        // [Global] "EN13384A3": group-1 fuels without dew-point increase
 
  private:
   void LiesProfil();

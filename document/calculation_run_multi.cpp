@@ -49,9 +49,9 @@ class StufenRahmen {
   }
 
   int NimmIndex() {
-    const int g = GetBetriebszustandIndex();
+    const int g = m_doc.GetBetriebszustandIndex();
     if (g == -1) return 0;
-    SetBetriebszustandIndex(static_cast<std::int16_t>(g + 1));
+    m_doc.SetBetriebszustandIndex(static_cast<std::int16_t>(g + 1));
     return g + 1;
   }
 
@@ -75,7 +75,7 @@ class StufenRahmen {
       if (v < versuche)
         for (int i = 0; i < m_doc.m_arrWaerme.GetSize(); ++i) m_doc.m_arrWaerme[i]->ResetBetriebszustand(index);
     }
-    if (GetBetriebszustandIndex() == -1) SetBetriebszustandIndex(0);
+    if (m_doc.GetBetriebszustandIndex() == -1) m_doc.SetBetriebszustandIndex(0);
     if (ok)
       for (int i = 0; i < m_doc.m_arrWaerme.GetSize(); ++i) m_doc.m_arrWaerme[i]->ResetBetriebszustand(index);
     return ok;
@@ -204,6 +204,7 @@ bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
 }
 
 void CZenthorDoc::RunCalculation() {
+  VerbindeModule(true);
   CLauf lauf(*this);
   SetzeKopfZugriff();
   if (m_pWurzel == nullptr) throw 1;
@@ -257,11 +258,10 @@ void CZenthorDoc::RunCalculation() {
   struct Fenster {
     CZenthorDoc& d;
     ~Fenster() {
-      delete d.m_pStatusFenster;
-      d.m_pStatusFenster = nullptr;
+      d.m_pStatusFenster.reset();
     }
   } fenster{*this};
-  if (Ui().erzeugeStatusFenster) m_pStatusFenster = Ui().erzeugeStatusFenster(m_bQuerschnittReihe ? 376 : 355).release();
+  if (Ui().erzeugeStatusFenster) m_pStatusFenster = Ui().erzeugeStatusFenster(m_bQuerschnittReihe ? 376 : 355);
   g.BerechneLuftdaten();
   m_pWurzel->NeuSummieren();
 
@@ -466,7 +466,7 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
     summeQ += w->m_QnVL.m_dWert;
   }
   doc.GetGrunddaten().SetzeLuftdaten(0);
-  SetBetriebszustandFlags(static_cast<std::int16_t>(last));
+  doc.SetBetriebszustandFlags(static_cast<std::int16_t>(last));
   int index = r.NimmIndex();
   doc.m_SKopf.m_nStufenIndex[last == 1 ? EINZELN_VL : EINZELN_TL] = index;
   CUeberStroem* o = Oeffnung(doc);
@@ -525,7 +525,7 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
     w->m_bRuhend = 1;
     index = r.NimmIndex();
   }
-  SetBetriebszustandIndex(static_cast<std::int16_t>(GetBetriebszustandIndex() - 1));
+  doc.SetBetriebszustandIndex(static_cast<std::int16_t>(doc.GetBetriebszustandIndex() - 1));
   return ergebnis;
 }
 

@@ -140,8 +140,7 @@ void CZenthorDoc::OnBerechnung() {
     Ui().zeigeInfo(LoadString(10884), LoadString(10885), "GLOBAL", "LASInfo");
   {
     WarteCursor warte;
-    CZenthorDoc* vorher = GetAktivesDokument();
-    SetAktivesDokument(this);
+    VerbindeModule();
     if (IsMehrfach()) {
       try {
         RunCalculation();
@@ -149,8 +148,7 @@ void CZenthorDoc::OnBerechnung() {
         if (!AbschnitteEingeschwungen(-1)) MeldeAbgebrochen(1);
       } catch (int code) {
         // The user's stop (2) says nothing; a module that found no computable state (1) says so.
-        delete m_pStatusFenster;
-        m_pStatusFenster = nullptr;
+        m_pStatusFenster.reset();
         m_bBerechnet = 0;
         SetBerechnet(0);
         m_bQuerschnittReihe = 0;
@@ -186,7 +184,6 @@ void CZenthorDoc::OnBerechnung() {
       }
     }
     if (m_LuftVerbund.m_nEingabeStatus == 1) m_LuftVerbund.BerechneLeitungen();
-    if (vorher != nullptr && vorher != this) SetAktivesDokument(vorher);
   }
   if (m_bKopieNachBerechnung) {
     PushKopieAufUndo();
@@ -331,6 +328,7 @@ CZenthorDoc::CLauf::~CLauf() {
 }
 
 void CZenthorDoc::CalculateSingle() {
+  VerbindeModule(true);
   CLauf lauf(*this);
   SetzeKopfZugriff();
   const bool saugerMassnahme = m_pOptiE && m_pOptiE->m_nMassnahme[COpti_E::SAUGER] == 1;
@@ -514,7 +512,7 @@ void CZenthorDoc::CalculateSingleSystem() {
     m_SKopf.m_nQForm = oben->m_QForm.m_nWert;
   }
 
-  auto naechster = [] { SetBetriebszustandIndex(static_cast<std::int16_t>(GetBetriebszustandIndex() + 1)); };
+  auto naechster = [this] { SetBetriebszustandIndex(static_cast<std::int16_t>(GetBetriebszustandIndex() + 1)); };
   auto pass = [&](int code) {
     SetBetriebszustandFlags(static_cast<std::int16_t>(code));
     return IterateSingle();

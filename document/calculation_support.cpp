@@ -282,8 +282,6 @@ void CZenthorDoc::FuelleSaugerDaten() {
   if (vl < 0 && !IsMehrfach()) {
     // The fan page needs a full-load state; a document never calculated gets one pass. A pass
     // that cannot be calculated leaves the page with the fan's own values.
-    CZenthorDoc* vorher = GetAktivesDokument();
-    SetAktivesDokument(this);
     try {
       CalculateSingleSystem();
     } catch (const std::exception&) {
@@ -293,7 +291,6 @@ void CZenthorDoc::FuelleSaugerDaten() {
     } catch (int) {
       m_bStop = true;
     }
-    if (vorher != nullptr && vorher != this) SetAktivesDokument(vorher);
     vl = m_SKopf.SucheErgebnis(1);
   }
   CWaerme* w0 = m_arrWaerme.GetSize() > 0 ? m_arrWaerme[0] : nullptr;

@@ -39,16 +39,12 @@ void SerializeListe(CModulListe<T>& liste, plat::Archive& ar) {
 namespace dokument_intern {
 
 SerialisierungsRahmen::SerialisierungsRahmen(CZenthorDoc* doc)
-    : m_pDoc(doc),
-      m_vorherZiel(std::exchange(SerialisierungsZiel(), doc)),
-      m_vorherVersion(GetDokumentVersion()) {
+    : m_pDoc(doc) {
   doc->m_bSerialisierung = 1;
 }
 
 SerialisierungsRahmen::~SerialisierungsRahmen() {
   m_pDoc->m_bSerialisierung = 0;
-  SerialisierungsZiel() = m_vorherZiel;
-  SetDokumentVersion(m_vorherVersion);
 }
 
 }  // namespace dokument_intern
@@ -70,7 +66,6 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
   using namespace dokument_intern;
   SerialisierungsRahmen rahmen(this);
   if (ar.IsStoring()) {
-    SetDokumentVersion(DATEI_VERSION);
     // The file holds no module counts: loading builds the modules from the structure record, so
     // a document whose modules were never built is built before its records are written.
     if (m_pWurzel == nullptr) BuildStructure();
@@ -93,7 +88,7 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
             "file version " + std::to_string(version) + " is newer than this program's " +
                 std::to_string(DATEI_VERSION));
   if (version < 1) ar.Fail(plat::ArchiveError::Kind::BadData, "invalid file version " + std::to_string(version));
-  SetDokumentVersion(version);
+  ar.SetContentVersion(version);
   m_nGeleseneVersion = version;
   if (!m_bNurInhalt) LeereUndo();
   if (version >= 3) {
@@ -129,7 +124,7 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
   LadeBrennstoffe();
   ar >> m_bBerechnetGelesen;
   m_bBerechnet = version >= DATEI_VERSION ? m_bBerechnetGelesen : 0;
-  if (dokument_intern::AktivesDokument() == this || !IstKopie()) SetBerechnet(m_bBerechnet);
+  SetBerechnet(m_bBerechnet);
 
   // The connecting pieces of a multiple occupancy are built from the start index, which the file
   // keeps near its end (item 29, before item 30 from version 103). The build must make the
@@ -148,6 +143,7 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
     }
   }
   plat::Archive module(std::move(rest), ar.GetFileName());
+  module.SetContentVersion(version);
   if (IsMehrfach())
     BuildStructureMulti();
   else

@@ -1,8 +1,5 @@
-// State the document's files share inside the document library: which document the numbered
-// queries reach and the frame that holds it while one document is read or written.
-//
-// The queries of the modules must reach the document being read even before it becomes the
-// active one (a scratch document during opening), so that choice lives in one place.
+// State the document's files share inside the document library: the program-wide presets, the
+// one-time registrations and the frame that marks a document while it is read or written.
 #pragma once
 
 #include "calc/document_query.h"
@@ -11,16 +8,12 @@ class CZenthorDoc;
 
 namespace dokument_intern {
 
-// The document the program works on; the one being read or written answers first.
-CZenthorDoc*& AktivesDokument();
-CZenthorDoc*& SerialisierungsZiel();
-inline CZenthorDoc* QueryZiel() { return SerialisierungsZiel() ? SerialisierungsZiel() : AktivesDokument(); }
 // Restriction preset of the general presets (program-wide).
 int& Einschraenkung();
-// Installs the document's query answers and hooks once per process.
+// Installs the document's hooks once per process.
 void RegistriereHandler();
 
-// Holds the file version and the query target for the time one document is (de)serialised.
+// Marks a document as being (de)serialised for the time the frame lives.
 class SerialisierungsRahmen {
  public:
   explicit SerialisierungsRahmen(CZenthorDoc* doc);
@@ -30,8 +23,6 @@ class SerialisierungsRahmen {
 
  private:
   CZenthorDoc* m_pDoc;
-  CZenthorDoc* m_vorherZiel;
-  int m_vorherVersion;
 };
 
 }  // namespace dokument_intern

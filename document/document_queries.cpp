@@ -370,7 +370,7 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
     case 45:
       return B.IsEmpty() ? 0 : B.Get(0)->GetArt();
     case DQ_STATUSFENSTER:
-      return Zeiger(m_pStatusFenster);
+      return Zeiger(m_pStatusFenster.get());
     case DQ_EINTRITTSWINKEL_ALLE:
       m_SKopf.SetzeEintrittsWinkelAlle(0.0);
       return 0;

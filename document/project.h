@@ -24,7 +24,7 @@ class CProjekt : public CQUARNBase {
   bool operator==(const CProjekt& other) const;
   bool operator!=(const CProjekt& other) const { return !(*this == other); }
 
-  // Layout of the stored document version (GetDokumentVersion while loading).
+  // Layout of the stored document version (DokumentVersion of the archive while loading).
   void Serialize(plat::Archive& ar);
   int GetStatus() const { return m_nEingabeStatus; }
 

@@ -133,9 +133,18 @@ void SetzeAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab) {
 }
 }  // namespace
 
-void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) { SetzeAnzahl(m_arrWaerme, anzahl, behalten, ab); }
-void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) { SetzeAnzahl(m_arrVerb, anzahl, behalten, ab); }
-void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) { SetzeAnzahl(m_arrSchorn, anzahl, behalten, ab); }
+void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) {
+  SetzeAnzahl(m_arrWaerme, anzahl, behalten, ab);
+  VerbindeModule();
+}
+void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) {
+  SetzeAnzahl(m_arrVerb, anzahl, behalten, ab);
+  VerbindeModule();
+}
+void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) {
+  SetzeAnzahl(m_arrSchorn, anzahl, behalten, ab);
+  VerbindeModule();
+}
 
 // --- chain and lists -----------------------------------------------------------------------------
 

@@ -35,6 +35,11 @@ CVerb* CZenthorDoc::InitVerbMF(int index, int abzweig, int belegung, int& positi
 }
 
 void CZenthorDoc::BuildStructureMulti() {
+  // Every module the build makes or keeps answers to this document, whichever way the build ends.
+  struct Verbinden {
+    CZenthorDoc& d;
+    ~Verbinden() { d.VerbindeModule(); }
+  } verbinden{*this};
   CAufBauE& a = m_AufBau;
   // 1. The modules of the previous build become the source of the data to keep.
   CModulListe<CWaerme> altWaerme(std::move(m_arrWaerme));

@@ -35,6 +35,11 @@ bool CZenthorDoc::AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CR
 }
 
 void CZenthorDoc::BuildStructureSingle() {
+  // Every module the build makes or keeps answers to this document, whichever way the build ends.
+  struct Verbinden {
+    CZenthorDoc& d;
+    ~Verbinden() { d.VerbindeModule(); }
+  } verbinden{*this};
   CAufBauE& a = m_AufBau;
   // 1. Clean slate: no rooms of a multiple occupancy, no nodes, no chain, no split state.
   m_arrAufRaumMF.DeleteAll();

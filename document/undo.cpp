@@ -71,7 +71,7 @@ bool CZenthorDoc::UndoSchritt(bool rueckwaerts) {
   LadeBrennstoffe();
   // The restored state keeps the calculated mark it had; the document differs from its file.
   m_bModified = true;
-  if (GetAktivesDokument() == this) SetBerechnet(m_bBerechnet);
+  SetBerechnet(m_bBerechnet);
   return true;
 }
 

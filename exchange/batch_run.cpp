@@ -14,7 +14,6 @@
 #include "calc/outlet.h"
 #include "document/calc_document.h"
 #include "document/transfer_import.h"
-#include "exchange/active_document.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/module_setup.h"
 #include "exchange/portal.h"
@@ -100,7 +99,6 @@ bool RunBatch(CZenthorDoc& doc) {
   text = plat::ExternalTextToUtf8(text);
   if (m.debug != 0 && h.meldung) h.meldung(text);
 
-  CAktivesDokumentWaehrend aktiv(doc);
   doc.m_pImportWaerme = std::make_unique<CImportWaerme>();
   CImportWaerme& imp = *doc.m_pImportWaerme;
   // A partner debugging its requests sees every line as it is read; unattended runs never block.
@@ -232,7 +230,6 @@ std::string PartnerErgebnisZeilen(CZenthorDoc& doc) {
 }
 
 void HandOverVelk(CZenthorDoc& doc) {
-  CAktivesDokumentWaehrend aktiv(doc);
   if (!doc.m_bBerechnet || doc.m_SKopf.GetGesamtErgebnis() == 0) {
     WriteErgebnisLines("Es wurde keine rechnerische Lösung gefunden.");
     return;
@@ -271,6 +268,5 @@ int FuehrePartnerLaufAus(CZenthorDoc& doc, const std::function<void(CZenthorDoc&
     return 1;
   }
   HandOverVelk(doc);
-  CAktivesDokumentWaehrend aktiv(doc);
   return doc.m_bBerechnet && doc.m_SKopf.GetGesamtErgebnis() != 0 ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "foundation/strings.h"
 #include "platform/text/text.h"
 #include "tagtext/tag_parser.h"
@@ -117,7 +116,6 @@ void WriteSystemDescription(CZenthorDoc& doc, std::string& text) {
   // while they write; this document must be the one that answers.
   std::string module;
   {
-    CAktivesDokumentWaehrend aktiv(doc);
     CAufsatzAusMuendung aufsatz(doc.m_SKopf);
     doc.m_SKopf.SchreibeXml(module, 0);
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "foundation/output_line.h"
 #include "platform/text/text.h"
 
@@ -69,7 +68,6 @@ std::vector<CInternerFall> InterneWerteFaelle(const CZenthorDoc& doc) {
 }
 
 void ErzeugeInterneWerte(CZenthorDoc& doc, CObjektArray& liste, int& gruppe) {
-  CAktivesDokumentWaehrend aktiv(doc);
   ++gruppe;
   NeueZeile(liste, gruppe, CAusgabeZeile::LEVEL_WERT)->m_strText = "Interne Werte der Berechnung";
   const std::vector<CInternerFall> faelle = InterneWerteFaelle(doc);

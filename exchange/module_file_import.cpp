@@ -1,28 +1,15 @@
 #include "exchange/module_file_import.h"
 
 #include <exception>
+#include <initializer_list>
 #include <memory>
 
 #include "calc/document_query.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "exchange/module_setup.h"
 #include "platform/archive/archive.h"
 
 namespace {
-
-// The modules read themselves under the stored version; the version in force before is restored
-// whatever happens.
-class CVersionWaehrend {
- public:
-  explicit CVersionWaehrend(int version) : m_vorher(GetDokumentVersion()) { SetDokumentVersion(version); }
-  ~CVersionWaehrend() { SetDokumentVersion(m_vorher); }
-  CVersionWaehrend(const CVersionWaehrend&) = delete;
-  CVersionWaehrend& operator=(const CVersionWaehrend&) = delete;
-
- private:
-  int m_vorher;
-};
 
 struct CModulDatei {
   CWString bemerkung;
@@ -50,7 +37,10 @@ bool LoadFromFile(CZenthorDoc& doc, const std::string& datei, std::string* fehle
 
 bool LoadFromBytes(CZenthorDoc& doc, const std::string& bytes, const std::string& datei, std::string* fehler) {
   auto gelesen = std::make_unique<CModulDatei>();
-  CAktivesDokumentWaehrend aktiv(doc);
+  // The records are read as records of the target document: they ask it what they need.
+  for (CDokumentTeil* teil : std::initializer_list<CDokumentTeil*>{&gelesen->aufbau, &gelesen->raum, &gelesen->waerme,
+                                                                   &gelesen->verb, &gelesen->schorn, &gelesen->kopf})
+    teil->SetzeDokument(&doc);
   try {
     plat::Archive ar(bytes, datei);
     std::int32_t version = 0;
@@ -60,7 +50,7 @@ bool LoadFromBytes(CZenthorDoc& doc, const std::string& bytes, const std::string
                                "Die Datei stammt von einer neueren Programmversion.");
     if (version < 1)
       throw plat::ArchiveError(plat::ArchiveError::Kind::BadData, datei, ar.Position(), "Ungültige Dateiversion.");
-    CVersionWaehrend v(version);
+    ar.SetContentVersion(version);  // the modules read themselves under the stored version
     std::string text1, text2;
     ar >> text1 >> text2;
     gelesen->bemerkung.Serialize(ar);

@@ -6,7 +6,6 @@
 #include "calc/document_query.h"
 #include "calc/outlet.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "exchange/batch_run.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/module_setup.h"
@@ -107,7 +106,6 @@ bool ImportZarvWeb(CZenthorDoc& doc) {
     text.clear();
   }
 
-  CAktivesDokumentWaehrend aktiv(doc);
   std::string meldungen;
   for (const CPortalProjekt& p : LesePortalProjekte(text)) {
     CProjekt& pr = doc.m_Projekt;
@@ -232,7 +230,6 @@ void SendeErgebnisZeilen(const std::vector<CErgebnisZeile>& zeilen, const Portal
 }
 
 void WriteErgebnis(CZenthorDoc& doc, int modus) {
-  CAktivesDokumentWaehrend aktiv(doc);
   const std::string& id = AustauschModus().portalProjektId;
   CPortalBibliothek& lib = PortalBibliothek();
   SendeErgebnisZeilen(LeseErgebnisZeilen(doc.m_SKopf, static_cast<unsigned>(modus) << 16),

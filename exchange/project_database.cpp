@@ -8,7 +8,6 @@
 #include "calc/document_query.h"
 #include "calc/outlet.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/module_setup.h"
 #include "exchange/outside_libraries.h"
@@ -33,7 +32,6 @@ void NachImport(CZenthorDoc& doc) {
 
 CProjektErgebnis ErmittleProjektErgebnis(CZenthorDoc& doc, bool speichernUnter) {
   CProjektErgebnis e;
-  CAktivesDokumentWaehrend aktiv(doc);
   if (!speichernUnter && doc.IsMehrfach()) {
     if (const CErgebnis_MF* mf = doc.m_SKopf.m_pErgebnisMF.get()) {
       e.flag1 = mf->IstErfuellt(8) ? 1 : 0;
@@ -111,7 +109,6 @@ void ImportiereAustauschdatei(CZenthorDoc& doc, const std::string& datenPfad, st
   auto lies = [&](const char* abschnitt, const char* key) {
     return plat::GetPrivateProfileString(abschnitt, key, "", datei);
   };
-  CAktivesDokumentWaehrend aktiv(doc);
   doc.m_AufBau = CAufBauE();
 
   CProjekt& p = doc.m_Projekt;
@@ -189,7 +186,6 @@ int ImportProjectDLLAufbau(CZenthorDoc& doc, std::string& pfad, std::string* feh
     lib.StoppDAO();
     return 0;
   }
-  CAktivesDokumentWaehrend aktiv(doc);
   doc.m_AufBau = CAufBauE();
   CAufBauE& a = doc.m_AufBau;
   CProjektBibliothek::Aufbau aufbau;

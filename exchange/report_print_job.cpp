@@ -76,28 +76,20 @@ std::string Fehlertext195Impl(long code, const char* wo, long zeile, const char*
   return out;
 }
 
-// Makes the document the one the modules' queries reach while the print runs.
-class AktivesDokument {
+// The verdicts read the document's calculated flag as its views show it; while the print runs it
+// is the state the document holds.
+class BerechnetWaehrendDruck {
  public:
-  explicit AktivesDokument(CZenthorDoc& doc) : alt_(CZenthorDoc::GetAktivesDokument()), altBerechnet_(GetBerechnet()) {
-    if (alt_ == nullptr && !doc.IstKopie()) {
-      CZenthorDoc::SetAktivesDokument(&doc);
-      gesetzt_ = true;
-    }
-    // the verdicts read the program-wide flag; it is the printed document's while the print runs
-    if (CZenthorDoc::GetAktivesDokument() == &doc) SetBerechnet(doc.m_bBerechnet);
+  explicit BerechnetWaehrendDruck(CZenthorDoc& doc) : doc_(doc), alt_(doc.GetBerechnet()) {
+    doc.SetBerechnet(doc.m_bBerechnet);
   }
-  ~AktivesDokument() {
-    SetBerechnet(altBerechnet_);
-    if (gesetzt_) CZenthorDoc::SetAktivesDokument(nullptr);
-  }
-  AktivesDokument(const AktivesDokument&) = delete;
-  AktivesDokument& operator=(const AktivesDokument&) = delete;
+  ~BerechnetWaehrendDruck() { doc_.SetBerechnet(alt_); }
+  BerechnetWaehrendDruck(const BerechnetWaehrendDruck&) = delete;
+  BerechnetWaehrendDruck& operator=(const BerechnetWaehrendDruck&) = delete;
 
  private:
-  CZenthorDoc* alt_;
-  int altBerechnet_;
-  bool gesetzt_ = false;
+  CZenthorDoc& doc_;
+  int alt_;
 };
 
 }  // namespace
@@ -198,7 +190,7 @@ bool CZntPrint::SetPrinter(rep::Job& job, const std::string& /*formular*/, const
 int CZntPrint::Print(int modus, CZenthorDoc& doc, const std::string& formatArg, const std::string& dateiArg,
                      const std::string& ordnerArg) {
   m_strFehler.clear();
-  AktivesDokument aktiv(doc);
+  BerechnetWaehrendDruck berechnet(doc);
   std::string format = formatArg, datei = dateiArg, ordner = ordnerArg;
   const int designer = plat::GetProfileInt("LuL", "Designer", 0);
   const int detail = plat::GetProfileInt("LuL", "Detail", 0);

@@ -1,7 +1,6 @@
 #include "exchange/rtf_table_export.h"
 
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
 #include "platform/profile/files.h"
@@ -20,7 +19,6 @@ std::optional<std::string> ExportRtfTable(CZenthorDoc& doc, const std::string& v
   if (!doc.m_bBerechnet) return std::nullopt;
   const plat::rtf::TableTemplate t = plat::rtf::SplitTableTemplate(vorlage);
 
-  CAktivesDokumentWaehrend aktiv(doc);
   CObjektArray liste;
   if (doc.IsMehrfach()) {
     int gruppe = 0;

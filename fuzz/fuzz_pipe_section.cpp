@@ -10,9 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  SetDokumentVersion(1 + data[0] % DOKUMENT_VERSION_AKTUELL);
   const bool spd = (data[1] & 1) != 0;
   plat::Archive ar(std::string(reinterpret_cast<const char*>(data + 2), size - 2), spd ? "fuzz.SPD" : "fuzz.zen");
+  ar.SetContentVersion(1 + data[0] % DOKUMENT_VERSION_AKTUELL);
   try {
     if (data[1] & 2) {
       CVerb v;
@@ -23,6 +23,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const plat::ArchiveError&) {
   }
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   return 0;
 }

@@ -113,7 +113,6 @@ void Abschnitt(T& r, CAufBauE& aufbau, double d, double l, double h, double wdw,
 // links a single occupancy (top <- chimney <- connecting piece <- heat generator).
 inline std::unique_ptr<CZenthorDoc> BaueEinfach(const Einfach& e) {
   auto doc = std::make_unique<CZenthorDoc>();
-  CZenthorDoc::SetAktivesDokument(doc.get());
   CAufBauE& a = doc->m_AufBau;
   a.m_nEingabeStatus = 1;
   a.m_Zuluft.m_nWert = static_cast<std::int16_t>(e.zuluft);
@@ -195,7 +194,6 @@ inline std::unique_ptr<CZenthorDoc> BaueEinfach(const Einfach& e) {
 inline std::unique_ptr<CZenthorDoc> BaueMehrfach(int anzahl, double qn = 15.0, double m = 0.0068, double tw = 120.0,
                                                  double dSchorn = 0.15, double hOben = 4.0) {
   auto doc = std::make_unique<CZenthorDoc>();
-  CZenthorDoc::SetAktivesDokument(doc.get());
   CAufBauE& a = doc->m_AufBau;
   doc->m_nBelegungsArt = 1;
   a.SetzeAnzahlen(std::max(anzahl, a.GetBelegAnzahl()), a.GetPlatzAnzahl());

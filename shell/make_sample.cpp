@@ -9,7 +9,6 @@
 
 #include "app/application.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "exchange/batch_run.h"
 #include "exchange/exchange_modes.h"
 #include "platform/profile/files.h"
@@ -51,7 +50,6 @@ int main(int argc, char** argv) {
     std::remove(modus.partnerAus.c_str());
 
     CZenthorDoc* doc = app.OnFileNew();
-    CAktivesDokumentWaehrend aktiv(*doc);
     // The planner accepts the basic data as preset (site values then come from the request).
     doc->GetGrunddaten().m_nEingabeStatus = 1;
     if (!RunBatch(*doc)) {

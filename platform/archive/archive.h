@@ -104,6 +104,12 @@ class Archive {
 
   [[noreturn]] void Fail(ArchiveError::Kind kind, const std::string& what) const;
 
+  // Version of the content's own format, for records that read items only from some version on.
+  // The reader of the content's header sets it; 0 while nobody has (the records then assume the
+  // newest layout). It travels with the archive, so two contents read at once keep theirs apart.
+  void SetContentVersion(int version) { contentVersion_ = version; }
+  int ContentVersion() const { return contentVersion_; }
+
  private:
   void need(std::size_t n) const;
   template <class T> void put(T v);
@@ -113,6 +119,7 @@ class Archive {
   std::string fileName_;
   std::string data_;
   std::uint64_t pos_ = 0;
+  int contentVersion_ = 0;
 };
 
 }  // namespace plat

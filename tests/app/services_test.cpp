@@ -190,9 +190,8 @@ TEST_F(Voreinstellungen, GehenInsDokumentUndLoesenBerechnungAus) {
   EXPECT_EQ(1, gelesen.kondensation);
   EXPECT_EQ(1, gelesen.gaskonstante);
   EXPECT_EQ(0, gelesen.schichten);
-  EXPECT_EQ(1, GetEN13384A3());
+  EXPECT_EQ(1, doc.GetEN13384A3());
   EXPECT_EQ(std::vector<int>{40005}, app.gepostet);
-  SetEN13384A3(0);
   app.RemoveDocument(&doc);
 }
 

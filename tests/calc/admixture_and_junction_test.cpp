@@ -57,6 +57,7 @@ TEST(Junction, SingleOccupancyPassesTheBranchOn) {
 TEST(Junction, ZeroFlowOnEitherSide) {
   DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   CAbzweige j;
+  doc.Verbinde(j);
   const CAbgasZustand a = Gas(0.01, 200.0), leerB = Gas(0.0, 20.0), leerA = Gas(0.0, 30.0), b = Gas(0.03, 100.0);
   EXPECT_DOUBLE_EQ(j.Berechnen(&a, 1, -1, &leerB, 0)->Gas(0).m_dT, 200.0);
   const CAbgasZustand* r = j.Berechnen(&leerA, 1, -1, &b, 0);
@@ -68,6 +69,7 @@ TEST(Junction, ZeroFlowOnEitherSide) {
 TEST(Junction, MixesByMassFlow) {
   DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   CAbzweige j;
+  doc.Verbinde(j);
   CAbgasZustand a = Gas(0.01, 200.0), b = Gas(0.03, 100.0);
   a.Gas(0).m_dLuftTemp = 18.0;
   const CAbgasZustand* r = j.Berechnen(&a, 1, -1, &b, 0);
@@ -103,6 +105,7 @@ TEST(Junction, CheckSavesDraughtAndClearsBalance) {
 TEST(Junction, ExportClosesTheSectionUnlessAConnectingPieceFollows) {
   DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
   CAbzweige j;
+  doc.Verbinde(j);
   std::string text;
   j.SchreibeXml(text, 1);
   EXPECT_EQ(text, "</ABSCHNITT>");
@@ -506,6 +509,7 @@ TEST(Room, DefaultDuctFromFirstHeatGenerator) {
   static double m = 0.01;
   DokumentScope doc({{DQ_MASSENSTROM_VOLLAST, reinterpret_cast<std::intptr_t>(&m)}});
   CAufRaum raum;
+  doc.Verbinde(raum);
   raum.SetLeitungVorgabe();
   EXPECT_EQ(raum.m_ZuluftArt.m_nWert, 3);
   EXPECT_DOUBLE_EQ(raum.m_Leitung.m_Dh.m_dWert, 0.11);

@@ -128,9 +128,10 @@ TEST(Grunddaten, ResultLinesShowTheThreeSetsAndFollowWetOperation) {
     g.m_Tuo_f[i].m_dWert = 20.0 + i;
   }
   CAufBauE aufbau;
-  auto alt = SetDocumentQueryHandler([&aufbau](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
+  CDokumentKontext doc([&aufbau](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
     return code == DQ_AUFBAU ? reinterpret_cast<std::intptr_t>(&aufbau) : 0;
   });
+  g.SetzeDokument(&doc);
   auto zeileMit = [](CObjektArray& liste, const std::string& text) -> CAusgabeZeile* {
     for (CObject* o : liste)
       if (auto* z = dynamic_cast<CAusgabeZeile*>(o); z && z->m_strText == text) return z;
@@ -158,5 +159,4 @@ TEST(Grunddaten, ResultLinesShowTheThreeSetsAndFollowWetOperation) {
   muendung = zeileMit(nass, " - an der Mündung");
   ASSERT_NE(muendung, nullptr);
   EXPECT_EQ(plat::AtoF(muendung->Text(1)), 20.0);
-  SetDocumentQueryHandler(std::move(alt));
 }

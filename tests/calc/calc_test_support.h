@@ -50,20 +50,20 @@ class ProfilScope {
   std::string alt_;
 };
 
-// Registers a document-query handler for the life of the object and restores the previous one.
-class DocumentQueryScope {
+// A document that answers with the given function; the test links the objects that ask it.
+class DocumentQueryScope : public CDokumentKontext {
  public:
-  explicit DocumentQueryScope(DocumentQueryHandler h) : previous_(SetDocumentQueryHandler(std::move(h))) {}
-  ~DocumentQueryScope() { SetDocumentQueryHandler(std::move(previous_)); }
-  DocumentQueryScope(const DocumentQueryScope&) = delete;
-  DocumentQueryScope& operator=(const DocumentQueryScope&) = delete;
-
- private:
-  DocumentQueryHandler previous_;
+  explicit DocumentQueryScope(Antworten h) : CDokumentKontext(std::move(h)) {}
+  // Links the objects (modules, structures, basic data) to this document.
+  template <class... T>
+  DocumentQueryScope& Verbinde(T&... teile) {
+    (teile.SetzeDokument(this), ...);
+    return *this;
+  }
 };
 
 // A document that answers "multiple occupancy" to query 2 and nothing else.
-inline DocumentQueryHandler MehrfachBelegung() {
+inline CDokumentKontext::Antworten MehrfachBelegung() {
   return [](int code, std::intptr_t, std::intptr_t) -> std::intptr_t { return code == DQ_MEHRFACHBELEGUNG ? 1 : 0; };
 }
 

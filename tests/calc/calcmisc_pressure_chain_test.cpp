@@ -34,8 +34,8 @@ class DruckKette : public ::testing::Test {
     CModul::HaengeAn(wurzel, &verb);
     CModul::HaengeAn(wurzel, &waerme);
     kopf.NeuSummieren();
-    SetBetriebszustandFlags(BZ_VOLLLAST);
-    SetBetriebszustandIndex(-1);
+    doc.SetBetriebszustandFlags(BZ_VOLLLAST);
+    doc.SetBetriebszustandIndex(-1);
   }
 
   // Net draught (P_H − P_R) of a section's record without steady state [Pa].
@@ -82,7 +82,7 @@ TEST_F(DruckKette, CalculationPassHandsTheTopDraughtAndRequirement) {
 
   // A larger appliance requirement fails the pressure condition.
   waerme.m_PwVL.m_dWert = zug + 10.0;
-  SetBetriebszustandIndex(-1);
+  doc.SetBetriebszustandIndex(-1);
   kopf.BerechneBaum();
   EXPECT_EQ(kopf.GetErgebnis(0).Bedingung[0], 0);
   EXPECT_EQ(kopf.GetErgebnis(0).Erfuellt, 0);
@@ -98,9 +98,9 @@ TEST_F(DruckKette, RoomSealedInstallationTakesTheAirSidePressure) {
 }
 
 TEST_F(DruckKette, CheckPassStartsFromTheWindAndReachesTheAppliance) {
-  SetBetriebszustandIndex(-1);
+  doc.SetBetriebszustandIndex(-1);
   kopf.BerechneBaum();
-  SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
+  doc.SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
   kopf.PruefeAlle(nullptr, 0);
   // The top starts the draught with the wind pressure; the chimney adds its net draught, the
   // connecting piece its net resistance to the requirement.
@@ -130,9 +130,9 @@ TEST_F(DruckKette, CheckPassAddsTheCombustionAirSupply) {
   EXPECT_EQ(wert, 3.0);
   EXPECT_EQ(art, 2);
 
-  SetBetriebszustandIndex(-1);
+  doc.SetBetriebszustandIndex(-1);
   kopf.BerechneBaum();
-  SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
+  doc.SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
   kopf.PruefeAlle(nullptr, 0);
   const double e = 4.0 - NettoZug(verb) + 3.0;
   EXPECT_NEAR(waerme.m_Zustand.DruckBedarf(), e, 1e-9);
@@ -141,9 +141,9 @@ TEST_F(DruckKette, CheckPassAddsTheCombustionAirSupply) {
 
   // Room-sealed: the room no longer supplies the air; the air side (nothing here) does.
   doc.aufbau.m_Zuluft.m_nWert = 1;
-  SetBetriebszustandIndex(-1);
+  doc.SetBetriebszustandIndex(-1);
   kopf.BerechneBaum();
-  SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
+  doc.SetBetriebszustandIndex(0);  // the check pass runs on the state just calculated
   kopf.PruefeAlle(nullptr, 0);
   EXPECT_NEAR(waerme.m_Zustand.DruckBedarf(), 4.0 - NettoZug(verb), 1e-9);
   EXPECT_EQ(waerme.m_Zustand.LuftseitenDruck(), 0.0);

@@ -32,8 +32,8 @@ class KetteTest : public ::testing::Test {
     CModul::HaengeAn(wurzel, &verb);
     CModul::HaengeAn(wurzel, &waerme);
     kopf.NeuSummieren();
-    SetBetriebszustandFlags(BZ_VOLLLAST);
-    SetBetriebszustandIndex(-1);
+    doc.SetBetriebszustandFlags(BZ_VOLLLAST);
+    doc.SetBetriebszustandIndex(-1);
   }
 
   CAbgasZustand* Rechne() { return kopf.BerechneBaum(); }
@@ -89,7 +89,7 @@ TEST_F(KetteTest, BothVariantsCoolAlongTheChainAndDrawDraught) {
 
 TEST_F(KetteTest, NextStateAppendsRecordsAndCheckPassRuns) {
   Rechne();
-  SetBetriebszustandIndex(1);
+  doc.SetBetriebszustandIndex(1);
   waerme.m_dMassenstrom = 0.006;
   Rechne();
   EXPECT_EQ(verb.GetZustandsAnzahl(), 2);
@@ -161,7 +161,7 @@ TEST_P(KonzentrischTest, AirWarmsWhileFlueGasCools) {
   kopf.NeuSummieren();
   const int alt = CRohr::GetRechenkern();
   CRohr::SetRechenkern(GetParam());
-  SetBetriebszustandFlags(BZ_VOLLLAST);
+  doc.SetBetriebszustandFlags(BZ_VOLLLAST);
   // As the driver does: guess the air temperature at the heat-generator end until the air at the
   // top of the gap has the outside temperature.
   const double tAussen = doc.aufbau.m_Grunddaten.GetLufttemperatur();
@@ -171,7 +171,7 @@ TEST_P(KonzentrischTest, AirWarmsWhileFlueGasCools) {
   const CAbgasZustand* aus = nullptr;
   for (int pass = 0; pass < 100; ++pass) {
     doc.luftTempA = doc.luftTempB = x;
-    SetBetriebszustandIndex(-1);
+    doc.SetBetriebszustandIndex(-1);
     aus = kopf.BerechneBaum();
     ASSERT_EQ(aus->m_bIteration, 1);
     r = schorn.GetRecord(true, 0)->m_TLuftEintritt.m_dWert - tAussen;

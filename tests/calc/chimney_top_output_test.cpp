@@ -50,7 +50,7 @@ struct ChimneyTopOutput : ::testing::Test {
 };
 
 TEST_F(ChimneyTopOutput, InfoPaneBeforeCalculation) {
-  SetBerechnet(0);
+  doc.SetBerechnet(0);
   std::string html;
   kopf.GetInfoHtml(html);
   VergleicheGolden("info_nicht_berechnet.html", html);
@@ -62,7 +62,7 @@ TEST_F(ChimneyTopOutput, InfoPaneOfAFailingFullLoadAndPassingPartLoad) {
   kopf.WerteAus(&voll, 1, -1, nullptr);
   kopf.WerteAus(&teil, 2, 1, nullptr);
   kopf.GetErgebnis(1).Tirb = 70.04;
-  SetBerechnet(1);
+  doc.SetBerechnet(1);
   std::string html;
   kopf.GetInfoHtml(html);
   VergleicheGolden("info_einfach.html", html);
@@ -74,7 +74,7 @@ TEST_F(ChimneyTopOutput, InfoPaneOfAMultipleOccupancy) {
   doc.mehrfach = 1;
   doc.aufbau.SetzeAnzahlen(1, 2);
   doc.aufbau.m_Belegungen.m_nWert = 1;
-  kopf.m_pErgebnisMF = std::make_unique<CErgebnis_MF>();
+  kopf.m_pErgebnisMF = std::make_unique<CErgebnis_MF>(&doc);
   CErgebnis_MF& mf = *kopf.m_pErgebnisMF;
   const int n = doc.aufbau.GetWaermeerzeuger(0);
   ASSERT_GE(n, 1);
@@ -87,7 +87,7 @@ TEST_F(ChimneyTopOutput, InfoPaneOfAMultipleOccupancy) {
   kopf.m_nStufenIndex[4] = 1;
   // Statistics rows ask for stage indices beyond the list: they are left out, never read.
   plat::WriteProfileString("Global", "Statistik", "1");
-  SetBerechnet(1);
+  doc.SetBerechnet(1);
   std::string html;
   kopf.GetInfoHtml(html);
   plat::WriteProfileString("Global", "Statistik", nullptr);
@@ -126,7 +126,7 @@ TEST_F(ChimneyTopOutput, ReportLinesAndPrintVariables) {
 TEST_F(ChimneyTopOutput, ValueLinesDoNotChangeTheVerdict) {
   const CAbgasZustand g = Zustand(Zug(8.0), 10.0, 120.0);
   kopf.WerteAus(&g, 1, -1, nullptr);
-  SetBerechnet(1);
+  doc.SetBerechnet(1);
   int* cursor = nullptr;
   std::string label, wert, einheit;
   std::vector<std::string> labels;

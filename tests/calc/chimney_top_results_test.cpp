@@ -26,7 +26,6 @@ CErgebnis Beispiel() {
 }
 
 std::string Speichere(CObject& o) {
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ar("test.JX1");
   o.Serialize(ar);
   return ar.Bytes();
@@ -36,7 +35,6 @@ TEST(ChimneyTopResult, RoundTripAtCurrentVersionKeepsEveryStoredField) {
   chimney_top_support::Dokument doc;
   CErgebnis a = Beispiel();
   const std::string bytes = Speichere(a);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive in(bytes, "test.JX1");
   CErgebnis b;
   b.Serialize(in);
@@ -66,8 +64,8 @@ TEST(ChimneyTopResult, OldFileLeavesLaterFieldsAtTheirInitialValues) {
   out << std::int32_t{1} << 2.0 << 31.0 << std::int32_t{2} << std::string(" (TL)") << std::int32_t{1};
   for (int i = 0; i < 7; ++i) out << std::int32_t{1};
   out << 1.2;
-  SetDokumentVersion(52);
   plat::Archive in(out.Bytes(), "alt.JX1");
+  in.SetContentVersion(52);
   CErgebnis r;
   r.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
@@ -115,6 +113,7 @@ TEST(ChimneyTopResultMultiple, PressureChecksFollowTheOperatingMode) {
   chimney_top_support::Dokument doc;
   doc.aufbau.m_Belegungen.m_nWert = 1;
   CErgebnis_MF mf(1, 1);
+  doc.Verbinde(mf);
   for (auto& s : mf.Stufe) s.Eintrag(0, 0).Gueltig = 1;
   mf.Stufe[2].Eintrag(0, 0).Pz = 1.0;
   mf.Stufe[2].Eintrag(0, 0).PB = 2.0;
@@ -160,7 +159,7 @@ TEST(ChimneyTopResultMultiple, CopyTakesAllSixStagesAndTheStatistics) {
 TEST(ChimneyTopResultMultiple, RoundTripUsesTheDimensionsOfTheStructure) {
   chimney_top_support::Dokument doc;
   doc.aufbau.SetzeAnzahlen(2, 3);
-  CErgebnis_MF a;
+  CErgebnis_MF a(&doc);
   ASSERT_EQ(a.GetBelegungen(), 2);
   ASSERT_EQ(a.GetPlaetze(), 3);
   a.Stufe[5].Eintrag(1, 2) = {0.01, 0.02, 3.0, 4.0, 5.0, 1, 0};
@@ -175,7 +174,7 @@ TEST(ChimneyTopResultMultiple, RoundTripUsesTheDimensionsOfTheStructure) {
   const std::string bytes = Speichere(a);
   // The record reads with the loaded structure's counts, whatever the program-wide ones are.
   plat::Archive in(bytes, "test.JX1");
-  CErgebnis_MF b;
+  CErgebnis_MF b(&doc);
   b.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   const CErgebnisEintrag& e = b.Stufe[5].Eintrag(1, 2);
@@ -196,12 +195,12 @@ TEST(ChimneyTopResultMultiple, RoundTripUsesTheDimensionsOfTheStructure) {
 TEST(ChimneyTopResultMultiple, CorruptStatisticsCountIsRejected) {
   chimney_top_support::Dokument doc;
   doc.aufbau.SetzeAnzahlen(1, 1);
-  CErgebnis_MF a;
+  CErgebnis_MF a(&doc);
   std::string bytes = Speichere(a);
   // The statistics count is the last int of the record.
   bytes[bytes.size() - 4] = '\x7f';
   plat::Archive in(bytes, "kaputt.JX1");
-  CErgebnis_MF b;
+  CErgebnis_MF b(&doc);
   EXPECT_THROW(b.Serialize(in), plat::ArchiveError);
   // A truncated record raises the archive's error, never reads past the end.
   plat::Archive kurz(bytes.substr(0, bytes.size() / 2), "kurz.JX1");
@@ -212,6 +211,7 @@ TEST(ChimneyTopResultMultiple, ReserveTextShowsShapeAndMarks) {
   chimney_top_support::Dokument doc;
   doc.aufbau.m_Belegungen.m_nWert = 1;
   CErgebnis_MF mf(1, 1);
+  doc.Verbinde(mf);
   for (auto& s : mf.Stufe) s.Eintrag(0, 0).Gueltig = 1;
   mf.QForm = 0;
   mf.Durchmesser = 0.2;

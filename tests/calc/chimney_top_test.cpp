@@ -159,9 +159,9 @@ TEST_F(ChimneyTop, OverallVerdictAndMaximumDraughtPairs) {
   kopf.WerteAus(&gut, 2, 1, nullptr);
   const CAbgasZustand maxZug = Zustand(15.0, 12.0, 120);  // Pz 15 > permitted 12
   kopf.WerteAus(&maxZug, 129, 2, nullptr);
-  SetBerechnet(0);
+  doc.SetBerechnet(0);
   EXPECT_EQ(kopf.GetGesamtErgebnis(), 0);
-  SetBerechnet(1);
+  doc.SetBerechnet(1);
   EXPECT_EQ(kopf.GetErgebnis(0).Erfuellt, 1);
   kopf.UebernehmeVergleichswerte();
   const CErgebnis& voll = kopf.GetErgebnis(0);
@@ -208,7 +208,6 @@ TEST_F(ChimneyTop, RecordRoundTripAndCopy) {
   kopf.m_pErgebnisMF = std::make_unique<CErgebnis_MF>();
   kopf.m_pErgebnisMF->SWert = 3.5;
   kopf.m_nStufenIndex[5] = 4;
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive out("kopf.JX1");
   kopf.Serialize(out);
   plat::Archive in(out.Bytes(), "kopf.JX1");

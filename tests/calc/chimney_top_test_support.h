@@ -9,39 +9,34 @@
 
 namespace chimney_top_support {
 
-class Dokument {
+// Its structure is linked to it, and with it every module that works for that structure; the
+// test links a chimney top with Verbinde. SetBerechnet sets the calculated flag the views read.
+class Dokument : public CDokumentKontext {
  public:
   Dokument() {
     aufbau.m_Grunddaten.BerechneLuftdaten();
-    alt_ = SetDocumentQueryHandler([this](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
-      switch (code) {
-        case DQ_MEHRFACHBELEGUNG: return mehrfach;
-        case DQ_AUFBAU: return reinterpret_cast<std::intptr_t>(&aufbau);
-        case DQ_PWU: return pwu;
-        case DQ_LAENGE_SCHORNSTEIN: return reinterpret_cast<std::intptr_t>(&laenge);
-        default: return 0;
-      }
-    });
-    altBerechnet_ = GetBerechnet();
-    altVersion_ = GetDokumentVersion();
+    aufbau.SetzeDokument(this);
   }
-  ~Dokument() {
-    SetDocumentQueryHandler(std::move(alt_));
-    SetBerechnet(altBerechnet_);
-    SetDokumentVersion(altVersion_);
+  std::intptr_t QueryFact(int code, std::intptr_t, std::intptr_t) override {
+    switch (code) {
+      case DQ_MEHRFACHBELEGUNG: return mehrfach;
+      case DQ_AUFBAU: return reinterpret_cast<std::intptr_t>(&aufbau);
+      case DQ_PWU: return pwu;
+      case DQ_LAENGE_SCHORNSTEIN: return reinterpret_cast<std::intptr_t>(&laenge);
+      default: return 0;
+    }
   }
-  Dokument(const Dokument&) = delete;
-  Dokument& operator=(const Dokument&) = delete;
+  template <class... T>
+  Dokument& Verbinde(T&... teile) {
+    (teile.SetzeDokument(this), ...);
+    return *this;
+  }
+  void SetBerechnet(int on) { m_bBerechnet = on != 0; }
 
   CAufBauE aufbau;
   int mehrfach = 0;
   int pwu = 0;
   double laenge = 10.0;
-
- private:
-  DocumentQueryHandler alt_;
-  int altBerechnet_ = 0;
-  int altVersion_ = 0;
 };
 
 // A gas state arriving at the top. The inner heat-transfer coefficient is so large that the

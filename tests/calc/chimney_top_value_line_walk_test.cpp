@@ -29,7 +29,7 @@ struct Wertezeilen : ::testing::Test {
   CSKopf kopf;
   void SetUp() override {
     kopf.m_pAufBau = &doc.aufbau;
-    SetBerechnet(1);
+    doc.SetBerechnet(1);
   }
   double Zug(double pz) { return pz + kopf.m_Muendung.GetWinddruck(); }
 

@@ -291,11 +291,10 @@ TEST(CombustionAirDuct, ArchiveRoundTripAndOldFiles) {
   t.luft.m_Zeta.Serialize(alt);
   alt << std::int32_t{1} << std::int32_t{0};
   for (double x : {1.8e-5, 20000.0, 0.03, 1.16, 2.5, 3.25}) alt << x;
-  SetDokumentVersion(90);
   plat::Archive ein(alt.Bytes(), "alt.jx1");
+  ein.SetContentVersion(90);
   CVerbLuft geladen;
   geladen.Serialize(ein);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(ein.AtEnd());
   ASSERT_EQ(geladen.GetErgebnisAnzahl(), 1);
   EXPECT_DOUBLE_EQ(geladen.GetErgebnis(0)->m_dDp, 3.25);

@@ -1,4 +1,4 @@
-// The document-query hook and the operating-state context.
+// The document a module asks and the operating-state context it holds.
 #include <gtest/gtest.h>
 
 #include "calc/document_query.h"
@@ -7,13 +7,15 @@
 
 namespace {
 
+// An object that asks the document it is linked to, as modules and records do.
+struct Teil : CDokumentTeil {};
+
 TEST(DocumentQuery, WithoutADocumentEveryQueryAnswersZero) {
-  auto vorher = SetDocumentQueryHandler({});
-  for (int code : {2, 9, 37, 42, 73, 94}) EXPECT_EQ(QueryDocumentFact(code, 1, 2), 0) << code;
+  Teil t;
+  for (int code : {2, 9, 37, 42, 73, 94}) EXPECT_EQ(t.QueryDocumentFact(code, 1, 2), 0) << code;
   double d = 7.0;
-  EXPECT_FALSE(QueryDocumentDouble(DQ_MASSENSTROM_VOLLAST, d));
+  EXPECT_FALSE(t.QueryDocumentDouble(DQ_MASSENSTROM_VOLLAST, d));
   EXPECT_EQ(d, 7.0);
-  SetDocumentQueryHandler(vorher);
 }
 
 TEST(DocumentQuery, ForwardsCodeAndArgumentsAndReadsDoubleAnswers) {
@@ -30,40 +32,48 @@ TEST(DocumentQuery, ForwardsCodeAndArgumentsAndReadsDoubleAnswers) {
     }
     return 0;
   });
-  EXPECT_EQ(QueryDocumentFact(DQ_NEBENLUFT_POSITION, 4, 9), 0);
+  Teil t;
+  doc.Verbinde(t);
+  EXPECT_EQ(t.QueryDocumentFact(DQ_NEBENLUFT_POSITION, 4, 9), 0);
   EXPECT_EQ(letzterCode, 49);
   EXPECT_EQ(a1, 4);
   EXPECT_EQ(a2, 9);
-  double t = 0.0;
-  EXPECT_TRUE(QueryDocumentDouble(DQ_LUFTTEMPERATUR, t, 1));
-  EXPECT_EQ(t, 12.5);
-  EXPECT_TRUE(QueryDocumentDouble(DQ_LUFTTEMPERATUR, t, 2));
-  EXPECT_EQ(t, 8.0);
+  double temperatur = 0.0;
+  EXPECT_TRUE(t.QueryDocumentDouble(DQ_LUFTTEMPERATUR, temperatur, 1));
+  EXPECT_EQ(temperatur, 12.5);
+  EXPECT_TRUE(t.QueryDocumentDouble(DQ_LUFTTEMPERATUR, temperatur, 2));
+  EXPECT_EQ(temperatur, 8.0);
 }
 
-TEST(DocumentQuery, SecondaryAirHookDefaultsToNoDevice) {
-  auto vorher = SetSecondaryAirQuery({});
-  EXPECT_FALSE(InstallationHasSecondaryAirDevice());
-  SetSecondaryAirQuery([] { return true; });
-  EXPECT_TRUE(InstallationHasSecondaryAirDevice());
-  SetSecondaryAirQuery(vorher);
+TEST(DocumentQuery, SecondaryAirDefaultsToNoDevice) {
+  Teil t;
+  EXPECT_FALSE(t.Dokument().HatNebenluftGeraet());
+  CDokumentKontext doc;
+  t.SetzeDokument(&doc);
+  EXPECT_FALSE(t.Dokument().HatNebenluftGeraet());
+  doc.m_bNebenluftGeraet = true;
+  EXPECT_TRUE(t.Dokument().HatNebenluftGeraet());
 }
 
 TEST(OperatingStateContext, HoldsFlagsIndexAndFileVersion) {
-  SetBetriebszustandFlags(BZ_VOLLLAST | BZ_NEBENLUFT);
-  SetBetriebszustandIndex(-1);
-  EXPECT_EQ(GetBetriebszustandFlags(), 9);
-  EXPECT_EQ(GetBetriebszustandIndex(), -1);
-  SetBetriebszustandIndex(3);
-  EXPECT_EQ(GetBetriebszustandIndex(), 3);
+  Teil t;
+  EXPECT_EQ(t.GetBetriebszustandFlags(), 0);  // no document: no state
+  EXPECT_EQ(t.GetBetriebszustandIndex(), -1);
+  CDokumentKontext doc;
+  t.SetzeDokument(&doc);
+  doc.SetBetriebszustandFlags(BZ_VOLLLAST | BZ_NEBENLUFT);
+  doc.SetBetriebszustandIndex(-1);
+  EXPECT_EQ(t.GetBetriebszustandFlags(), 9);
+  EXPECT_EQ(t.GetBetriebszustandIndex(), -1);
+  doc.SetBetriebszustandIndex(3);
+  EXPECT_EQ(t.GetBetriebszustandIndex(), 3);
 
-  SetDokumentVersion(40);
   plat::Archive schreiben("x.bin");
   EXPECT_TRUE(DokumentVersionAb(schreiben, 118));  // writing: every part belongs in the file
   plat::Archive lesen(std::string(), "x.bin");
+  lesen.SetContentVersion(40);
   EXPECT_TRUE(DokumentVersionAb(lesen, 40));
   EXPECT_FALSE(DokumentVersionAb(lesen, 41));
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
 }  // namespace

@@ -18,11 +18,10 @@ class StoffTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::LadeBrennstoffe();
-    SetEN13384A3(0);
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
+    basis.SetzeDokument(&dokument);
   }
-  void TearDown() override { SetEN13384A3(0); }
 
+  CDokumentKontext dokument;  // the document of the basic data; its "EN13384A3" switch is off
   CGrunddaten basis = GrunddatenMitDruck(100000.0);  // p_L = 100000 Pa, R_L = 288, Re_min = 2300
   CStoff s{&basis};
 };
@@ -123,7 +122,7 @@ TEST_F(StoffTest, DewPointIncrease) {
   BrennstoffListe.Add(gruppe1);
   const int idx = BrennstoffListe.Anzahl() - 1;
   EXPECT_NEAR(s.SetzeAusStofftabelle(idx), 13.465736, 1e-6);
-  SetEN13384A3(1);
+  dokument.m_nEN13384A3 = 1;
   EXPECT_EQ(s.SetzeAusStofftabelle(idx), 0.0);
   EXPECT_NEAR(s.SetzeAusStofftabelle(fixture::kHeizoel), 13.465736, 1e-6);  // group 2 keeps it
 }
@@ -370,6 +369,7 @@ TEST_F(StoffTest, InnerHeatTransferCoefficientAndItsFloor) {
   EXPECT_NEAR(s.BerechneAlphaInnen(0.15), 2.0, 1e-12);  // single occupancy: no floor
   {
     testsupport::DocumentQueryScope doc(testsupport::MehrfachBelegung());
+    doc.Verbinde(basis);
     EXPECT_EQ(s.BerechneAlphaInnen(0.15), 4.0);
     s.m_bDinKorrektur = 0;
     EXPECT_NEAR(s.BerechneAlphaInnen(0.15), 2.0, 1e-12);
@@ -433,7 +433,6 @@ TEST_F(StoffTest, FileRoundTripRestoresEveryValue) {
   plat::Archive aus("stoff.bin");
   s.Serialize(aus);
 
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "stoff.bin");
   CStoff gelesen(&basis);
   gelesen.Serialize(ein);
@@ -466,8 +465,8 @@ std::string AlteDatei(int version, const CStoff& quelle) {
 TEST_F(StoffTest, OlderFilesLeaveTheLaterValuesAtTheirDefaults) {
   Fuelle(s);
   for (int version : {1, 39, 40, 52, 53, 76, 77, 78, 79, 117}) {
-    SetDokumentVersion(version);
     plat::Archive ein(AlteDatei(version, s), "alt.bin");
+    ein.SetContentVersion(version);
     CStoff gelesen(&basis);
     gelesen.Serialize(ein);
     EXPECT_TRUE(ein.AtEnd()) << version;
@@ -479,7 +478,6 @@ TEST_F(StoffTest, OlderFilesLeaveTheLaterValuesAtTheirDefaults) {
     EXPECT_EQ(gelesen.m_Cp.m_dWert, 101.0) << version;
     EXPECT_EQ(gelesen.m_WA.m_dWert, 121.0) << version;
   }
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
 TEST_F(StoffTest, TruncatedFileFailsWithAnArchiveError) {

@@ -299,7 +299,6 @@ TEST(WaermetauscherArchiv, RoundTripAndOlderVersions) {
   a.Berechnen(&ein, BZ_TEILLAST, 1, nullptr, 0);
   ASSERT_EQ(a.m_bWarnungTeil, 1);
 
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive aus("anlage.jx1");
   a.Serialize(aus);
   plat::Archive ein1(aus.Bytes(), "anlage.jx1");
@@ -324,7 +323,6 @@ TEST(WaermetauscherArchiv, RoundTripAndOlderVersions) {
 
 TEST(WaermetauscherArchiv, ABadStateIndexIsRefused) {
   CWTauscher a;
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive aus("alt.jx1");
   a.Serialize(aus);
   // Without records the 32-bit state index (-1) stands before the check state and the warnings.

@@ -133,11 +133,10 @@ std::string Schreibe(const AlterSatz& s) {
 
 // Reads the record as a document of its version; the archive must end with it.
 void Lies(const AlterSatz& s, CWaerme& w) {
-  SetDokumentVersion(s.version);
   plat::Archive ein(Schreibe(s), "alt.jx1");
+  ein.SetContentVersion(s.version);
   w.Serialize(ein);
   EXPECT_TRUE(ein.AtEnd()) << "version " << s.version;
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST(Anschlussstutzen, TransitionZetaByTheNeighboursFittingKind) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.art);
     CWaerme w;
+    scope.Verbinde(w);
     w.m_Flaeche.m_dWert = 0.01;
     w.SetzeFolgeQuerschnitt(0.02);
     int art = f.art;
@@ -56,6 +57,7 @@ TEST(Anschlussstutzen, TransitionZetaByTheNeighboursFittingKind) {
 TEST(Anschlussstutzen, WithoutAConnectingPieceNoTransitionIsCounted) {
   testsupport::DocumentQueryScope keine([](int, std::intptr_t, std::intptr_t) -> std::intptr_t { return 0; });
   CWaerme w;
+  keine.Verbinde(w);
   w.m_Flaeche.m_dWert = 0.01;
   w.SetzeFolgeQuerschnitt(0.02);
   int art = CZeta::UEBERGANG_PLOETZLICH;
@@ -70,6 +72,7 @@ TEST(Anschlussstutzen, ConnectorLossIntoAWiderModule) {
   auto scope = MitVerbindungsstueck();
   CWaerme w;
   w.m_pAufBau = &doc.aufbau;
+  scope.Verbinde(w);
   w.m_Flaeche.m_dWert = 0.01;
   w.m_Dh.m_dWert = 0.113;
   w.SetzeFolgeQuerschnitt(0.02);

@@ -135,10 +135,12 @@ TEST(WaermeerzeugerSeiten, CurvesGetANavigatorItemOnlyInAMultipleOccupancy) {
   w.m_Kennlinie.m_nEingabeStatus = 2;
   {
     structure_support::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 0}});
+    doc.Verbinde(w);
     w.FuelleNavigator(0);
     EXPECT_TRUE(gui.eintraege.empty());
   }
   structure_support::DokumentScope doc({{DQ_MEHRFACHBELEGUNG, 1}});
+  doc.Verbinde(w);
   w.FuelleNavigator(0);
   ASSERT_EQ(gui.eintraege.size(), 1u);
   EXPECT_EQ(gui.eintraege[0].text, "Kennlinien");
@@ -163,6 +165,7 @@ TEST(WaermeerzeugerSeiten, ANewApplianceOfAMultipleOccupancyStartsFromItsPredece
   vor.m_TransferNr = 5;
 
   CWaerme neu;
+  doc.Verbinde(vor, neu);
   neu.m_nBelegung = 1;
   neu.m_nPosition = 2;
   neu.m_nGruppe = 3;

@@ -232,6 +232,7 @@ TEST(WaermeerzeugerAusgabe, PrintOfAMultipleOccupancyMatchesTheGoldenText) {
   Dokument doc;
   doc.mehrfach = 1;
   CWaerme w;
+  doc.scope.Verbinde(w);
   MehrfachKessel(w);
   CAufBauE aufbau;
   w.m_pAufBau = &aufbau;
@@ -255,6 +256,7 @@ TEST(WaermeerzeugerAusgabe, PrintOfAMultipleOccupancyMatchesTheGoldenText) {
 TEST(WaermeerzeugerAusgabe, CurveAndRoomBlocksOnlyWhereTheyApply) {
   Dokument doc;
   CWaerme w;
+  doc.scope.Verbinde(w);
   MehrfachKessel(w);
   CAufBauE aufbau;
   w.m_pAufBau = &aufbau;
@@ -322,6 +324,7 @@ TEST(WaermeerzeugerAusgabe, CurveAndRoomBlocksOnlyWhereTheyApply) {
 TEST(WaermeerzeugerAusgabe, PrintedShortfallFollowsTheLoadColumns) {
   Dokument doc;
   CWaerme w;
+  doc.scope.Verbinde(w);
   Kessel(w);
   w.m_PwuFlag = 1;
   w.m_Teillast.m_nWert = 1;
@@ -356,6 +359,7 @@ TEST(WaermeerzeugerAusgabe, PrintedShortfallFollowsTheLoadColumns) {
 TEST(WaermeerzeugerAusgabe, OverviewDraughtOfTheDiverter) {
   Dokument doc;
   CWaerme w;
+  doc.scope.Verbinde(w);
   Kessel(w);
   w.m_ZustaendeOhne.resize(2);
   w.m_ZustaendeOhne[1].defizit = 6.0;
@@ -393,6 +397,7 @@ TEST(WaermeerzeugerAusgabe, OverviewDraughtOfTheDiverter) {
 TEST(WaermeerzeugerAusgabe, IntermediateFittingRowsAndFlueInletPressures) {
   Dokument doc;
   CWaerme w;
+  doc.scope.Verbinde(w);
   Kessel(w);
   w.m_ZustaendeOhne.resize(2);
   w.m_ZustaendeMit.resize(2);
@@ -458,6 +463,7 @@ TEST(WaermeerzeugerAusgabe, IntermediateFittingRowsAndFlueInletPressures) {
 TEST(WaermeerzeugerAusgabe, IntermediateTableWithoutStates) {
   Dokument doc;
   CWaerme w;
+  doc.scope.Verbinde(w);
   Kessel(w);
   CObjektArray l;
   int zeile = 2;
@@ -478,6 +484,7 @@ TEST(WaermeerzeugerAusgabe, IntermediateTableWithoutStates) {
 TEST(WaermeerzeugerAusgabe, OverviewValuesInDisplayUnitAndDecimalSeparator) {
   Dokument doc;
   CWaerme w;
+  doc.scope.Verbinde(w);
   Kessel(w);
   MitAtmosphaerischemGas();
   w.m_ZustaendeOhne.resize(1);

@@ -268,6 +268,7 @@ TEST(Foerderdruck, MultipleOccupancyIterationMovesTowardsTheBalance) {
   testsupport::DocumentQueryScope mehrfach(testsupport::MehrfachBelegung());
   CWaerme w;
   Gaskessel(w, doc.aufbau);
+  mehrfach.Verbinde(w);
   w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
   EXPECT_EQ(w.m_MAktuell.m_dWert, w.m_MVL.m_dWert);  // the iteration starts at the load's flow
   // A chain that offers less draught the more flows: the available draught falls linearly with
@@ -350,6 +351,7 @@ TEST(Waermeerzeuger, CopyComparesEqualAndDesignation) {
   a.m_nPosition = 2;
   EXPECT_EQ(a.GetBezeichnung(), "Feuerstätte");
   testsupport::DocumentQueryScope mehrfach(testsupport::MehrfachBelegung());
+  mehrfach.Verbinde(a);
   EXPECT_EQ(a.GetBezeichnung(), "Feuerstätte (3.2)");
 }
 
@@ -372,7 +374,6 @@ TEST(WaermeerzeugerArchiv, RoundTripAndStandardBoilerCleared) {
   plat::Archive aus("anlage.jx1");
   a.Serialize(aus);
   EXPECT_EQ(a.m_Normkessel.m_nWert, 0);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "anlage.jx1");
   CWaerme b(&doc.aufbau);
   b.Serialize(ein);
@@ -431,7 +432,6 @@ TEST(WaermeerzeugerArchiv, SpdFilesLackTheCurvesAndTransferFields) {
   plat::Archive aus2("alt.jx1");
   a.Serialize(aus2);
   EXPECT_LT(aus.Bytes().size(), aus2.Bytes().size());
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "ALT.SPD");
   CWaerme b(&doc.aufbau);
   b.Serialize(ein);
@@ -476,10 +476,12 @@ TEST(Kennlinien, CurvesOfEveryKind) {
   EXPECT_LT(k0.GetKurvenWert(3, 1, 0.5), 250.0);
   EXPECT_NEAR(k0.GetKurvenWert(3, 1, 0.5), RoundTo(250.0 * std::pow(0.5, 0.8), 10), 1e-12);
   EXPECT_NEAR(k0.GetKurvenWert(0, 1, 1), 9.0, 1e-12);  // b4 = P0
-  SetEN13384A3(1);
+  CDokumentKontext en13384a3;  // a document with the "EN13384A3" switch on
+  en13384a3.m_nEN13384A3 = 1;
+  k0.SetzeDokument(&en13384a3);
   k0.SetArt(0);
   EXPECT_NEAR(k0.GetKurvenWert(3, 1, 0.5), 250.0, 1e-12);
-  SetEN13384A3(0);
+  k0.SetzeDokument(nullptr);
 
   // Parameters from the heat generator and defaults.
   k.SetParameter(3, 150.0);
@@ -540,7 +542,6 @@ TEST(Kennlinien, ArchiveRoundTrip) {
   k.SetParameter(0, 12.0);
   plat::Archive aus("k.jx1");
   k.Serialize(aus);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "k.jx1");
   CWRZKennlinie r;
   r.Serialize(ein);
@@ -648,6 +649,7 @@ TEST(Foerderdruck, CalculationStartsTheRequirementWithTheDraught) {
   // A connecting piece is linked, so the sudden enlargement into it counts (ζ = (1 − 1/4)²).
   testsupport::DocumentQueryScope verbunden(
       [](int code, std::intptr_t, std::intptr_t) -> std::intptr_t { return code == DQ_VERBINDUNG_VON ? 1 : 0; });
+  verbunden.Verbinde(w);
   w.SetzeFolgeQuerschnitt(4.0 * w.GetEintrittsQuerschnitt());
   g = w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
   EXPECT_GT(g->DruckBedarf(), 5.0);

@@ -156,6 +156,7 @@ TEST(InstallationStructure, CheckCompactsRowsOnce) {
   } faelle[] = {{{0, 2, 0, 0, 0}, {2, 0, 0, 0, 0}}, {{0, 0, 3, 0, 0}, {0, 3, 0, 0, 0}}};
   for (const auto& f : faelle) {
     CAufBauE a;
+    doc.Verbinde(a);
     for (int i = 0; i < 5; ++i) a.m_AnzWaerme[i].m_nWert = f.vorher[i];
     a.m_Anschluss[1].m_nWert = 1;
     std::string text;
@@ -163,6 +164,7 @@ TEST(InstallationStructure, CheckCompactsRowsOnce) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(a.m_AnzWaerme[i].m_nWert, f.nachher[i]) << i;
   }
   CAufBauE b;
+  doc.Verbinde(b);
   for (int i = 0; i < 5; ++i) b.m_AnzWaerme[i].m_nWert = 0;
   b.m_AnzWaerme[1].m_nWert = 2;
   b.m_Anschluss[1].m_nWert = 1;
@@ -181,6 +183,7 @@ TEST(InstallationStructure, CheckResultAndMessages) {
   }
   auto doc = Mehrfach();
   CAufBauE a;
+  doc.Verbinde(a);
   std::string text = "alt";
   EXPECT_EQ(a.fnPlausi(&text, nullptr), 1) << "one heat generator in all rows";
   EXPECT_EQ(text, "");
@@ -198,6 +201,7 @@ TEST(InstallationStructure, CheckClampsSectionCells) {
   } faelle[] = {{1, 3, 6}, {0, 3, 5}, {1, 1, 1}, {2, 2, 3}};
   for (const auto& f : faelle) {
     CAufBauE a;
+    doc.Verbinde(a);
     a.m_AnzWaerme[0].m_nWert = f.n;
     a.m_AnzWaerme[1].m_nWert = 1;
     a.m_Anschluss[0].m_nWert = f.anschluss;
@@ -283,7 +287,6 @@ TEST(InstallationStructure, ArchiveRejectsImpossibleCounts) {
 
 // Writes the head of an old structure record for version `v` with the given kind values.
 std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
-  SetDokumentVersion(v);
   plat::Archive aus("alt.zen");
   auto wert = [&](int n) {
     CWShort w;
@@ -307,7 +310,6 @@ std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
   wert(0);                              // exhaust-air system (>= 24)
   for (int i = 0; i < 5; ++i) wert(1);  // valves
   wert(0);                              // heat exchanger (>= 30)
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   return aus.Bytes();
 }
 
@@ -328,9 +330,8 @@ TEST(InstallationStructure, OldDocumentConvertsTheVariant) {
     plat::Archive ein(AlterKopf(53, f.anordnung, f.alt, f.sanierung), "alt.zen");
     CAufBauE a;
     a.m_VariantenName.m_strWert = "weg";
-    SetDokumentVersion(53);
+    ein.SetContentVersion(53);
     a.Serialize(ein);
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     EXPECT_TRUE(ein.AtEnd());
     EXPECT_EQ(a.GetAnordnung(), f.code) << f.anordnung << "/" << f.alt;
     EXPECT_EQ(a.m_Lage.m_nWert, f.lage);
@@ -378,6 +379,7 @@ TEST(InstallationStructure, WorkingCopyAndTakeOver) {
     return 0;
   });
   CAufBauE a;
+  doc.Verbinde(a);
   a.m_AbsVerb.m_nWert = -1;
   auto kopie = a.ErzeugeArbeitskopie();
   EXPECT_EQ(a.m_Komponente.m_nWert, 0) << "unset choices are normalised";
@@ -399,6 +401,7 @@ TEST(InstallationStructure, WorkingCopyAndTakeOver) {
   CAufBauE mehr;
   mehr.m_Belegungen.m_nWert = 2;
   CAufBauE c;
+  doc.Verbinde(c);
   c.UebernehmeArbeitskopie(mehr);
   EXPECT_EQ(umschaltung, DQ_MEHRFACHBELEGUNG_SETZEN);
   EXPECT_EQ(c.m_bGleich, 0) << "switching the occupancy kind always counts as a change";

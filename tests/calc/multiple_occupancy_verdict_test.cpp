@@ -26,6 +26,7 @@ struct MfVerdict : ::testing::Test {
     for (int i = 0; i < 2; ++i) doc.aufbau.m_AnzWaerme[static_cast<std::size_t>(i)].m_nWert = 2;
     kopf.m_pAufBau = &doc.aufbau;
     kopf.m_pErgebnisMF = std::make_unique<CErgebnis_MF>(2, 2);
+    doc.Verbinde(*kopf.m_pErgebnisMF);
     // Every entry of every stage computed and met: 12 g/s flow against 10 g/s required, draught
     // 15 Pa against 4 Pa of the air supply and at most 20 Pa.
     for (int s = 0; s < CErgebnis_MF::STUFEN; ++s) {
@@ -33,9 +34,8 @@ struct MfVerdict : ::testing::Test {
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) Mf().Stufe[s].Eintrag(i, j) = {0.010, 0.012, 15.0, 20.0, 4.0, 1, 0};
     }
-    SetBerechnet(1);
+    doc.SetBerechnet(1);
   }
-  void TearDown() override { SetBerechnet(0); }
   CErgebnis_MF& Mf() { return *kopf.m_pErgebnisMF; }
   void SchliesseAus(int tabelle, int i, int j) { doc.aufbau.m_Einstellung[tabelle].At(i, j).m_nWert = 1; }
   // Marks stage s as not applying to any heat generator, as the run leaves it.

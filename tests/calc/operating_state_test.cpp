@@ -21,7 +21,6 @@ class RechnenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::LadeBrennstoffe();
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   }
 
   CGrunddaten basis = GrunddatenMitDruck(100000.0);  // S_E 1.5, S_H 0.5 by default
@@ -336,8 +335,8 @@ TEST(Saettigungsdruck, MatchesSteamTables) {
 // --- description ------------------------------------------------------------------------------------
 
 TEST_F(RechnenTest, DescriptionOfTheOperatingState) {
-  bool nebenluft = true;
-  auto vorher = SetSecondaryAirQuery([&] { return nebenluft; });
+  CDokumentKontext dokument;  // whether the installation has a secondary-air device
+  basis.SetzeDokument(&dokument);
   struct Fall {
     int flags;
     std::int32_t feuchte;
@@ -352,11 +351,11 @@ TEST_F(RechnenTest, DescriptionOfTheOperatingState) {
   };
   for (const auto& f : faelle) {
     r.m_nFeuchte = f.feuchte;
-    nebenluft = f.geraet;
+    dokument.m_bNebenluftGeraet = f.geraet;
     EXPECT_EQ(r.GetBezeichnung(f.flags), f.text);
     EXPECT_EQ(r.m_nBetriebsFlags, f.flags);
   }
-  SetSecondaryAirQuery(vorher);
+  basis.SetzeDokument(nullptr);
 }
 
 // --- copy and file ------------------------------------------------------------------------------------
@@ -455,11 +454,10 @@ TEST_F(RechnenTest, VersionFourFileLeavesTheLaterPartsAtTheirDefaults) {
   for (int i = 7; i <= 22; ++i) r.StoffWert(i).Serialize(ar);
   ar << r.m_nFeuchte << r.m_bReMin;
 
-  SetDokumentVersion(4);
   plat::Archive ein(ar.Bytes(), "v4.bin");
+  ein.SetContentVersion(4);
   CRechnen gelesen(&basis);
   gelesen.Serialize(ein);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(ein.AtEnd());
   for (int nr : {1, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_EQ(gelesen.Wert(nr).m_dWert, nr) << nr;
   for (int nr : {2, 6, 12, 13, 31, 33, 35, 59}) EXPECT_EQ(gelesen.Wert(nr).m_dWert, 0.0) << nr;

@@ -192,7 +192,6 @@ TEST(Outlet, CopyCompareAndArchive) {
   EXPECT_DOUBLE_EQ(c.m_dVorschlagZetaEintritt, 0.7);
 
   // A version-61 file has neither the obstacle lengths nor the later parts.
-  SetDokumentVersion(61);
   plat::Archive aus("alt.zen");
   std::int32_t kein = 0;
   double v = 0.0;
@@ -202,9 +201,9 @@ TEST(Outlet, CopyCompareAndArchive) {
                                                   &a.m_Hindernisse, &a.m_L, &a.m_Alpha, &a.m_Beta, &a.m_Winddruck})
     w->Serialize(aus);
   plat::Archive ein(aus.Bytes(), "alt.zen");
+  ein.SetContentVersion(61);
   CMuendung d;
   d.Serialize(ein);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(ein.AtEnd());
   EXPECT_DOUBLE_EQ(d.m_L.m_dWert, 12.0);
   EXPECT_DOUBLE_EQ(d.m_S1.m_dWert, 0.0);

@@ -17,7 +17,6 @@ namespace {
 class ArchivTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     CRohr::SetKopierMaske(CRohr::KOPIE_ALLES);
   }
 
@@ -27,8 +26,8 @@ class ArchivTest : public ::testing::Test {
     return ar.Bytes();
   }
   static void Lade(CRohr& r, const std::string& bytes, int version, const std::string& name = "anlage.zen") {
-    SetDokumentVersion(version);
     plat::Archive ar(bytes, name);
+    ar.SetContentVersion(version);
     r.Serialize(ar);
     EXPECT_TRUE(ar.AtEnd()) << "bytes left: " << ar.Remaining();
   }
@@ -193,7 +192,6 @@ TEST_F(ArchivTest, DamagedCountsAreRefusedWithoutHugeAllocations) {
     std::string kaputt = bytes;
     for (int i = 0; i < 4; ++i) kaputt[f.pos + static_cast<std::size_t>(i)] = static_cast<char>((f.wert >> (8 * i)) & 0xFF);
     CVerb b;
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     plat::Archive ar(kaputt, "kaputt.zen");
     try {
       b.Serialize(ar);
@@ -328,8 +326,8 @@ TEST(RohrArchivRobust, RandomAndMutatedRecords) {
   for (int i = 0; i < 300; ++i) {
     std::string bytes = basis;
     for (int k = 0; k < 1 + i % 8; ++k) bytes[zufall() % bytes.size()] = static_cast<char>(zufall() & 0xFF);
-    SetDokumentVersion(1 + static_cast<int>(zufall() % DOKUMENT_VERSION_AKTUELL));
     plat::Archive ar(bytes, i % 3 == 0 ? "x.spd" : "x.zen");
+    ar.SetContentVersion(1 + static_cast<int>(zufall() % DOKUMENT_VERSION_AKTUELL));
     CSchorn s;
     try {
       s.Serialize(ar);
@@ -337,7 +335,6 @@ TEST(RohrArchivRobust, RandomAndMutatedRecords) {
     }
     EXPECT_EQ(s.m_Beharrung.GetSize(), s.m_OhneBeharrung.GetSize());
   }
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class BezeichnungTest : public ::testing::Test {
   void TearDown() override { fixture::LadeBrennstoffe(); }
 
   pipetest::TestDokument doc;  // structure (query 51); loads its own fuels, replaced above
-  CRechnen a, b;
+  CRechnen a{&doc.aufbau.GetGrunddaten()}, b{&doc.aufbau.GetGrunddaten()};  // records of its installation
   CSchornBezeichnung bez;
 };
 

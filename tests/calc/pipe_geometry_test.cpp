@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, LuftspaltTest,
 TEST(Luftspalt, AppliesOnlyToKindOneWithoutLayerMode) {
   TestDokument doc;
   CSchorn s;
+  doc.Verbinde(s);
   s.m_nArt = 2;
   EXPECT_FALSE(s.SetzeWdwNachLuftspalt());
   s.m_nArt = 1;
@@ -150,6 +151,7 @@ TEST(Luftspalt, AppliesOnlyToKindOneWithoutLayerMode) {
 TEST(Zonen, RestZoneNeverNegative) {
   TestDokument doc;
   CSchorn s;
+  doc.Verbinde(s);
   s.m_L.m_dWert = 10.0;
   s.m_LK.m_dWert = 4.0;
   s.m_LF.m_dWert = 7.0;

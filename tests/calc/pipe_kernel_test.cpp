@@ -29,7 +29,7 @@ struct Abschnitt {
     schorn.m_nBelegung = 1;
   }
   const CAbgasZustand* Rechne() {
-    SetBetriebszustandFlags(BZ_VOLLLAST);
+    doc.SetBetriebszustandFlags(BZ_VOLLLAST);
     const CAbgasZustand* g = waerme.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
     return schorn.Berechnen(g, BZ_VOLLLAST, -1, nullptr, 0);
   }

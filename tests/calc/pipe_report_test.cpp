@@ -55,8 +55,8 @@ class BerichtTest : public ::testing::Test {
     CModul::HaengeAn(wurzel, &verb);
     CModul::HaengeAn(wurzel, &waerme);
     kopf.NeuSummieren();
-    SetBetriebszustandFlags(BZ_VOLLLAST);
-    SetBetriebszustandIndex(-1);
+    doc.SetBetriebszustandFlags(BZ_VOLLLAST);
+    doc.SetBetriebszustandIndex(-1);
     ASSERT_NE(kopf.BerechneBaum(), nullptr);
   }
   void TearDown() override { ResetDecimalSeparator(); }
@@ -137,6 +137,7 @@ TEST_F(BerichtTest, PrintOfTheInputs) {
 TEST(Berichtszeilen, GroupsOfTheReportLines) {
   TestDokument doc;
   CVerb v;
+  doc.Verbinde(v);
   CObjektArray liste;
   int zeile = 1;
   // A list without used entries gives no heading.

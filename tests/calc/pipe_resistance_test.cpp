@@ -82,11 +82,11 @@ TEST(Zeta, BranchLeftOutOfTheSumInMultipleOccupancy) {
   double zeta = 0;
   EXPECT_TRUE(z.GetAbzweigZeta(zeta));
   EXPECT_DOUBLE_EQ(zeta, 1.2);
-  auto alt = SetDocumentQueryHandler([](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
+  CDokumentKontext mehrfach([](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
     return code == DQ_MEHRFACHBELEGUNG ? 1 : 0;
   });
+  z.SetzeDokument(&mehrfach);
   EXPECT_DOUBLE_EQ(z.BerechneGesamtZeta(1.0, 1.0, 1.0, 1.0, 1.0, 0), 0.0);
-  SetDocumentQueryHandler(std::move(alt));
 }
 
 // Thermal resistance of cylindrical layers referenced to the inner surface:

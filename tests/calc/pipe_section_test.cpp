@@ -33,7 +33,7 @@ TEST(VerbPruefung, HeightLimitsFollowLengthAndOccupancy) {
   doc.mehrfach = 1;
   v.m_H.m_dWert = -1.0;
   CFehlerListe fehler;
-  if (CAufBauE::IsMehrfachBelegung()) {
+  if (doc.aufbau.IsMehrfachBelegung()) {
     EXPECT_NE(v.fnPlausi(&text, &fehler), 0);
     EXPECT_EQ(fehler.front(), 1037);
   }
@@ -167,6 +167,7 @@ TEST(VerbBauart, DefaultConstructionKeys) {
 TEST(Widerstaende, ElementsByType) {
   TestDokument doc;
   CVerb v;
+  doc.Verbinde(v);
   v.m_Zeta.m_Eintrag[0].m_nTyp = 5;
   v.m_Zeta.m_Eintrag[0].m_Anzahl.m_nWert = 2;
   std::string t;
@@ -203,6 +204,7 @@ TEST(Widerstaende, ElementsByType) {
   v.SchreibeWiderstaende(t);
   EXPECT_EQ(t.find("REGENHAUBE"), std::string::npos);
   CSchorn s;
+  doc.Verbinde(s);
   s.SchreibeWiderstaende(t);
   EXPECT_NE(t.find("TYP=\"REGENHAUBE\" BEZEICHNUNG=\"Regenhaube RH1\""), std::string::npos);
   doc.maxBelegung = 2;

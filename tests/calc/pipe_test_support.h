@@ -18,16 +18,20 @@ namespace pipetest {
 
 // Answers the document queries the sections ask; every value can be changed by the test. Doubles
 // are answered through pointers to members, as the document does.
-class TestDokument {
+// Its structure is linked to it, and with it every section that works for that structure.
+class TestDokument : public CDokumentKontext {
  public:
   TestDokument() {
     fixture::LadeBrennstoffe();
     aufbau.m_Grunddaten.BerechneLuftdaten();
-    alt_ = SetDocumentQueryHandler([this](int code, std::intptr_t a1, std::intptr_t a2) { return Antwort(code, a1, a2); });
+    aufbau.SetzeDokument(this);
   }
-  ~TestDokument() { SetDocumentQueryHandler(std::move(alt_)); }
-  TestDokument(const TestDokument&) = delete;
-  TestDokument& operator=(const TestDokument&) = delete;
+  std::intptr_t QueryFact(int code, std::intptr_t a1, std::intptr_t a2) override { return Antwort(code, a1, a2); }
+  template <class... T>
+  TestDokument& Verbinde(T&... teile) {
+    (teile.SetzeDokument(this), ...);
+    return *this;
+  }
 
   std::intptr_t Antwort(int code, std::intptr_t a1, std::intptr_t a2) {
     switch (code) {
@@ -66,9 +70,6 @@ class TestDokument {
   double luftTempB = 15.0;         // [°C]
   double maxSchritt = 0.4;         // [m]
   double gespeichertA = 0.0, gespeichertB = 0.0;
-
- private:
-  DocumentQueryHandler alt_;
 };
 
 // Round single-wall section of diameter d [m], length l [m], height h [m], wall resistance

@@ -319,11 +319,10 @@ TEST(RoomNetwork, OldFilesInsertRoomsByNumber) {
     // Storing writes the flags of version 26 on; version 38 reads them.
     alle[static_cast<std::size_t>(i)]->Serialize(ar);
   }
-  SetDokumentVersion(38);
   plat::Archive ein(ar.Bytes(), "x");
+  ein.SetContentVersion(38);
   CLuftVerbund k;
   k.Serialize(ein);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_EQ(k.m_pWurzel->ZaehleRaeume(), 3);
   ASSERT_NE(k.GetAufstellraum(), nullptr);
   EXPECT_EQ(k.GetAufstellraum()->m_strName, "Aufstellraum");

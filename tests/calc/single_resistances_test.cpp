@@ -126,6 +126,7 @@ TEST(Zeta, TypedContractionAndSilencerAndMultipleOccupancy) {
 
   testsupport::DocumentQueryScope mehrfach(testsupport::MehrfachBelegung());
   CZeta m;
+  mehrfach.Verbinde(m);
   Eintrag(m, 0, 12, 1, 45);
   Eintrag(m, 1, 1, 1, 90);
   const double s2 = m.BerechneGesamtZeta(1, 1, 1, 1, 2, 0);
@@ -234,7 +235,6 @@ TEST(Zeta, ArchiveRoundTripAndVersion18) {
   z.BerechneGesamtZeta(0.5, 1.0, 1.0, 0, 0, 0);
   plat::Archive aus("z.jx1");
   z.Serialize(aus);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "z.jx1");
   CZeta r;
   r.Serialize(ein);
@@ -263,12 +263,11 @@ TEST(Zeta, ArchiveRoundTripAndVersion18) {
   z.m_KlappeArt.Serialize(alt);
   z.m_ZetaKlappeAuf.Serialize(alt);
   z.m_ZetaKlappeZu.Serialize(alt);
-  SetDokumentVersion(18);
   plat::Archive ein2(alt.Bytes(), "alt.jx1");
+  ein2.SetContentVersion(18);
   CZeta r2;
   r2.m_bSchalldDruck = 0;
   r2.Serialize(ein2);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(ein2.AtEnd());
   EXPECT_EQ(r2.m_bSchalldDruck, 1);
   EXPECT_TRUE(r2.m_SchalldArt.m_strWert.empty());

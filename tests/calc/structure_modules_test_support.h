@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/document_query.h"
+#include "calc/installation_structure.h"
 #include "calc_test_support.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
@@ -22,39 +23,42 @@ namespace structure_support {
 using testsupport::ProfilScope;
 
 // A document answering fixed numbers by query code; pointer answers go in as intptr_t.
-class DokumentScope {
+// A structure among the answers (query 51) is linked to it, and with it every module that works
+// for that structure; the test links other objects with Verbinde.
+class DokumentScope : public CDokumentKontext {
  public:
   explicit DokumentScope(std::map<int, std::intptr_t> antworten,
                          std::function<std::intptr_t(int, std::intptr_t, std::intptr_t)> extra = {})
       : antworten_(std::move(antworten)), extra_(std::move(extra)) {
-    alt_ = SetDocumentQueryHandler([this](int code, std::intptr_t a1, std::intptr_t a2) -> std::intptr_t {
+    if (auto it = antworten_.find(DQ_AUFBAU); it != antworten_.end() && it->second != 0)
+      reinterpret_cast<CAufBauE*>(it->second)->SetzeDokument(this);
+    m_Antworten = [this](int code, std::intptr_t a1, std::intptr_t a2) -> std::intptr_t {
       if (extra_) {
         if (std::intptr_t r = extra_(code, a1, a2)) return r;
       }
       auto it = antworten_.find(code);
       return it != antworten_.end() ? it->second : 0;
-    });
+    };
   }
-  ~DokumentScope() { SetDocumentQueryHandler(std::move(alt_)); }
-  DokumentScope(const DokumentScope&) = delete;
-  DokumentScope& operator=(const DokumentScope&) = delete;
+  template <class... T>
+  DokumentScope& Verbinde(T&... teile) {
+    (teile.SetzeDokument(this), ...);
+    return *this;
+  }
 
  private:
   std::map<int, std::intptr_t> antworten_;
   std::function<std::intptr_t(int, std::intptr_t, std::intptr_t)> extra_;
-  DocumentQueryHandler alt_;
 };
 
 // Stores `quelle` at the given document version and loads the bytes into `ziel`.
 template <typename T>
 void Rundreise(T& quelle, T& ziel, int version = DOKUMENT_VERSION_AKTUELL, const std::string& name = "test.zen") {
-  const int alt = GetDokumentVersion();
-  SetDokumentVersion(version);
   plat::Archive aus(name);
   quelle.Serialize(aus);
   plat::Archive ein(aus.Bytes(), name);
+  ein.SetContentVersion(version);
   ziel.Serialize(ein);
-  SetDokumentVersion(alt);
   EXPECT_TRUE(ein.AtEnd()) << "record not read to its end";
 }
 

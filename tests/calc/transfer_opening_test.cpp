@@ -38,6 +38,7 @@ CAbgasZustand Pruefzustand(double pUe, double rRS, double rho) {
 TEST(TransferOpening, NewOpeningAndFirstState) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   EXPECT_EQ(s.m_QForm.m_nWert, 0);
   EXPECT_DOUBLE_EQ(s.m_a.m_dWert, 0.12);
   EXPECT_DOUBLE_EQ(s.m_Zeta.m_dWert, 3.0);
@@ -68,6 +69,7 @@ TEST(TransferOpening, NewOpeningAndFirstState) {
 TEST(TransferOpening, ConvergenceThresholdAndFirstStep) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   s.Berechnen(nullptr, 1, -1, nullptr, 0);
   const double x = s.GetWerte(false, 0)->m_ML.m_dWert;
   const double rho = 96000.0 / (283.15 * 288.0);
@@ -90,6 +92,7 @@ TEST(TransferOpening, ConvergenceThresholdAndFirstStep) {
 TEST(TransferOpening, CheckPassesSettleOnTheBalance) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   s.Berechnen(nullptr, 1, -1, nullptr, 0);
   const double rho = 96000.0 / (283.15 * 288.0);
   int durchgaenge = 0;
@@ -111,6 +114,7 @@ TEST(TransferOpening, CheckPassesSettleOnTheBalance) {
 TEST(TransferOpening, FlatSecantNeverProducesNonFiniteFlowsAndKeepsReporting) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   s.m_Zeta.m_dWert = 0.0;  // no resistance: every residual is the same, the secant is flat
   s.Berechnen(nullptr, 1, -1, nullptr, 0);
   for (int i = 0; i < 50; ++i) {
@@ -125,6 +129,7 @@ TEST(TransferOpening, FlatSecantNeverProducesNonFiniteFlowsAndKeepsReporting) {
 TEST(TransferOpening, CheckWithoutCalculatedStateFailsQuietly) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   CAbgasZustand g = Pruefzustand(10.0, 2.0, 1.2);
   EXPECT_EQ(s.Pruefe(&g, 1, 3, 0)->m_nPruefFlags, 0u);
 }
@@ -132,6 +137,7 @@ TEST(TransferOpening, CheckWithoutCalculatedStateFailsQuietly) {
 TEST(TransferOpening, EstimatesFromPressuresAndHistory) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   s.Berechnen(nullptr, 1, -1, nullptr, 0);
   CWerteUeberStroem& r = *s.GetWerte(false, 0);
   r.m_PUe.m_dWert = 2.0;
@@ -156,6 +162,7 @@ TEST(TransferOpening, EstimatesFromPressuresAndHistory) {
 TEST(TransferOpening, DroppingStatesKeepsBothArraysAligned) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   s.Berechnen(nullptr, 1, -1, nullptr, 0);
   s.Berechnen(nullptr, 1, 2, nullptr, 0);
   s.GetWerte(false, 2)->m_ML.m_dWert = 0.5;
@@ -173,6 +180,7 @@ TEST(TransferOpening, DroppingStatesKeepsBothArraysAligned) {
 TEST(TransferOpening, CheckCompareCopyOutputArchive) {
   Umgebung u;
   CUeberStroem s;
+  u.dokument.Verbinde(s);
   std::string text;
   EXPECT_EQ(s.fnPlausi(&text, nullptr), 0);
   s.m_QForm.m_nWert = 1;  // square: b is not checked

@@ -329,7 +329,6 @@ TEST(WandwiderstandArchiv, RoundTripKeepsEveryStoredField) {
   w.fnPlausi(nullptr, nullptr);
   plat::Archive aus("x.jx1");
   w.Serialize(aus);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(aus.Bytes(), "x.jx1");
   CWdw r;
   r.Serialize(ein);
@@ -361,11 +360,10 @@ TEST(WandwiderstandArchiv, Version56MarksLayersWithAThicknessInUse) {
     for (int i = 0; i < 80; ++i) aus << 0.0;
   }
   aus << std::int32_t{1};
-  SetDokumentVersion(56);
   plat::Archive ein(aus.Bytes(), "alt.jx1");
+  ein.SetContentVersion(56);
   CWdw r;
   r.Serialize(ein);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(ein.AtEnd());
   EXPECT_EQ(r.m_Schichten[0].m_bBenutzt, 1);
   EXPECT_EQ(r.m_Schichten[1].m_bBenutzt, 0);
@@ -379,7 +377,6 @@ TEST(WandwiderstandArchiv, TruncatedRecordThrows) {
   plat::Archive aus("x.jx1");
   w.Serialize(aus);
   std::string kurz = aus.Bytes().substr(0, aus.Bytes().size() / 2);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   plat::Archive ein(kurz, "x.jx1");
   CWdw r;
   EXPECT_THROW(r.Serialize(ein), plat::ArchiveError);

@@ -27,7 +27,6 @@ class CrashKopie : public ::testing::Test {
     plat::SetPrivateTempFolder(dir_.string());
   }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     fs::remove_all(dir_);
   }
   // The number of a process that has ended.

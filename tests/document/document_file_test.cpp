@@ -85,16 +85,13 @@ std::string Int(std::int32_t v) {
 // to the length read.
 template <class F>
 std::string LiesNull(int version, std::string bytes, F lese) {
-  const int vorher = GetDokumentVersion();
   for (int versuch = 0; versuch < 8; ++versuch) {
-    SetDokumentVersion(version);
     plat::Archive ar(bytes, "alt");
+    ar.SetContentVersion(version);
     try {
       lese(ar);
-      SetDokumentVersion(vorher);
       return bytes.substr(0, static_cast<std::size_t>(ar.Position()));
     } catch (const plat::ArchiveError& e) {
-      SetDokumentVersion(vorher);
       if (std::string(e.what()).find("Anzahl 0") == std::string::npos || e.position() < 4) throw;
       bytes[static_cast<std::size_t>(e.position()) - 4] = 1;
     }
@@ -156,7 +153,6 @@ TEST_F(DokumentTest, Version2HasNoPresetsAndOpensAsSingleOccupancy) {
   EXPECT_EQ(d.m_nGeleseneVersion, 2);
   EXPECT_FALSE(d.m_arrWaerme.IsEmpty());
   EXPECT_EQ(d.m_bEN13384, 1);
-  EXPECT_EQ(GetDokumentVersion(), DOKUMENT_VERSION_AKTUELL);
 
   // A file with presets switches the whole program.
   AlteDatei g = SchreibeAlt(3, Int(0) + Int(1));
@@ -231,18 +227,16 @@ std::size_t StatusOffset(int version, std::size_t laenge) {
   for (std::size_t i = 0; i + 4 <= laenge; ++i) {
     std::string b(laenge + 64, '\0');
     b[i] = 1;
-    const int vorher = GetDokumentVersion();
-    SetDokumentVersion(version);
     CWaerme w;
     bool ok = true;
     try {
       plat::Archive ar(b, "probe");
+      ar.SetContentVersion(version);
       w.Serialize(ar);
       ok = ar.Position() == laenge;
     } catch (const plat::ArchiveError&) {
       ok = false;
     }
-    SetDokumentVersion(vorher);
     if (ok && w.m_nEingabeStatus == 1) return i;
   }
   return std::string::npos;
@@ -337,7 +331,6 @@ TEST_F(DokumentTest, NewerOrDamagedFilesAreRefusedAndTheDocumentStays) {
     EXPECT_EQ(e.kind(), plat::ArchiveError::Kind::FutureVersion);
   }
   EXPECT_EQ(b.SpeichereBytes(), vorher);
-  EXPECT_EQ(GetDokumentVersion(), DOKUMENT_VERSION_AKTUELL);
 
   for (std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{40}, bytes.size() / 3, bytes.size() / 2,
                         bytes.size() - 1}) {

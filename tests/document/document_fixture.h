@@ -34,14 +34,12 @@ class DokumentTest : public ::testing::Test {
     plat::FlushProfileCache();
     plat::SetPrivateTempFolder(dir_.string());
     plat::SetProgramFolder(dir_.string());
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     alterHook_ = CZenthorDoc::SetNeuberechnungNachLaden({});
     // A heat generator's fuel is stored by its number: the list must know the fuels.
     fixture::LadeBrennstoffe();
   }
   void TearDown() override {
     CZenthorDoc::SetNeuberechnungNachLaden(alterHook_);
-    CZenthorDoc::SetAktivesDokument(nullptr);
     CZenthorDoc::SetKommandozeilenDruck(false);
     BrennstoffListe.Clear();
     plat::SetPrivateTempFolder({});

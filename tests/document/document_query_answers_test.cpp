@@ -13,13 +13,13 @@
 namespace document_fixture {
 namespace {
 
-std::string Text(int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) {
-  const auto* t = reinterpret_cast<const std::string*>(QueryDocumentFact(code, a1, a2));
+std::string Text(CZenthorDoc& d, int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) {
+  const auto* t = reinterpret_cast<const std::string*>(d.Fakt(code, a1, a2));
   return t != nullptr ? *t : std::string("<null>");
 }
-double Zahl(int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) {
+double Zahl(CZenthorDoc& d, int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) {
   double x = -12345.0;
-  QueryDocumentDouble(code, x, a1, a2);
+  d.Double(code, x, a1, a2);
   return x;
 }
 
@@ -45,7 +45,6 @@ class AbfrageTest : public DokumentTest {
 
 TEST_F(AbfrageTest, ModuleLookupsAnswerOnlyCompleteModules) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   Baue(d, Anlage::ZweiWaermeerzeuger);
   CWaerme* w = d.m_arrWaerme[0];
   w->m_nBelegung = 1;
@@ -59,46 +58,44 @@ TEST_F(AbfrageTest, ModuleLookupsAnswerOnlyCompleteModules) {
 
   // Incomplete: not found, the text answers are the shared empty text, code 4 answers 3.
   w->m_nEingabeStatus = 0;
-  EXPECT_EQ(Text(5, 1, 2), "");
-  EXPECT_EQ(QueryDocumentFact(4, 1, 2), 3);
+  EXPECT_EQ(Text(d, 5, 1, 2), "");
+  EXPECT_EQ(d.Fakt(4, 1, 2), 3);
   EXPECT_EQ(CZenthorDoc::FindeModulIndex(d.m_arrWaerme, 1, 2), -1);
 
   w->m_nEingabeStatus = 1;
   EXPECT_EQ(CZenthorDoc::FindeModulIndex(d.m_arrWaerme, 1, 2), 0);
-  EXPECT_EQ(Text(5, 1, 2), "Qn=24.0 kW");
-  EXPECT_EQ(Text(6, 1, 2), "Tw=160.0 °C");
-  EXPECT_EQ(Text(20, 1, 2), "Dhw=0.130 m");
-  EXPECT_EQ(Text(26, 1, 2), "Hersteller 0");
-  EXPECT_EQ(QueryDocumentFact(4, 1, 2), 2);  // gas: group 1
-  EXPECT_EQ(QueryDocumentFact(0), 1);        // fuel number 3
-  EXPECT_EQ(QueryDocumentFact(11), 0);
-  EXPECT_EQ(QueryDocumentFact(79), 2);
-  EXPECT_EQ(QueryDocumentFact(3), reinterpret_cast<std::intptr_t>(&d.m_arrWaerme));
-  EXPECT_EQ(QueryDocumentFact(DQ_SKOPF), reinterpret_cast<std::intptr_t>(&d.m_SKopf));
-  EXPECT_EQ(QueryDocumentFact(69), reinterpret_cast<std::intptr_t>(&d.m_AufRaum));
+  EXPECT_EQ(Text(d, 5, 1, 2), "Qn=24.0 kW");
+  EXPECT_EQ(Text(d, 6, 1, 2), "Tw=160.0 °C");
+  EXPECT_EQ(Text(d, 20, 1, 2), "Dhw=0.130 m");
+  EXPECT_EQ(Text(d, 26, 1, 2), "Hersteller 0");
+  EXPECT_EQ(d.Fakt(4, 1, 2), 2);  // gas: group 1
+  EXPECT_EQ(d.Fakt(0), 1);        // fuel number 3
+  EXPECT_EQ(d.Fakt(11), 0);
+  EXPECT_EQ(d.Fakt(79), 2);
+  EXPECT_EQ(d.Fakt(3), reinterpret_cast<std::intptr_t>(&d.m_arrWaerme));
+  EXPECT_EQ(d.Fakt(DQ_SKOPF), reinterpret_cast<std::intptr_t>(&d.m_SKopf));
+  EXPECT_EQ(d.Fakt(69), reinterpret_cast<std::intptr_t>(&d.m_AufRaum));
   double m = 0;
-  ASSERT_TRUE(QueryDocumentDouble(DQ_MASSENSTROM_VOLLAST, m));
+  ASSERT_TRUE(d.Double(DQ_MASSENSTROM_VOLLAST, m));
   EXPECT_EQ(m, w->m_MVL.m_dWert);
 }
 
 TEST_F(AbfrageTest, EmptyArraysAndUnknownCodes) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   // A document before its first build has no modules.
-  EXPECT_EQ(QueryDocumentFact(11), 1);  // no heat generator: every one is of group 4
-  EXPECT_EQ(QueryDocumentFact(45), 0);
-  EXPECT_EQ(QueryDocumentFact(DQ_MAX_BELEGUNG), 0);
-  EXPECT_THROW(QueryDocumentFact(DQ_PWU), std::invalid_argument);
-  EXPECT_THROW(QueryDocumentFact(44), std::invalid_argument);
-  EXPECT_THROW(QueryDocumentFact(57, 1), std::invalid_argument);
-  for (int code : {52, 53, 91, 96, 9999, -1}) EXPECT_EQ(QueryDocumentFact(code), 0) << code;
-  EXPECT_EQ(Zahl(88, 1), 0.0);
-  EXPECT_EQ(Zahl(DQ_EXPONENT_RAUM), 1.5);
+  EXPECT_EQ(d.Fakt(11), 1);  // no heat generator: every one is of group 4
+  EXPECT_EQ(d.Fakt(45), 0);
+  EXPECT_EQ(d.Fakt(DQ_MAX_BELEGUNG), 0);
+  EXPECT_THROW(d.Fakt(DQ_PWU), std::invalid_argument);
+  EXPECT_THROW(d.Fakt(44), std::invalid_argument);
+  EXPECT_THROW(d.Fakt(57, 1), std::invalid_argument);
+  for (int code : {52, 53, 91, 96, 9999, -1}) EXPECT_EQ(d.Fakt(code), 0) << code;
+  EXPECT_EQ(Zahl(d, 88, 1), 0.0);
+  EXPECT_EQ(Zahl(d, DQ_EXPONENT_RAUM), 1.5);
 }
 
 TEST_F(AbfrageTest, SectionsAndPositions) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   Baue(d, Anlage::ZweiWaermeerzeuger);
   ASSERT_GE(d.m_arrSchorn.GetSize(), 2);
   double summeL = 0, summeH = 0, summeLFK = 0;
@@ -110,33 +107,33 @@ TEST_F(AbfrageTest, SectionsAndPositions) {
     summeH += s->m_Aufbauhoehe.m_dWert + s->m_H.m_dWert;
     summeLFK += 0.75;
   }
-  EXPECT_EQ(QueryDocumentFact(22), static_cast<std::intptr_t>(summeL * 1000.0));
-  EXPECT_EQ(QueryDocumentFact(23), static_cast<std::intptr_t>(summeH * 1000.0));
-  EXPECT_DOUBLE_EQ(Zahl(DQ_LAENGE_SCHORNSTEIN), summeLFK);
+  EXPECT_EQ(d.Fakt(22), static_cast<std::intptr_t>(summeL * 1000.0));
+  EXPECT_EQ(d.Fakt(23), static_cast<std::intptr_t>(summeH * 1000.0));
+  EXPECT_DOUBLE_EQ(Zahl(d, DQ_LAENGE_SCHORNSTEIN), summeLFK);
   d.m_arrSchorn[0]->m_H.m_dWert = 0.0;
   d.m_arrSchorn[0]->m_Aufbauhoehe.m_dWert = 0.0;
   const double ohne = summeH - 1.5 * (1.0 + d.m_arrWaerme.GetSize() + d.m_arrVerb.GetSize());
-  EXPECT_EQ(QueryDocumentFact(23), static_cast<std::intptr_t>((ohne + 3.0) * 1000.0));
+  EXPECT_EQ(d.Fakt(23), static_cast<std::intptr_t>((ohne + 3.0) * 1000.0));
 
-  EXPECT_EQ(QueryDocumentFact(57, 2), reinterpret_cast<std::intptr_t>(d.m_arrSchorn[0]));
-  EXPECT_EQ(QueryDocumentFact(56, 5), reinterpret_cast<std::intptr_t>(d.m_arrSchorn[1]));
-  EXPECT_EQ(QueryDocumentFact(DQ_NEBENLUFT_POSITION, 3), reinterpret_cast<std::intptr_t>(d.m_arrSchorn[0]));
-  EXPECT_EQ(QueryDocumentFact(DQ_NEBENLUFT_POSITION, 7), 0);
-  EXPECT_EQ(QueryDocumentFact(32), d.m_AufBau.m_AbsSchorn.m_nWert + d.m_AufBau.m_Aufsatz.m_nWert);
+  EXPECT_EQ(d.Fakt(57, 2), reinterpret_cast<std::intptr_t>(d.m_arrSchorn[0]));
+  EXPECT_EQ(d.Fakt(56, 5), reinterpret_cast<std::intptr_t>(d.m_arrSchorn[1]));
+  EXPECT_EQ(d.Fakt(DQ_NEBENLUFT_POSITION, 3), reinterpret_cast<std::intptr_t>(d.m_arrSchorn[0]));
+  EXPECT_EQ(d.Fakt(DQ_NEBENLUFT_POSITION, 7), 0);
+  EXPECT_EQ(d.Fakt(32), d.m_AufBau.m_AbsSchorn.m_nWert + d.m_AufBau.m_Aufsatz.m_nWert);
 
   // The outlet's values reach only the topmost section.
   CSchorn* oben = nullptr;
   for (int i = 0; i < d.m_arrSchorn.GetSize(); ++i)
     if (d.m_arrSchorn[i]->m_nBelegung == d.m_arrSchorn.GetSize()) oben = d.m_arrSchorn[i];
   ASSERT_NE(oben, nullptr);
-  EXPECT_EQ(QueryDocumentFact(DQ_ZETA_AUSTRITT, reinterpret_cast<std::intptr_t>(oben)),
+  EXPECT_EQ(d.Fakt(DQ_ZETA_AUSTRITT, reinterpret_cast<std::intptr_t>(oben)),
             reinterpret_cast<std::intptr_t>(&d.m_SKopf.m_Muendung.m_ZetaAustritt));
   d.m_SKopf.m_Muendung.m_ZetaEintritt.m_dWert = 0.5;
   d.m_SKopf.m_Muendung.m_bVergittert = 1;
-  EXPECT_EQ(Zahl(DQ_ZETA_EINTRITT, reinterpret_cast<std::intptr_t>(oben)), 1.5);
+  EXPECT_EQ(Zahl(d, DQ_ZETA_EINTRITT, reinterpret_cast<std::intptr_t>(oben)), 1.5);
   for (int i = 0; i < d.m_arrSchorn.GetSize(); ++i)
     if (d.m_arrSchorn[i] != oben) {
-      EXPECT_EQ(QueryDocumentFact(DQ_ZETA_AUSTRITT, reinterpret_cast<std::intptr_t>(d.m_arrSchorn[i])), 0);
+      EXPECT_EQ(d.Fakt(DQ_ZETA_AUSTRITT, reinterpret_cast<std::intptr_t>(d.m_arrSchorn[i])), 0);
     }
 
   // A damper set through code 71 is seen by code 63 and, for the heat generator, by code 24.
@@ -145,100 +142,97 @@ TEST_F(AbfrageTest, SectionsAndPositions) {
   for (int i = 0; i < d.m_arrVerb.GetSize(); ++i)
     if (d.m_arrVerb[i]->m_pVorgaenger == w) v = d.m_arrVerb[i];
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(QueryDocumentFact(70, reinterpret_cast<std::intptr_t>(w)), reinterpret_cast<std::intptr_t>(v));
-  EXPECT_EQ(QueryDocumentFact(63, reinterpret_cast<std::intptr_t>(w)), 0);
-  EXPECT_EQ(QueryDocumentFact(71, reinterpret_cast<std::intptr_t>(w)), 1);
-  EXPECT_EQ(QueryDocumentFact(63, reinterpret_cast<std::intptr_t>(w)), 1);
+  EXPECT_EQ(d.Fakt(70, reinterpret_cast<std::intptr_t>(w)), reinterpret_cast<std::intptr_t>(v));
+  EXPECT_EQ(d.Fakt(63, reinterpret_cast<std::intptr_t>(w)), 0);
+  EXPECT_EQ(d.Fakt(71, reinterpret_cast<std::intptr_t>(w)), 1);
+  EXPECT_EQ(d.Fakt(63, reinterpret_cast<std::intptr_t>(w)), 1);
   EXPECT_EQ(v->m_Zeta.m_KlappeArt.m_nWert, 4);
   EXPECT_EQ(v->m_Zeta.m_ZetaKlappeZu.m_nStatus, 2);
   w->m_nEingabeStatus = 1;
-  EXPECT_EQ(QueryDocumentFact(24, w->m_nBelegung, w->m_nPosition), 4);
-  EXPECT_EQ(QueryDocumentFact(71, 0), 0);
-  EXPECT_EQ(QueryDocumentFact(63, 0), 0);
+  EXPECT_EQ(d.Fakt(24, w->m_nBelegung, w->m_nPosition), 4);
+  EXPECT_EQ(d.Fakt(71, 0), 0);
+  EXPECT_EQ(d.Fakt(63, 0), 0);
 }
 
 TEST_F(AbfrageTest, IterationValuesAndSwitches) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   Baue(d, Anlage::Einfach);
-  EXPECT_EQ(Zahl(DQ_LUFTTEMPERATUR, 1), 13.5);
-  EXPECT_EQ(Zahl(DQ_LUFTTEMPERATUR, 2), 24.0);
+  EXPECT_EQ(Zahl(d, DQ_LUFTTEMPERATUR, 1), 13.5);
+  EXPECT_EQ(Zahl(d, DQ_LUFTTEMPERATUR, 2), 24.0);
   const double t = 31.0;
-  QueryDocumentFact(DQ_SETZE_LUFTTEMPERATUR, 1, reinterpret_cast<std::intptr_t>(&t));
+  d.Fakt(DQ_SETZE_LUFTTEMPERATUR, 1, reinterpret_cast<std::intptr_t>(&t));
   EXPECT_EQ(d.m_dIterationswertT, 31.0);
   // Code 76 depends only on the low 16 bits of a1; -999 falls back to the pressure value.
-  EXPECT_EQ(Zahl(76, 1 | (7 << 16), reinterpret_cast<std::intptr_t>(d.m_arrWaerme[0])), 31.0);
-  EXPECT_EQ(Zahl(76, 2 | (3 << 16)), 24.0);
+  EXPECT_EQ(Zahl(d, 76, 1 | (7 << 16), reinterpret_cast<std::intptr_t>(d.m_arrWaerme[0])), 31.0);
+  EXPECT_EQ(Zahl(d, 76, 2 | (3 << 16)), 24.0);
   d.m_dIterationswertT = -999.0;
-  EXPECT_EQ(Zahl(76, 1), 24.0);
+  EXPECT_EQ(Zahl(d, 76, 1), 24.0);
 
   // Code 74 on a single occupancy sets the distance for good.
   d.m_dMaxDistance = 0.3;
-  EXPECT_EQ(Zahl(DQ_MAX_SCHRITTWEITE), 0.4);
+  EXPECT_EQ(Zahl(d, DQ_MAX_SCHRITTWEITE), 0.4);
   EXPECT_EQ(d.m_dMaxDistance, 0.4);
 
-  QueryDocumentFact(41, 2);
-  EXPECT_EQ(QueryDocumentFact(DQ_KONDENSATION), 2);
-  QueryDocumentFact(60, 1);
-  EXPECT_EQ(QueryDocumentFact(DQ_GASKONSTANTE), 1);
-  QueryDocumentFact(77, 4);
-  EXPECT_EQ(QueryDocumentFact(DQ_WANDSCHICHTEN), 4);
-  EXPECT_EQ(QueryDocumentFact(62), 1);
-  EXPECT_EQ(QueryDocumentFact(50), 1);  // the fan of Baue is switched off
+  d.Fakt(41, 2);
+  EXPECT_EQ(d.Fakt(DQ_KONDENSATION), 2);
+  d.Fakt(60, 1);
+  EXPECT_EQ(d.Fakt(DQ_GASKONSTANTE), 1);
+  d.Fakt(77, 4);
+  EXPECT_EQ(d.Fakt(DQ_WANDSCHICHTEN), 4);
+  EXPECT_EQ(d.Fakt(62), 1);
+  EXPECT_EQ(d.Fakt(50), 1);  // the fan of Baue is switched off
   d.m_Sauger.m_bAktiv = 1;
-  EXPECT_EQ(QueryDocumentFact(50), 0);
-  EXPECT_EQ(QueryDocumentFact(66), 0);
+  EXPECT_EQ(d.Fakt(50), 0);
+  EXPECT_EQ(d.Fakt(66), 0);
   plat::WriteProfileInt("Material", "WDWLuft", 2);
-  EXPECT_EQ(QueryDocumentFact(66), 1);
+  EXPECT_EQ(d.Fakt(66), 1);
 
   const double tz = 5.0;
-  QueryDocumentFact(86, reinterpret_cast<std::intptr_t>(&tz));
+  d.Fakt(86, reinterpret_cast<std::intptr_t>(&tz));
   EXPECT_EQ(d.GetGrunddaten().m_TZugMax.m_dWert, 5.0);
   for (const CWDouble& w : d.GetGrunddaten().m_Tuo_f) {
     EXPECT_EQ(w.m_dWert, 5.0);
     EXPECT_EQ(w.m_nStatus, 0);
   }
-  QueryDocumentFact(86, 0);
+  d.Fakt(86, 0);
 
   d.m_AufBau.m_Einstellung[2].Erzeuge(2, 2);
   d.m_AufBau.m_Einstellung[2].At(1, 1).m_nWert = 1;
-  EXPECT_EQ(QueryDocumentFact(DQ_AUFBAU_LEER), 0);
-  QueryDocumentFact(93);
-  EXPECT_EQ(QueryDocumentFact(DQ_AUFBAU_LEER), 1);
+  EXPECT_EQ(d.Fakt(DQ_AUFBAU_LEER), 0);
+  d.Fakt(93);
+  EXPECT_EQ(d.Fakt(DQ_AUFBAU_LEER), 1);
 
   d.m_bBerechnet = 1;
-  SetBerechnet(1);
-  QueryDocumentFact(18);
+  d.SetBerechnet(1);
+  d.Fakt(18);
   EXPECT_EQ(d.m_bBerechnet, 0);
-  EXPECT_EQ(GetBerechnet(), 0);
+  EXPECT_EQ(d.GetBerechnet(), 0);
 }
 
 TEST_F(AbfrageTest, OccupancyKindSwitchesAnswerTheOldKind) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   Baue(d, Anlage::Mehrfach);
-  EXPECT_EQ(QueryDocumentFact(DQ_EINFACHBELEGUNG_SETZEN), 1);
+  EXPECT_EQ(d.Fakt(DQ_EINFACHBELEGUNG_SETZEN), 1);
   EXPECT_FALSE(d.IsMehrfach());
   EXPECT_EQ(d.m_AufBau.GetBelegungen(), 1);
   CWShort anzahl[3];
   anzahl[0].m_nWert = 1;
   anzahl[1].m_nWert = 4;
   anzahl[2].m_nWert = 2;
-  EXPECT_EQ(QueryDocumentFact(DQ_MEHRFACHBELEGUNG_SETZEN, 3, reinterpret_cast<std::intptr_t>(anzahl)), 0);
+  EXPECT_EQ(d.Fakt(DQ_MEHRFACHBELEGUNG_SETZEN, 3, reinterpret_cast<std::intptr_t>(anzahl)), 0);
   EXPECT_TRUE(d.IsMehrfach());
   EXPECT_EQ(d.m_AufBau.GetBelegungen(), 3);
   EXPECT_EQ(d.m_AufBau.GetWaermeerzeuger(1), 4);
-  EXPECT_EQ(QueryDocumentFact(DQ_MEHRFACHBELEGUNG_SETZEN, 1), 1);
+  EXPECT_EQ(d.Fakt(DQ_MEHRFACHBELEGUNG_SETZEN, 1), 1);
   EXPECT_EQ(d.m_AufBau.GetBelegungen(), 3);
-  EXPECT_EQ(QueryDocumentFact(69), 0);
+  EXPECT_EQ(d.Fakt(69), 0);
   d.m_AufBau.m_Anschluss.at(1).m_nWert = 1;
-  EXPECT_EQ(QueryDocumentFact(39, 1), 1);
-  EXPECT_EQ(QueryDocumentFact(39, 0), 0);  // one heat generator: no connection mode
+  EXPECT_EQ(d.Fakt(39, 1), 1);
+  EXPECT_EQ(d.Fakt(39, 0), 0);  // one heat generator: no connection mode
 }
 
 TEST_F(AbfrageTest, TextsOfTheSystem) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   Baue(d, Anlage::Einfach);
   d.m_AufBau.m_Betriebsart.m_nWert = 1;
   d.m_AufBau.m_Lage.m_nWert = 2;
@@ -247,7 +241,7 @@ TEST_F(AbfrageTest, TextsOfTheSystem) {
   EXPECT_EQ(d.GetAnlagenText(3), "Abgasanlage Überdruck , freistehend, trockene Betriebsweise, raumluftunabhängig");
   EXPECT_EQ(d.GetAnlagenText(1), "Abgasanlage Überdruck");
   EXPECT_EQ(d.GetAnlagenText(0), "");
-  EXPECT_EQ(QueryDocumentFact(DQ_AUFSTELLRAUM, 1), 0);  // room-sealed
+  EXPECT_EQ(d.Fakt(DQ_AUFSTELLRAUM, 1), 0);  // room-sealed
 
   CWDouble dh, a, b;
   dh.m_dWert = 0.2;
@@ -257,23 +251,22 @@ TEST_F(AbfrageTest, TextsOfTheSystem) {
   EXPECT_EQ(CZenthorDoc::FormatQuerschnitt(QFORM_RUND, dh, a, b).rfind("rund : ", 0), 0u);
   EXPECT_EQ(CZenthorDoc::FormatQuerschnitt(QFORM_RECHTECK, dh, a, b).rfind("rechteckig : ", 0), 0u);
 
-  const std::string schornstein = Text(34);
+  const std::string schornstein = Text(d, 34);
   EXPECT_EQ(schornstein.rfind(d.GetAnlagenText(3), 0), 0u) << schornstein;
   EXPECT_NE(schornstein.find("ges.Höhe"), std::string::npos);
 
-  EXPECT_EQ(Text(35), "Druckbedingung :\t\tnicht erfüllt\r\nTemperaturbedingung :\t\tnicht erfüllt");
-  EXPECT_EQ(QueryDocumentFact(36), 0);
+  EXPECT_EQ(Text(d, 35), "Druckbedingung :\t\tnicht erfüllt\r\nTemperaturbedingung :\t\tnicht erfüllt");
+  EXPECT_EQ(d.Fakt(36), 0);
 }
 
 TEST_F(AbfrageTest, GeneralProjectFileCarriesTheRemarkLines) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   d.m_Projekt.m_Nummer.m_strWert = "4711";
   d.m_Projekt.m_SOrt.m_strWert = "Köln";
   d.m_Bemerkung.m_strWert = "eins\r\nzwei\r\rdrei";
   const std::string datei = Pfad("quarn_allgemein.ini");
   std::ofstream(datei) << "[Alt]\nx=1\n";
-  EXPECT_EQ(QueryDocumentFact(54), 0);
+  EXPECT_EQ(d.Fakt(54), 0);
   EXPECT_EQ(plat::GetPrivateProfileString("Projekt", "PNr", "", datei), "4711");
   EXPECT_EQ(plat::GetPrivateProfileString("Standort", "Ort", "", datei), "Köln");
   EXPECT_EQ(plat::GetPrivateProfileString("Bemerkung", "Zeile1", "", datei), "eins");
@@ -285,7 +278,6 @@ TEST_F(AbfrageTest, GeneralProjectFileCarriesTheRemarkLines) {
 
 TEST_F(AbfrageTest, RestrictedModeResetsConnectingPieceSectionCounts) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   Baue(d, Anlage::Mehrfach);
   const int vorher = d.m_arrVerb.GetSize();
   d.m_AufBau.m_Abschnitte.At(0, 0).m_nWert = 3;
@@ -293,7 +285,7 @@ TEST_F(AbfrageTest, RestrictedModeResetsConnectingPieceSectionCounts) {
   EXPECT_GT(d.m_arrVerb.GetSize(), vorher);
   CZenthorDoc::SetEinschraenkung(1);
   d.m_bBerechnet = 1;
-  EXPECT_EQ(QueryDocumentFact(21, 1), 0);
+  EXPECT_EQ(d.Fakt(21, 1), 0);
   EXPECT_TRUE(d.IsModified());
   EXPECT_EQ(d.m_bBerechnet, 0);
   EXPECT_EQ(d.m_AufBau.m_Abschnitte.At(0, 0).m_nWert, 1);
@@ -391,13 +383,12 @@ TEST_F(DokumentTest, NewDocumentResetsPresetsAndReadsTheRemarkTemplate) {
 
 TEST_F(DokumentTest, ARemarkChangeKeepsTheCalculation) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   d.m_bBerechnet = 1;
-  SetBerechnet(1);
+  d.SetBerechnet(1);
   d.SetzeBemerkung("neu");
   EXPECT_TRUE(d.IsModified());
   EXPECT_EQ(d.m_bBerechnet, 1);
-  EXPECT_EQ(GetBerechnet(), 1);
+  EXPECT_EQ(d.GetBerechnet(), 1);
   EXPECT_EQ(d.m_Bemerkung.m_strWert, "neu");
   d.SetModifiedFlag(false);
   d.SetzeBemerkung("neu");

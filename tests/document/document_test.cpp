@@ -28,10 +28,8 @@ class DocumentTest : public ::testing::Test {
     plat::SetProfileFile((dir_ / "none.ini").string());
     plat::FlushProfileCache();
     plat::SetPrivateTempFolder(dir_.string());
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     plat::SetPrivateTempFolder({});
     fs::remove_all(dir_);
   }
@@ -86,11 +84,10 @@ TEST_F(DocumentTest, ProjectOfVersion19SplitsPostcodeFromTown) {
   t[6].m_strWert = "12345 Neustadt";  // recipient town
   t[12].m_strWert = "Dorf";          // site town
   for (auto& w : t) w.Serialize(out);
-  SetDokumentVersion(19);
   plat::Archive in(out.Bytes(), "p19");
+  in.SetContentVersion(19);
   CProjekt p;
   p.Serialize(in);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(p.m_EPlz.m_strWert, "12345");
   EXPECT_EQ(p.m_EOrt.m_strWert, "Neustadt");
@@ -155,11 +152,10 @@ TEST_F(DocumentTest, BasicDataRoundTripAndOldLayout) {
   };
   for (double v : {97000.0, 10.0, 1.0, -7.0, 1.4, 0.6, 287.0, 0.0, 100.0, -3.0, 5.0, 22.0, 16.0, 1.2, 1.25}) put(v);
   alt << std::int32_t{1};
-  SetDokumentVersion(54);
   plat::Archive in54(alt.Bytes(), "g54");
+  in54.SetContentVersion(54);
   CGrunddaten c;
   c.Serialize(in54);
-  SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
   EXPECT_TRUE(in54.AtEnd());
   EXPECT_EQ(c.m_Tuo[0].m_dWert, -7.0);
   EXPECT_EQ(c.m_Tul[0].m_dWert, -3.0);
@@ -258,7 +254,6 @@ TEST_F(DocumentTest, OlderVersionOpensUncalculatedAndNewerOrDamagedIsRefused) {
     EXPECT_EQ(e.kind(), plat::ArchiveError::Kind::FutureVersion);
   }
   EXPECT_EQ(b.m_Bemerkung.m_strWert, "bleibt");
-  EXPECT_EQ(GetDokumentVersion(), DOKUMENT_VERSION_AKTUELL);
 
   for (std::size_t n : {std::size_t{0}, std::size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
     std::ofstream(Pfad("kaputt.JX1"), std::ios::binary | std::ios::trunc) << bytes.substr(0, n);
@@ -267,42 +262,43 @@ TEST_F(DocumentTest, OlderVersionOpensUncalculatedAndNewerOrDamagedIsRefused) {
   }
 }
 
-TEST_F(DocumentTest, QueriesReachTheActiveDocumentNeverACopy) {
+TEST_F(DocumentTest, QueriesReachTheirOwnDocumentNeverACopy) {
   CZenthorDoc d;
-  CZenthorDoc::SetAktivesDokument(&d);
   d.m_nKondensation = 3;
   d.m_dMaxDistance = 0.25;
-  EXPECT_EQ(QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
-  EXPECT_EQ(QueryDocumentFact(DQ_AUFBAU), reinterpret_cast<std::intptr_t>(&d.m_AufBau));
-  EXPECT_EQ(QueryDocumentFact(DQ_KONDENSATION), 3);
+  EXPECT_EQ(d.Fakt(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+  EXPECT_EQ(d.Fakt(DQ_AUFBAU), reinterpret_cast<std::intptr_t>(&d.m_AufBau));
+  EXPECT_EQ(d.Fakt(DQ_KONDENSATION), 3);
   double x = 0;
-  ASSERT_TRUE(QueryDocumentDouble(DQ_MAX_SCHRITTWEITE, x));
+  ASSERT_TRUE(d.Double(DQ_MAX_SCHRITTWEITE, x));
   EXPECT_EQ(x, 0.4);  // a single occupancy works with 0.4
-  EXPECT_EQ(QueryDocumentFact(DQ_MEHRFACHBELEGUNG_SETZEN, 3), 0);
-  EXPECT_EQ(QueryDocumentFact(DQ_MEHRFACHBELEGUNG), 1);
+  EXPECT_EQ(d.Fakt(DQ_MEHRFACHBELEGUNG_SETZEN, 3), 0);
+  EXPECT_EQ(d.Fakt(DQ_MEHRFACHBELEGUNG), 1);
   EXPECT_EQ(d.m_AufBau.GetBelegungen(), 3);
-  EXPECT_EQ(QueryDocumentFact(DQ_EINFACHBELEGUNG_SETZEN), 1);
+  EXPECT_EQ(d.Fakt(DQ_EINFACHBELEGUNG_SETZEN), 1);
   EXPECT_EQ(d.m_AufBau.GetBelegungen(), 1);
-  EXPECT_EQ(QueryDocumentFact(9999), 0);
-  EXPECT_EQ(QueryDocumentFact(-1), 0);
+  EXPECT_EQ(d.Fakt(9999), 0);
+  EXPECT_EQ(d.Fakt(-1), 0);
 
   {
     CZenthorDoc kopie(CZenthorDoc::Art::Kopie);
-    CZenthorDoc::SetAktivesDokument(&kopie);
     kopie.CopyFrom(d);
-    EXPECT_EQ(QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+    EXPECT_EQ(d.m_SKopf.QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+    EXPECT_EQ(kopie.m_SKopf.QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&kopie));
   }
-  EXPECT_EQ(QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
+  EXPECT_EQ(d.m_SKopf.QueryDocumentFact(DQ_DOKUMENT), reinterpret_cast<std::intptr_t>(&d));
 
   d.m_bBerechnet = 1;
-  SetBerechnet(1);
+  d.SetBerechnet(1);
+  RegisterCalculatedFlagHooks(d.BerechnetHaken());  // as the program does for the edited document
   EXPECT_TRUE(IsDocumentCalculated());
   ClearDocumentCalculated();
   EXPECT_EQ(d.m_bBerechnet, 0);
   d.m_bBerechnet = 1;
   d.SetModifiedFlag(true);
   EXPECT_EQ(d.m_bBerechnet, 0);
-  EXPECT_EQ(GetBerechnet(), 0);
+  EXPECT_EQ(d.GetBerechnet(), 0);
+  UnregisterCalculatedFlagHooks();
 }
 
 TEST_F(DocumentTest, UndoAndRedoRestoreWholeStates) {

@@ -23,7 +23,6 @@ class MehrfachPhysikTest : public ::testing::Test {
     ASSERT_TRUE(doc->m_SKopf.m_pErgebnisMF);
   }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
   }
   // The heat generator of occupancy `belegung` (1 = lowest storey).
@@ -190,7 +189,6 @@ TEST(MehrfachAbgesperrt, ShutOffApplianceOfTheElementTablePassesNothing) {
     }
     EXPECT_EQ(w.m_bAbgesperrt, 0);  // the later stages opened it again
   }
-  CZenthorDoc::SetAktivesDokument(nullptr);
   BrennstoffListe.Clear();
 }
 
@@ -227,7 +225,6 @@ TEST(MehrfachTeillast, PartLoadStagesSettleOnThePartLoadCurves) {
       EXPECT_LT(x.mtat, e.Stufe[s == ALLE_TL ? ALLE_VL : EINZELN_VL].Eintrag(b, 0).mtat);
     }
   }
-  CZenthorDoc::SetAktivesDokument(nullptr);
   BrennstoffListe.Clear();
 }
 
@@ -260,7 +257,6 @@ TEST(MehrfachMaxUnterdruck, MaximumDraughtStageSettlesAndDrawsHarder) {
     EXPECT_LE(std::fabs(z.pz - z.pGesamt), 0.105);
     EXPECT_GE(z.rechnen.m_dMassenstrom, w.m_ZustaendeOhne.at(0).rechnen.m_dMassenstrom);
   }
-  CZenthorDoc::SetAktivesDokument(nullptr);
   BrennstoffListe.Clear();
 }
 

@@ -14,7 +14,6 @@ class MehrfachRunTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
   }
   // A stage that fails runs to its outer-pass limit; a small limit keeps such a test quick
@@ -32,7 +31,7 @@ TEST_F(MehrfachRunTest, ThreeGasAppliancesRunEveryStage) {
   ASSERT_EQ(doc->m_arrSchorn.GetSize(), 4);  // one section per storey and the top section
   doc->OnBerechnung();
   EXPECT_EQ(doc->m_bBerechnet, 1);
-  EXPECT_EQ(GetBerechnet(), 1);
+  EXPECT_EQ(doc->GetBerechnet(), 1);
   EXPECT_TRUE(meldungen.texte.empty());  // a multiple run reports through its results only
   const std::int32_t* st = doc->m_SKopf.m_nStufenIndex;
   // All full load first (index 0), then each alone (one index each), then the temperature
@@ -104,7 +103,7 @@ TEST_F(MehrfachRunTest, UserStopEndsTheRunWithoutMessage) {
   doc->OnBerechnung();
   SetBerechnungsOberflaeche(alt);
   EXPECT_EQ(doc->m_bBerechnet, 0);
-  EXPECT_EQ(GetBerechnet(), 0);
+  EXPECT_EQ(doc->GetBerechnet(), 0);
   EXPECT_EQ(doc->m_nAbbruch, 0);
   EXPECT_EQ(doc->m_pStatusFenster, nullptr);
   EXPECT_TRUE(meldungen.texte.empty());

@@ -38,7 +38,6 @@ class CheckTest : public ::testing::Test {
     CZenthorDoc::SetEinschraenkung(1);
   }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     CZenthorDoc::SetEinschraenkung(einschraenkung_);
     CZenthorDoc::SetAutomatikLauf(false);
     BrennstoffListe.Clear();

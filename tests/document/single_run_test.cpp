@@ -26,7 +26,6 @@ class EinfachRunTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
   }
   testsupport::ProfilScope profil;
@@ -76,7 +75,7 @@ TEST_P(RealistischeAnlage, CalculatesEveryStateWithPlausiblePhysics) {
   auto doc = run_support::BaueEinfach(e);
   doc->OnBerechnung();
   ASSERT_EQ(doc->m_bBerechnet, 1);
-  EXPECT_EQ(GetBerechnet(), 1);
+  EXPECT_EQ(doc->GetBerechnet(), 1);
   EXPECT_FALSE(doc->m_bStop);
   EXPECT_TRUE(meldungen.texte.empty());
   ASSERT_EQ(doc->m_SKopf.GetErgebnisAnzahl(), f.zustaende);
@@ -167,7 +166,7 @@ TEST_F(EinfachRunTest, InstallationWithoutSolution) {
   doc->OnBerechnung();
   EXPECT_TRUE(doc->m_bStop);
   EXPECT_EQ(doc->m_bBerechnet, 0);
-  EXPECT_EQ(GetBerechnet(), 0);
+  EXPECT_EQ(doc->GetBerechnet(), 0);
   ASSERT_EQ(meldungen.texte.size(), 1u);
   EXPECT_EQ(meldungen.texte[0], LoadString(10876));
 }

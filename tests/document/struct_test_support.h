@@ -25,12 +25,9 @@ class DokumentTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     plat::SetProfileFile((dir_ / "none.ini").string());
     plat::FlushProfileCache();
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     doc_ = std::make_unique<CZenthorDoc>();
-    CZenthorDoc::SetAktivesDokument(doc_.get());
   }
   void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
     doc_.reset();
     std::filesystem::remove_all(dir_);
   }

@@ -26,13 +26,11 @@ TEST_F(UnbekannterBrennstoffDokument, OpensIncompleteAndIsNotCalculatedWithAnoth
   const int nummer = BrennstoffListe.Get(quelle->m_arrWaerme[0]->m_Brennstoff.m_nWert)->BRSTNR;
   ASSERT_EQ(nummer, e.brennstoffNr);
   const std::string bytes = quelle->SpeichereBytes();
-  CZenthorDoc::SetAktivesDokument(nullptr);
   quelle.reset();
 
   LadeOhne(nummer);
   ASSERT_LT(BrennstoffListe.Find(nummer), 0);
   auto doc = std::make_unique<CZenthorDoc>();
-  CZenthorDoc::SetAktivesDokument(doc.get());
   doc->LadeBytes(bytes, "oel.jx1");
   CWaerme& w = *doc->m_arrWaerme[0];
   EXPECT_EQ(w.m_Brennstoff.m_nWert, -1);
@@ -47,11 +45,9 @@ TEST_F(UnbekannterBrennstoffDokument, OpensIncompleteAndIsNotCalculatedWithAnoth
 
   // The number survives another save, so the full list finds the fuel again.
   const std::string wieder = doc->SpeichereBytes();
-  CZenthorDoc::SetAktivesDokument(nullptr);
   doc.reset();
   ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
   auto voll = std::make_unique<CZenthorDoc>();
-  CZenthorDoc::SetAktivesDokument(voll.get());
   voll->LadeBytes(wieder, "oel.jx1");
   ASSERT_GE(voll->m_arrWaerme[0]->m_Brennstoff.m_nWert, 0);
   EXPECT_EQ(BrennstoffListe.Get(voll->m_arrWaerme[0]->m_Brennstoff.m_nWert)->BRSTNR, nummer);

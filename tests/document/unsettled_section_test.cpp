@@ -34,7 +34,6 @@ TEST_F(UnruhigerAbschnittTest, SingleOccupancyEndsWithoutSolution) {
     EXPECT_EQ(doc->m_SKopf.GetGesamtErgebnis(), 0);
     ASSERT_EQ(meldungen.texte.size(), 1u);
     EXPECT_EQ(meldungen.texte[0], LoadString(10876));
-    CZenthorDoc::SetAktivesDokument(nullptr);
   }
 }
 

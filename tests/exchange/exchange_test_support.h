@@ -65,7 +65,6 @@ class Umgebung : public ::testing::Test {
   }
   void TearDown() override {
     BeendeAustauschModi();
-    CZenthorDoc::SetAktivesDokument(nullptr);
     SetzeAustauschHooksZurueck();
     AustauschModus() = CAustauschModus();
     plat::SetProgramFolder(altesProgramm_);
@@ -103,7 +102,6 @@ class BeispielWaermeTabelle {
 inline std::unique_ptr<CZenthorDoc> NeuesDokument() {
   auto doc = std::make_unique<CZenthorDoc>();
   doc->OnNewDocument();
-  CZenthorDoc::SetAktivesDokument(doc.get());
   doc->BuildStructureSingle();
   return doc;
 }

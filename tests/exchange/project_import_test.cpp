@@ -163,7 +163,6 @@ TEST_F(Projektimport, MissingDamagedOrNewerModuleFileFailsCleanly) {
   EXPECT_FALSE(LoadFromBytes(*doc, ModulDatei(CZenthorDoc::DATEI_VERSION + 1), "neu.dat", &fehler));
   EXPECT_FALSE(LoadFromBytes(*doc, ModulDatei(0), "null.dat", &fehler));
   EXPECT_EQ(doc->m_Projekt.m_Nummer.m_strWert, "unverändert");
-  EXPECT_EQ(GetDokumentVersion(), DOKUMENT_VERSION_AKTUELL);
 }
 
 }  // namespace

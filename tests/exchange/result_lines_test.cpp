@@ -16,7 +16,7 @@ TEST(Ergebniszeilen, ChimneyTopWithMissingBlocksGivesThePrintedLinesOnly) {
   chimney_top_support::Dokument doc;
   CSKopf kopf;
   kopf.m_pAufBau = &doc.aufbau;
-  SetBerechnet(1);
+  doc.SetBerechnet(1);
   const double wind = kopf.m_Muendung.GetWinddruck();
   const CAbgasZustand voll = chimney_top_support::Zustand(20.0 + wind, 10.0, 120.0);
   const CAbgasZustand variante = chimney_top_support::Zustand(6.0 + wind, 12.0, 110.0);

@@ -170,7 +170,6 @@ TEST_F(TagText, DocumentWithoutChimneySectionWritesNone) {
 TEST_F(TagText, MultipleOccupancyListsOccupanciesUpToTheFirstEmptyOne) {
   auto doc = std::make_unique<CZenthorDoc>();
   doc->OnNewDocument();
-  CZenthorDoc::SetAktivesDokument(doc.get());
   CAufBauE& a = doc->m_AufBau;
   doc->QueryFact(DQ_MEHRFACHBELEGUNG_SETZEN, 3, 0);
   ASSERT_TRUE(doc->IsMehrfach());

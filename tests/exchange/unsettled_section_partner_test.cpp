@@ -16,7 +16,6 @@ TEST_F(PartnerUnruhig, SectionThatDoesNotSettleGivesTheNoSolutionWarning) {
   auto ruhig = run_support::BaueEinfach(run_support::OelStahl());
   ruhig->OnBerechnung();
   ASSERT_EQ(ruhig->m_bBerechnet, 1);
-  CZenthorDoc::SetAktivesDokument(nullptr);
 
   exchange_support::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t8\r\n");
   auto doc = run_support::BaueEinfach(run_support::OelStahl());
@@ -28,7 +27,6 @@ TEST_F(PartnerUnruhig, SectionThatDoesNotSettleGivesTheNoSolutionWarning) {
             "*\tWARNING\tEs wurde keine rechnerische L\xF6sung gefunden.\r\ni\tlieferbar\t0");
   // The request is left as it was: no result lines are appended.
   EXPECT_EQ(exchange_support::LiesDatei(AustauschModus().partnerEin), "P\tdHw\t8\r\n");
-  CZenthorDoc::SetAktivesDokument(nullptr);
 }
 
 }  // namespace

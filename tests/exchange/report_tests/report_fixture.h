@@ -50,7 +50,6 @@ class BerichtTest : public report_test::ReportTest {
       fs::copy(dir_, ziel, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     }
     SetMessageBoxHandler(alterHandler_);
-    CZenthorDoc::SetAktivesDokument(nullptr);
     plat::SetProfileFile("");
     plat::FlushProfileCache();
     report_test::ReportTest::TearDown();
