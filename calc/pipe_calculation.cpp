@@ -295,21 +295,9 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
       rec.BerechneAustrittsTemperatur(tu, tIn);
       // 5.5 Condensation of a wet section.
       if (nass && kondensation && a && rec.m_TOberflaeche.m_dWert < 0) {
-        const double s_tm = rec.m_TMittel.m_dWert, s_to = rec.m_TAustritt.m_dWert, s_K = rec.m_Abkuehlzahl.m_dWert,
-                     s_k = rec.m_KWert.m_dWert, s_rho = rec.m_Rho.m_dWert, s_w = rec.m_W.m_dWert;
         const double mc = blk.m_dKondMassenstrom > 0 ? blk.m_dKondMassenstrom : mSum;
-        try {
-          rec.BerechneKondensation(lc, tu, mc, mSum, tIn, wdw, m_AlphaA.m_dWert, m_Dh.m_dWert, m_Dha.m_dWert,
-                                   m_U.m_dWert, m_A.m_dWert, sh);
-        } catch (int) {
-          rec.m_TMittel.m_dWert = s_tm;
-          rec.m_TAustritt.m_dWert = s_to;
-          rec.m_Abkuehlzahl.m_dWert = s_K;
-          rec.m_KWert.m_dWert = s_k;
-          rec.m_Rho.m_dWert = s_rho;
-          rec.m_W.m_dWert = s_w;
-          rec.m_dAlphaX = 0.0;
-        }
+        rec.BerechneKondensationOderBehalte(lc, tu, mc, mSum, tIn, wdw, m_AlphaA.m_dWert, m_Dh.m_dWert, m_Dha.m_dWert,
+                                            m_U.m_dWert, m_A.m_dWert, sh);
       } else {
         rec.m_dAlphaX = 0.0;
       }

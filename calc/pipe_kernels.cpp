@@ -102,20 +102,8 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
     }
     // 2. Condensation on the whole-length evaluation of a wet section.
     if (nass && kondensation && a && rec.m_TOberflaeche.m_dWert < 0 && !iterieren) {
-      const double s_tm = rec.m_TMittel.m_dWert, s_to = rec.m_TAustritt.m_dWert, s_K = rec.m_Abkuehlzahl.m_dWert,
-                   s_k = rec.m_KWert.m_dWert, s_rho = rec.m_Rho.m_dWert, s_w = rec.m_W.m_dWert;
-      try {
-        rec.BerechneKondensation(h, tu, mc, mSum, tIn, m_Wdw.m_dWert, m_AlphaA.m_dWert, m_Dh.m_dWert, m_Dha.m_dWert,
-                                 m_U.m_dWert, m_A.m_dWert, sh);
-      } catch (int) {
-        rec.m_TMittel.m_dWert = s_tm;
-        rec.m_TAustritt.m_dWert = s_to;
-        rec.m_Abkuehlzahl.m_dWert = s_K;
-        rec.m_KWert.m_dWert = s_k;
-        rec.m_Rho.m_dWert = s_rho;
-        rec.m_W.m_dWert = s_w;
-        rec.m_dAlphaX = 0.0;
-      }
+      rec.BerechneKondensationOderBehalte(h, tu, mc, mSum, tIn, m_Wdw.m_dWert, m_AlphaA.m_dWert, m_Dh.m_dWert,
+                                          m_Dha.m_dWert, m_U.m_dWert, m_A.m_dWert, sh);
     } else {
       rec.m_dAlphaX = 0.0;
     }
