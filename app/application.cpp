@@ -10,10 +10,12 @@
 
 #include "app/export_target.h"
 #include "app/start_services.h"
+#include "calc/document_query.h"
 #include "document/calc_document.h"
 #include "foundation/database.h"
 #include "foundation/strings.h"
 #include "foundation/tab_heat_generators.h"
+#include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/files.h"
@@ -72,15 +74,15 @@ void CZenthorApp::ReadUserData() {
   }
 }
 
-bool CZenthorApp::HasCrashCopy() const {
-  std::ifstream f(CZenthorDoc::CrashPfad(), std::ios::binary);
-  return f.is_open();
-}
+bool CZenthorApp::HasCrashCopy() const { return !CZenthorDoc::ZurueckgelasseneCrashKopien().empty(); }
 
 bool CZenthorApp::AskRestoreCrashCopy() {
   if (QMessageBox(FormatString(10968, {APP_NAME}), {}, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  const std::vector<std::string> kopien = CZenthorDoc::ZurueckgelasseneCrashKopien();
+  if (kopien.empty()) return false;
   m_bNeueBerechnung = 0;
   m_bWiederherstellen = true;
+  m_strWiederherstellen = kopien.front();
   OnFileNew();
   return true;
 }
@@ -92,6 +94,9 @@ void CZenthorApp::LadeBrennstoffe() {
 bool CZenthorApp::OeffneDatenbank() {
   theDatenbank.OpenDatabase();
   RegistriereQuerschnittTabelle(theDatenbank.m_pQuerschn);
+  // A place chosen in the place table becomes the current document's place key (the report's
+  // gas supplier).
+  CTabPlzOrt::SetOrtsnummerHandler([this](long id) { ForwardDocumentQuery(DQ_ORTSNUMMER, id, 0); });
   return theDatenbank.m_bFehler == 0;
 }
 
@@ -199,14 +204,8 @@ int CZenthorApp::ExitInstance() {
     DestroyDdeServer();
     m_bDdeGestartet = false;
   }
-  // A job that runs beside the interactive program must not take that program's crash-recovery
-  // copy away: a job removes only a copy written since it started (by its own calculation).
-  bool loeschen = !LaeuftOhneBenutzer();
-  if (!loeschen) {
-    struct stat st {};
-    loeschen = ::stat(CZenthorDoc::CrashPfad().c_str(), &st) == 0 && st.st_mtime >= m_tStart;
-  }
-  if (loeschen) CZenthorDoc::LoescheCrashKopie();
+  // Each process removes only its own crash-recovery copy; those of other windows and jobs stay.
+  CZenthorDoc::LoescheCrashKopie();
   return m_nJobStatus > 0 ? m_nJobStatus : 0;
 }
 
@@ -270,7 +269,8 @@ CZenthorDoc* CZenthorApp::OnFileNew() {
   } else if (m_bWiederherstellen) {
     m_bWiederherstellen = false;
     std::string fehler;
-    if (!doc->LadeCrashKopie(&fehler) && !fehler.empty()) QMessageBox(fehler, {}, MB_OK | MB_ICONEXCLAMATION);
+    if (!doc->UebernimmCrashKopie(m_strWiederherstellen, &fehler) && !fehler.empty())
+      QMessageBox(fehler, {}, MB_OK | MB_ICONEXCLAMATION);
     doc->SetModifiedFlag(true);
   } else if (m_bNeueBerechnung) {
     doc->SetModifiedFlag(true);

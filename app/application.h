@@ -181,6 +181,7 @@ class CZenthorApp {
   // Set by the start-up and read by the document's new-document handling.
   int m_bNeueBerechnung = 1;  // a new document marks itself modified
   bool m_bWiederherstellen = false;  // load the crash-recovery copy into the new document
+  std::string m_strWiederherstellen;  // the left-behind copy to load
   bool m_bLetztesProjekt = false;    // open [Global] "LstPrj" instead of a new calculation
   bool m_bBeendenAngefordert = false;
 

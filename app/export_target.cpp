@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 
 namespace {
@@ -73,6 +74,7 @@ bool ExportiereUeberZwischenordner(const std::string& ziel,
                                    std::string& fehler) {
   const std::string ordner = Ordner(ziel);
   const std::string name = Name(ziel);
+  plat::RemoveStaleTempSiblings(ordner, "." + name + ".tmp");
   std::string vorlage = ordner + "/." + name + ".tmpXXXXXX";
   if (::mkdtemp(vorlage.data()) == nullptr) {
     fehler = ziel + ": " + std::strerror(errno);

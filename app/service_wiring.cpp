@@ -89,9 +89,7 @@ void VerdrahteStandardDienste(CAppDienste& d) {
   };
   d.plimoImport = [](CZenthorDoc& doc, const CKommandoAuftrag& a, std::string& fehler) {
     UebertrageAuftrag(a);
-    if (!StarteProjektDatenbankModus(&fehler)) return false;
-    std::string pfad;
-    const ProjektImport ergebnis = ImportProjectDLL(doc, pfad, &fehler);
+    const ProjektImport ergebnis = FuehreProjektDatenbankImportAus(doc, &fehler);
     if (ergebnis == ProjektImport::Fehler) return false;
     if (ergebnis == ProjektImport::Austauschdatei) {
       std::string rechenFehler;

@@ -172,34 +172,6 @@ bool CSchorn::UebernehmeKopie(const CSchorn& kopie) {
   return geaendert;
 }
 
-std::unique_ptr<CSchorn> CSchorn::Bearbeiten() {
-  const int status = m_nEingabeStatus;
-  auto kopie = std::make_unique<CSchorn>();
-  *kopie = *this;
-  CRohr* verb = dynamic_cast<CVerb*>(m_pVorgaenger);
-  if (verb == nullptr && m_pVorgaenger != nullptr) verb = dynamic_cast<CVerb*>(m_pVorgaenger->m_pVorgaenger);
-  if (verb == nullptr) verb = dynamic_cast<CVerb*>(m_pNebenEingang);
-  if (verb != nullptr) {
-    kopie->m_dVorschlagD = verb->m_Dh.m_dWert;
-    if (status == 0 && kopie->m_Dh.m_dWert == 0)
-      verb->GetAbmessungen(&kopie->m_Dh.m_dWert, &kopie->m_a.m_dWert, &kopie->m_b.m_dWert, nullptr,
-                           &kopie->m_MantelDh.m_dWert, &kopie->m_MantelA1.m_dWert, &kopie->m_MantelB.m_dWert, nullptr);
-  }
-  const int modus = m_pAufBau != nullptr ? m_pAufBau->m_Betriebsart.m_nWert : 0;
-  if (status == 0 && modus != 0 && GetArt() == 3 && m_pAufBau->m_AbsVerb.m_nWert == -1) {
-    kopie->m_QForm.m_nWert = QFORM_RUND;
-    kopie->m_Dh.m_dWert = 0.08;
-    kopie->m_MantelQForm.m_nWert = QFORM_RUND;
-    kopie->m_MantelDh.m_dWert = 0.119;
-  }
-  kopie->SetzeFeuerungsanschluss();
-  const int vorlagen[] = {GetArt() != 0 ? 484 : 489, 506, kopie->m_bAnschluss ? 445 : 442};
-  for (int v : vorlagen) ErzeugeEingabeSeite(kopie.get(), v);
-  if (HatLuftleitung() && !m_bAufsatz) ErzeugeEingabeSeite(kopie.get(), 507);
-  if (HatUeberStroem()) ErzeugeEingabeSeite(kopie.get(), 1539);
-  return kopie;
-}
-
 void CSchorn::FuelleNavigator(NavigatorItem eltern) {
   FuegeNavigatorEintragHinzu(eltern, LoadString(10710), m_nEingabeStatus, this);
   FuegeNavigatorEintragHinzu(eltern, LoadString(10648), m_Zeta.m_nEingabeStatus, &m_Zeta);

@@ -60,8 +60,12 @@ class CSchorn : public CRohr {
   // Take-over of an edited working copy (see CVerb::UebernehmeKopie); the questions about copying
   // to the other sections belong to the document.
   bool UebernehmeKopie(const CSchorn& kopie);
-  // The working copy an input page edits, prepared with the proposals of the neighbours.
+  // The working copy an input page edits, prepared with the proposals of the neighbours (the
+  // feeding connecting piece, the section below, the trouser-piece diameter). In pipe_editing.cpp.
   std::unique_ptr<CSchorn> Bearbeiten();
+  // The chimney section below: the upstream module, else the second input, else the upstream
+  // module's second input, when it is a chimney section; null otherwise.
+  CSchorn* AbschnittDarunter() const;
 
   // Import from the exchange file and quick-selection take-over (pipe_import.cpp).
   void LeseAustauschDatei(const std::string& datei);

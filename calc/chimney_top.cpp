@@ -529,6 +529,25 @@ int CSKopf::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   return anzahl;
 }
 
+bool CSKopf::UebernehmeKopie(const CSKopf& kopf, const CMuendung& muendung) {
+  bool geaendert = false;
+  if (*this != kopf) {
+    geaendert = true;
+    *this = kopf;
+  }
+  if (m_Muendung != muendung) {
+    geaendert = true;
+    m_Muendung = muendung;
+  }
+  m_Muendung.m_nEingabeStatus = EINGABE_BESTAETIGT;
+  m_nEingabeStatus = EINGABE_BESTAETIGT;
+  if (m_Muendung.fnPlausi(nullptr, nullptr) != 0) m_Muendung.m_nEingabeStatus = EINGABE_FEHLER;
+  const int art = m_wDaemmArt.m_nWert;
+  if ((art == 1 || art == 2) && fnPlausi(nullptr, nullptr) != 0) m_nEingabeStatus = EINGABE_FEHLER;
+  if (m_Muendung.m_nEingabeStatus == EINGABE_FEHLER) m_nEingabeStatus = EINGABE_FEHLER;
+  return geaendert;
+}
+
 // --- archive -------------------------------------------------------------------------------------------
 
 void CSKopf::Serialize(plat::Archive& ar) {

@@ -101,6 +101,11 @@ class CSKopf : public CModul, public CQUARNBase {
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;
+  // Take-over of the two input pages: the top's copy (insulation page), then the outlet's copy
+  // (outlet page). The outlet's state follows its check; the top's follows its own check while
+  // it has an additional insulation (kind 1 or 2) and is a fault whenever the outlet's is. True
+  // when either copy differed (the document then marks itself modified).
+  bool UebernehmeKopie(const CSKopf& kopf, const CMuendung& muendung);
 
   // --- evaluation ----------------------------------------------------------------------------
   // Evaluates one operating state (code `modus`) into result record `index`.

@@ -198,8 +198,10 @@ int CSKopf::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, s
       }
       const int fi = code >= 0 ? SucheErgebnis(code) : -1;
       if (fi < 0) {
+        // A block without its record adds no line: the walk goes on with the next block (the
+        // same place its closing line 6 leads to).
         if (b >= 3) return 0;
-        c = 10 * b + 6;
+        c = 10 * b + 9;
         continue;
       }
       const CErgebnis& R = GetErgebnis(fi);

@@ -157,28 +157,6 @@ bool CVerb::UebernehmeKopie(const CVerb& kopie) {
   return geaendert;
 }
 
-std::unique_ptr<CVerb> CVerb::Bearbeiten() {
-  const int status = m_nEingabeStatus;
-  auto kopie = std::make_unique<CVerb>();
-  *kopie = *this;
-  // The previous connecting piece offers its diameter.
-  if (auto* vorher = dynamic_cast<CVerb*>(m_pVorgaenger)) {
-    const bool hose = m_pAufBau != nullptr && m_pAufBau->m_Hosenstueck.m_nWert == 1 && m_nPosition == 2;
-    if (hose) {
-      kopie->m_dVorschlagD = RoundTo(std::sqrt(2 * vorher->m_A.m_dWert / phys::kPi), 1000);
-      if (status == 0) kopie->m_Dh.m_dWert = kopie->m_dVorschlagD;
-    } else {
-      kopie->m_dVorschlagD = vorher->m_Dh.m_dWert;
-    }
-  }
-  kopie->SetzeFeuerungsanschluss();
-  const int vorlagen[] = {GetArt() != 0 ? 484 : 489, 485, kopie->m_bAnschluss ? 445 : 442};
-  for (int v : vorlagen) ErzeugeEingabeSeite(kopie.get(), v);
-  if (m_pAufBau != nullptr && (m_pAufBau->IstAnordnung(0x1000) || m_pAufBau->IstAnordnung(0x3000)))
-    ErzeugeEingabeSeite(kopie.get(), 507);
-  return kopie;
-}
-
 void CVerb::FuelleNavigator(NavigatorItem eltern) {
   FuegeNavigatorEintragHinzu(eltern, LoadString(10710), m_nEingabeStatus, this);
   FuegeNavigatorEintragHinzu(eltern, LoadString(10648), m_Zeta.m_nEingabeStatus, &m_Zeta);

@@ -58,9 +58,15 @@ class CVerb : public CRohr {
   // status (the page framework calls it when the user accepts; the navigator follows the status).
   // True when the copy differed, so that the document marks itself modified.
   bool UebernehmeKopie(const CVerb& kopie);
-  // The working copy an input page edits, prepared with the proposals of the neighbours; the
-  // pages are created through the GUI hooks (headless: none).
+  // The working copy an input page edits, prepared with the proposals of the neighbours (the
+  // appliance's connector, the piece before, the collector and trouser-piece diameters); the pages
+  // are created through the GUI hooks (headless: none). In pipe_editing.cpp.
   std::unique_ptr<CVerb> Bearbeiten();
+  // The piece before this one: the upstream module when it is a connecting piece; in a multiple
+  // occupancy the piece two places before in the occupancy's numbering (the first pieces follow
+  // the first piece of the occupancy before); in a single occupancy the piece upstream of the
+  // upstream module. Null when there is none.
+  CVerb* VorherigesVerbindungsstueck() const;
 
   // Optimiser helpers.
   void PruefeWirksameHoehe();

@@ -43,6 +43,7 @@ enum DocumentQueryCode : int {
   DQ_SETZE_LUFTTEMPERATUR = 75,   // (1 or 2, double*): stores the assumed combustion-air temperature
   DQ_WANDSCHICHTEN = 78,          // wall-layer mode
   DQ_AUFSTELLRAUM = 81,           // (occupancy): room-air dependence of that occupancy
+  DQ_ORTSNUMMER = 82,             // (place key): stores the site's place key of the place table
   DQ_EINFACHBELEGUNG_SETZEN = 84, // occupancy kind, then switch to single occupancy
   DQ_MEHRFACHBELEGUNG_SETZEN = 85,// occupancy kind, then switch to multiple occupancy
   DQ_RECHENKERN = 89,             // (flag): sets the kernel switch of the pipe calculation

@@ -251,6 +251,8 @@ CWaerme& CWaerme::operator=(const CWaerme& q) {
   m_ZustaendeMit = q.m_ZustaendeMit;
   // Working values of the chain.
   m_nBrennstoff = q.m_nBrennstoff;
+  m_nFehlenderBrennstoff = q.m_nFehlenderBrennstoff;
+  m_strFehlenderBrennstoff = q.m_strFehlenderBrennstoff;
   m_dCO2 = q.m_dCO2;
   m_dAbgasTemp = q.m_dAbgasTemp;
   m_dMassenstrom = q.m_dMassenstrom;
@@ -298,6 +300,11 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     w.CheckLimits(t, fehler, &flag);
     text += t;
   };
+  if (m_Brennstoff.m_nWert < 0) {
+    // A fuel the list does not hold leaves the input incomplete: no coefficients to calculate with.
+    flag = 1;
+    text += FormatString(18803, {m_strFehlenderBrennstoff.empty() ? std::string("?") : m_strFehlenderBrennstoff}) + "\r\n";
+  }
   const int art = m_nStrukturArt;
   if (art == 0) {
     pruefe(m_VolFlag ? static_cast<CWerte&>(m_VolVL) : m_QnVL);
@@ -373,6 +380,20 @@ double CWaerme::GetEintrittsQuerschnitt() {
 }
 
 const CBrennstoff* CWaerme::Brennstoff() const { return BrennstoffListe.Get(m_nBrennstoff); }
+
+bool CWaerme::SetzeBrennstoffNummer(int nummer, const std::string& name) {
+  const int index = nummer >= 0 ? BrennstoffListe.Find(nummer) : -1;
+  m_Brennstoff.m_nWert = static_cast<std::int16_t>(index);
+  m_nBrennstoff = index;
+  if (index >= 0) {
+    m_nFehlenderBrennstoff = -1;
+    m_strFehlenderBrennstoff.clear();
+    return true;
+  }
+  m_nFehlenderBrennstoff = nummer;
+  m_strFehlenderBrennstoff = name.empty() ? std::to_string(nummer) : name;
+  return false;
+}
 
 int CWaerme::GetBrennstoffNummer() const {
   const CBrennstoff* b = Brennstoff();

@@ -298,6 +298,12 @@ class CWaerme : public CModul, public CQUARNBase {
   bool SetzeStandardKennlinie();
 
   // --- connector ---
+  // The connector's dimensions for the connecting piece that leaves the appliance: diameter and
+  // clear widths 1 and 2 [m], and the combustion-air connector's diameter as the shaft diameter
+  // (shaft clear widths 0). Only for complete input (state 1); otherwise nothing is written and
+  // the answer is false.
+  bool GetStutzenMasse(double& dh, double& a, double& b, double& mantelDh, double& mantelA,
+                       double& mantelB) const;
   // Stores the neighbour's connection fitting (kind, ζ, angle [°]) and hands back the own.
   void TauscheAnschluss(int& art, double& wert1, double& wert2) override;
   // ζ of the transition from the connector into the module below (m_dZetaStutzen) by the
@@ -314,6 +320,14 @@ class CWaerme : public CModul, public CQUARNBase {
   CWDouble m_MVL, m_MAktuell, m_CO2VL, m_TwVL, m_PwVL, m_PwuVL;        // [kg/s], [kg/s], [%], [°C], [Pa], [Pa]
   CWDouble m_MTL, m_CO2TL, m_TwTL, m_PwTL, m_PwuTL;                    // part load, same units
   CWShort m_Brennstoff;                                                // index into the fuel list
+  // A fuel named by a product record, a stored document or a transfer file that the fuel list
+  // does not hold: its number (-1 when named otherwise) and its name in messages. The fuel index
+  // is then -1, the input stays incomplete and nothing is calculated with a guessed fuel.
+  std::int32_t m_nFehlenderBrennstoff = -1;
+  std::string m_strFehlenderBrennstoff;
+  // Takes fuel number `nummer` from the fuel list; false (and the fuel marked missing under
+  // `name`, or the number when no name is given) when the list does not hold it.
+  bool SetzeBrennstoffNummer(int nummer, const std::string& name = std::string());
   CWDouble m_QnVL, m_QfVL, m_EtaVL, m_VolVL, m_O2VL;                   // [kW], [kW], [%], [m³/h], [%]
   CWDouble m_QnTL, m_QfTL, m_EtaTL, m_VolTL, m_O2TL;
   CWDouble m_LuftVerhaeltnis;                                          // air / flue-gas quantity β

@@ -27,12 +27,6 @@ int AlteBrennstoffNummer(int alt) {
   }
 }
 
-// Index of a fuel number in the fuel list; the first fuel when the list lacks it.
-std::int16_t IndexVonNummer(int nummer) {
-  const int i = BrennstoffListe.Find(nummer);
-  return static_cast<std::int16_t>(i < 0 ? 0 : i);
-}
-
 bool IstSpd(const plat::Archive& ar) {
   const std::string& n = ar.GetFileName();
   if (n.size() < 4) return false;
@@ -71,12 +65,13 @@ void CWaerme::Serialize(plat::Archive& ar) {
   if (!laden) {
     CWShort kopie = m_Brennstoff;
     const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
-    kopie.m_nWert = static_cast<std::int16_t>(b != nullptr ? b->BRSTNR : 0);
+    // A fuel the list did not hold keeps the number it was read with.
+    kopie.m_nWert = static_cast<std::int16_t>(b != nullptr ? b->BRSTNR : m_nFehlenderBrennstoff);
     kopie.Serialize(ar);
   } else {
     m_Brennstoff.Serialize(ar);
     if (v >= 75) {
-      m_Brennstoff.m_nWert = IndexVonNummer(m_Brennstoff.m_nWert);
+      SetzeBrennstoffNummer(m_Brennstoff.m_nWert);
     } else if (v >= 68) {
       if (m_Brennstoff.m_nWert > 1) m_Brennstoff.m_nWert = static_cast<std::int16_t>(m_Brennstoff.m_nWert - 2);
     } else {
@@ -166,7 +161,7 @@ void CWaerme::Serialize(plat::Archive& ar) {
     }
   }
   if (v >= 58) m_StroemSicherung.Serialize(ar);
-  if (laden && v < 68 && alterBrennstoff >= 0) m_Brennstoff.m_nWert = IndexVonNummer(AlteBrennstoffNummer(alterBrennstoff));
+  if (laden && v < 68 && alterBrennstoff >= 0) SetzeBrennstoffNummer(AlteBrennstoffNummer(alterBrennstoff));
   if (laden && v < 71)
     m_AusDatenbank = 0;
   else

@@ -17,6 +17,18 @@ std::string Text(unsigned id, const char* vorgabe) {
 
 }  // namespace
 
+bool CWaerme::GetStutzenMasse(double& dh, double& a, double& b, double& mantelDh, double& mantelA,
+                              double& mantelB) const {
+  if (m_nEingabeStatus != EINGABE_BESTAETIGT) return false;
+  dh = m_Dh.m_dWert;
+  a = m_Seite1.m_dWert;
+  b = m_Seite2.m_dWert;
+  mantelDh = m_DhLuft.m_dWert;
+  mantelA = 0.0;
+  mantelB = 0.0;
+  return true;
+}
+
 void CWaerme::TauscheAnschluss(int& art, double& wert1, double& wert2) {
   m_Zeta.m_nAnschlussNachbarArt = art;
   m_Zeta.m_dAnschlussNachbar[0] = wert1;

@@ -110,9 +110,7 @@ void CWaerme::BerechneLuftverhaeltnis() {
 void CWaerme::LeseDatensatz(CTabWaerme& t) {
   if (m_pAufBau == nullptr) m_pAufBau = reinterpret_cast<CAufBauE*>(QueryDocumentFact(DQ_AUFBAU));
   const int brst = t.m_BRST.IsBound() ? t.m_BRST.Int() : 0;
-  const int index = CTabBrst::FindBrennstoff(brst);
-  m_Brennstoff.m_nWert = static_cast<std::int16_t>(index < 0 ? 0 : index);
-  m_nBrennstoff = m_Brennstoff.m_nWert;
+  SetzeBrennstoffNummer(brst);
   Lies(m_QnVL, t.m_QN);
   Lies(m_QfVL, t.m_QF, t.m_QF_F);
   Lies(m_EtaVL, t.m_ETA, t.m_ETA_F);
@@ -207,6 +205,8 @@ void CWaerme::UebernehmeKennung(const CWaerme& quelle, CTabWaerme* tabelle) {
   m_Typ.m_strWert = quelle.m_Typ.m_strWert;
   m_Baujahr.m_strWert = quelle.m_Baujahr.m_strWert;
   m_Brennstoff.m_nWert = quelle.m_Brennstoff.m_nWert;
+  m_nFehlenderBrennstoff = quelle.m_nFehlenderBrennstoff;
+  m_strFehlenderBrennstoff = quelle.m_strFehlenderBrennstoff;
   m_QnVL.m_dWert = quelle.m_QnVL.m_dWert;
   SucheInDatenbank(tabelle);
 }
@@ -231,7 +231,7 @@ void CWaerme::ImportAustausch(const std::string& datei, CTabWaerme* tabelle) {
   m_QnTL.m_dWert = zahl("QNMIN");
   const bool ohneGeblaese = text("BrennerArt") == "ohne Gebläse";
   const std::string brennstoff = text("Brennstoff");
-  int nummer = 0;
+  int nummer = -1;
   if (brennstoff == "Erdgas" || brennstoff == "Stadtgas")
     nummer = ohneGeblaese ? 1 : 0;
   else if (brennstoff == "Flüssiggas/-Luftgemisch")
@@ -240,9 +240,7 @@ void CWaerme::ImportAustausch(const std::string& datei, CTabWaerme* tabelle) {
     nummer = 6;
   else if (brennstoff == "Holz")
     nummer = 11;
-  const int index = CTabBrst::FindBrennstoff(nummer);
-  m_Brennstoff.m_nWert = static_cast<std::int16_t>(index < 0 ? 0 : index);
-  m_nBrennstoff = m_Brennstoff.m_nWert;
+  SetzeBrennstoffNummer(nummer, nummer < 0 ? brennstoff : std::string());
   SucheInDatenbank(tabelle);
   m_nEingabeStatus = fnPlausi(nullptr, nullptr) ? EINGABE_FEHLER : EINGABE_BESTAETIGT;
 }

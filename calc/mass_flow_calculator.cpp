@@ -164,9 +164,8 @@ void CCalcMassenstrom::Berechne() {
     m_DichteDampf.m_dWert = z.rho2;
     m_Verdampfung.m_dWert = z.r;
   } else {
+    // Outside the table the steam side keeps its values; the check reports the temperature.
     m_nTabellenFehler |= FEHLER_DAMPF;
-    m_EnthalpieDampf.m_dWert = m_Dampfdruck.m_dWert = m_VolumenDampf.m_dWert = 0.0;
-    m_DichteDampf.m_dWert = m_Verdampfung.m_dWert = 0.0;
   }
   if (InterpoliereDampfTafel(m_Speisewassertemp.m_dWert, z)) {
     m_EnthalpieWasser.m_dWert = z.h1;
@@ -174,15 +173,11 @@ void CCalcMassenstrom::Berechne() {
     m_VolumenWasser.m_dWert = z.v1;
   } else {
     m_nTabellenFehler |= FEHLER_SPEISEWASSER;
-    m_EnthalpieWasser.m_dWert = m_Speisewasserdruck.m_dWert = m_VolumenWasser.m_dWert = 0.0;
   }
 
   const double eta = m_Wirkungsgrad.m_dWert;
   const double hu = m_Heizwert.m_dWert;
-  if (m_nTabellenFehler != 0) {
-    // Without both enthalpies the fuel quantity has no basis; old results must not pass as new.
-    m_Brennstoffmenge.m_dWert = m_Nennleistung.m_dWert = m_Feuerungsleistung.m_dWert = 0.0;
-  } else if (eta > 0) {
+  if (eta > 0) {
     const double b = (m_EnthalpieDampf.m_dWert - m_EnthalpieWasser.m_dWert) * m_Dampfmenge.m_dWert * 100 /
                      (hu * 3600) / eta;
     m_Brennstoffmenge.m_dWert = std::isfinite(b) ? b : 0.0;

@@ -54,7 +54,8 @@ class CCalcMassenstrom : public CQUARNBase {
   // Looks the steam and feed-water properties up and recomputes every result.
   void Berechne();
   // Lookups of the last recalculation that found their temperature outside the steam table
-  // (FEHLER_* bits); the affected results were cleared, not left at stale values.
+  // (FEHLER_* bits); that side kept its values, and the check reports the temperature so that
+  // results from a side that was not looked up never pass unnoticed.
   int GetTabellenFehler() const { return m_nTabellenFehler; }
 
   void Serialize(plat::Archive& ar);

@@ -178,6 +178,9 @@ class CRohr : public CModul, public CQUARNBase {
   double GetSystemWert() const;
   // Not-settled report of state n (OFFEN_* bits; 0 when everything settled or n is out of range).
   std::uint8_t GetNichtKonvergiert(int n) const;
+  // State n settled: its heat-transfer loops and the friction factors of both records. A state
+  // that did not settle has no solution.
+  bool IstEingeschwungen(int n) const;
 
   // --- data helpers (pipe_section.cpp) ------------------------------------------------------------
   void BerechneUmgebungsTemperatur();
@@ -306,6 +309,7 @@ class CRohr : public CModul, public CQUARNBase {
   std::int32_t m_bNichtBerechnet = 0;  // the upstream heat generator delivered nothing
   std::int32_t m_bWinkelQuelle = 0;    // marked by the connecting piece as source of the inlet angle
   std::vector<std::uint8_t> m_NichtKonvergiert;  // OFFEN_* bits per operating state
+  int m_nMaxDurchlaeufe = 26;  // passes of the heat-transfer loop of one variant before it gives up
 
  protected:
   // The records of state `index` are made current (index -1 starts a new calculation).

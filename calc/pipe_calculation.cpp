@@ -15,9 +15,6 @@
 
 namespace {
 
-// Passes of the heat-transfer loop of one variant.
-constexpr int kMaxDurchlaeufe = 26;
-
 double DokumentDouble(int code, double vorgabe, std::intptr_t arg = 0) {
   double x = vorgabe;
   QueryDocumentDouble(code, x, arg);
@@ -36,7 +33,9 @@ void CRohr::BerechneStoffwerte(CRechnen& rec, double m) {
   rec.BerechneWaermeleitfaehigkeit(tm);
   rec.BerechnePrandtl();
   rec.BerechneReibungszahl(m_Dh.m_dWert, m_r.m_dWert);
+  const std::uint8_t rauhOffen = rec.m_bReibungOffen;
   rec.BerechneReibungszahl(m_Dh.m_dWert, 0.0);
+  rec.m_bReibungOffen |= rauhOffen;  // either friction factor that did not settle counts
   // The Nusselt length is the run of sections of one class; before the document has summed the
   // runs it is the section's own length (never 0, which would make the entrance term infinite).
   const double ln = m_dSumme > 0 ? m_dSumme : m_L.m_dWert + m_LS.m_dWert;
@@ -267,7 +266,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
     const double q68 = DokumentDouble(DQ_LAENGE_SCHORNSTEIN, 0.0);
     const int belegungen = m_pAufBau != nullptr ? m_pAufBau->GetBelegungen() : 1;
     bool fertig = false;
-    for (int durchlauf = 0; durchlauf < kMaxDurchlaeufe && !fertig; ++durchlauf) {
+    for (int durchlauf = 0; durchlauf < m_nMaxDurchlaeufe && !fertig; ++durchlauf) {
       const double tmVorher = rec.m_TMittel.m_dWert;
       bestimmeKlasse(durchlauf == 0 ? tIn : rec.m_TOberflaeche.m_dWert);
       // 5.1 and 5.2

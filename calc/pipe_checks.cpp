@@ -8,6 +8,7 @@
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
+#include "calc/junction.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
 #include "calc/transfer_opening.h"
@@ -111,9 +112,12 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
   if (istVerb) {
     m_Zustand.Pruef(CAbgasZustand::PR_LUFTDRUCK) += pLuft;
     m_Zustand.Pruef(CAbgasZustand::PR_LUFTDRUCK_2) += pLuft;
-    // The branch of a junction is summed in the other direction; without a junction module the
-    // connecting piece always feeds the main balance.
-    if (m_pVorgaenger == nullptr || m_pVorgaenger->GetModulTyp() != MODUL_ABZWEIG) {
+    // A connecting piece behind a junction whose branch comes from another connecting piece is
+    // summed in the other direction; every other connecting piece feeds the main balance.
+    const auto* abzweig = m_pVorgaenger != nullptr && m_pVorgaenger->GetModulTyp() == MODUL_ABZWEIG
+                              ? dynamic_cast<const CAbzweige*>(m_pVorgaenger)
+                              : nullptr;
+    if (abzweig == nullptr || !abzweig->IsAbzweigVerb()) {
       m_Zustand.Pruef(CAbgasZustand::PR_DRUCKBILANZ) += bilanz;
       m_Zustand.Pruef(CAbgasZustand::PR_T_AUSTRITT) = rec.m_TAustritt.m_dWert;
     } else if (m_pAufBau != nullptr && m_pAufBau->m_Hosenstueck.m_nWert == 2 && m_nBelegung == 1) {

@@ -233,9 +233,11 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         const double to = 2 * tm - tIn;
         const double tw = tm - (tIn - tm) * 2 * cG / (m_U.m_dWert * h / (1 / alphaI + wdw));
         const double qG = (to - tIn) * cG;  // negative while the gas cools
-        // Energy balance of the gap: what the gas gives off (−Q_g) warms the air and leaves through
-        // the outer shell. The released heat enters with its sign turned; taking Q_g itself would
-        // let a cooling gas cool the shell below ambient and the passes would not settle.
+        // Energy balance of the step: what the gas gives off (−Q_g) warms the air and leaves through
+        // the outer shell, −Q_g = C_L·(t_Bs − t_Be) + G_a·(T_s − T_u). Solved for T_s and put into
+        // the air's balance G_Li·(T_w − t_mB) − G_La·(t_mB − T_s) = 2·C_L·(t_Bs − t_mB), this gives
+        // t_mB and T_s below with −Q_g. Taking +Q_g would let a cooling gas cool the shell below
+        // ambient, against the energy balance, and the passes would not settle.
         const double twK = tw + phys::kKelvinOffset;
         const double tmBneu = (tuK * gLa - qG * gLa / gA - 2 * (gLa * cL / gA + cL) * tBsK + twK * gLi) /
                                   (gLa - 2 * cL * gLa / gA + gLi - 2 * cL) -

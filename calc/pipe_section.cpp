@@ -139,6 +139,15 @@ std::uint8_t CRohr::GetNichtKonvergiert(int n) const {
   return m_NichtKonvergiert[static_cast<std::size_t>(n)];
 }
 
+bool CRohr::IstEingeschwungen(int n) const {
+  if (GetNichtKonvergiert(n) != 0) return false;
+  for (bool beharrung : {true, false}) {
+    const CRechnen* r = GetRecord(beharrung, n);
+    if (r != nullptr && r->m_bReibungOffen != 0) return false;
+  }
+  return true;
+}
+
 void CRohr::BerechneUmgebungsTemperatur() {
   const CGrunddaten& gd = Grunddaten();
   const bool nass = m_pAufBau != nullptr && m_pAufBau->IstNassbetrieb();

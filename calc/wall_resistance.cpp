@@ -435,6 +435,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   // 2. The layers that take part. A product-system layer is expanded by the product tables; without
   // them it contributes nothing here.
   m_Arbeitsliste.clear();
+  m_Arbeitsliste.reserve(2 * ANZ_SCHICHTEN);  // the work list lives as long as the wall: one allocation
   for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
     SCHICHT& s = m_Schichten[static_cast<std::size_t>(i)];
     if (s.m_bLuft && (art == 2 || art == 3) && i > 2) {
@@ -451,11 +452,14 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
     if (!Systeme() || !Systeme()(SystemSuche::Nummer, s.m_nSysNr, std::string(), sys)) continue;
     int luftIndex = -1;
     for (std::size_t p = 0; p < 5; ++p) {
-      std::unique_ptr<SCHICHT> neu = NeueSchicht(sys.s[p], sys.w[p]);
-      if (!neu) continue;
-      neu->m_nQuelle = -1;
-      if (p == 3 && neu->m_bLuft) luftIndex = static_cast<int>(m_Arbeitsliste.size());
-      m_Arbeitsliste.push_back(*neu);
+      // Built in place: a material the tables do not know (or none) adds no layer.
+      if (sys.s[p] == 0) continue;
+      SCHICHT& neu = m_Arbeitsliste.emplace_back();
+      if (SetzeMaterial(neu, sys.s[p], sys.w[p]) != 0) {
+        m_Arbeitsliste.pop_back();
+        continue;
+      }
+      if (p == 3 && neu.m_bLuft) luftIndex = static_cast<int>(m_Arbeitsliste.size()) - 1;
     }
     const double innen = sys.w[0] + sys.w[1] + sys.w[2];
     if (luftIndex >= 0) {

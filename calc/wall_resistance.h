@@ -80,11 +80,17 @@ using SystemQuelle = std::function<bool(SystemSuche art, long nummer, const std:
 // Inner dimension W1_S [m] of the cross-section row of system `sysnr` at diameter `dh` [m].
 using LuftspaltQuelle = std::function<bool(int sysnr, double dh, double& w1s)>;
 
+// How the lookups over the tables answer: from what they read before while the tables are
+// unchanged (the default), or from the tables every time.
+enum class ProduktDatenLesen { Gemerkt, Direkt };
 // The lookups over the program's tables (MATERIAL with MATKENNW, BAUART, QUERSCHN); the walls use
 // them until a test registers its own. Each finds nothing while its table is not open.
-MaterialQuelle DatenbankMaterialQuelle();
-SystemQuelle DatenbankSystemQuelle();
-LuftspaltQuelle DatenbankLuftspaltQuelle();
+MaterialQuelle DatenbankMaterialQuelle(ProduktDatenLesen art = ProduktDatenLesen::Gemerkt);
+SystemQuelle DatenbankSystemQuelle(ProduktDatenLesen art = ProduktDatenLesen::Gemerkt);
+LuftspaltQuelle DatenbankLuftspaltQuelle(ProduktDatenLesen art = ProduktDatenLesen::Gemerkt);
+// Makes the product tables look for changes by other programs now, so that the remembered
+// answers of the lookups give way to the new records. Called at the start of each calculation run.
+void PruefeProduktTabellen();
 
 class CWdw : public CQUARNBase, public CObject {
  public:

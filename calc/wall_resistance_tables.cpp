@@ -4,6 +4,20 @@
 // gaps and resistance definitions, so that they stay testable without tables. A running program
 // needs no registration: these functions over the program's database context are the defaults,
 // and each finds nothing while its table is not open.
+//
+// A calculation asks for the same few materials, systems and air gaps for every layer, pass and
+// operating state, and each question to the tables costs a seek and, for the material values, a
+// query with its own filter and sort order. The default lookups therefore remember each answer
+// together with the record state (generation) of the tables it came from, and ask the tables
+// again only when that state moved on: after a write of this program, or after the tables
+// noticed a change by another program, which PruefeProduktTabellen makes them look for at the
+// start of each calculation run.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +47,51 @@ class PrimaerTag {
 };
 
 bool Offen(const CTabBase* t) { return t != nullptr && t->IsOpen(); }
+
+// Record state of a table; 0 while it is not open.
+std::uint64_t Generation(const CTabBase* t) {
+  return Offen(t) && t->Data() != nullptr ? t->Data()->Generation() : 0;
+}
+
+// The answers of one lookup by key, valid for one state of the tables they were read from; a
+// different state forgets them all. A key the tables do not hold is remembered as such.
+template <class Schluessel, class Wert>
+class Merker {
+ public:
+  using Stand = std::array<std::uint64_t, 2>;
+
+  // The remembered answer for `k` in state `s`, or null when the tables must be asked.
+  const std::optional<Wert>* Finde(const Stand& s, const Schluessel& k) {
+    if (s != stand_) {
+      antworten_.clear();
+      stand_ = s;
+    }
+    const auto it = antworten_.find(k);
+    return it == antworten_.end() ? nullptr : &it->second;
+  }
+  void Merke(const Schluessel& k, std::optional<Wert> antwort) { antworten_.emplace(k, std::move(antwort)); }
+
+ private:
+  Stand stand_{};
+  std::map<Schluessel, std::optional<Wert>> antworten_;
+};
+
+// Answers a lookup from `merker` when it holds one for state `stand`, otherwise through `lies`
+// (bool(Wert&)), remembering what it found.
+template <class Schluessel, class Wert, class Lies>
+bool Gemerkt(Merker<Schluessel, Wert>& merker, const typename Merker<Schluessel, Wert>::Stand& stand,
+             const Schluessel& k, Wert& daten, Lies&& lies) {
+  if (const std::optional<Wert>* antwort = merker.Finde(stand, k)) {
+    if (!*antwort) return false;
+    daten = **antwort;
+    return true;
+  }
+  Wert neu{};
+  const bool gefunden = lies(neu);
+  merker.Merke(k, gefunden ? std::optional<Wert>(neu) : std::nullopt);
+  if (gefunden) daten = std::move(neu);
+  return gefunden;
+}
 
 bool LiesMaterial(int matnr, CMaterialDaten& daten) {
   CTabMaterial* mat = theDatenbank.m_pMaterial;
@@ -97,12 +156,14 @@ bool LiesSystem(SystemSuche art, long nummer, const std::string& bezeichnung, CS
   return gefunden;
 }
 
+std::string LuftspaltSchluessel(int sysnr, double dh) { return plat::Format("%5d%2d%5.3f%5.3f", sysnr, 0, dh, 0.0); }
+
 bool LiesLuftspalt(int sysnr, double dh, double& w1s) {
   CTabQuerschn* q = theDatenbank.m_pQuerschn;
   if (!Offen(q)) return false;
   PrimaerTag zurueck(*q);
   q->SelectTag("FINDWA");
-  if (q->Seek(plat::Format("%5d%2d%5.3f%5.3f", sysnr, 0, dh, 0.0)) != db::kSuccess) return false;
+  if (q->Seek(LuftspaltSchluessel(sysnr, dh)) != db::kSuccess) return false;
   w1s = q->m_W1_S.Double();
   return true;
 }
@@ -122,7 +183,46 @@ std::vector<std::pair<std::string, std::string>> LiesZetaZeilen() {
 
 }  // namespace
 
-MaterialQuelle DatenbankMaterialQuelle() { return LiesMaterial; }
-SystemQuelle DatenbankSystemQuelle() { return LiesSystem; }
-LuftspaltQuelle DatenbankLuftspaltQuelle() { return LiesLuftspalt; }
+MaterialQuelle DatenbankMaterialQuelle(ProduktDatenLesen art) {
+  if (art == ProduktDatenLesen::Direkt) return LiesMaterial;
+  auto merker = std::make_shared<Merker<int, CMaterialDaten>>();
+  return [merker](int matnr, CMaterialDaten& daten) {
+    const Merker<int, CMaterialDaten>::Stand stand{Generation(theDatenbank.m_pMaterial),
+                                                   Generation(theDatenbank.m_pMatKennw)};
+    return Gemerkt(*merker, stand, matnr, daten, [&](CMaterialDaten& d) { return LiesMaterial(matnr, d); });
+  };
+}
+
+SystemQuelle DatenbankSystemQuelle(ProduktDatenLesen art) {
+  if (art == ProduktDatenLesen::Direkt) return LiesSystem;
+  // Only the search by system number is remembered: it is the one of the calculation. The
+  // searches by record and by designation come from input pages, which expect the table to stand
+  // on the record found.
+  auto merker = std::make_shared<Merker<long, CSystemDaten>>();
+  return [merker](SystemSuche suche, long nummer, const std::string& bezeichnung, CSystemDaten& daten) {
+    if (suche != SystemSuche::Nummer) return LiesSystem(suche, nummer, bezeichnung, daten);
+    const Merker<long, CSystemDaten>::Stand stand{Generation(theDatenbank.m_pBauart), 0};
+    return Gemerkt(*merker, stand, nummer, daten,
+                   [&](CSystemDaten& d) { return LiesSystem(suche, nummer, bezeichnung, d); });
+  };
+}
+
+LuftspaltQuelle DatenbankLuftspaltQuelle(ProduktDatenLesen art) {
+  if (art == ProduktDatenLesen::Direkt) return LiesLuftspalt;
+  // Keyed by the seek key itself, so two diameters that make the same key share one answer, as
+  // they share one row.
+  auto merker = std::make_shared<Merker<std::string, double>>();
+  return [merker](int sysnr, double dh, double& w1s) {
+    const Merker<std::string, double>::Stand stand{Generation(theDatenbank.m_pQuerschn), 0};
+    return Gemerkt(*merker, stand, LuftspaltSchluessel(sysnr, dh), w1s,
+                   [&](double& w) { return LiesLuftspalt(sysnr, dh, w); });
+  };
+}
+
+void PruefeProduktTabellen() {
+  for (CTabBase* t : std::initializer_list<CTabBase*>{theDatenbank.m_pMaterial, theDatenbank.m_pMatKennw,
+                                                      theDatenbank.m_pBauart, theDatenbank.m_pQuerschn})
+    if (Offen(t) && t->Data() != nullptr) t->Data()->Refresh();
+}
+
 ZetaTabellenQuelle DatenbankZetaTabellenQuelle() { return LiesZetaZeilen; }

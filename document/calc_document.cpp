@@ -1,10 +1,15 @@
 #include "document/calc_document.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,6 +23,7 @@
 #include "document/transfer_import.h"
 #include "foundation/value_context.h"
 #include "platform/archive/archive.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
@@ -141,11 +147,8 @@ void CZenthorDoc::OnNewDocument() {
   m_strKopie.clear();
   LeereUndo();
   // A remark template in the program folder starts every new calculation.
-  std::ifstream vorlage(plat::ProgramFolder() + "/stdBemerk.dat", std::ios::binary);
-  if (vorlage) {
-    const std::string text((std::istreambuf_iterator<char>(vorlage)), std::istreambuf_iterator<char>());
-    m_Bemerkung.m_strWert = plat::ExternalTextToUtf8(text);
-  }
+  std::string text;
+  if (plat::ReadFile(plat::ProgramFolder() + "/stdBemerk.dat", text)) m_Bemerkung.m_strWert = plat::ExternalTextToUtf8(text);
 }
 
 void CZenthorDoc::OnOpenDocument(const std::string& path) {
@@ -251,7 +254,47 @@ std::string CZenthorDoc::GetStandardPfad(const std::string& ordner) const {
 
 // --- crash-recovery copy -----------------------------------------------------------------------------
 
-std::string CZenthorDoc::CrashPfad() { return plat::PrivateTempFolder() + "/" + CRASH_DATEI; }
+std::string CZenthorDoc::CrashPfad() {
+  return plat::PrivateTempFolder() + "/ZntTempCalc." + std::to_string(::getpid()) + ".$$$";
+}
+
+std::vector<std::string> CZenthorDoc::ZurueckgelasseneCrashKopien() {
+  const std::string ordner = plat::PrivateTempFolder();
+  std::vector<std::pair<std::int64_t, std::string>> kopien;
+  DIR* d = ::opendir(ordner.c_str());
+  if (d == nullptr) return {};
+  const std::string vorn = "ZntTempCalc.", hinten = ".$$$";
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != CRASH_DATEI) {
+      if (name.size() <= vorn.size() + hinten.size() || name.compare(0, vorn.size(), vorn) != 0 ||
+          name.compare(name.size() - hinten.size(), hinten.size(), hinten) != 0)
+        continue;
+      const std::string nummer = name.substr(vorn.size(), name.size() - vorn.size() - hinten.size());
+      if (nummer.empty() || nummer.size() > 9 || nummer.find_first_not_of("0123456789") != std::string::npos) continue;
+      const pid_t pid = static_cast<pid_t>(std::stol(nummer));
+      // The copy of a process that still runs (this one or another window, a partner job) is
+      // that process's business.
+      if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM) continue;
+    }
+    struct stat st {};
+    const std::string pfad = ordner + "/" + name;
+    if (::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode)) kopien.emplace_back(st.st_mtime, pfad);
+  }
+  ::closedir(d);
+  std::sort(kopien.begin(), kopien.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> pfade;
+  for (auto& k : kopien) pfade.push_back(std::move(k.second));
+  return pfade;
+}
+
+bool CZenthorDoc::UebernimmCrashKopie(const std::string& pfad, std::string* fehler) {
+  if (pfad != CrashPfad() && ::rename(pfad.c_str(), CrashPfad().c_str()) != 0) {
+    if (fehler) *fehler = pfad + ": " + std::strerror(errno);
+    return false;
+  }
+  return LadeCrashKopie(fehler);
+}
 
 void CZenthorDoc::SchreibeCrashKopie() {
   const std::string pfad = CrashPfad();

@@ -41,6 +41,7 @@
 
 namespace plat {
 class Archive;
+class ProfileSnapshot;
 }
 class CWTauscher;
 class CImportWaerme;
@@ -62,7 +63,8 @@ class CZenthorDoc {
  public:
   // File version this program writes.
   static constexpr int DATEI_VERSION = 118;
-  // Name of the crash-recovery copy in the private temporary folder.
+  // Name of the crash-recovery copy in the private temporary folder. Each process keeps its own
+  // copy, "ZntTempCalc.<process id>.$$$"; a copy of the plain name comes from an older program.
   static constexpr const char* CRASH_DATEI = "ZntTempCalc.$$$";
   enum class Art { Dokument, Kopie };
 
@@ -105,6 +107,9 @@ class CZenthorDoc {
   // Writes through a temporary sibling and a rename; clears the modified flag.
   void OnSaveDocument(const std::string& path);
   const std::string& GetPathName() const { return m_strPfad; }
+  // Names the document's file without saving it (imports, the project's take-over): no companion
+  // file is written and the recent-file list is not touched.
+  void SetPathName(const std::string& pfad) { m_strPfad = pfad; }
   bool IsModified() const { return m_bModified; }
   // Marking modified clears the calculated state, as every change does.
   void SetModifiedFlag(bool modified = true);
@@ -117,12 +122,19 @@ class CZenthorDoc {
   std::string GetStandardPfad(const std::string& ordner) const;
 
   // --- crash-recovery copy ---
+  // This process's own copy.
   static std::string CrashPfad();
   void SchreibeCrashKopie();
-  // Offers the crash copy: true when it was loaded. A damaged copy is removed, `fehler` tells
+  // Loads this process's copy: true when it was loaded. A damaged copy is removed, `fehler` tells
   // why, and the document stays empty. A copy that is not a plain file of ours is refused.
   bool LadeCrashKopie(std::string* fehler = nullptr);
+  // Removes this process's copy (at its exit); the copies of other processes stay.
   static void LoescheCrashKopie();
+  // Copies left behind by processes that no longer run (and a copy of the plain name), newest
+  // first: the program offers them at its start.
+  static std::vector<std::string> ZurueckgelasseneCrashKopien();
+  // Takes a left-behind copy over as this process's own and loads it (like LadeCrashKopie).
+  bool UebernimmCrashKopie(const std::string& pfad, std::string* fehler = nullptr);
 
   // --- undo ---
   // Depth per list ([Global] "UndoBuffer", default 10); 0 or below switches undo off.
@@ -263,6 +275,14 @@ class CZenthorDoc {
   // type in a multiple occupancy. True when the module changed.
   bool UebernehmeSchornDialog(CSchorn& abschnitt, const CSchorn& kopie);
   bool UebernehmeVerbDialog(CVerb& verb, const CVerb& kopie);
+  // Take-over of the records edited on their pages (record_takeover.cpp); each marks the document
+  // modified when the copy differs and answers whether it did. The project's take-over also names
+  // an unnamed document and, once the project is complete, gives the basic data its heights.
+  bool UebernehmeProjektDialog(const CProjekt& kopie);
+  bool UebernehmeGrunddatenDialog(const CGrunddaten& kopie);
+  bool UebernehmeSKopfDialog(const CSKopf& kopf, const CMuendung& muendung);
+  // The working copy of the basic-data page: the project's heights are taken first.
+  std::unique_ptr<CGrunddaten> BearbeiteGrunddaten();
 
   // --- calculation run ---
   // Command "&Berechnung durchführen" (40005): crash copy, input check, the run of the document's
@@ -283,6 +303,30 @@ class CZenthorDoc {
   void CalculateSingle();
   void CalculateSingleSystem();
   bool IterateSingle();
+  // What a calculation run reads once at its start and every pass starts from: the step length,
+  // the correction switch and the draught-diverter variant setting. Reading them also makes the
+  // product tables look for changes by other programs, so each run sees the tables as they are.
+  struct CLaufEinstellungen {
+    double maxDistance = 0.3;     // largest step length of the modules [m] ([Global] MaxDistance)
+    bool dinKorrektur = true;     // correction of the standard procedure ([Global] DinKorrektur)
+    bool stroemSicherung = true;  // variant passes of a draught diverter ([Wrz] StroemSicherung)
+  };
+  // Holds the run's settings for the time of a run, and one state of the settings files for all
+  // the modules read (plat::ProfileSnapshot); a pass started outside a run (a module's page
+  // asking for one state) opens its own.
+  class CLauf {
+   public:
+    explicit CLauf(CZenthorDoc& doc);
+    ~CLauf();
+    CLauf(const CLauf&) = delete;
+    CLauf& operator=(const CLauf&) = delete;
+
+   private:
+    CZenthorDoc& m_doc;
+    bool m_bEigener;
+    std::unique_ptr<plat::ProfileSnapshot> m_pEinstellungen;
+  };
+  const CLaufEinstellungen& LaufEinstellungen() const { return m_LaufEinstellungen; }
   void RunCalculation();
   bool IterateMulti(int index, int einmal, int temperatur);
   bool RechneDruckAlleVolllast(double d, double a, double b, int einmal);
@@ -294,6 +338,9 @@ class CZenthorDoc {
   void SummiereRaumZustaende(int index, int zustand);
   // Fills the chimney top's stage matrices; `gilt` names the stages that apply to the installation.
   void FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>& gilt);
+  // Every connecting piece and chimney section settled in state `n`, or in every state when n is
+  // negative. A state that did not settle has no solution.
+  bool AbschnitteEingeschwungen(int n) const;
   void ErstelleBezeichnungenMF();
   // Maximum negative pressure of the stage: the heat generator with the smallest full-load
   // overpressure; false when there is none.
@@ -381,6 +428,7 @@ class CZenthorDoc {
   std::int32_t m_bBerechnet = 0;        // 1 = holds a valid calculation
   std::int32_t m_bQuerschnittReihe = 0;     // 1 while a cross-section series runs
   std::int32_t m_bKopieNachBerechnung = 1;  // keep a snapshot after the next calculation
+  bool m_bCrashFehlerGemeldet = false;       // a failed crash-copy write was told once
   std::vector<CModul*> m_lstModule;         // the chain's calculating modules (not owned)
   std::int32_t m_nStartForm = 0;            // start cross-section of a series: shape code
   double m_dStartDurchmesser = 0.0;         // start diameter [m]
@@ -400,6 +448,8 @@ class CZenthorDoc {
   double m_dIterationswertT = 13.5;     // iteration value of the temperature-condition variant
   double m_dIterationswertP = 24.0;     // iteration value of the pressure-condition variant
   double m_dMaxDistance = 0.3;          // maximum step length the modules read [m]
+  CLaufEinstellungen m_LaufEinstellungen;  // of the running (or last) calculation run
+  bool m_bLaufOffen = false;               // a calculation run holds its settings
   CModul* m_pWurzel = nullptr;          // root of the chain (the chimney top once built)
   std::int32_t m_bGespeichert = 0;      // set by storing, consumed when the path is set
   std::int32_t m_bGeteilt = 0;          // a section was split at the breeches piece

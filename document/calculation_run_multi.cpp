@@ -94,8 +94,8 @@ class StufenRahmen {
 }  // namespace
 
 bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
-  m_dMaxDistance = LiesProfilDouble("Global", "MaxDistance", ".3");
-  m_bDinKorrektur = plat::GetProfileInt("Global", "DinKorrektur", 1) != 0;
+  m_dMaxDistance = m_LaufEinstellungen.maxDistance;
+  m_bDinKorrektur = m_LaufEinstellungen.dinKorrektur;
   SetZustandFlagAlle(0, index);
   std::vector<double> gesetzt;
   const int maxIter = std::max(1, m_nMaxIteration);
@@ -204,6 +204,7 @@ bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
 }
 
 void CZenthorDoc::RunCalculation() {
+  CLauf lauf(*this);
   SetzeKopfZugriff();
   if (m_pWurzel == nullptr) throw 1;
   const bool betriebsweise = m_AufBau.m_Betriebsart.m_nWert != 0;

@@ -39,6 +39,20 @@ void CZenthorDoc::SummiereRaumZustaende(int index, int zustand) {
   }
 }
 
+bool CZenthorDoc::AbschnitteEingeschwungen(int n) const {
+  auto eingeschwungen = [n](const CRohr& r) {
+    if (n >= 0) return r.IstEingeschwungen(n);
+    for (int i = 0; i < r.GetZustandsAnzahl(); ++i)
+      if (!r.IstEingeschwungen(i)) return false;
+    return true;
+  };
+  for (int i = 0; i < m_arrVerb.GetSize(); ++i)
+    if (!eingeschwungen(*m_arrVerb[i])) return false;
+  for (int i = 0; i < m_arrSchorn.GetSize(); ++i)
+    if (!eingeschwungen(*m_arrSchorn[i])) return false;
+  return true;
+}
+
 void CZenthorDoc::FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>& gilt) {
   if (!m_SKopf.m_pErgebnisMF) return;
   CErgebnis_MF& e = *m_SKopf.m_pErgebnisMF;
@@ -77,7 +91,7 @@ void CZenthorDoc::FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>&
       ein.PzeMax = z.druck2;
       ein.PB = z.pb;
       // An entry counts as computed when its stage pass settled for this state.
-      bool ok = gefunden && z.nichtBerechnet == 0 && w->GetZustandFlag(n) == 0;
+      bool ok = gefunden && z.nichtBerechnet == 0 && w->GetZustandFlag(n) == 0 && AbschnitteEingeschwungen(n);
       if (einzeln)
         for (int k = 0; k < m_arrWaerme.GetSize() && ok; ++k) ok = m_arrWaerme[k]->GetZustandFlag(n) == 0;
       ein.Gueltig = ok ? 1 : 0;
@@ -92,6 +106,8 @@ void CZenthorDoc::FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>&
     int bel = 0;
     if (m_nVariante && tIndex >= 0) {
       s->GetZustandsDaten(tIndex, bel, a.Tiob, a.Tg, a.WertB, a.GrenzeB);
+      // A section that did not settle has no wall temperature to judge.
+      if (!AbschnitteEingeschwungen(tIndex)) a.Tiob = -999.0;
     } else {
       a.Tiob = a.Tg = -999.0;
     }

@@ -11,6 +11,7 @@
 #include "calc/document_query.h"
 #include "calc/heat_exchanger.h"
 #include "calc/iteration_step.h"
+#include "calc/wall_resistance.h"
 #include "document/calc_document.h"
 #include "document/run_progress.h"
 #include "foundation/helpers.h"
@@ -33,10 +34,6 @@ void Aktualisiere(int hint) {
 constexpr int MAX_PASSES = 250;
 constexpr int DIN_AUS_AB = 175;
 
-double LiesMaxDistance() {
-  const double d = plat::AtoF(plat::GetProfileString("Global", "MaxDistance", ".3"));
-  return std::isfinite(d) && d > 0.0 ? d : 0.3;
-}
 
 // The chimney top's part in the open air: a chimney without length ends inside, and a top
 // attachment takes the place of the top's own outdoor part. Without it, the top's page has nothing
@@ -123,10 +120,15 @@ void CZenthorDoc::OnBerechnung() {
   if (Ui().schliesseEingabeSeite) Ui().schliesseEingabeSeite();
   if (m_bBerechnet) return;
   // The crash copy holds the input as it was before the run; failing to write it never stops
-  // the calculation.
+  // the calculation, and the user hears of it once (not at every run).
   try {
     SchreibeCrashKopie();
-  } catch (...) {
+  } catch (const std::exception& e) {
+    if (!m_bCrashFehlerGemeldet) {
+      m_bCrashFehlerGemeldet = true;
+      QMessageBox(std::string("Die Sicherungskopie der Eingaben konnte nicht geschrieben werden: ") + e.what(), {},
+                  MB_OK | MB_ICONEXCLAMATION);
+    }
   }
   // A document whose chain was never linked (a new one, or one whose structure changed) is built
   // from its structure record first.
@@ -143,6 +145,8 @@ void CZenthorDoc::OnBerechnung() {
     if (IsMehrfach()) {
       try {
         RunCalculation();
+        // The stages whose sections did not settle count as not solved; the user is told.
+        if (!AbschnitteEingeschwungen(-1)) MeldeAbgebrochen(1);
       } catch (int code) {
         // The user's stop (2) says nothing; a module that found no computable state (1) says so.
         delete m_pStatusFenster;
@@ -164,6 +168,8 @@ void CZenthorDoc::OnBerechnung() {
       };
       try {
         CalculateSingle();
+        // A section that did not settle leaves no solution, whatever its numbers say.
+        if (m_bBerechnet && !AbschnitteEingeschwungen(-1)) throw 1;
       } catch (int code) {
         // Thrown by a module that cannot calculate at all (no solution of the condensation,
         // a result that is not a number, a fuel that is not loaded).
@@ -308,7 +314,24 @@ void SetzeReihenQuerschnitt(CRohr& r, int form, double d, double a, double b) {
 
 }  // namespace
 
+CZenthorDoc::CLauf::CLauf(CZenthorDoc& doc) : m_doc(doc), m_bEigener(!doc.m_bLaufOffen) {
+  if (!m_bEigener) return;
+  m_pEinstellungen = std::make_unique<plat::ProfileSnapshot>();
+  CLaufEinstellungen& e = doc.m_LaufEinstellungen;
+  const double d = plat::AtoF(plat::GetProfileString("Global", "MaxDistance", ".3"));
+  e.maxDistance = std::isfinite(d) && d > 0.0 ? d : 0.3;
+  e.dinKorrektur = plat::GetProfileInt("Global", "DinKorrektur", 1) != 0;
+  e.stroemSicherung = plat::GetProfileInt("Wrz", "StroemSicherung", 1) != 0;
+  PruefeProduktTabellen();
+  doc.m_bLaufOffen = true;
+}
+
+CZenthorDoc::CLauf::~CLauf() {
+  if (m_bEigener) m_doc.m_bLaufOffen = false;
+}
+
 void CZenthorDoc::CalculateSingle() {
+  CLauf lauf(*this);
   SetzeKopfZugriff();
   const bool saugerMassnahme = m_pOptiE && m_pOptiE->m_nMassnahme[COpti_E::SAUGER] == 1;
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i) m_arrWaerme[i]->m_bSaugerMassnahme = saugerMassnahme ? 1 : 0;
@@ -432,7 +455,8 @@ void CZenthorDoc::CalculateSingle() {
 }
 
 void CZenthorDoc::CalculateSingleSystem() {
-  if (m_dMaxDistance == 0.0) m_dMaxDistance = LiesMaxDistance();
+  CLauf lauf(*this);
+  if (m_dMaxDistance == 0.0) m_dMaxDistance = m_LaufEinstellungen.maxDistance;
   m_bStop = false;
   SetzeKopfZugriff();
   CGrunddaten& g = GetGrunddaten();
@@ -448,7 +472,7 @@ void CZenthorDoc::CalculateSingleSystem() {
     variante = &m_AbgasAbluft;
     art = 2;
   } else if (art == 0 && m_AufBau.m_Hosenstueck.m_nWert == 0 && m_arrWaerme.GetSize() > 0 &&
-             plat::GetProfileInt("Wrz", "StroemSicherung", 1) != 0) {
+             m_LaufEinstellungen.stroemSicherung) {
     bool atmosphaerisch = false;
     for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
       const int nr = m_arrWaerme[i]->GetBrennstoffNummer();
@@ -552,8 +576,8 @@ void CZenthorDoc::CalculateSingleSystem() {
 }
 
 bool CZenthorDoc::IterateSingle() {
-  m_dMaxDistance = LiesMaxDistance();
-  m_bDinKorrektur = plat::GetProfileInt("Global", "DinKorrektur", 1) != 0;
+  m_dMaxDistance = m_LaufEinstellungen.maxDistance;
+  m_bDinKorrektur = m_LaufEinstellungen.dinKorrektur;
   struct Wert {
     double x, xAlt, rAlt = 0.0;
     bool offen = true;

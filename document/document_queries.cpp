@@ -535,7 +535,7 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
         return 0;
       }
       return m_AufRaum.m_ZuluftArt.m_nWert != CAufRaum::ZULUFT_VERBUND ? 1 : 0;
-    case 82:
+    case DQ_ORTSNUMMER:
       m_nBildNr = static_cast<std::int32_t>(a1);
       return 0;
     case 83:

@@ -101,13 +101,6 @@ void CImportWaerme::ParseText(std::string_view text) {
   }
 }
 
-int CImportWaerme::BrennstoffIndex(int brstnr) {
-  // A heat generator's fuel is an index into the fuel list; a number the list does not hold
-  // becomes its first fuel, never a raw number or -1 that a later lookup would misread.
-  const int i = CTabBrst::FindBrennstoff(brstnr);
-  return i >= 0 ? i : 0;
-}
-
 void CImportWaerme::SetzeStufe(CWaerme& w, const Stufe& s) {
   w.m_QnVL.m_dWert = 10.0;
   w.m_EtaVL.m_dWert = 100.0;
@@ -162,7 +155,7 @@ std::string CImportWaerme::UebernehmeStufe1(CAufBauE* aufbau) {
     nr = 2;
   else if (m_nTypNr1 >= 6 && m_nTypNr1 <= 8)
     nr = 4;
-  m_Brennstoff.m_nWert = static_cast<std::int16_t>(BrennstoffIndex(nr));
+  SetzeBrennstoffNummer(nr);  // a fuel the list lacks leaves the stage incomplete
   SetzeStufe(*this, {m_dMassVL1, m_dMassTL1, m_dTwVL1, m_dTwTL1, m_dPwVL1, m_dPwTL1});
   return Plausi(*this);
 }
@@ -180,7 +173,7 @@ std::string CImportWaerme::UebernehmeStufe2(CAufBauE* aufbau) {
     else
       nr = -1;
   }
-  m_Stufe2.m_Brennstoff.m_nWert = static_cast<std::int16_t>(nr >= 0 ? BrennstoffIndex(nr) : 0);
+  if (nr >= 0) m_Stufe2.SetzeBrennstoffNummer(nr);
   SetzeStufe(m_Stufe2, {m_dMassVL2, m_dMassTL2, m_dTwVL2, m_dTwTL2, m_dPwVL2, m_dPwTL2});
   if (nr < 0) {
     // No fuel fits: the stage stays incomplete so that nobody calculates it by mistake.

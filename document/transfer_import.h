@@ -90,8 +90,6 @@ class CImportWaerme : public CWaerme {
   };
   // Steps 3 to 6 of a take-over into `w`.
   void SetzeStufe(CWaerme& w, const Stufe& s);
-  // The fuel-list index of a fuel number; the first fuel when the list does not hold it.
-  static int BrennstoffIndex(int brstnr);
   // The plausibility check of `w` sets its state word; answers the messages.
   static std::string Plausi(CWaerme& w);
 };

@@ -1,6 +1,11 @@
 #include "exchange/batch_run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -60,10 +65,22 @@ bool SchreibePartnerWarnungen(const std::string& ausgabeDatei, const std::string
   }
   text += "i\tlieferbar\t0";
   // Written in place: the partner named this file, and no other name is derived from its path.
+  // Opened without blocking and only when it is a regular file (or new): a FIFO or device named
+  // as output never holds the run up.
   const std::string bytes = plat::Utf8ToCp1252(text);
-  std::FILE* f = std::fopen(ausgabeDatei.c_str(), "wb");
-  bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (f != nullptr && std::fclose(f) != 0) ok = false;
+  bool ok = false;
+  const int fd = ::open(ausgabeDatei.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd >= 0) {
+    struct stat st {};
+    ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0;
+    for (std::size_t n = 0; ok && n < bytes.size();) {
+      const ssize_t w = ::write(fd, bytes.data() + n, bytes.size() - n);
+      if (w < 0 && errno == EINTR) continue;
+      ok = w > 0;
+      if (ok) n += static_cast<std::size_t>(w);
+    }
+    if (::close(fd) != 0) ok = false;
+  }
   if (!ok && fehler != nullptr) *fehler = "Die Ausgabedatei \"" + ausgabeDatei + "\" konnte nicht geschrieben werden.";
   return ok;
 }
@@ -224,12 +241,17 @@ void HandOverVelk(CZenthorDoc& doc) {
   // A warning file of an earlier failed run would tell the partner of a failure that is no more.
   EntferneAlteAusgabe(AustauschModus().partnerAus, ein);
   // Appended to the existing request; a request that vanished is not made anew.
-  std::FILE* f = std::fopen(ein.c_str(), "r+b");
-  if (f == nullptr) return;
+  const int fd = ::open(ein.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
   const std::string zeilen = PartnerErgebnisZeilen(doc);
-  const bool ok = std::fseek(f, 0, SEEK_END) == 0 && std::fwrite(zeilen.data(), 1, zeilen.size(), f) == zeilen.size();
-  const bool zu = std::fclose(f) == 0;
-  if (!ok || !zu) return;
+  struct stat st {};
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                  ::write(fd, zeilen.data(), zeilen.size()) == static_cast<ssize_t>(zeilen.size());
+  const bool zu = ::close(fd) == 0;
+  if (!ok || !zu) {
+    WriteErgebnisLines("Die Ergebnisse konnten nicht an die Anfrage angehängt werden.");
+    return;
+  }
   std::string fehler;
   const std::string velk = VelkProgrammPfad();
   CAustauschHooks& h = AustauschHooks();

@@ -150,7 +150,15 @@ void ImportiereAustauschdatei(CZenthorDoc& doc, const std::string& datenPfad, st
 
   std::remove(datei.c_str());
   pfad = ImportDokumentPfad(doc);
+  doc.SetPathName(pfad);
   NachImport(doc);
+}
+
+ProjektImport FuehreProjektDatenbankImportAus(CZenthorDoc& doc, std::string* fehler) {
+  // The library is used when it is there; without it the exchange file is imported all the same.
+  StarteProjektDatenbankModus(nullptr);
+  std::string pfad;
+  return ImportProjectDLL(doc, pfad, fehler);
 }
 
 ProjektImport ImportProjectDLL(CZenthorDoc& doc, std::string& pfad, std::string* fehler) {
@@ -271,6 +279,7 @@ int ImportProjectDLLAufbau(CZenthorDoc& doc, std::string& pfad, std::string* feh
   doc.m_AufRaum.m_Foerderdruck.m_dWert = 3.0;
   doc.m_AufRaum.m_nEingabeStatus = 1;
   pfad = ImportDokumentPfad(doc);
+  doc.SetPathName(pfad);
   NachImport(doc);
   return 1;
 }

@@ -26,17 +26,22 @@ enum class ProjektImport {
   Fehler,          // unusable answer of the library (`fehler`); the new document fails
 };
 
-// The project-database import of the first new document. `pfad` receives the document path to
-// set for an exchange-file import: [Global] "DatPfad" (the current folder when empty) and the
+// The project-database import of the first new document. An exchange-file import names the
+// document (SetPathName) and hands the path back in `pfad`: [Global] "DatPfad" (the current folder when empty) and the
 // project number made safe for a file name, ".JX3" or ".JX1".
 ProjektImport ImportProjectDLL(CZenthorDoc& doc, std::string& pfad, std::string* fehler = nullptr);
+
+// The project-database mode of the first new document (command-line tag PLIMO): loads the project
+// library when it can (a missing library is no failure: the exchange file is imported), then
+// ImportProjectDLL. The caller calculates an exchange-file import.
+ProjektImport FuehreProjektDatenbankImportAus(CZenthorDoc& doc, std::string* fehler = nullptr);
 
 // The exchange-file part alone ("Zenthor.txt" in `datenPfad`); a missing file leaves defaults.
 void ImportiereAustauschdatei(CZenthorDoc& doc, const std::string& datenPfad, std::string& pfad);
 
 // The structure import through the library's queries. 0 when the library is not loaded, lacks
 // one of its six functions or its Start refused (the document keeps its defaults); 1 when the
-// document was filled (`pfad` as above; the caller calculates); -1 for an unusable answer.
+// document was filled (named, with `pfad` as above; the caller calculates); -1 for an unusable answer.
 int ImportProjectDLLAufbau(CZenthorDoc& doc, std::string& pfad, std::string* fehler = nullptr);
 
 // "PLZ Ort" of the exchange file: split at the first blank into postcode and place; a value

@@ -2,14 +2,19 @@
 // secondary-air and heat-generator variables, the cross-section texts and the remark placeholders.
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "calc/pipe.h"
 #include "document/calc_document.h"
 #include "exchange/report_print_job.h"
 #include "exchange/report_variables.h"
+#include "foundation/database.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
+#include "foundation/tab_office.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -36,6 +41,22 @@ CRohr* ErsterSchorn(CZenthorDoc& doc, bool aufsatz) {
 }
 
 }  // namespace
+
+CGasLieferant GasLieferant(const CZenthorDoc& doc) {
+  CGasLieferant g;
+  CTabPlzOrt* orte = theDatenbank.m_pPlzOrt;
+  if (orte == nullptr || !orte->IsOpen() || doc.m_nBildNr <= 0) return g;
+  std::string jpg;
+  orte->GetByKey(doc.m_nBildNr, jpg, g.name);
+  g.name = plat::TrimRight(g.name);
+  jpg = plat::TrimRight(jpg);
+  // The file name comes from a table: a bare name only, never a path of its own.
+  if (jpg.empty() || jpg.find_first_of("/\\") != std::string::npos || jpg == "." || jpg == "..") return g;
+  const std::string pfad = plat::ResolvePathNoCase(GetDataPath() + "/JPG/" + jpg);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(pfad, ec)) g.logo = pfad;
+  return g;
+}
 
 bool HatAktivenSauger(const CZenthorDoc& doc) {
   return doc.m_Sauger.m_bAktiv != 0 && doc.m_Sauger.m_nEingabeStatus == 1;
@@ -90,6 +111,12 @@ void CZntPrint::ReplacePlatzhalter(std::string& text, CZenthorDoc& doc) {
 void CZntPrint::DefineKopfVariablen(CZenthorDoc& doc) {
   if (m_pJob) m_pJob->DefineVariableStart();
   DefiniereKopfVariablen(*this, doc);
+  // The supplier's logo: no picture when there is none to load.
+  if (m_pJob) {
+    plat::report::Picture logo;
+    logo.file = GasLieferant(doc).logo;
+    m_pJob->DefineVariable("GasLogo", logo);
+  }
 }
 
 void DefiniereKopfVariablen(CDruckKontext& k, CZenthorDoc& doc) {
@@ -103,7 +130,7 @@ void DefiniereKopfVariablen(CDruckKontext& k, CZenthorDoc& doc) {
       {"eMail", "eMail"},      {"WWW", "WWW"}};
   for (const auto& a : kAnwender) DefiniereVariable(a[0], Anwender(a[1]));
   DefiniereVariable("Version", "6.27");
-  DefiniereVariable("GasLieferant", "");
+  DefiniereVariable("GasLieferant", GasLieferant(doc).name);
 
   const CProjekt& p = doc.m_Projekt;
   DefiniereVariable("PrNr", p.m_Nummer.m_strWert);

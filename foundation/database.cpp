@@ -1,6 +1,7 @@
 #include "foundation/database.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <exception>
 
@@ -150,12 +151,38 @@ std::string CDatenbank::UpgradePath(ETab tab) {
   }
 }
 
+bool CDatenbank::NurGelesen(ETab tab) {
+  switch (tab) {
+    // The user's own data, and the manufacturer table that takes an old number's correction.
+    case ETab::kAdresse:
+    case ETab::kBemerkung:
+    case ETab::kAnwender:
+    case ETab::kHerstell:
+      return false;
+    // The heat-generator table is written only by the refresh after a new delivery.
+    case ETab::kWaerme:
+      return plat::GetProfileInt("Datenbank", "WDBNeu", 0) == 0;
+    default:
+      return true;
+  }
+}
+
 bool CDatenbank::Construct(ETab tab) {
   const Registration& r = m_classes[Index(tab)];
   if (!r.create) return true;  // no table class for this slot: the program goes on without it
   Destroy(tab);
   std::unique_ptr<CTabBase> table;
   try {
+    // Tables the program only reads open read-only, so an installation this user may not write
+    // to works. A table it may write opens read-write, or read-only when that is all the
+    // user may do (its changes are then refused, the reading works).
+    db::SettingsGuard guard(*this);
+    bool nurLesen = NurGelesen(tab);
+    if (!nurLesen) {
+      const std::string datei = FindTableFile(TablePath(tab));
+      nurLesen = !datei.empty() && ::access(datei.c_str(), W_OK) != 0;
+    }
+    readOnly = readOnly || nurLesen;
     table = r.create(*this, TablePath(tab));
   } catch (const std::exception& e) {
     Fail(db::kErrOpen, std::string(TableFileName(tab)) + ": " + e.what(), errOpen);

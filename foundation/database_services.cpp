@@ -17,7 +17,7 @@ int CDatenbank::GetDBVersion() {
   // another program or not open at all. Always the folder of kind W, whatever "WithDBPfad" says.
   int version = 0;
   const std::string file = FindTableFile(GetDataPath("W") + "/WAERMEDB");
-  const int fd = file.empty() ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = file.empty() ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd >= 0) {
     unsigned char header[32] = {};
     std::size_t got = 0;

@@ -23,10 +23,8 @@ void Verwendung(std::FILE* out) {
       out);
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Lauf(const std::vector<std::string>& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     Verwendung(stdout);
     return 0;
@@ -63,4 +61,20 @@ int main(int argc, char** argv) {
   }
   const int exitStatus = app.ExitInstance();
   return status != 0 ? status : exitStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  // Whatever reaches this level (an unsafe temporary folder, a table that cannot be read, no
+  // memory left) ends the program with its message and an error status, never with an abort.
+  try {
+    return Lauf(args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "qk13384: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "qk13384: unbekannter Fehler\n");
+  }
+  return 1;
 }

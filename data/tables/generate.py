@@ -16,9 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 # --- schema and CSV -------------------------------------------------------------------------------
-def read_schema():
+def read_schema(path=os.path.join(HERE, 'schema.txt')):
     tables, cur = {}, None
-    for line in open(os.path.join(HERE, 'schema.txt'), encoding='utf-8'):
+    for line in open(path, encoding='utf-8'):
         w = line.split()
         if not w or w[0].startswith('#'):
             continue
@@ -52,9 +52,10 @@ def cell(value, ftype, width, dec, name):
     return text
 
 
-def write_csv(table, rows):
-    fields = SCHEMA[table]
-    path = os.path.join(HERE, table + '.csv')
+def write_csv(table, rows, schema=None, folder=HERE):
+    """Writes <folder>/<table>.csv in the field order of `schema` (default: this folder's)."""
+    fields = (schema or SCHEMA)[table]
+    path = os.path.join(folder, table + '.csv')
     with open(path, 'w', encoding='utf-8', newline='\n') as out:
         out.write(';'.join(f[0] for f in fields) + '\n')
         for row in rows:
@@ -262,9 +263,9 @@ SYSTEMS = [
      "Z-7.2-3120", "EN 1856-1"),
     (21, "EDELROHR DW 25", 502, "VCFPAX", [(2, 0.0005), (36, 0.025), (2, 0.0005)], 0.48, (0.001, 0.001, 0.001),
      450, 45, "Z-7.2-3121", "EN 1856-1"),
-    (22, "EDELROHR DW 50", 502, "VCFPAX", [(2, 0.0005), (36, 0.05), (2, 0.0005)], 0.85, (0.001, 0.001, 0.001),
+    (30, "EDELROHR DW 50", 502, "VCFPAX", [(2, 0.0005), (36, 0.05), (2, 0.0005)], 0.85, (0.001, 0.001, 0.001),
      600, 45, "Z-7.2-3122", "EN 1856-1"),
-    (23, "EDELROHR FLEX", 502, "EFP", [(2, 0.0004)], 0.0, (0.003, 0, 0.005), 400, 90, "Z-7.2-3123",
+    (31, "EDELROHR FLEX", 502, "EFP", [(2, 0.0004)], 0.0, (0.003, 0, 0.005), 400, 90, "Z-7.2-3123",
      "EN 1856-2"),
     (24, "EDELROHR LAS Verbindungsstück konzentrisch", 502, "VFPL",
      [(2, 0.0005), None, None, (43, 0.0), (3, 0.0006)], 0.0, (0.001, 0.001, 0.001), 200, 90, "Z-7.2-3124",
@@ -274,9 +275,9 @@ SYSTEMS = [
      "EN 14471"),
     (52404, "KELDRIX LAS konzentrisch PP", 503, "VCFPLA", [(5, 0.002), None, None, (43, 0.0), (3, 0.0006)], 0.0,
      (0.001, 0.001, 0.001), 120, 45, "Z-7.5-3252", "EN 14471"),
-    (41, "TORVEL Dreischalenkamin FU, 30 mm Dämmung", 504, "CF", [(11, 0.012), (36, 0.03), (12, 0.045)], 0.65,
+    (22, "TORVEL Dreischalenkamin FU, 30 mm Dämmung", 504, "CF", [(11, 0.012), (36, 0.03), (12, 0.045)], 0.65,
      (0.0015, 0.005, 0.005), 600, 30, "Z-7.1-3401", "EN 13063-2"),
-    (42, "TORVEL LAS Keramik mit Zuluftschacht", 504, "CFPL", [(11, 0.01), None, None, (43, 0.0), (12, 0.045)],
+    (23, "TORVEL LAS Keramik mit Zuluftschacht", 504, "CFPL", [(11, 0.01), None, None, (43, 0.0), (12, 0.045)],
      0.0, (0.0015, 0.005, 0.005), 400, 30, "Z-7.1-3402", "EN 13063-3"),
     (43, "TORVEL Schacht Leichtbeton 4 cm", 504, "S", [(12, 0.04)], 0.12, (0.005, 0.005, 0.005), 600, 0,
      "Z-7.1-3403", "EN 1858"),
@@ -370,22 +371,22 @@ def section_rows():
     rows = []
     for s in (1, 20, 52401, 52410, 52408, 51733):
         rows += round_sections(s, SS, 0.001 if s == 52401 else 0.0006)
-    for s in (3, 23):
+    for s in (3, 31):
         rows += round_sections(s, FLEX, 0.0004)
     rows += round_sections(2, PP, 0.002) + round_sections(25, PP, 0.002) + round_sections(26, PP_FLEX, 0.0015)
     rows += round_sections(51722, CONNECT, 0.002)
-    for s, ins in ((9, 0.025), (21, 0.025), (52407, 0.025), (17, 0.05), (22, 0.05)):
+    for s, ins in ((9, 0.025), (21, 0.025), (52407, 0.025), (17, 0.05), (30, 0.05)):
         rows += double_wall(s, SS[:11], 0.0005, ins, 0.0005)
     rows += double_wall(52402, SS[:11], 0.0006, 0.032, 0.0006)
     rows += double_wall(51744, CONNECT, 0.0005, 0.03, 0.0006)
     for s, inner, ins, mantle in ((12, 0.012, 0.03, 0.05), (13, 0.01, 0.04, 0.05), (14, 0.01, 0.02, 0.05),
-                                  (41, 0.012, 0.03, 0.045)):
+                                  (22, 0.012, 0.03, 0.045)):
         rows += ceramic(s, CERAMIC, inner, ins, mantle)
     rows += concentric(24, CONCENTRIC[:2], 0.0005, 0.0006)
     rows += concentric(52404, CONCENTRIC[:3] + [(0.110, 0.160)], 0.002, 0.0006)
     rows += concentric(52405, CONCENTRIC, 0.0005, 0.0005)
     # ceramic air-flue system: round flue in a square air shaft
-    rows += [dict(QFORM=0, SYSNR=42, WEITE1=d, WEITE2=0.0, WA=0.01, QFORM_S=1, W1_S=s, W2_S=0.0, WA_S=0.045)
+    rows += [dict(QFORM=0, SYSNR=23, WEITE1=d, WEITE2=0.0, WA=0.01, QFORM_S=1, W1_S=s, W2_S=0.0, WA_S=0.045)
              for d, s in ((0.120, 0.200), (0.140, 0.220), (0.160, 0.250), (0.180, 0.270), (0.200, 0.300))]
     # masonry: square and rectangular flues
     for w1, w2, form in ((0.135, 0.0, 1), (0.200, 0.0, 1), (0.270, 0.0, 1), (0.135, 0.200, 2),

@@ -108,6 +108,26 @@ int Relation::Prepare() {
 
 bool Relation::Matches() const { return !query_ || query_->Logical(); }
 
+bool Relation::ReadsOnlyMaster(const Expression& e) {
+  // Table 0 of a relation's expressions is the master (Scope).
+  for (const Node& n : e.Compiled().nodes) {
+    switch (n.op) {
+      case Op::kFieldC:
+      case Op::kFieldN:
+      case Op::kFieldL:
+      case Op::kFieldD:
+      case Op::kDeleted:
+      case Op::kRecNo:
+      case Op::kRecCount:
+        if (n.table != 0) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 int Relation::PositionSlavesNoRefresh() {
   std::string key;
   for (const auto& s : slaves_) {
@@ -171,15 +191,19 @@ int Relation::Collect() {
   std::vector<Entry> hits;
   hits.reserve(base.size());
   std::string key;
+  // A query on the master's own fields is decided before the slaves are looked up, so only the
+  // records that pass cost a seek in every slave.
+  const bool masterQuery = query_ && ReadsOnlyMaster(*query_);
   for (long r : base) {
     m.evalRecord = m.Row(r);
     m.evalRecNo = r;
+    if (masterQuery && !Matches()) continue;
     rc = PositionSlavesNoRefresh();
     if (rc < 0) {
       m.evalRecord = nullptr;
       return rc;
     }
-    if (!Matches()) continue;
+    if (!masterQuery && !Matches()) continue;
     Entry e{std::string(), r};
     if (sort_) {
       const Expression::Program& p = sort_->Compiled();

@@ -64,6 +64,8 @@ class Relation {
   int Land(long index, int direction);  // makes entry `index` (or the next matching one) current
   int PositionSlavesNoRefresh();
   bool Matches() const;
+  // The expression reads no field of a slave.
+  static bool ReadsOnlyMaster(const Expression& e);
   std::vector<const Table*> Scope() const;
 
   Table& master_;

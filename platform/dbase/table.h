@@ -210,6 +210,11 @@ class Table {
   int Unlock();
   // Looks for changes made by other programs now (otherwise done on the next positioning).
   int Refresh();
+  // The state of the records: a number that changes whenever this table writes a record or reads
+  // the file again (because another program changed it, noticed by Refresh or a positioning).
+  // No table ever shows a number another state had, so what was read from the records stays
+  // true exactly while this number is unchanged.
+  std::uint64_t Generation() const;
 
   // Internal state, shared with the parts of the layer in other files.
   TableImpl& impl() const { return *impl_; }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -167,6 +168,13 @@ std::string ParseHeader(const unsigned char* h, const std::vector<unsigned char>
   return {};
 }
 
+std::uint64_t NextGeneration() {
+  // One counter for all tables: a table opened again, or another table at the same address,
+  // never shows a number an earlier state had.
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // --- TableImpl: loading ----------------------------------------------------------------------------
 
 int TableImpl::Fail(int code, const std::string& message) const {
@@ -265,6 +273,7 @@ static int LoadAll(TableImpl& t, bool initial, bool show) {
   t.count = count;
   t.data = std::move(data);
   t.stamp = StampOf(h, st);
+  t.generation = NextGeneration();
   return kSuccess;
 }
 
@@ -297,7 +306,6 @@ int TableImpl::Reload(bool haveWriteLock) {
   int rc = LoadAll(*this, false, ctx ? ctx->errOther : false);
   if (locked) io::Unlock(fd, io::kWriter, 1);
   if (rc != kSuccess) return rc;
-  ++generation;
   BuildAllTags();
   if (!changed) {
     if (recNo >= 1 && recNo <= count) {
@@ -321,7 +329,8 @@ static int OpenFiles(TableImpl& t, std::string_view requested) {
   t.path = DbfPathFor(requested);
   t.readOnly = ctx.readOnly;
   t.exclusive = ctx.accessMode == AccessMode::kExclusive && !t.readOnly;
-  int flags = (t.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  // Non-blocking open: a FIFO or device named as a table is refused below instead of blocking.
+  int flags = (t.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   t.fd = ::open(t.path.c_str(), flags);
   if (t.fd < 0) {
     int err = errno;
@@ -350,6 +359,9 @@ static int OpenFiles(TableImpl& t, std::string_view requested) {
         if (memo) {
           t.memoPath = MemoPathFor(t.path);
           t.memoFd = ::open(t.memoPath.c_str(), flags);
+          struct stat mst;
+          if (t.memoFd >= 0 && (::fstat(t.memoFd, &mst) != 0 || !S_ISREG(mst.st_mode)))
+            return openFail(kErrOpen, "\"" + t.memoPath + "\" ist keine Memodatei.");
         }
       }
     }
@@ -425,6 +437,8 @@ std::int16_t Table::HeaderReservedShort() const {
   return static_cast<std::int16_t>(Le16(impl_->header + 12));
 }
 
+std::uint64_t Table::Generation() const { return impl_->generation; }
+
 int Table::Refresh() {
   if (!impl_->open) return kErrParameter;
   int rc = impl_->FlushCurrent();
@@ -491,7 +505,7 @@ std::unique_ptr<Table> Table::Create(Context& ctx, std::string_view path,
   int guardFd = -1;
   if (::access(dbf.c_str(), F_OK) == 0) {
     if (ctx.safety) return fail(kErrCreate, "Die Tabelle \"" + dbf + "\" existiert bereits.");
-    guardFd = ::open(dbf.c_str(), O_RDWR | O_CLOEXEC);
+    guardFd = ::open(dbf.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (guardFd < 0 || !io::TryLock(guardFd, F_WRLCK, 0, 0)) {
       if (guardFd >= 0) ::close(guardFd);
       return fail(kErrLock, "Die Tabelle \"" + dbf + "\" wird von einem anderen Programm benutzt.");
@@ -602,7 +616,6 @@ int Table::Pack() {
     restoreLocks();
     return rc;
   }
-  ++t.generation;
 
   // New images: live records, and the memo texts they point to, written one after the other.
   std::string memoImage;
@@ -719,7 +732,6 @@ int Table::Pack() {
     CloseFiles(t);
     return rc;
   }
-  ++t.generation;
   t.BuildAllTags();
   t.pendingAppend = false;
   t.changed = false;

@@ -61,7 +61,7 @@ struct TableImpl {
   long count = 0;
   std::vector<char> data;
   FileStamp stamp;
-  std::uint64_t generation = 0;  // bumps whenever the records were read again
+  std::uint64_t generation = 0;  // new value whenever the records were read again or written
 
   // current record
   long recNo = 0;        // 0 none yet; count+1 at end of file or for a pending append
@@ -117,6 +117,9 @@ struct TagView {
 // Seeks a stored-form key (Windows-1252 text, or an encoded number) in `tag` of `table` without
 // writing or re-reading first and without changing the selected tag.
 int SeekTagRaw(Table& table, Tag& tag, const std::string& key, bool partial);
+
+// A value of the records' state that no table had before (see Table::Generation).
+std::uint64_t NextGeneration();
 
 // Numeric keys as 8 bytes whose byte order sorts like the numbers.
 void EncodeNumberKey(double v, char* out);

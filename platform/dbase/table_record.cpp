@@ -299,6 +299,7 @@ int TableImpl::FlushCurrent() {
   changed = false;
   eof = false;
   std::fill(memoChanged.begin(), memoChanged.end(), 0);
+  generation = NextGeneration();
   return kSuccess;
 }
 

@@ -132,7 +132,7 @@ bool DynLib::OpenIn(std::string_view folder, std::string_view name) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   const std::string path = NormalizePath((dir == "/" ? "" : dir) + "/" + file);
 
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int err = errno;
     error_ = err == ENOENT ? "Die Bibliothek " + Quoted(path) + " wurde nicht gefunden."

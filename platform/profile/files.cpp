@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -119,8 +120,46 @@ std::string NormalizePath(std::string_view path) {
   return ResolvePathNoCase(p);
 }
 
+void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefix) {
+  constexpr time_t kStaleSeconds = 600;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return;
+  std::vector<std::string> stale;
+  const time_t now = ::time(nullptr);
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    bool suffix = true;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+      const char c = name[i];
+      suffix = suffix && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+    }
+    struct stat st;
+    const std::string path = folder + "/" + name;
+    if (suffix && ::lstat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleSeconds &&
+        (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+      stale.push_back(path);
+  }
+  ::closedir(d);
+  for (const std::string& path : stale) {
+    if (::unlink(path.c_str()) == 0) continue;
+    if (DIR* sub = ::opendir(path.c_str())) {
+      while (const dirent* e = ::readdir(sub)) {
+        const std::string name = e->d_name;
+        struct stat st;
+        const std::string inner = path + "/" + name;
+        if (name != "." && name != ".." && ::lstat(inner.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(inner.c_str());
+      }
+      ::closedir(sub);
+      ::rmdir(path.c_str());
+    }
+  }
+}
+
 bool ReadFile(const std::string& path, std::string& content) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO or a device named as a file never blocks the open; anything
+  // that is not a regular file is refused before the first read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -158,6 +197,11 @@ bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::s
   if (hadOld && !S_ISREG(old.st_mode)) {
     if (error) *error = path + ": not a regular file";
     return false;
+  }
+  {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    RemoveStaleTempSiblings(folder, path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp");
   }
   std::string tmpl = path + ".tmpXXXXXX";
   const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);

@@ -23,6 +23,11 @@ std::string ResolvePathNoCase(std::string_view path);
 // failure, with the reason in `error` when given. The old file stays intact until the rename and
 // keeps its permissions; a symbolic link is written through (the link stays a link).
 bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
+// Removes what interrupted writes left in `folder`: entries named `prefix` followed by six
+// letters or digits (the temporary siblings of WriteFileAtomic are "<name>.tmpXXXXXX") that
+// belong to this user and were last changed more than ten minutes ago, so a write still running
+// in another process keeps its sibling. A left-behind folder of that name goes with its files.
+void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefix);
 // Reads a whole regular file; false (content untouched) when it is missing, unreadable or no file.
 bool ReadFile(const std::string& path, std::string& content);
 

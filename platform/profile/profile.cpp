@@ -6,11 +6,14 @@
 // the calculation reads settings thousands of times and a stat is much cheaper than a parse.
 #include "platform/profile/profile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -120,6 +123,7 @@ struct CacheEntry {
   timespec ctime;
   bool racy;  // changed so recently that another change in the same clock tick could go unseen
   std::shared_ptr<const IniFile> file;
+  std::uint64_t snapshot = 0;  // the snapshot during which the file was last checked, 0 none
 };
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -129,7 +133,13 @@ class ProfileCache {
   std::mutex mutex;
 
   // The parsed file, nullptr when it does not exist or cannot be read. Caller holds the mutex.
-  std::shared_ptr<const IniFile> Load(const std::string& path) {
+  // `snapshot` false checks the file also under a snapshot (a write must start from the file as
+  // it is, or it would undo another program's change).
+  std::shared_ptr<const IniFile> Load(const std::string& path, bool snapshot = true) {
+    if (snapshot && snapshots_ > 0) {
+      const auto it = entries_.find(path);
+      if (it != entries_.end() && it->second.snapshot == snapshot_) return it->second.file;
+    }
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
       entries_.erase(path);
@@ -139,8 +149,10 @@ class ProfileCache {
     if (it != entries_.end()) {
       const CacheEntry& e = it->second;
       if (!e.racy && e.dev == st.st_dev && e.ino == st.st_ino && e.size == st.st_size && SameTime(e.mtime, st.st_mtim) &&
-          SameTime(e.ctime, st.st_ctim))
+          SameTime(e.ctime, st.st_ctim)) {
+        it->second.snapshot = snapshots_ > 0 ? snapshot_ : 0;
         return e.file;
+      }
     }
     std::string bytes;
     if (!ReadFile(path, bytes)) return nullptr;
@@ -152,15 +164,26 @@ class ProfileCache {
     ::clock_gettime(CLOCK_REALTIME, &now);
     const bool racy = now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) < 2;
     if (entries_.size() >= 64) entries_.clear();
-    entries_[path] = CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, racy, parsed};
+    entries_[path] =
+        CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, racy, parsed, snapshots_ > 0 ? snapshot_ : 0};
     return parsed;
   }
 
   void Forget(const std::string& path) { entries_.erase(path); }
   void Clear() { entries_.clear(); }
 
+  // A new snapshot trusts nothing checked before it; nested ones share the outermost.
+  void BeginSnapshot() {
+    if (snapshots_++ == 0) ++snapshot_;
+  }
+  void EndSnapshot() {
+    if (snapshots_ > 0) --snapshots_;
+  }
+
  private:
   std::map<std::string, CacheEntry> entries_;
+  int snapshots_ = 0;
+  std::uint64_t snapshot_ = 0;
 };
 
 ProfileCache& Cache() {
@@ -204,6 +227,44 @@ bool IsBlankLine(const std::string& line) { return TrimBlanks(line).empty(); }
 
 std::string g_profileFile;
 std::mutex g_profileFileMutex;
+
+// Holds an fcntl write lock (open file description lock) on a settings file for one read-modify-write, so that two processes
+// changing the same file never lose each other's keys. A writer replaces the file by rename: a
+// lock taken on a file that has been replaced meanwhile is given up and taken on the new one.
+// A file that does not exist yet, or that this user may not open for writing, gets no lock.
+class SchreibSperre {
+ public:
+  explicit SchreibSperre(const std::string& path) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+      if (fd_ < 0) return;
+      struct stat offen;
+      if (::fstat(fd_, &offen) != 0 || !S_ISREG(offen.st_mode)) break;
+      struct flock fl {};
+      fl.l_type = F_WRLCK;
+      fl.l_whence = SEEK_SET;
+      int rc;
+      // An open-file-description lock: reading the file through another descriptor and closing
+      // that (as the parser does) does not release it, as it would a classic record lock.
+      while ((rc = ::fcntl(fd_, F_OFD_SETLKW, &fl)) != 0 && errno == EINTR) {
+      }
+      if (rc != 0) break;
+      struct stat jetzt;
+      if (::stat(path.c_str(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino) return;
+      ::close(fd_);  // replaced while we waited: lock the file that is there now
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  ~SchreibSperre() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  SchreibSperre(const SchreibSperre&) = delete;
+  SchreibSperre& operator=(const SchreibSperre&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 }  // namespace
 
@@ -249,7 +310,11 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
 
   ProfileCache& cache = Cache();
   std::lock_guard<std::mutex> lock(cache.mutex);
-  const auto existing = cache.Load(file);
+  SchreibSperre sperre(file);
+  // Under the lock the file is read afresh: another process may have changed it within the
+  // same clock tick, which the cache could not tell.
+  cache.Forget(file);
+  const auto existing = cache.Load(file, false);
   if (!existing) {
     struct stat st;
     if (::stat(file.c_str(), &st) == 0) return false;  // there, but unreadable: never overwrite it
@@ -324,6 +389,18 @@ void FlushProfileCache() {
   ProfileCache& cache = Cache();
   std::lock_guard<std::mutex> lock(cache.mutex);
   cache.Clear();
+}
+
+ProfileSnapshot::ProfileSnapshot() {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.BeginSnapshot();
+}
+
+ProfileSnapshot::~ProfileSnapshot() {
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.EndSnapshot();
 }
 
 void SetProfileFile(const std::string& path) {

@@ -48,6 +48,19 @@ bool WriteProfileInt(std::string_view section, std::string_view key, int value);
 // Drops every cached file content (tests, and after an outside program changed a file).
 void FlushProfileCache();
 
+// While one exists, every settings file is read as it was when first asked for during its life:
+// later reads take no file-status call. A calculation run holds one, because its modules read the
+// same settings thousands of times and should all see one state of them. Writes of this process
+// still reach the file and are read back; another program's change is seen by the next run.
+// Scopes nest; the outermost one decides.
+class ProfileSnapshot {
+ public:
+  ProfileSnapshot();
+  ~ProfileSnapshot();
+  ProfileSnapshot(const ProfileSnapshot&) = delete;
+  ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
+};
+
 // --- folders --------------------------------------------------------------------------------------
 // Folder of the running executable, without trailing slash. Tests may override it.
 std::string ProgramFolder();

@@ -23,6 +23,8 @@ namespace {
 // Largest picture decoded [pixels]: a logo or sketch is far smaller; a bigger one is refused
 // before memory is taken for it.
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+constexpr std::uint64_t kMaxSide = 32767;        // cairo's largest image side [pixels]
+constexpr std::uint64_t kMaxDeflateRatio = 1032;  // largest expansion of deflate-compressed data
 
 struct JpegError {
   jpeg_error_mgr mgr;
@@ -109,18 +111,39 @@ bool DecodeJpeg(const std::string& bytes, LoadedPicture& out) {
   return true;
 }
 
+// The PNG header tells the picture's size before cairo allocates it. Refused: a header that is not
+// the first chunk, sides beyond what cairo can hold, more pixels than any report picture has, and
+// pixel data larger than the file's compressed data could ever give (deflate expands at most
+// 1032-fold), which is how a tiny crafted file asks for hundreds of megabytes.
+bool PngGroesseZulaessig(const std::string& bytes) {
+  if (bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 3]));
+  };
+  const std::uint64_t w = be32(16), h = be32(20);
+  const unsigned tiefe = static_cast<unsigned char>(bytes[24]), farbe = static_cast<unsigned char>(bytes[25]);
+  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || w * h > static_cast<std::uint64_t>(kMaxPixels)) return false;
+  unsigned kanaele = 0;
+  switch (farbe) {
+    case 0: case 3: kanaele = 1; break;  // grey, palette
+    case 4: kanaele = 2; break;          // grey with alpha
+    case 2: kanaele = 3; break;          // RGB
+    case 6: kanaele = 4; break;          // RGBA
+    default: return false;
+  }
+  if (tiefe != 1 && tiefe != 2 && tiefe != 4 && tiefe != 8 && tiefe != 16) return false;
+  const std::uint64_t zeile = 1 + (w * kanaele * tiefe + 7) / 8;  // filter byte and the pixels
+  return zeile * h <= kMaxDeflateRatio * static_cast<std::uint64_t>(bytes.size());
+}
+
 }  // namespace
 
 bool DecodePicture(const std::string& bytes, LoadedPicture& out) {
   if (bytes.size() >= 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0) {
-    // the header tells the size before cairo allocates the picture
-    if (bytes.size() >= 24) {
-      auto be32 = [&](std::size_t at) {
-        return (unsigned long long)(unsigned char)bytes[at] << 24 | (unsigned long long)(unsigned char)bytes[at + 1] << 16 |
-               (unsigned long long)(unsigned char)bytes[at + 2] << 8 | (unsigned long long)(unsigned char)bytes[at + 3];
-      };
-      if (be32(16) * be32(20) > (unsigned long long)kMaxPixels) return false;
-    }
+    if (!PngGroesseZulaessig(bytes)) return false;
     PngReader reader{&bytes, 0};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/db_structure_upgrade.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/text/text.h"
@@ -14,6 +15,7 @@ namespace db = plat::dbase;
 namespace {
 
 constexpr unsigned kIdsArtikelExistiert = 61458;
+constexpr unsigned kIdsTabellenFehlen = 30703;
 
 bool AskOverwrite() {
   // Without a registered message box nobody can agree: the stored article stays.
@@ -21,6 +23,16 @@ bool AskOverwrite() {
 }
 
 }  // namespace
+
+std::string CDaBaOpenResult::Meldung() const {
+  std::string text = ordnerMeldung;
+  if (!fehlend.empty()) {
+    std::string namen;
+    for (const std::string& name : fehlend) namen += (namen.empty() ? "" : ", ") + name;
+    text += (text.empty() ? "" : "\n") + FormatString(kIdsTabellenFehlen, {namen});
+  }
+  return text;
+}
 
 CDaBa::CDaBa() = default;
 
@@ -62,6 +74,12 @@ CDaBaOpenResult CDaBa::OpenTables() {
   std::error_code ec;
   std::filesystem::create_directories(m_strDbPfad, ec);  // a first start creates the folder
 
+  // The user's own special articles may have been stored by an older version: brought to the
+  // current layout first (the catalogue tables are delivered in it).
+  {
+    CModifyDBStruk upgrade(*this);
+    upgrade.Modify(m_strDbPfad + "/" + kTabellenNamen[0], CSONDERART::Layout().fields, &CSONDERART::Layout().tags);
+  }
   // Each table opens on its own: one that cannot be opened is left out, the others still serve.
   OpenOne(0, m_sonderart, m_pSonderart, result);
   OpenOne(1, m_systems, m_pSystems, result);
@@ -126,6 +144,18 @@ void CDaBa::LoadSysteme(CSystemVector& systeme, bool nurAngebotene) {
     CSystem system;
     m_pSystems->ToSystem(system);
     systeme.push_back(system);
+  }
+}
+
+void CDaBa::LoadVelkSystems(std::vector<CVelkSystems>& systeme) {
+  systeme.clear();
+  if (!m_pSystems || !m_pSystems->IsOpen()) return;
+  m_pSystems->SelectTag("POS");
+  for (int rc = m_pSystems->Top(); rc == db::kSuccess; rc = m_pSystems->Skip(1)) {
+    if (m_pSystems->Data()->Deleted()) continue;
+    CSystem system;
+    m_pSystems->ToSystem(system);
+    systeme.push_back({system.m_SysNr, system.Text(0)});
   }
 }
 

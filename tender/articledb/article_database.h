@@ -34,6 +34,9 @@ struct CDaBaOpenResult {
   std::string ordnerMeldung;
 
   bool AlleOffen() const { return fehlend.empty(); }
+  // What the caller shows: the folder's note and the tables that are missing; empty when all
+  // opened from the configured folder.
+  std::string Meldung() const;
 };
 
 class CDaBa : public plat::dbase::Context {
@@ -69,6 +72,8 @@ class CDaBa : public plat::dbase::Context {
   // Empties the list and appends the systems in display order (only offered ones with
   // `nurAngebotene`; the hidden systems only with the all-systems switch).
   void LoadSysteme(CSystemVector& systeme, bool nurAngebotene);
+  // The quick selection's list: one entry per system record in display order (number and text).
+  void LoadVelkSystems(std::vector<CVelkSystems>& systeme);
   int GetSysNrByText(const std::string& text);  // -1 when none
   bool LoadZuord(int zuordNr, CMaszNamen& namen);
   bool LoadMasze(std::string_view artNr, CMaszWerte& werte);

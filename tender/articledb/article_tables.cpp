@@ -369,6 +369,13 @@ void CARTIKEL::SetFelder(const CZVArtikel& art) {
   m_MASZNR.assignLong(art.m_MaszNr);
 }
 
+int CARTIKEL::RunQuery(std::string_view query, std::string_view sort) {
+  if (SetQuery(query, sort) != db::kSuccess) return db::kEof;
+  return RelTop();
+}
+
+int CARTIKEL::SkipRelation(long n) { return RelSkip(n); }
+
 std::string CARTIKEL::GetVersionText() {
   return SeekArtNr(kVersionArtNr) == 0 ? Str4ToCString(m_ARTBEZ1) : std::string();
 }

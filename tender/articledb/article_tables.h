@@ -170,6 +170,10 @@ class CARTIKEL : public CTabBase {
   void ToZVArtikel(CZVArtikel& art) const;
   void ToVelkArtikel(CVelkArtikelDaten& line) const;
   void SetFelder(const CZVArtikel& art);
+  // Query and sort over ARTIKEL with its MASZE, SYSTEMS and SYSARTI records (fields named
+  // "SYSARTI->SYSNR" and so on); positions on the first record: 0 when there is one.
+  int RunQuery(std::string_view query, std::string_view sort);
+  int SkipRelation(long n = 1);  // 0 while records follow
   // ARTBEZ1 of the record "XXX"; empty when there is none.
   std::string GetVersionText();
 

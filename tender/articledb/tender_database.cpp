@@ -161,8 +161,10 @@ void CVELKDatenbank::DeleteTables() {
 }
 
 void CVELKDatenbank::Report(const std::string& table) {
+  // The table base has shown why the table did not open; this records that the program goes on
+  // without it (errorText), for the caller's summary.
   m_bNichtVerfuegbar = true;
-  Fail(db::kErrOpen, FormatString(kIdsTabelleOhne, {m_strOrdner + "/" + table}), errOpen);
+  Fail(db::kErrOpen, FormatString(kIdsTabelleOhne, {m_strOrdner + "/" + table}), false);
 }
 
 CVelkDbOpenResult CVELKDatenbank::OpenDatabase() {

@@ -8,7 +8,8 @@
 // demand. A table that cannot be opened is reported by name and left out; the program goes on.
 //
 // The dBASE kit's memory settings and file-handle count that the settings file may carry (section
-// "CodeBase") have no meaning for our dBASE layer: they are read and ignored.
+// "CodeBase") have no meaning for our dBASE layer, which holds its tables in memory: they are
+// ignored.
 #pragma once
 
 #include <memory>

@@ -120,8 +120,6 @@ void CVelkArtikel::CopyTo(CVelkArtikel& t) const {
 }
 
 void CVelkArtikel::CalcPreise() {
-  const CVELKDoc* doc = velk::Dokument();
-  const double mwst = doc ? doc->MwstSatz.m_dWert : 0.0;
   const double z = Zuschlag.m_dWert;
   const double s = AbschnittZuschlag;
   const double r1 = Rabatt.m_dWert;
@@ -132,7 +130,7 @@ void CVelkArtikel::CalcPreise() {
   ListeDMNetto = ListeEURNetto = 0.0;
 
   // Derived from EP and the rate every time, so a changed price or rate reaches every VAT figure.
-  EPMwst.m_dWert = R(EP.m_dWert * (mwst / 100.0 + 1.0));
+  EPMwstBerechnen();
 
   double netto = R(EP.m_dWert * z / 100.0) + EP.m_dWert;
   double nettoMwst = R(EPMwst.m_dWert * z / 100.0) + EPMwst.m_dWert;
@@ -170,6 +168,12 @@ void CVelkArtikel::CalcPreise() {
   ListeEURGesamt = q * ListeEUR;
   ListeDMNettoGesamt = q * ListeDMNetto;
   ListeEURNettoGesamt = q * ListeEURNetto;
+}
+
+void CVelkArtikel::EPMwstBerechnen() {
+  const CVELKDoc* doc = velk::Dokument();
+  const double mwst = doc ? doc->MwstSatz.m_dWert : 0.0;
+  EPMwst.m_dWert = R(EP.m_dWert * (mwst / 100.0 + 1.0));
 }
 
 void CVelkArtikel::SetPosNr(int& zaehler) {

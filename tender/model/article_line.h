@@ -42,6 +42,8 @@ class CVelkArtikel : public CQUARNListeGrid, public CQUARNBase {
   void FillFromArtikel(int sysNr, bool mitMassen);
   // Fills the line from the current record of the special-article table.
   void FillFromSonderart();
+  // EPMwst from EP and the document's current VAT rate.
+  void EPMwstBerechnen();
   // Takes what the article tables give for a line.
   void Uebernehmen(const CVelkArtikelDaten& daten);
 

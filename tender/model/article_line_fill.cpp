@@ -1,17 +1,23 @@
 // Filling a line from the catalogue and from the special articles.
-#include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "tagtext/quarn_string.h"
 #include "tender/articledb/article_database.h"
+#include "tender/articledb/catalogue_table.h"
 #include "tender/model/application.h"
 #include "tender/model/article_line.h"
-#include "tender/model/tender_document.h"
 
 namespace {
 
-double MwstSatz() {
-  const CVELKDoc* doc = velk::Dokument();
-  return doc ? doc->MwstSatz.m_dWert : 0.0;
+// The measuring inspection bend of the system-60 flue is listed right after the boiler
+// connection, whatever its catalogue sort key says.
+constexpr int kSystemMessbogen = 60;
+constexpr const char* kRolleMessbogen = "Messrevisionsbogen";
+constexpr const char* kSortMessbogen = "000053";
+
+bool IstMessbogen(const std::string& artNr) {
+  for (const CKatalogEintrag& e : CKatalog::Standard().Eintraege())
+    if (e.sysNr == kSystemMessbogen && e.rolle == kRolleMessbogen && e.artNr == artNr) return true;
+  return false;
 }
 
 // A system text that names no system: empty, or the "all systems" entry.
@@ -38,7 +44,7 @@ void CVelkArtikel::Uebernehmen(const CVelkArtikelDaten& d) {
   KatalogEUR = d.KatalogEUR;
 }
 
-void CVelkArtikel::FillFromArtikel(int /*sysNr*/, bool mitMassen) {
+void CVelkArtikel::FillFromArtikel(int sysNr, bool mitMassen) {
   CDaBa* db = velk::Datenbank();
   if (!db || !db->m_pArtikel || !db->m_pArtikel->IsOpen()) return;
   CVelkArtikelDaten d;
@@ -60,9 +66,10 @@ void CVelkArtikel::FillFromArtikel(int /*sysNr*/, bool mitMassen) {
   }
 
   PreisNachWaehrung();
-  EPMwst.m_dWert = RoundTo(EP.m_dWert * (MwstSatz() / 100.0 + 1.0), 100);
+  EPMwstBerechnen();
   LfdNr = 1;
   Menge.m_dWert = 0.0;
+  if (sysNr == kSystemMessbogen && IstMessbogen(ArtNr.m_strWert)) Sort.m_strWert = kSortMessbogen;
 
   if (mitMassen) {
     int zuordNr = 0;
@@ -99,7 +106,7 @@ void CVelkArtikel::FillFromSonderart() {
   PreisNachWaehrung();
   KatalogDM = ListeDM;
   KatalogEUR = ListeEUR;
-  EPMwst.m_dWert = RoundTo(EP.m_dWert * (MwstSatz() / 100.0 + 1.0), 100);
+  EPMwstBerechnen();
   Menge.m_dWert = 0.0;
   LfdNr = 1;
 }

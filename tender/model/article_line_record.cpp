@@ -7,6 +7,7 @@
 #include "tender/model/article_line.h"
 #include "tender/model/catalogue_lookup.h"
 #include "tender/model/currency.h"
+#include "tender/model/record_io.h"
 
 void CVelkArtikel::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()); }
 
@@ -102,13 +103,8 @@ void CVelkArtikel::Serialize(plat::Archive& ar, int v) {
       ar << KatalogDM << KatalogEUR;
   }
   if (v >= 68) {
-    if (laden) {
-      std::int32_t n = 0;
-      ar >> n >> Text68;
-      Textbaustein = n;
-    } else {
-      ar << static_cast<std::int32_t>(Textbaustein) << Text68;
-    }
+    velk::Wort(ar, Textbaustein);
+    velk::Text(ar, Text68);
   }
   Listengesamt.m_dWert = Menge.m_dWert * EP.m_dWert;
   if (v >= 48) LvNr.Serialize(ar);

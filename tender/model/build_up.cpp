@@ -2,21 +2,7 @@
 
 #include "platform/archive/archive.h"
 #include "tender/model/application.h"
-
-namespace {
-
-// A flag stands in the file as a 32-bit word; reading keeps its low byte.
-void Flag(plat::Archive& ar, std::uint8_t& flag) {
-  if (ar.IsLoading()) {
-    std::int32_t n = 0;
-    ar >> n;
-    flag = static_cast<std::uint8_t>(n & 0xFF);
-  } else {
-    ar << static_cast<std::int32_t>(flag);
-  }
-}
-
-}  // namespace
+#include "tender/model/record_io.h"
 
 CAufbau::CAufbau() = default;
 CAufbau::~CAufbau() = default;
@@ -35,19 +21,10 @@ void CAufbau::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()
 
 void CAufbau::Serialize(plat::Archive& ar, int v) {
   if (ar.IsStoring()) v = velk::kFormatVersion;
-  Flag(ar, FussKasten);
-  Flag(ar, Innen);
-  Flag(ar, Schacht);
-  Flag(ar, Aufsatz);
-  Flag(ar, Versatz);
-  if (ar.IsLoading()) {
-    std::int32_t n = 0;
-    ar >> n;
-    Anschlussart = n;
-  } else {
-    ar << static_cast<std::int32_t>(Anschlussart);
-  }
-  Flag(ar, ZweiteOeffnung);
+  // Each flag stands in the file as a word; reading keeps its low byte.
+  for (std::uint8_t* f : {&FussKasten, &Innen, &Schacht, &Aufsatz, &Versatz}) velk::Flag(ar, *f);
+  velk::Wort(ar, Anschlussart);
+  velk::Flag(ar, ZweiteOeffnung);
   if (v > 32) {
     Wert2.Serialize(ar);
     Wert1.Serialize(ar);

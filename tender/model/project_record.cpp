@@ -19,8 +19,9 @@ void PlzAbtrennen(CWString& plz, CWString& ort) {
 
 }  // namespace
 
+namespace velk {
+
 CProjekt::CProjekt() {
-  using velk::InitText;
   InitText(ProjektNr, 1203, 0);
   InitText(Bearbeiter, 1145, 0);
   InitText(Datum, 1205, 0);
@@ -75,10 +76,10 @@ const std::string& CProjekt::fnGetTopic() const {
   return topic;
 }
 
-void CProjekt::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()); }
+void CProjekt::Serialize(plat::Archive& ar) { Serialize(ar, FormatVersion()); }
 
 void CProjekt::Serialize(plat::Archive& ar, int v) {
-  if (ar.IsStoring()) v = velk::kFormatVersion;
+  if (ar.IsStoring()) v = kFormatVersion;
   for (CWString* w : {&ProjektNr, &Bearbeiter, &Datum, &EName1, &EName2}) w->Serialize(ar);
   if (v > 68) EName3.Serialize(ar);
   for (CWString* w : {&EStrasse, &EOrt, &ETel, &EFax, &SName1, &SName2, &SStrasse, &SOrt, &TextA}) w->Serialize(ar);
@@ -109,3 +110,5 @@ void CProjekt::Serialize(plat::Archive& ar, int v) {
     EAnrede.Serialize(ar);
   }
 }
+
+}  // namespace velk

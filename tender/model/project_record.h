@@ -3,7 +3,8 @@
 //
 // The document owns one; take-overs fill it through the section interface, the project dialog
 // edits a copy and takes it back with CopyFrom, which leaves the members that the dialog does not
-// show as the document has them.
+// show as the document has them. The calculation program has a project record of the same name
+// and another layout; the namespace keeps the two apart where both programs' code meets.
 #pragma once
 
 #include <string>
@@ -11,6 +12,8 @@
 #include "foundation/object.h"
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
+
+namespace velk {
 
 class CProjekt : public CQUARNBase, public CObject {
  public:
@@ -40,3 +43,5 @@ class CProjekt : public CQUARNBase, public CObject {
   double GeoHoehe1 = -99.0;  // geodetic height [m]; -99.0 = none
   double GeoHoehe2 = -99.0;  // geodetic height [m]; -99.0 = none; not stored
 };
+
+}  // namespace velk

@@ -161,7 +161,7 @@ void CVELKApp::ProjektDaten(const std::string& projektNr, const std::string& bea
                             const std::string& sPlz, const std::string& sOrt, const std::string& kdNr,
                             const std::string& matchcode, const std::string& vertNr) {
   if (!m_pDoc) return;
-  CProjekt& p = m_pDoc->Projekt;
+  velk::CProjekt& p = m_pDoc->Projekt;
   p.ProjektNr.m_strWert = projektNr;
   p.Bearbeiter.m_strWert = bearbeiter;
   p.Datum.m_strWert = datum;

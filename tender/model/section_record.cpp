@@ -6,6 +6,7 @@
 #include "platform/archive/archive.h"
 #include "tender/model/application.h"
 #include "tender/model/catalogue_lookup.h"
+#include "tender/model/record_io.h"
 #include "tender/model/section.h"
 #include "tender/model/value_setup.h"
 
@@ -15,24 +16,10 @@ namespace {
 // a count that the remaining bytes cannot hold is a damaged file, not an allocation.
 constexpr std::uint64_t kMinZeilenBytes = 16;
 
-void Wort(plat::Archive& ar, int& wert) {
-  if (ar.IsLoading()) {
-    std::int32_t n = 0;
-    ar >> n;
-    wert = n;
-  } else {
-    ar << static_cast<std::int32_t>(wert);
-  }
-}
-
-void Text(plat::Archive& ar, std::string& text) {
-  if (ar.IsLoading())
-    ar >> text;
-  else
-    ar << text;
-}
-
 }  // namespace
+
+using velk::Text;
+using velk::Wort;
 
 void CVelkAbschnitt::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()); }
 

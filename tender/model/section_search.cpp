@@ -20,9 +20,10 @@ void CVelkAbschnitt::Search(int sysNr, int durchm) {
   do {
     if (artikel.m_ENABLE.Long() != 1) continue;
     auto a = std::make_unique<CVelkArtikel>();
-    a->SysText = SysText;
-    a->Durchm = Durchm;
-    a->SysNr = SysNr;
+    // The values only: the line's value objects keep their own control ids.
+    a->SysText.m_strWert = SysText.m_strWert;
+    a->Durchm.m_nWert = Durchm.m_nWert;
+    a->SysNr.m_nWert = SysNr.m_nWert;
     a->FillFromArtikel(sysNr, true);
     a->Sort.m_strWert = Str4ToCString(sysArti.m_SORT);
     if (a->Bezeichnung1.m_strWert.empty()) continue;

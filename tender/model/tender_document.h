@@ -37,7 +37,7 @@ class CVELKDoc {
   std::vector<std::unique_ptr<CVelkAbschnitt>> Abschnitte;  // the sections in tender order
   CVelkAbschnitt* AktAbschnitt = nullptr;  // current section of the views (not owned)
   CVelkArtikel* AktArtikel = nullptr;      // current line of the current section (not owned)
-  CProjekt Projekt;                        // project record
+  velk::CProjekt Projekt;                  // project record
   CAufbau Aufbau;                          // drawn build-up
 
   CWDouble Projektrabatt;      // project discount [%]; negative: a supplement on every line

@@ -40,12 +40,16 @@ struct Lauf {
 };
 
 // Runs the program copied into the program folder `prog` (so that it takes that folder's
-// settings), with its output collected in files of that folder.
-inline Lauf StarteProgramm(const std::string& prog, const std::vector<std::string>& args, int wartezeitMs = 30000) {
+// settings), with its output collected in files of that folder; `umgebung` holds further
+// environment settings ("NAME=value") of the run.
+inline Lauf StarteProgramm(const std::string& prog, const std::vector<std::string>& args, int wartezeitMs = 30000,
+                           const std::vector<std::string>& umgebung = {}) {
   const std::string exe = prog + "/qk13384";
   if (!std::filesystem::exists(exe)) std::filesystem::copy_file(QK_PROGRAM, exe);
   std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + prog + "/out.txt\" 2>\"" + prog + "/err.txt\"",
-                                exe};
+                                "/usr/bin/env"};
+  argv.insert(argv.end(), umgebung.begin(), umgebung.end());
+  argv.push_back(exe);
   argv.insert(argv.end(), args.begin(), args.end());
   Lauf l;
   std::string fehler;

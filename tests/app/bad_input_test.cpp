@@ -42,7 +42,7 @@ class FehlerhafteEingabe : public apptest::ProgramFolderTest {
   void PruefeUnveraendert(const std::string& fall) {
     for (const auto& [pfad, inhalt] : vorher_) {
       EXPECT_TRUE(std::filesystem::exists(pfad)) << fall << ": " << pfad << " is gone";
-      EXPECT_EQ(inhalt, ReadAll(pfad)) << fall << ": " << pfad << " changed";
+      EXPECT_TRUE(inhalt == ReadAll(pfad)) << fall << ": " << pfad << " changed";
     }
   }
   // No temporary sibling of the program's writes is left beside the given files.
@@ -71,6 +71,26 @@ class FehlerhafteEingabe : public apptest::ProgramFolderTest {
       l.fehler += warnungen;
       return l;
     }
+    if (f.art == "fifo-document" || f.art == "fifo-module" || f.art == "fifo-request") {
+      const std::string rohr = aus + "/Rohr.JX1";
+      EXPECT_EQ(0, ::mkfifo(rohr.c_str(), 0600));
+      if (f.art == "fifo-document") return apptest::StarteProgramm(prog_, {"/CDSTART", rohr}, 15000);
+      if (f.art == "fifo-module") return apptest::StarteProgramm(prog_, {"<BERECHNUNG DATEI=\"" + rohr + "\">"}, 15000);
+      apptest::Lauf l = apptest::StarteProgramm(prog_, {"<QERMAND IN=\"" + rohr + "\" OUT=\"" + aus + "/antwort.txt\">"}, 15000);
+      EXPECT_TRUE(std::filesystem::is_fifo(rohr)) << f.name;
+      return l;
+    }
+    if (f.art == "foreign-temp") {
+      // The private temporary folder exists already, and others may write into it.
+      const std::string tmp = aus + "/tmp", privat = tmp + "/qk13384-" + std::to_string(::geteuid());
+      std::filesystem::create_directories(privat);
+      ::chmod(privat.c_str(), 0777);
+      const std::string ein = aus + "/anfrage.txt";
+      std::filesystem::copy_file(std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", ein);
+      WriteAll(prog_ + "/qk13384.INI", apptest::SettingsText());
+      return apptest::StarteProgramm(prog_, {"<QERMAND IN=\"" + ein + "\" OUT=\"" + aus + "/antwort.txt\">"}, 30000,
+                                     {"TMPDIR=" + tmp});
+    }
     if (f.art.rfind("print-", 0) == 0) {
       apptest::KopiereBeispiel(prog_);
       Beobachte(prog_ + "/Beispiel.JX1");
@@ -78,8 +98,9 @@ class FehlerhafteEingabe : public apptest::ProgramFolderTest {
       if (f.art == "print-onto-document") ziel = prog_ + "/Beispiel.JX1";
       if (f.art == "print-into-program-folder") ziel = prog_ + "/bericht.pdf";
       if (f.art == "print-unknown-format") format = "XYZ";
+      if (f.art == "print-onto-fifo") ::mkfifo(ziel.c_str(), 0600);
       if (!std::filesystem::exists(ziel)) WriteAll(ziel, "alter Bericht");
-      Beobachte(ziel);
+      if (std::filesystem::is_regular_file(ziel)) Beobachte(ziel);
       return apptest::StarteProgramm(prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + ziel + "\" FORMAT=\"" + format + "\">"});
     }
     ADD_FAILURE() << f.name << ": unknown kind " << f.art;
@@ -97,9 +118,12 @@ TEST_F(FehlerhafteEingabe, JederFallWirdSauberAbgewiesen) {
     vorher_.clear();
     std::filesystem::remove_all(folder_.Path() + "/aus");
     const apptest::Lauf l = Fuehre(f);
-    EXPECT_NE(0, l.status) << f.name << "\n" << l.aus << l.fehler;
+    // A status above 0 and below the signal range: the program ended by itself, in time.
+    EXPECT_GT(l.status, 0) << f.name << "\n" << l.aus << l.fehler;
     EXPECT_LT(l.status, 128) << f.name << ": ended by a signal\n" << l.fehler;
-    EXPECT_NE(std::string::npos, (l.aus + l.fehler).find(f.erwartet)) << f.name << "\n" << l.aus << l.fehler;
+    if (f.erwartet != "-") {
+      EXPECT_NE(std::string::npos, (l.aus + l.fehler).find(f.erwartet)) << f.name << "\n" << l.aus << l.fehler;
+    }
     PruefeUnveraendert(f.name);
     PruefeKeineReste(f.name, folder_.Path() + "/aus");
   }

@@ -46,11 +46,9 @@ TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
   std::filesystem::create_directories(prog_ + "/aus");
   WriteAll(ausgabe, "alt");
 
-  // The interactive program's crash-recovery copy, written before this job started.
-  const std::string crash = CZenthorDoc::CrashPfad();
+  // The crash-recovery copy of the interactive program, which still runs beside this job.
+  const std::string crash = plat::PrivateTempFolder() + "/ZntTempCalc." + std::to_string(::getppid()) + ".$$$";
   WriteAll(crash, "kopie");
-  const struct timeval alt[2] = {{std::time(nullptr) - 100, 0}, {std::time(nullptr) - 100, 0}};
-  ::utimes(crash.c_str(), alt);
 
   CZenthorApp app;
   std::string format;

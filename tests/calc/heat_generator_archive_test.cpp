@@ -211,11 +211,11 @@ TEST(WaermeerzeugerArchivAlt, FuelOfOlderVersions) {
   } faelle[] = {
       {60, 9, 5},    // old value 9 → number 5
       {60, 0, 14},   // old value 0 → number 14
-      {60, 12, 0},   // number 16 missing from the list → first fuel
-      {70, 3, 1},    // an index, reduced by 2 above 1 → index 1
-      {70, 1, 1},    // index 1 stays
-      {75, 6, 6},    // from version 75 the fuel number itself
-      {75, 9, 0},    // a number the list lacks → first fuel
+      {60, 12, -16},  // number 16 missing from the list: marked missing, never guessed
+      {70, 3, 1},     // an index, reduced by 2 above 1 → index 1
+      {70, 1, 1},     // index 1 stays
+      {75, 6, 6},     // from version 75 the fuel number itself
+      {75, 9, -9},    // a number the list lacks: marked missing
   };
   for (const Fall& f : faelle) {
     AlterSatz s;
@@ -223,6 +223,11 @@ TEST(WaermeerzeugerArchivAlt, FuelOfOlderVersions) {
     s.brennstoff = f.gespeichert;
     CWaerme w;
     Lies(s, w);
+    if (f.nummer < 0) {
+      EXPECT_EQ(w.m_Brennstoff.m_nWert, -1) << f.version << "/" << f.gespeichert;
+      EXPECT_EQ(w.m_nFehlenderBrennstoff, -f.nummer);
+      continue;
+    }
     const CBrennstoff* b = BrennstoffListe.Get(w.m_Brennstoff.m_nWert);
     ASSERT_NE(b, nullptr) << f.version << "/" << f.gespeichert;
     if (f.version == 70)

@@ -205,12 +205,14 @@ TEST_F(WaermeDb, ExchangeFileImport) {
   EXPECT_EQ(w.m_nBelegung, 0);  // the module was reset first
   EXPECT_EQ(w.m_pAufBau, &aufbau_);
 
-  // A name that only begins with "Holz" is no known fuel: number 0, which the list lacks, so the
-  // first fuel; the lookup then fails with its message.
+  // A name that only begins with "Holz" is no known fuel: the heat generator is left incomplete
+  // with the name, never calculated with a guessed fuel.
   w.ImportAustausch(datei("[Feuerstätte-1]\nHersteller=Therma\nTyp=GK 24\nQN=24\nBrennstoff=Holzpellets\n"),
                     tabelle_.get());
-  EXPECT_EQ(w.m_Brennstoff.m_nWert, 0);
-  EXPECT_EQ(meldungen_.size(), 0u);  // fuel 0 → index 0 = natural gas, found again
+  EXPECT_EQ(w.m_Brennstoff.m_nWert, -1);
+  EXPECT_EQ(w.m_strFehlenderBrennstoff, "Holzpellets");
+  EXPECT_EQ(w.m_nEingabeStatus, CQUARNBase::EINGABE_FEHLER);
+  meldungen_.clear();
   // A missing file gives empty texts and no output: reported as not found.
   w.ImportAustausch(profil_->Datei("fehlt.ini"), tabelle_.get());
   EXPECT_EQ(meldungen_.size(), 1u);

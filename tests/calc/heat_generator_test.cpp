@@ -388,13 +388,29 @@ TEST(WaermeerzeugerArchiv, RoundTripAndStandardBoilerCleared) {
   EXPECT_EQ(b.m_Hersteller.m_strWert, "Kälte & Wärme");
   EXPECT_NEAR(b.m_MVL.m_dWert, a.m_MVL.m_dWert, 0.0);
 
-  // A fuel number the list lacks gives the first fuel.
+  // A fuel number the list lacks is marked missing and leaves the input incomplete; storing the
+  // record again keeps the number, so a list that knows it finds the fuel again.
+  const int nummer = BrennstoffListe.Get(1)->BRSTNR;
+  const auto volleListe = BrennstoffListe;
   BrennstoffListe.Clear();
   BrennstoffListe.Add(fixture::Erdgas());
+  ASSERT_LT(BrennstoffListe.Find(nummer), 0);
   plat::Archive ein2(aus.Bytes(), "anlage.jx1");
   CWaerme c(&doc.aufbau);
   c.Serialize(ein2);
-  EXPECT_EQ(c.m_Brennstoff.m_nWert, 0);
+  EXPECT_EQ(c.m_Brennstoff.m_nWert, -1);
+  EXPECT_EQ(c.m_nFehlenderBrennstoff, nummer);
+  std::string text;
+  EXPECT_NE(c.fnPlausi(&text, nullptr), 0);
+  EXPECT_NE(text.find(std::to_string(nummer)), std::string::npos) << text;
+  plat::Archive aus2("anlage.jx1");
+  c.Serialize(aus2);
+  BrennstoffListe = volleListe;
+  plat::Archive ein3(aus2.Bytes(), "anlage.jx1");
+  CWaerme e(&doc.aufbau);
+  e.Serialize(ein3);
+  EXPECT_EQ(e.m_Brennstoff.m_nWert, 1);
+  EXPECT_EQ(e.m_nFehlenderBrennstoff, -1);
 
   // A truncated record raises the archive error instead of reading garbage.
   plat::Archive kurz(aus.Bytes().substr(0, aus.Bytes().size() - 9), "anlage.jx1");

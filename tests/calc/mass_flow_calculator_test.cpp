@@ -79,19 +79,33 @@ TEST(MassFlow, UpperLimitTemperatureUsesTheLastRow) {
   EXPECT_EQ(c.GetTabellenFehler(), 0);
   EXPECT_DOUBLE_EQ(c.m_EnthalpieDampf.m_dWert, 2730.0);
   EXPECT_NEAR(c.m_Dampfdruck.m_dWert, 97.7, 1e-9);
+  // Both ends of the input range are rows of the table, on either side.
+  for (double t : {60.0, 310.0}) {
+    c.m_Speisewassertemp.m_dWert = t;
+    c.m_Dampftemperatur.m_dWert = t;
+    c.Berechne();
+    EXPECT_EQ(c.GetTabellenFehler(), 0) << t;
+    EXPECT_EQ(c.fnPlausi(nullptr, nullptr), 0) << t;
+  }
+  EXPECT_DOUBLE_EQ(c.m_EnthalpieWasser.m_dWert, 1402.4);
 }
 
-TEST(MassFlow, TemperatureOutsideTheTableIsReportedAndLeavesNoStaleResults) {
+TEST(MassFlow, TemperatureOutsideTheTableKeepsTheValuesAndIsReported) {
   CCalcMassenstrom c = Kessel();
   c.Berechne();
   ASSERT_GT(c.m_Brennstoffmenge.m_dWert, 0.0);
+  const double hD = c.m_EnthalpieDampf.m_dWert, pD = c.m_Dampfdruck.m_dWert, b = c.m_Brennstoffmenge.m_dWert;
+  const double qN = c.m_Nennleistung.m_dWert, qF = c.m_Feuerungsleistung.m_dWert;
   c.m_Dampftemperatur.m_dWert = 50;
   c.Berechne();
   EXPECT_EQ(c.GetTabellenFehler(), CCalcMassenstrom::FEHLER_DAMPF);
-  EXPECT_EQ(c.m_EnthalpieDampf.m_dWert, 0.0);
-  EXPECT_EQ(c.m_Brennstoffmenge.m_dWert, 0.0);
-  EXPECT_EQ(c.m_Nennleistung.m_dWert, 0.0);
-  EXPECT_EQ(c.m_NormVolumenstrom.m_dWert, 0.0);
+  // The steam side keeps its values; B, Q_N and Q_F are computed from the values held.
+  EXPECT_EQ(c.m_EnthalpieDampf.m_dWert, hD);
+  EXPECT_EQ(c.m_Dampfdruck.m_dWert, pD);
+  EXPECT_DOUBLE_EQ(c.m_Brennstoffmenge.m_dWert, b);
+  EXPECT_DOUBLE_EQ(c.m_Nennleistung.m_dWert, qN);
+  EXPECT_DOUBLE_EQ(c.m_Feuerungsleistung.m_dWert, qF);
+  EXPECT_GT(c.m_NormVolumenstrom.m_dWert, 0.0);
   EXPECT_DOUBLE_EQ(c.m_EnthalpieWasser.m_dWert, 419.1);  // the other side is still looked up
   std::string text;
   CFehlerListe fehler;

@@ -13,6 +13,7 @@
 #include "calc/heat_exchanger.h"
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
+#include "tests/calc/fuel_fixture.h"
 
 namespace document_fixture {
 
@@ -35,11 +36,14 @@ class DokumentTest : public ::testing::Test {
     plat::SetProgramFolder(dir_.string());
     SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     alterHook_ = CZenthorDoc::SetNeuberechnungNachLaden({});
+    // A heat generator's fuel is stored by its number: the list must know the fuels.
+    fixture::LadeBrennstoffe();
   }
   void TearDown() override {
     CZenthorDoc::SetNeuberechnungNachLaden(alterHook_);
     CZenthorDoc::SetAktivesDokument(nullptr);
     CZenthorDoc::SetKommandozeilenDruck(false);
+    BrennstoffListe.Clear();
     plat::SetPrivateTempFolder({});
     plat::SetProgramFolder({});
     fs::remove_all(dir_);

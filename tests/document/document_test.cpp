@@ -340,7 +340,7 @@ TEST_F(DocumentTest, CrashCopyIsOfferedValidatedAndRemovedWhenDamaged) {
   CZenthorDoc d;
   d.m_Bemerkung.m_strWert = "gerettet";
   d.SchreibeCrashKopie();
-  EXPECT_EQ(CZenthorDoc::CrashPfad(), Pfad("ZntTempCalc.$$$"));
+  EXPECT_EQ(CZenthorDoc::CrashPfad(), Pfad("ZntTempCalc." + std::to_string(::getpid()) + ".$$$"));
   CZenthorDoc e(CZenthorDoc::Art::Kopie);
   std::string fehler;
   ASSERT_TRUE(e.LadeCrashKopie(&fehler)) << fehler;

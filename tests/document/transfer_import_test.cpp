@@ -113,12 +113,15 @@ TEST_F(TransferImportTest, StageTwoFuelBySulphurContent) {
   }
 }
 
-// A fuel number the list does not hold becomes the list's first fuel, not the raw number.
-TEST_F(TransferImportTest, FuelMissingFromTheListBecomesTheFirstFuel) {
+// A fuel number the list does not hold leaves the stage incomplete with a message naming it; it
+// is never calculated with the list's first fuel.
+TEST_F(TransferImportTest, FuelMissingFromTheListLeavesTheStageIncomplete) {
   imp.ParseText(Zeile("BRST1_TYPNR", "2"));  // town gas (number 2) is not in the general list
   ASSERT_LT(CTabBrst::FindBrennstoff(2), 0);
-  imp.UebernehmeStufe1(&aufbau);
-  EXPECT_EQ(imp.m_Brennstoff.m_nWert, 0);
+  const std::string meldung = imp.UebernehmeStufe1(&aufbau);
+  EXPECT_EQ(imp.m_Brennstoff.m_nWert, -1);
+  EXPECT_EQ(imp.m_nEingabeStatus, 2);
+  EXPECT_NE(meldung.find("Brennstoff 2 "), std::string::npos) << meldung;
 }
 
 }  // namespace

@@ -8,108 +8,18 @@
 #include <sstream>
 
 #include "platform/text/text.h"
+#include "python_dbf_support.h"
 #include "tab_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qktest::CompareWithSources;
+using qktest::PythonDbf;
+using qktest::RunCommand;
 using qktest::SampleDir;
 using qktest::SampleSchema;
 using qktest::TabTest;
-
-std::string RunCommand(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (!p) {
-    status = -1;
-    return out;
-  }
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  status = ::pclose(p);
-  return out;
-}
-
-std::string FromHex(const std::string& hex) {
-  std::string out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  return out;
-}
-
-bool PythonDbf() {
-  int status = 0;
-  RunCommand("/usr/bin/python3 -c 'import dbf' 2>/dev/null", status);
-  return status == 0;
-}
-
-// Reads every table below `folder` with python3-dbf and compares each record with the CSV source.
-void CompareWithSources(const std::string& folder) {
-  int status = 0;
-  const std::string script = std::string(QK_TEST_DATA) + "/tables/read_tables.py";
-  const std::string out = RunCommand("/usr/bin/python3 '" + script + "' '" + folder + "' 2>&1", status);
-  ASSERT_EQ(status, 0) << out;
-
-  std::map<std::string, std::vector<std::vector<std::string>>> tables;  // name -> records of raw values
-  std::istringstream in(out);
-  std::string line, current;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '#') {
-      current = line.substr(1, line.find(' ') - 1);
-      tables[current];
-      continue;
-    }
-    std::vector<std::string> values;
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t tab = line.find('\t', start);
-      values.push_back(FromHex(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-    tables[current].push_back(values);
-  }
-
-  for (const auto& t : SampleSchema()) {
-    SCOPED_TRACE(t.name);
-    ASSERT_TRUE(tables.count(t.name)) << "not read";
-    const mkdata::CsvTable csv = mkdata::ReadCsv(SampleDir() + "/" + t.name + ".csv");
-    const auto& records = tables[t.name];
-    ASSERT_EQ(records.size(), csv.rows.size());
-    for (std::size_t r = 0; r < records.size(); ++r) {
-      ASSERT_EQ(records[r].size(), t.fields.size());
-      for (std::size_t f = 0; f < t.fields.size(); ++f) {
-        const std::string& cell = csv.rows[r][f];
-        const std::string& got = records[r][f];
-        const std::string where = csv.path + ":" + std::to_string(csv.lines[r]) + " " + t.fields[f].name;
-        switch (t.fields[f].type) {
-          case 'N': {
-            if (cell.empty()) {
-              EXPECT_EQ(got, "") << where;
-              break;
-            }
-            double want = 0, have = 0;
-            ASSERT_TRUE(plat::ParseDouble(cell, want)) << where;
-            ASSERT_TRUE(plat::ParseDouble(got, have)) << where << " read as '" << got << "'";
-            EXPECT_NEAR(have, want, 1e-9 * std::max(1.0, std::fabs(want))) << where;
-            break;
-          }
-          case 'L': EXPECT_EQ(got, plat::ToUpper(cell)) << where; break;
-          case 'M':
-            if (cell.rfind("@file:", 0) == 0) {
-              std::ifstream file(SampleDir() + "/" + cell.substr(6), std::ios::binary);
-              const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-              EXPECT_EQ(got, bytes) << where;
-            } else {
-              EXPECT_EQ(got, plat::Utf8ToCp1252(mkdata::Unescape(cell, csv.path, csv.lines[r]))) << where;
-            }
-            break;
-          default: EXPECT_EQ(got, plat::Utf8ToCp1252(plat::TrimRight(cell))) << where;
-        }
-      }
-    }
-  }
-}
 
 using SampleDataTest = TabTest;
 
@@ -118,7 +28,7 @@ using SampleDataTest = TabTest;
 TEST_F(SampleDataTest, AnotherDbaseReaderSeesTheSourcesValues) {
   if (!PythonDbf()) GTEST_SKIP() << "python3-dbf is not installed";
   AllSamples();
-  CompareWithSources((dir_ / "daten").string());
+  CompareWithSources((dir_ / "daten").string(), SampleSchema(), SampleDir());
 }
 
 // The tables the build laid out in the program folder.
@@ -127,7 +37,7 @@ TEST_F(SampleDataTest, ProgramFolderTablesAreReadable) {
   const fs::path prog = fs::path(QK_BINARY_DIR) / "prog";
   if (!fs::exists(prog / "daten" / "BAUART.DBF"))
     GTEST_SKIP() << "the program folder has no sample tables yet (target sample_tables)";
-  CompareWithSources((prog / "daten").string());
+  CompareWithSources((prog / "daten").string(), SampleSchema(), SampleDir());
   EXPECT_TRUE(fs::exists(prog / "qk13384.INI"));
   EXPECT_TRUE(fs::exists(prog / "INNENTAB.INI"));
 }

@@ -19,6 +19,7 @@ using ArticleDbOpen = ArticleDbTest;
 TEST_F(ArticleDbOpen, FirstStartCreatesAllElevenTablesWithTheirTags) {
   const CDaBaOpenResult result = OpenDaBa();
   EXPECT_TRUE(result.AlleOffen());
+  EXPECT_EQ(result.Meldung(), "");
   CVELKDatenbank velk;
   velk.SetOrdner(folder_);
   std::vector<std::string> reported;
@@ -83,6 +84,7 @@ TEST_F(ArticleDbOpen, TableHeldByAnotherProgramIsReportedAndTheRestServes) {
   EXPECT_FALSE(result.offen[5]);
   EXPECT_TRUE(result.offen[1]);
   EXPECT_FALSE(dbMessages_.empty());
+  EXPECT_NE(result.Meldung().find("ARTIKEL"), std::string::npos);
   // The held file is untouched and the closed table answers "not found" / failure.
   CZVArtikel art;
   EXPECT_FALSE(daba_.LoadArtikel("A-1", art));
@@ -99,18 +101,36 @@ TEST_F(ArticleDbOpen, TableHeldByAnotherProgramIsReportedAndTheRestServes) {
 TEST_F(ArticleDbOpen, AddressTableHeldByAnotherProgramIsReportedNotFatal) {
   CVELKDatenbank velk;
   velk.SetOrdner(folder_);
-  velk.SetMessageHook([](int, const std::string&) {});
+  std::vector<std::string> shown;
+  velk.SetMessageHook([&shown](int, const std::string& m) { shown.push_back(m); });
   ASSERT_TRUE(velk.OpenDatabase().AlleOffen());
   velk.OpenAdresse(false);
   db::Context other;
   other.accessMode = db::AccessMode::kExclusive;
   auto held = db::Table::Open(other, folder_ + "/ADRESSE");
   ASSERT_TRUE(held);
+  shown.clear();
   const CVelkDbOpenResult result = velk.OpenDatabase();
   EXPECT_EQ(result.fehlend, std::vector<std::string>{"ADRESSE"});
+  ASSERT_EQ(shown.size(), 1u);  // one message, naming the table
+  EXPECT_NE(shown[0].find("ADRESSE"), std::string::npos);
+  EXPECT_NE(velk.errorText.find("ADRESSE"), std::string::npos);
   EXPECT_TRUE(velk.m_bNichtVerfuegbar);
   EXPECT_TRUE(velk.m_pPlzOrt->IsOpen());
   EXPECT_EQ(velk.m_pPlzOrt->LookupPlz("12345", "Irgendwo"), CVelkTabPlzOrt::kNichtGefunden);
+}
+
+TEST_F(ArticleDbOpen, SpecialArticlesOfAnOlderLayoutAreUpgradedAtOpen) {
+  std::vector<db::FieldDef> old = CSONDERART::Layout().fields;
+  old.pop_back();  // no GEWICHT yet
+  old[0].length = 12;
+  MakeTable(folder_ + "/SONDERAR", old, {{"SN-1", "76", "KOPF", "200", "", "", "Kopfabdeckung"}});
+  ASSERT_TRUE(OpenDaBa().AlleOffen());
+  ASSERT_TRUE(daba_.m_pSonderart->m_GEWICHT.IsBound());
+  EXPECT_EQ(daba_.m_pSonderart->Data()->Fields()[0].length, 15);
+  ASSERT_EQ(daba_.m_pSonderart->SeekArtNr("SN-1"), 0);
+  EXPECT_EQ(Str4ToCString(daba_.m_pSonderart->m_ARTBEZ1), "Kopfabdeckung");
+  EXPECT_EQ(daba_.m_pSonderart->m_SYSNR.Int(), 76);
 }
 
 // --- the folder setting ----------------------------------------------------------------------

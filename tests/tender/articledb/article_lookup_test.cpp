@@ -1,5 +1,6 @@
 // Keyed lookups of the article database: articles by number and match code, dimensions by label,
 // systems, tender texts and the assignment of articles to systems.
+#include <algorithm>
 #include <tuple>
 
 #include "articledb_test_support.h"
@@ -231,6 +232,34 @@ TEST_F(ArticleLookup, SectionSearchOfOneSystemAndDiameter) {
     found.push_back(Str4ToCString(daba_.m_pArtikel->m_ARTBEZ1));
   EXPECT_EQ(found, std::vector<std::string>{"Rohr 1000"});
   EXPECT_NE(daba_.m_pSysArti->RunQuery("(SYSARTI->SYSNR=", ""), 0);  // a broken query finds nothing
+}
+
+TEST_F(ArticleLookup, ArticleQueriesReachTheAssignmentAndTheSystem) {
+  const std::tuple<const char*, std::vector<std::string>> cases[] = {
+      {"(SYSARTI->SYSNR=80)", {"12345", "123456"}},  // an article's first assignment counts
+      {"(SYSARTI->SYSNR=76)", {}},
+      {"(SYSARTI->SYSNR=80) .AND. (SYSARTI->DURCHM=113)", {"123456"}},
+      {"ARTNR>='12345' .and. ARTNR<='123456'", {"12345", "123456"}},
+      {"SYSTEMS->BEZEICH='Dolvex'", {}},  // the articles carry no SYSNR of their own here
+      {"MASZE->ZUORDNR=9", {"123456"}},
+  };
+  for (const auto& [query, numbers] : cases) {
+    std::vector<std::string> got;
+    for (int rc = daba_.m_pArtikel->RunQuery(query, "ARTIKEL->ARTBEZ1+ARTIKEL->MATCH+ARTIKEL->ARTNR"); rc == 0;
+         rc = daba_.m_pArtikel->SkipRelation(1))
+      got.push_back(Str4ToCString(daba_.m_pArtikel->m_ARTNR));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, numbers) << query;
+  }
+}
+
+TEST_F(ArticleLookup, QuickSelectionListsEverySystemRecord) {
+  std::vector<CVelkSystems> systeme;
+  daba_.LoadVelkSystems(systeme);
+  ASSERT_EQ(systeme.size(), 6u);
+  EXPECT_EQ(systeme[0].m_Nummer, 76);
+  EXPECT_EQ(systeme[0].m_Text1, "Norwald Dolvex");
+  EXPECT_EQ(systeme[5].m_Nummer, 804);
 }
 
 }  // namespace

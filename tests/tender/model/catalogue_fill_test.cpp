@@ -114,6 +114,24 @@ TEST_F(CatalogueFill, FromTheArticleTableInEitherCurrency) {
   EXPECT_DOUBLE_EQ(b.Laenge.m_dWert, 0.0);
 }
 
+TEST_F(CatalogueFill, MeasuringBendOfSystem60SortsAfterTheBoilerConnection) {
+  CDaBa& db = app_->Datenbank();
+  Artikel("10081187", "Messrevisionsbogen 87°", 41.0, 1, "0100", "");
+  Artikel("10081087", "Revisionsbogen 87°", 38.0, 1, "0101", "");
+  struct Fall {
+    const char* artNr;
+    int sysNr;
+    const char* sort;
+  };
+  for (Fall f : {Fall{"10081187", 60, "000053"}, Fall{"10081187", 80, ""}, Fall{"10081087", 60, ""}}) {
+    SCOPED_TRACE(f.artNr);
+    ASSERT_EQ(db.m_pArtikel->SeekArtNr(f.artNr), 0);
+    CVelkArtikel a;
+    a.FillFromArtikel(f.sysNr, false);
+    EXPECT_EQ(a.Sort.m_strWert, f.sort);  // otherwise the article's own (empty) sort key
+  }
+}
+
 TEST_F(CatalogueFill, FromTheSpecialArticleTable) {
   CDaBa& db = app_->Datenbank();
   ASSERT_EQ(db.m_pSonderart->SeekArtNr("SO-1"), 0);
@@ -146,6 +164,7 @@ TEST_F(CatalogueFill, SectionSearch) {
   EXPECT_EQ(s.Artikel[1]->ArtNr.m_strWert, kRohr);
   EXPECT_DOUBLE_EQ(s.Artikel[1]->Laenge.m_dWert, 0.933);
   EXPECT_EQ(s.Artikel[1]->SysText.m_strWert, "Abgassystem");
+  EXPECT_EQ(s.Artikel[1]->SysText.m_nID, 1154);  // the line's own column
   EXPECT_EQ(s.Artikel[2]->ArtNr.m_strWert, kNurZusatz);
 
   CVelkAbschnitt andere;

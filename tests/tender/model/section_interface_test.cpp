@@ -170,7 +170,7 @@ TEST_F(SectionInterface, ProjectDataAndThePathOfTheDocument) {
     EXPECT_EQ(doc_->GetPathName(), datPfad + "/" + f.datei);
     EXPECT_EQ(std::filesystem::path(doc_->GetPathName()).parent_path().string(), datPfad);
   }
-  const CProjekt& p = doc_->Projekt;
+  const velk::CProjekt& p = doc_->Projekt;
   EXPECT_EQ(p.Bearbeiter.m_strWert, "Bearb");
   EXPECT_EQ(p.EPlz.m_strWert, "12345");
   EXPECT_EQ(p.EAnsprech.m_strWert, "Kontakt");

@@ -421,7 +421,7 @@ TEST_F(TenderRecords, ProjectAtEveryVersionGate) {
       Wert(ar, "EAnrede");
     }
     plat::Archive ein(ar.Bytes(), "projekt");
-    CProjekt p;
+    velk::CProjekt p;
     p.Serialize(ein, v);
     EXPECT_TRUE(ein.AtEnd());
     EXPECT_EQ(p.EName3.m_strWert, v > 68 ? "Name3" : "");
@@ -448,7 +448,7 @@ TEST_F(TenderRecords, ProjectAtEveryVersionGate) {
 }
 
 TEST_F(TenderRecords, ProjectRoundTripCopyAndReset) {
-  CProjekt p;
+  velk::CProjekt p;
   int i = 0;
   for (CWString* w : {&p.ProjektNr, &p.Bearbeiter, &p.Datum, &p.Datum2, &p.EName1, &p.EName2, &p.EName3, &p.EStrasse,
                       &p.EOrt, &p.ETel, &p.EFax, &p.EHandy, &p.EEmail, &p.EUrl, &p.EAnrede, &p.EAnsprech, &p.EKdNr,
@@ -460,7 +460,7 @@ TEST_F(TenderRecords, ProjectRoundTripCopyAndReset) {
   plat::Archive aus;
   p.Serialize(aus);
   plat::Archive ein(aus.Bytes(), "projekt");
-  CProjekt q;
+  velk::CProjekt q;
   q.Serialize(ein, velk::kFormatVersion);
   EXPECT_TRUE(ein.AtEnd());
   plat::Archive nochmal;
@@ -470,7 +470,7 @@ TEST_F(TenderRecords, ProjectRoundTripCopyAndReset) {
   EXPECT_EQ(q.GeoHoehe1, 321.0);
 
   // The dialog's copy comes back without the members the dialog does not show.
-  CProjekt dialog;
+  velk::CProjekt dialog;
   dialog.CopyFrom(q);
   dialog.STel.m_strWert = "vom Dialog";
   dialog.TextB.m_strWert = "vom Dialog";

@@ -3,6 +3,8 @@
 // document.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <string>
 
 #include "foundation/units.h"
@@ -28,6 +30,22 @@ TEST_F(VelkCoreSharing, OneCopyOfEveryGlobal) {
   EXPECT_EQ(ProbeDokument(), static_cast<void*>(doc_.get()));
   const std::string pfad = app_->ChangeINI();
   EXPECT_EQ(std::string(ProbeProfileFile()), pfad);
+}
+
+// The module whose memory holds `p`.
+std::string Modul(const void* p) {
+  Dl_info info{};
+  if (!dladdr(p, &info) || !info.dli_fname) return {};
+  const std::string name = info.dli_fname;
+  return name.substr(name.find_last_of('/') + 1);
+}
+
+// Pointer equality alone would not notice a second copy (the loader binds every caller to the
+// first definition it finds); the table has to live in the core library itself.
+TEST_F(VelkCoreSharing, TheGlobalsLiveInTheCoreLibrary) {
+  EXPECT_EQ(Modul(&EinheitListe()), "libvelkcore.so");
+  EXPECT_EQ(Modul(ProbeEinheitListe()), "libvelkcore.so");
+  EXPECT_EQ(Modul(reinterpret_cast<const void*>(&CVELKApp::Get)), "libvelkcore.so");
 }
 
 TEST_F(VelkCoreSharing, TheLibrarySeesTheApplicationGoAway) {

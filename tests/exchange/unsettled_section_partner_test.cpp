@@ -1,0 +1,47 @@
+// Partner mode: an installation whose chimney section does not settle is answered with the
+// no-solution warning, never with results.
+#include <gtest/gtest.h>
+
+#include "exchange/batch_run.h"
+#include "tests/document/run_test_support.h"
+#include "tests/exchange/exchange_test_support.h"
+
+namespace {
+
+class PartnerUnruhig : public exch14::Umgebung {
+ protected:
+  void SetUp() override {
+    Umgebung::SetUp();
+    AustauschModus().partner = 1;
+    AustauschModus().partnerEin = Pfad("anfrage.txt");
+    AustauschModus().partnerAus = Pfad("antwort.txt");
+    ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+  }
+  void TearDown() override {
+    BrennstoffListe.Clear();
+    Umgebung::TearDown();
+  }
+  runs13::MeldungsScope meldungen_;
+};
+
+TEST_F(PartnerUnruhig, SectionThatDoesNotSettleGivesTheNoSolutionWarning) {
+  // The same installation is calculated when its loop may take its passes.
+  auto ruhig = runs13::BaueEinfach(runs13::OelStahl());
+  ruhig->OnBerechnung();
+  ASSERT_EQ(ruhig->m_bBerechnet, 1);
+  CZenthorDoc::SetAktivesDokument(nullptr);
+
+  exch14::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t8\r\n");
+  auto doc = runs13::BaueEinfach(runs13::OelStahl());
+  doc->m_arrSchorn[0]->m_nMaxDurchlaeufe = 1;
+  doc->OnBerechnung();
+  EXPECT_EQ(doc->m_bBerechnet, 0);
+  HandOverVelk(*doc);
+  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerAus),
+            "*\tWARNING\tEs wurde keine rechnerische L\xF6sung gefunden.\r\ni\tlieferbar\t0");
+  // The request is left as it was: no result lines are appended.
+  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerEin), "P\tdHw\t8\r\n");
+  CZenthorDoc::SetAktivesDokument(nullptr);
+}
+
+}  // namespace
