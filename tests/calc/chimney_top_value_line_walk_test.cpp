@@ -13,7 +13,7 @@
 
 namespace {
 
-using top11::Zustand;
+using chimney_top_support::Zustand;
 
 struct Zeile {
   std::string label, wert, einheit;
@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& os, const Zeile& z) {
 }
 
 struct Wertezeilen : ::testing::Test {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   void SetUp() override {
     kopf.m_pAufBau = &doc.aufbau;

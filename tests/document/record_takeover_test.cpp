@@ -11,7 +11,7 @@
 
 namespace {
 
-using doc12::DokumentTest;
+using document_fixture::DokumentTest;
 
 class Uebernahme : public DokumentTest {};
 

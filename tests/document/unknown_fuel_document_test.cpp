@@ -15,19 +15,19 @@ class UnbekannterBrennstoffDokument : public ::testing::Test {
   }
   // The sample fuels without the one of number `ohne`.
   static void LadeOhne(int ohne) {
-    ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+    ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
     CBrennstoffListe rest;
     for (int i = 0; i < BrennstoffListe.Anzahl(); ++i)
       if (BrennstoffListe.Get(i)->BRSTNR != ohne) rest.Add(*BrennstoffListe.Get(i));
     BrennstoffListe = rest;
   }
-  runs13::MeldungsScope meldungen;
+  run_support::MeldungsScope meldungen;
 };
 
 TEST_F(UnbekannterBrennstoffDokument, OpensIncompleteAndIsNotCalculatedWithAnotherFuel) {
-  ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
-  const runs13::Einfach e = runs13::OelStahl();
-  auto quelle = runs13::BaueEinfach(e);
+  ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
+  const run_support::Einfach e = run_support::OelStahl();
+  auto quelle = run_support::BaueEinfach(e);
   const int nummer = BrennstoffListe.Get(quelle->m_arrWaerme[0]->m_Brennstoff.m_nWert)->BRSTNR;
   ASSERT_EQ(nummer, e.brennstoffNr);
   const std::string bytes = quelle->SpeichereBytes();
@@ -54,7 +54,7 @@ TEST_F(UnbekannterBrennstoffDokument, OpensIncompleteAndIsNotCalculatedWithAnoth
   const std::string wieder = doc->SpeichereBytes();
   CZenthorDoc::SetAktivesDokument(nullptr);
   doc.reset();
-  ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+  ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
   auto voll = std::make_unique<CZenthorDoc>();
   CZenthorDoc::SetAktivesDokument(voll.get());
   voll->LadeBytes(wieder, "oel.jx1");

@@ -10,12 +10,12 @@ namespace {
 
 class UnruhigerAbschnittTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(runs13::LadeBeispielBrennstoffe()); }
+  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override {
     CZenthorDoc::SetAktivesDokument(nullptr);
     BrennstoffListe.Clear();
   }
-  runs13::MeldungsScope meldungen;
+  run_support::MeldungsScope meldungen;
 };
 
 TEST_F(UnruhigerAbschnittTest, SingleOccupancyEndsWithoutSolution) {
@@ -28,7 +28,7 @@ TEST_F(UnruhigerAbschnittTest, SingleOccupancyEndsWithoutSolution) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     meldungen.texte.clear();
-    auto doc = runs13::BaueEinfach(runs13::OelStahl());
+    auto doc = run_support::BaueEinfach(run_support::OelStahl());
     CRohr& r = f.schorn ? static_cast<CRohr&>(*doc->m_arrSchorn[0]) : static_cast<CRohr&>(*doc->m_arrVerb[0]);
     r.m_nMaxDurchlaeufe = f.passes;
     doc->OnBerechnung();
@@ -47,14 +47,14 @@ TEST_F(UnruhigerAbschnittTest, SingleOccupancyEndsWithoutSolution) {
 }
 
 TEST_F(UnruhigerAbschnittTest, MultipleOccupancyStatesWithoutSolutionNeverPass) {
-  auto doc = runs13::BaueMehrfach(3);
+  auto doc = run_support::BaueMehrfach(3);
   doc->OnBerechnung();
   ASSERT_EQ(doc->m_bBerechnet, 1);
   ASSERT_TRUE(doc->AbschnitteEingeschwungen(-1));
   const CErgebnis_MF davor = *doc->m_SKopf.m_pErgebnisMF;
   ASSERT_EQ(davor.IstErfuelltNach(0), 1);
 
-  auto unruhig = runs13::BaueMehrfach(3);
+  auto unruhig = run_support::BaueMehrfach(3);
   for (int i = 0; i < unruhig->m_arrSchorn.GetSize(); ++i) unruhig->m_arrSchorn[i]->m_nMaxDurchlaeufe = 1;
   unruhig->OnBerechnung();
   EXPECT_FALSE(unruhig->AbschnitteEingeschwungen(-1));

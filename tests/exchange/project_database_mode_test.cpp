@@ -13,17 +13,18 @@
 
 namespace {
 
-class ProjektDatenbankModus : public exch14::Umgebung {
+class ProjektDatenbankModus : public exchange_support::Umgebung {
  protected:
   void SetUp() override {
     Umgebung::SetUp();
-    exch14::SchreibeDatei(Pfad("qk13384.INI"), "[Global]\nDatPfad=" + Pfad("daten") + "\n");
+    exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[Global]\nDatPfad=" + Pfad("daten") + "\n");
     plat::FlushProfileCache();
     AustauschModus().datenPfad = Pfad("");
   }
   void ZenthorTxt() {
-    exch14::SchreibeDatei(Pfad("Zenthor.txt"), "[Liegenschaft]\nKd-Nr=K 17\nOrt=79100 Freiburg\n"
-                                               "[Abgasanlage]\nBetriebsart=Überdruck\n");
+    exchange_support::SchreibeDatei(Pfad("Zenthor.txt"),
+                                    "[Liegenschaft]\nKd-Nr=K 17\nOrt=79100 Freiburg\n"
+                                    "[Abgasanlage]\nBetriebsart=Überdruck\n");
   }
 };
 
@@ -34,7 +35,7 @@ TEST_F(ProjektDatenbankModus, ExchangeFileIsImportedWithAndWithoutTheLibraryAndN
     BeendeAustauschModi();
     plat::SetProgramFolder(mitBibliothek ? std::string(QK_TESTLIB_DIR) : Pfad(""));
     ZenthorTxt();
-    auto doc = exch14::NeuesDokument();
+    auto doc = exchange_support::NeuesDokument();
     std::string fehler;
     ASSERT_EQ(FuehreProjektDatenbankImportAus(*doc, &fehler), ProjektImport::Austauschdatei)
         << mitBibliothek << ": " << fehler;
@@ -51,7 +52,7 @@ TEST_F(ProjektDatenbankModus, ExchangeFileIsImportedWithAndWithoutTheLibraryAndN
 
 TEST_F(ProjektDatenbankModus, ImportOfTheExchangeFileAloneNamesTheDocument) {
   ZenthorTxt();
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   std::string pfad;
   ImportiereAustauschdatei(*doc, Pfad(""), pfad);
   EXPECT_FALSE(pfad.empty());

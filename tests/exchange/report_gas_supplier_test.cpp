@@ -30,7 +30,7 @@ class Variablen : public CDruckKontext {
 };
 
 // The sample place table of the build in a data folder of the test's own, with a logo folder.
-class Gaslieferant : public exch14::Umgebung {
+class Gaslieferant : public exchange_support::Umgebung {
  protected:
   void SetUp() override {
     Umgebung::SetUp();
@@ -61,9 +61,9 @@ TEST_F(Gaslieferant, NameAndLogoOfTheSitesPlace) {
   tabelle_->GetByKey(1, jpg, name);
   ASSERT_FALSE(name.empty());
   ASSERT_FALSE(jpg.empty());
-  exch14::SchreibeDatei(daten_ + "/jpg/" + jpg, "logo");  // found whatever the letter case
+  exchange_support::SchreibeDatei(daten_ + "/jpg/" + jpg, "logo");  // found whatever the letter case
 
-  auto doc = exch14::NeuesDokument();
+  auto doc = exchange_support::NeuesDokument();
   doc->m_nBildNr = 1;
   const CGasLieferant g = GasLieferant(*doc);
   EXPECT_EQ(g.name, plat::TrimRight(name));

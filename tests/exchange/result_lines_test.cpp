@@ -13,13 +13,13 @@
 namespace {
 
 TEST(Ergebniszeilen, ChimneyTopWithMissingBlocksGivesThePrintedLinesOnly) {
-  top11::Dokument doc;
+  chimney_top_support::Dokument doc;
   CSKopf kopf;
   kopf.m_pAufBau = &doc.aufbau;
   SetBerechnet(1);
   const double wind = kopf.m_Muendung.GetWinddruck();
-  const CAbgasZustand voll = top11::Zustand(20.0 + wind, 10.0, 120.0);
-  const CAbgasZustand variante = top11::Zustand(6.0 + wind, 12.0, 110.0);
+  const CAbgasZustand voll = chimney_top_support::Zustand(20.0 + wind, 10.0, 120.0);
+  const CAbgasZustand variante = chimney_top_support::Zustand(6.0 + wind, 12.0, 110.0);
   kopf.WerteAus(&voll, 1, -1, nullptr);      // full load: block 0
   kopf.WerteAus(&variante, 9, 1, nullptr);  // full-load variant: block 2; blocks 1 and 3 are missing
 

@@ -8,39 +8,39 @@
 
 namespace {
 
-class PartnerUnruhig : public exch14::Umgebung {
+class PartnerUnruhig : public exchange_support::Umgebung {
  protected:
   void SetUp() override {
     Umgebung::SetUp();
     AustauschModus().partner = 1;
     AustauschModus().partnerEin = Pfad("anfrage.txt");
     AustauschModus().partnerAus = Pfad("antwort.txt");
-    ASSERT_TRUE(runs13::LadeBeispielBrennstoffe());
+    ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
   }
   void TearDown() override {
     BrennstoffListe.Clear();
     Umgebung::TearDown();
   }
-  runs13::MeldungsScope meldungen_;
+  run_support::MeldungsScope meldungen_;
 };
 
 TEST_F(PartnerUnruhig, SectionThatDoesNotSettleGivesTheNoSolutionWarning) {
   // The same installation is calculated when its loop may take its passes.
-  auto ruhig = runs13::BaueEinfach(runs13::OelStahl());
+  auto ruhig = run_support::BaueEinfach(run_support::OelStahl());
   ruhig->OnBerechnung();
   ASSERT_EQ(ruhig->m_bBerechnet, 1);
   CZenthorDoc::SetAktivesDokument(nullptr);
 
-  exch14::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t8\r\n");
-  auto doc = runs13::BaueEinfach(runs13::OelStahl());
+  exchange_support::SchreibeDatei(AustauschModus().partnerEin, "P\tdHw\t8\r\n");
+  auto doc = run_support::BaueEinfach(run_support::OelStahl());
   doc->m_arrSchorn[0]->m_nMaxDurchlaeufe = 1;
   doc->OnBerechnung();
   EXPECT_EQ(doc->m_bBerechnet, 0);
   HandOverVelk(*doc);
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerAus),
+  EXPECT_EQ(exchange_support::LiesDatei(AustauschModus().partnerAus),
             "*\tWARNING\tEs wurde keine rechnerische L\xF6sung gefunden.\r\ni\tlieferbar\t0");
   // The request is left as it was: no result lines are appended.
-  EXPECT_EQ(exch14::LiesDatei(AustauschModus().partnerEin), "P\tdHw\t8\r\n");
+  EXPECT_EQ(exchange_support::LiesDatei(AustauschModus().partnerEin), "P\tdHw\t8\r\n");
   CZenthorDoc::SetAktivesDokument(nullptr);
 }
 
