@@ -11,31 +11,7 @@
 
 namespace {
 
-struct Spalt {
-  pipetest::TestDokument doc;
-  CWaerme waerme;
-  CSchorn schorn;
-  CAbgasZustand g;
-  Spalt() {
-    pipetest::Heizkessel(waerme, doc.aufbau);
-    pipetest::Konzentrisch(schorn, doc.aufbau, 0.08, 0.125, 6.0);
-    schorn.m_AlphaA.m_dWert = 8.0;
-    g = *waerme.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
-  }
-  CRechnen Start(double t) {
-    CRechnen rec(&doc.aufbau.m_Grunddaten);
-    const CGasBlock& b = g.Gas(1);
-    rec.m_TEintritt.m_dWert = rec.m_TMittel.m_dWert = rec.m_TAustritt.m_dWert = t;
-    rec.m_R.m_dWert = b.m_dR;
-    rec.m_dCO2 = b.m_dCO2;
-    rec.m_dC = b.m_dC;
-    rec.m_dD = b.m_dD;
-    rec.m_dE = b.m_dE;
-    rec.m_dF = b.m_dF;
-    rec.m_Luftzufuhr.m_dWert = 2.0;
-    return rec;
-  }
-};
+using pipetest::Spalt;
 
 TEST(PipeKernelShell, StepKeepsTheEnergyBalanceAndWarmsTheShell) {
   struct Fall {

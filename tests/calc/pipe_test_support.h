@@ -121,4 +121,33 @@ void Konzentrisch(T& rohr, CAufBauE& aufbau, double d, double dShell, double l) 
   rohr.ResetSumme();
 }
 
+// A concentric section of 80 mm in a 125 mm shell, 6 m long, fed by a boiler at full load; Start
+// gives a record at flue-gas temperature t [°C] with the boiler's gas data.
+struct Spalt {
+  TestDokument doc;
+  CWaerme waerme;
+  CSchorn schorn;
+  CAbgasZustand g;
+  Spalt() {
+    Heizkessel(waerme, doc.aufbau);
+    Konzentrisch(schorn, doc.aufbau, 0.08, 0.125, 6.0);
+    schorn.m_AlphaA.m_dWert = 8.0;
+    g = *waerme.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
+  }
+  CRechnen Start(double t) {
+    CRechnen rec(&doc.aufbau.m_Grunddaten);
+    const CGasBlock& b = g.Gas(1);
+    rec.m_TEintritt.m_dWert = rec.m_TMittel.m_dWert = rec.m_TAustritt.m_dWert = t;
+    rec.m_R.m_dWert = b.m_dR;
+    rec.m_dCO2 = b.m_dCO2;
+    rec.m_dC = b.m_dC;
+    rec.m_dD = b.m_dD;
+    rec.m_dE = b.m_dE;
+    rec.m_dF = b.m_dF;
+    rec.m_Luftzufuhr.m_dWert = 2.0;
+    return rec;
+  }
+  CRechnen Start() { return Start(g.Gas(1).m_dT); }
+};
+
 }  // namespace pipetest

@@ -11,15 +11,7 @@
 
 namespace {
 
-class WaermeAustrittTest : public ::testing::TestWithParam<run_support::Einfach (*)()> {
- protected:
-  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
-  run_support::MeldungsScope meldungen;
-};
+using WaermeAustrittTest = run_support::LaufTestMit<::testing::TestWithParam<run_support::Einfach (*)()>>;
 
 TEST_P(WaermeAustrittTest, StateRecordsCarryTheFlueGasAtTheConnector) {
   const run_support::Einfach e = GetParam()();

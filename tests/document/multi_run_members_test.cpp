@@ -11,13 +11,8 @@
 
 namespace {
 
-class MehrfachMitgliederTest : public ::testing::Test {
+class MehrfachMitgliederTest : public run_support::LaufTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
   // Flue-gas mass flow [kg/s] leaving the uppermost chimney section in the all-at-full-load state.
   static double MassenstromOben(CZenthorDoc& doc) {
     const int index = doc.m_SKopf.m_nStufenIndex[0];
@@ -28,7 +23,6 @@ class MehrfachMitgliederTest : public ::testing::Test {
     EXPECT_TRUE(oben->GetZustandsWert(false, index, 4, m));
     return m;
   }
-  run_support::MeldungsScope meldungen;
 };
 
 // Three storeys with a transfer opening: the document adds a section of its own at the bottom of

@@ -8,15 +8,7 @@ namespace {
 
 enum { ALLE_VL, ALLE_TL, EINZELN_VL, EINZELN_TL, MAXU_VL, MAXU_TL };
 
-class MehrfachUrteilTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
-  run_support::MeldungsScope meldungen;
-};
+using MehrfachUrteilTest = run_support::LaufTest;
 
 TEST_F(MehrfachUrteilTest, StagesWithoutDataAreNoPartOfTheVerdict) {
   for (bool maxZug : {false, true}) {

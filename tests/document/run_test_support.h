@@ -47,4 +47,18 @@ class OberflaechenScope {
   CBerechnungsOberflaeche alt_;
 };
 
+// A calculation-run test: the sample fuels are loaded, message boxes are recorded, and the active
+// document and the fuel list are left empty afterwards.
+template <class Basis = ::testing::Test>
+class LaufTestMit : public Basis {
+ protected:
+  void SetUp() override { ASSERT_TRUE(LadeBeispielBrennstoffe()); }
+  void TearDown() override {
+    CZenthorDoc::SetAktivesDokument(nullptr);
+    BrennstoffListe.Clear();
+  }
+  MeldungsScope meldungen;
+};
+using LaufTest = LaufTestMit<>;
+
 }  // namespace run_support

@@ -7,12 +7,8 @@
 
 namespace {
 
-class UnbekannterBrennstoffDokument : public ::testing::Test {
+class UnbekannterBrennstoffDokument : public run_support::LaufTest {
  protected:
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
   // The sample fuels without the one of number `ohne`.
   static void LadeOhne(int ohne) {
     ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
@@ -21,7 +17,6 @@ class UnbekannterBrennstoffDokument : public ::testing::Test {
       if (BrennstoffListe.Get(i)->BRSTNR != ohne) rest.Add(*BrennstoffListe.Get(i));
     BrennstoffListe = rest;
   }
-  run_support::MeldungsScope meldungen;
 };
 
 TEST_F(UnbekannterBrennstoffDokument, OpensIncompleteAndIsNotCalculatedWithAnotherFuel) {

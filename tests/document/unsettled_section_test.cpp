@@ -8,15 +8,7 @@
 
 namespace {
 
-class UnruhigerAbschnittTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    CZenthorDoc::SetAktivesDokument(nullptr);
-    BrennstoffListe.Clear();
-  }
-  run_support::MeldungsScope meldungen;
-};
+using UnruhigerAbschnittTest = run_support::LaufTest;
 
 TEST_F(UnruhigerAbschnittTest, SingleOccupancyEndsWithoutSolution) {
   struct Fall {

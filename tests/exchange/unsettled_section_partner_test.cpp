@@ -5,24 +5,11 @@
 #include "exchange/batch_run.h"
 #include "tests/document/run_test_support.h"
 #include "tests/exchange/exchange_test_support.h"
+#include "tests/exchange/partner_run_test_support.h"
 
 namespace {
 
-class PartnerUnruhig : public exchange_support::Umgebung {
- protected:
-  void SetUp() override {
-    Umgebung::SetUp();
-    AustauschModus().partner = 1;
-    AustauschModus().partnerEin = Pfad("anfrage.txt");
-    AustauschModus().partnerAus = Pfad("antwort.txt");
-    ASSERT_TRUE(run_support::LadeBeispielBrennstoffe());
-  }
-  void TearDown() override {
-    BrennstoffListe.Clear();
-    Umgebung::TearDown();
-  }
-  run_support::MeldungsScope meldungen_;
-};
+using PartnerUnruhig = partnertest::PartnerlaufBerechnet;
 
 TEST_F(PartnerUnruhig, SectionThatDoesNotSettleGivesTheNoSolutionWarning) {
   // The same installation is calculated when its loop may take its passes.
