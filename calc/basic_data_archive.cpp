@@ -49,7 +49,7 @@ void CGrunddaten::Serialize(plat::Archive& ar) {
     m_Se.Serialize(ar);
     m_Sh.Serialize(ar);
     m_R.Serialize(ar);
-    // A spare number the old program kept; written as a fresh value, dropped when read.
+    // A spare number of the record layout; written as a fresh value, dropped when read.
     CWDouble reserve;
     reserve.m_nStatus = CWerte::STATUS_BENUTZER;
     reserve.Serialize(ar);

@@ -26,7 +26,7 @@ class CSchorn : public CRohr {
   int GetModulTyp() const override { return MODUL_SCHORN; }
   int GetStatus() override { return m_nEingabeStatus; }
 
-  // --- module slots ---
+  // --- CModul overrides ---
   std::string GetMasse() override;
   int GetBauteilTyp() override { return (m_nArt == 1 || m_nArt == 2) ? 9 : 1; }
   void FuelleNavigator(NavigatorItem eltern) override;
@@ -35,7 +35,7 @@ class CSchorn : public CRohr {
   void SchreibeXml(std::string& text, int art) override;
   CAbgasZustand* PruefeAlle(const CAbgasZustand* ein, int aufruf) override;
 
-  // --- pipe-section slots ---
+  // --- CRohr overrides ---
   bool IstBefehlErlaubt(int system, int a, int b) override;
   void SetzeRingspalt() override;
   bool IstProduktZulaessig() override { return true; }

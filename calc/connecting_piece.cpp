@@ -112,22 +112,7 @@ int CVerb::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   m_H.m_dMax = m_L.m_dWert;
   m_H.m_dMin = Dokument().IstMehrfach() ? 0.0 : -m_L.m_dWert;
   PruefeWert(m_H, text, fehler, f);
-  switch (m_QForm.m_nWert) {
-    case QFORM_RUND:
-    case QFORM_QUADRAT:
-      PruefeWert(m_Dh, text, fehler, f);
-      break;
-    case QFORM_RECHTECK:
-      PruefeWert(m_a, text, fehler, f);
-      PruefeWert(m_b, text, fehler, f);
-      PruefeSeitenverhaeltnis(*this, text, fehler);
-      break;
-    default:
-      break;
-  }
-  FasseZonenZusammen();
-  PruefeZonen(*this, text, fehler, f);
-  PruefeWert(m_r, text, fehler, f);
+  PruefeInnenquerschnittUndZonen(*this, text, fehler, f);
   PruefeWert(m_Winkel, text, fehler, f);
   std::string unter;
   if (m_Wandaufbau.fnPlausi(&unter, fehler)) f = 1;
@@ -154,14 +139,7 @@ bool CVerb::UebernehmeKopie(const CVerb& kopie) {
   *this = kopie;
   m_nEingabeStatus = 1;
   m_WdwArt.m_nWert = m_WdwSchalter.m_nWert != 0 ? 6 : 5;
-  if (GetArt() != 0) {
-    const auto& s = m_Wandaufbau.m_Schichten;
-    m_s1.m_dWert = s[0].m_Dicke.m_dWert;
-    m_s2.m_dWert = s[1].m_Dicke.m_dWert + s[2].m_Dicke.m_dWert;
-    m_MantelS.m_dWert = s[4].m_Dicke.m_dWert;
-  }
-  BerechneQuerschnitt(m_Dh.m_dWert, m_a.m_dWert, m_b.m_dWert, m_s.m_dWert, m_QForm.m_nWert, m_A.m_dWert, m_U.m_dWert,
-                      m_Dh.m_dWert, m_Ua.m_dWert, m_Dha.m_dWert);
+  UebernehmeWandUndQuerschnitt(*this);
   if (GetArt() != 0) {
     BerechneQuerschnittInnen(m_MantelDh.m_dWert, m_MantelA1.m_dWert, m_MantelB.m_dWert, m_MantelQForm.m_nWert,
                              m_MantelA.m_dWert, m_MantelU.m_dWert, m_MantelDh.m_dWert);

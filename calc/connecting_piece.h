@@ -23,7 +23,7 @@ class CVerb : public CRohr {
   int GetModulTyp() const override { return MODUL_VERB; }
   int GetStatus() override { return m_nEingabeStatus; }
 
-  // --- module slots ---
+  // --- CModul overrides ---
   std::string GetMasse() override;
   int GetBauteilTyp() override { return m_nPosition == 1 ? 6 : 2; }
   double GetVerbQuerschnitt() override { return m_A.m_dWert; }
@@ -31,7 +31,7 @@ class CVerb : public CRohr {
   std::string GetBezeichnung() override;
   void SchreibeXml(std::string& text, int art) override;
 
-  // --- pipe-section slots ---
+  // --- CRohr overrides ---
   bool IstBefehlErlaubt(int system, int a, int b) override;
   void GetZetaFilter(int& code) override { code = m_nSystem != 0 ? 9 : 128; }
   void SetzeRingspalt() override;

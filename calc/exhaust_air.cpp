@@ -108,12 +108,11 @@ void CAbgasAbluft::BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int
   const double vA = m_A.m_dWert > 0.0 ? mA / (m_A.m_dWert * rhoA) : 0.0;
   const double cpA = CpLuft(tL);
   r.m_dCp = cpA;
-  r.m_dT = (cpA * mA * phys::Kelvin(tL) + gas.m_dCp * m * phys::Kelvin(gas.m_dT)) / (cpA * mA + gas.m_dCp * m) -
-           phys::kKelvinOffset;
-  m_H2ONL.m_dWert = 1.1;
-  r.m_dH2O = (gas.m_dH2O * gas.m_dR * m + 1.1 * rL * mA) / (gas.m_dR * m + rL * mA);
-  const double trockenGas = (100.0 - gas.m_dH2O) * gas.m_dR * m;
-  r.m_dCO2 = gas.m_dCO2 * trockenGas / (trockenGas + (100.0 - r.m_dH2O) * rL * mA);
+  const GasLuftMischung mix = MischeAbgasMitLuft(gas, m, mA, cpA, tL, rL);
+  r.m_dT = mix.t;
+  m_H2ONL.m_dWert = phys::kAirWaterVapour;
+  r.m_dH2O = mix.h2o;
+  r.m_dCO2 = mix.co2;
   r.m_dR = rL * (1.0 + FaktorR(g) * r.m_dCO2);
   r.m_dRho = pL / (r.m_dR * phys::Kelvin(r.m_dT));
   const double a = m_dQuerschnitt;

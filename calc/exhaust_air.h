@@ -27,7 +27,7 @@ class CAbgasAbluft : public CNebenLuft {
   void Serialize(plat::Archive& ar) override;
   void BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int variante) override;
 
-  // The print pass's slot: the lines of ErzeugeDruckzeilen into the context.
+  // The print pass: the lines of ErzeugeDruckzeilen into the context.
   void Drucken(CDruckKontext* kontext, int a, int b) override;
   // Print lines of the opening's inputs (shape, dimensions, air, fittings).
   void ErzeugeDruckzeilen(int& zeile, CObjektArray& liste);

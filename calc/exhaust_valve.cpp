@@ -163,11 +163,11 @@ void CAbluftVentil::BerechneDruckverlust(CNebWerte& r, CAbgasZustand& g, double 
   r.m_dPE = sE * zeta * rhoL * v * v / 2.0;
   const double cpL = CpLuft(tL);
   r.m_dCp = cpL;
-  r.m_dT = (cpL * m * phys::Kelvin(tL) + gas.m_dCp * mg * phys::Kelvin(gas.m_dT)) / (cpL * m + gas.m_dCp * mg) -
-           phys::kKelvinOffset;
-  r.m_dH2O = (gas.m_dH2O * gas.m_dR * mg + 1.1 * rL * m) / (rL * m + gas.m_dR * mg);
-  const double trockenGas = gas.m_dR * mg * (100.0 - gas.m_dH2O);
-  r.m_dCO2 = gas.m_dCO2 * trockenGas / (trockenGas + rL * m * (100.0 - r.m_dH2O));
+  const GasLuftMischung mix = MischeAbgasMitLuft(gas, mg, m, cpL, tL, rL);
+  r.m_dT = mix.t;
+  r.m_dH2O = mix.h2o;
+  r.m_dCO2 = mix.co2;
+  // The valve's mixture takes the mass-weighted gas constant of flue gas and air.
   r.m_dR = (gas.m_dR * mg + phys::kGasConstantAir * m) / (m + mg);
   r.m_dRho = pL / (r.m_dR * phys::Kelvin(r.m_dT));
   r.m_dW = flaeche > 0.0 ? (m + mg) / (flaeche * r.m_dRho) : 0.0;

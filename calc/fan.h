@@ -4,7 +4,7 @@
 // whole calculated installation, so the document hands it the operating data after the
 // calculation and the fan works out its operating point (density, volume flow, damper ζ,
 // draught requirement) from them. It derives from the module base only so that the document can
-// keep, store and print it like its other modules; every module slot it does not need is empty.
+// keep, store and print it like its other modules; every module function it does not need does nothing.
 // The product choice (manufacturer, type, fan data) is kept here as the fan page filled it.
 #pragma once
 
@@ -27,7 +27,7 @@ class CSauger : public CModul, public CQUARNBase {
 
   static CSauger* CreateObject() { return new CSauger; }
 
-  // --- module slots ---
+  // --- CModul overrides ---
   const char* GetRuntimeClassName() const override { return "CSauger"; }
   int GetModulTyp() const override { return MODUL_SAUGER; }
   CAbgasZustand* Berechnen(const CAbgasZustand*, std::int16_t, std::int16_t, const CAbgasZustand*, int) override {

@@ -225,28 +225,13 @@ void CWTauscher::BerechneEintrittsUebergang(double flaecheEin) {
   m_Zeta.m_nWarnung = 0;
   switch (m_Zeta.m_VerengungModus.m_nWert) {
     case CZeta::UEBERGANG_PLOETZLICH:
-      m_Zeta.ZetaKontraktion(flaecheEin, m_EintrittFlaeche.m_dWert);
-      m_Zeta.m_VerengungZeta.m_dWert = e.m_Zeta.m_dWert;
-      e.m_Zeta.m_nStatus = m_Zeta.m_VerengungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      e.m_Bezeichnung.m_strWert = Text(135, "Übergang groß -> klein");
-      e.m_bHosenstueck = 0;
-      break;
     case CZeta::UEBERGANG_KONISCH:
-      m_Zeta.ZetaKonisch(m_Zeta.m_VerengungWinkel.m_dWert, flaecheEin, m_EintrittFlaeche.m_dWert);
-      e.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      e.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
-      e.m_Winkel.m_dWert = m_Zeta.m_VerengungWinkel.m_dWert;
-      e.m_bHosenstueck = 1;
-      m_Zeta.m_VerengungZeta.m_dWert = e.m_Zeta.m_dWert;
-      m_Zeta.m_VerengungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+      m_Zeta.SetzeUebergang(CZeta::Uebergang::Verengung, flaecheEin, m_EintrittFlaeche.m_dWert);
       break;
     case CZeta::UEBERGANG_EINGABE:
-      e.m_nTyp = CZeta::TYP_VERENGUNG;
-      e.m_Zeta.m_dWert = m_Zeta.m_VerengungZeta.m_dWert;
-      e.m_Zeta.m_nStatus = m_Zeta.m_VerengungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
-      e.m_Anzahl.m_nWert = 1;
-      e.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
-      e.m_bHosenstueck = 0;
+      // The exchanger's page marks the typed ζ as the user's.
+      m_Zeta.SetzeUebergang(CZeta::Uebergang::Verengung, flaecheEin, m_EintrittFlaeche.m_dWert);
+      m_Zeta.m_VerengungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
       break;
     case 3:
       e.m_bHosenstueck = 0;
@@ -265,30 +250,10 @@ void CWTauscher::BerechneAustrittsUebergang() {
   m_Zeta.m_nWarnung = 0;
   switch (m_Zeta.m_ErweiterungModus.m_nWert) {
     case CZeta::UEBERGANG_PLOETZLICH:
-      m_Zeta.ZetaErweiterung(a, folge);
-      m_Zeta.m_ErweiterungZeta.m_dWert = e.m_Zeta.m_dWert;
-      e.m_Zeta.m_nStatus = m_Zeta.m_ErweiterungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      e.m_Bezeichnung.m_strWert = Text(134, "Übergang klein -> groß");
-      e.m_bHosenstueck = 0;
-      break;
-    case CZeta::UEBERGANG_KONISCH:
-      // A widening cone takes the enlargement table (the narrowing table would give the ζ of
-      // a contraction for a flow that widens).
-      m_Zeta.ZetaKonischErweiterung(m_Zeta.m_ErweiterungWinkel.m_dWert, a, folge);
-      e.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      e.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
-      e.m_Winkel.m_dWert = m_Zeta.m_ErweiterungWinkel.m_dWert;
-      e.m_bHosenstueck = 1;
-      m_Zeta.m_ErweiterungZeta.m_dWert = e.m_Zeta.m_dWert;
-      m_Zeta.m_ErweiterungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      break;
+    case CZeta::UEBERGANG_KONISCH: m_Zeta.SetzeUebergang(CZeta::Uebergang::Erweiterung, a, folge); break;
     case CZeta::UEBERGANG_EINGABE:
-      e.m_nTyp = CZeta::TYP_ERWEITERUNG;
-      e.m_Zeta.m_dWert = m_Zeta.m_ErweiterungZeta.m_dWert;
-      e.m_Zeta.m_nStatus = m_Zeta.m_ErweiterungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
-      e.m_Anzahl.m_nWert = 1;
-      e.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
-      e.m_bHosenstueck = 0;
+      m_Zeta.SetzeUebergang(CZeta::Uebergang::Erweiterung, a, folge);
+      m_Zeta.m_ErweiterungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
       break;
     case 3:
       e.m_bHosenstueck = 0;

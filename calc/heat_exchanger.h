@@ -42,7 +42,7 @@ class CWTauscher : public CModul, public CQUARNBase {
 
   static CWTauscher* CreateObject() { return new CWTauscher; }
 
-  // --- module slots ---
+  // --- CModul overrides ---
   const char* GetRuntimeClassName() const override { return "CWTauscher"; }
   int GetModulTyp() const override { return MODUL_WTAUSCHER; }
   void Serialize(plat::Archive& ar) override;

@@ -48,9 +48,9 @@ class CModul : public CObject, public CDokumentTeil {
   CModul(const CModul&) = delete;
   CModul& operator=(const CModul&) = delete;
 
-  // --- slot 0: run-time class ---------------------------------------------------------------
-  // Name of the module's class as the original framework reported it ("CModul" for classes
-  // without a run-time class of their own). The walks compare these names.
+  // --- run-time class ----------------------------------------------------------------------
+  // Name of the module's class as stored in documents and compared by the walks ("CModul" for
+  // classes without a run-time class of their own). The walks compare these names.
   virtual const char* GetRuntimeClassName() const { return "CModul"; }
   // Kind code by class membership (ModulTyp). Each concrete class answers its own code; derived
   // classes inherit the code of their first matching base.

@@ -211,6 +211,26 @@ double CRechnen::KondensationsFaktor(double t0, int variante) {
   return f;
 }
 
+bool CRechnen::BerechneKondensationOderBehalte(double laenge, double tu, double mKond, double m, double te,
+                                               double wandWiderstand, double alphaA, double dh, double dha,
+                                               double umfang, double flaeche, double sh) {
+  const double tm = m_TMittel.m_dWert, to = m_TAustritt.m_dWert, abkuehlzahl = m_Abkuehlzahl.m_dWert,
+               k = m_KWert.m_dWert, rho = m_Rho.m_dWert, w = m_W.m_dWert;
+  try {
+    BerechneKondensation(laenge, tu, mKond, m, te, wandWiderstand, alphaA, dh, dha, umfang, flaeche, sh);
+    return true;
+  } catch (int) {
+    m_TMittel.m_dWert = tm;
+    m_TAustritt.m_dWert = to;
+    m_Abkuehlzahl.m_dWert = abkuehlzahl;
+    m_KWert.m_dWert = k;
+    m_Rho.m_dWert = rho;
+    m_W.m_dWert = w;
+    m_dAlphaX = 0.0;
+    return false;
+  }
+}
+
 void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, double m, double te,
                                     double wandWiderstand, double alphaA, double dh, double dha, double umfang,
                                     double flaeche, double sh) {

@@ -67,6 +67,13 @@ class CRechnen : public CStoff {
   // D_ha [m], U [m], A [m²], S_H.
   void BerechneKondensation(double laenge, double tu, double mKond, double m, double te, double wandWiderstand,
                             double alphaA, double dh, double dha, double umfang, double flaeche, double sh);
+  // The condensation model as a section runs it: when a step finds no wall temperature, the values
+  // the model had already changed (mean and outlet temperature, cooling number, k, density,
+  // velocity) are put back, the section counts without condensation (α_x = 0) and the result is
+  // false. Arguments as BerechneKondensation.
+  bool BerechneKondensationOderBehalte(double laenge, double tu, double mKond, double m, double te,
+                                       double wandWiderstand, double alphaA, double dh, double dha, double umfang,
+                                       double flaeche, double sh);
   // Stores the operating-state flags and builds the description " (state, ...)".
   const std::string& GetBezeichnung(int flags);
 

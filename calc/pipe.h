@@ -113,7 +113,7 @@ class CRohr : public CModul, public CQUARNBase {
   virtual int IstSchornstein() { return 0; }
   virtual void GetSystemFilter(std::string& filter, int flag, int system, int index) {}
 
-  // --- CQUARNBase (slot 3 is the section's; the subclasses give the others) ----------------------
+  // --- CQUARNBase (the section handles an input change; the subclasses give the others) ---------
   int fnWechselEingabe(CWerte* wert) override;
   // Proposals from the construction-type records and the zone defaults (pipe_defaults.cpp).
   void fnGetVorschlag(CWerte* wert) override;
@@ -209,7 +209,7 @@ class CRohr : public CModul, public CQUARNBase {
   void InitAufsatz();
   // Print lines of the section's input data (the print pass collects them for the protocol).
   void DruckeZeilen(int& zeile, int a, CObjektArray& liste);
-  // The print pass's slot: the same lines into the context's list and counter.
+  // The print pass: the same lines into the context's list and counter.
   void Drucken(CDruckKontext* kontext, int a, int b) override;
   bool HatRingspalt() const { return m_nArt != 0 && m_s2.m_dWert > 0; }
   bool HatSystemMantel() const { return m_Wandaufbau.m_bSystemMantel != 0; }

@@ -42,7 +42,7 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
   luft.m_Zeta = m_ZetaLuft;
   if (!m_bStufenweise) return luft.BerechneDruck(lokal, index);
 
-  // 1. Resistance coefficients of the air path.
+  // Resistance coefficients of the air path.
   double summeZeta =
       luft.m_Zeta.BerechneGesamtZeta(luft.m_A.m_dWert, luft.m_FolgeQuerschnitt.m_dWert, g.m_dLuftQuerschnitt, 1.0, 1.0, 0);
   if (!m_bVerb) {
@@ -52,13 +52,13 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
   }
   luft.m_SummeZeta.m_dWert = summeZeta;
 
-  // 2. Draught of the air path (effective height alone).
+  // Draught of the air path (effective height alone).
   const double rhoA = g.m_dWrzWerte[WRZ_RHO_LUFT];
   const double rhoL = rec.m_RhoL.m_dWert;
   const double wL = rec.m_WL.m_dWert;
   const double pHL = m_H.m_dWert * phys::kGravity * (rhoA - rhoL);
 
-  // 3. Change of velocity.
+  // Change of velocity.
   const double wJ = g.m_dLuftAnschluss[0];
   const double rhoJ = g.m_dLuftAnschluss[1];
   double pGL;
@@ -68,7 +68,7 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
     pGL = rec.m_RhoLA.m_dWert / 2 * rec.m_WLA.m_dWert * rec.m_WLA.m_dWert -
           rec.m_RhoLE.m_dWert / 2 * rec.m_WLE.m_dWert * rec.m_WLE.m_dWert;
 
-  // 4. Junction below.
+  // Junction below.
   double zeta1 = 0.0, p1 = 0.0, zeta2 = 0.0, p2 = 0.0;
   const double v1 = g.m_dLuftAnschluss[5];
   const double v2 = g.m_dLuftAnschluss[6];
@@ -83,7 +83,7 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
     p2 = zeta2 * rhoJ / 2 * wJ * wJ;
   }
 
-  // 5. to 7.
+  // Friction and single resistances of the air path, and the air side's pressure sum.
   const double dhL = luft.m_Dh.m_dWert;
   const double reibung = dhL > 0 ? rec.m_PsiL.m_dWert * luft.m_L.m_dWert / dhL : 0.0;
   const double pRL = (reibung + summeZeta) * rhoL / 2 * wL * wL;

@@ -242,34 +242,34 @@ void CRohr::Serialize(plat::Archive& ar) {
       ar << v;
   };
 
-  m_Bezeichnung.Serialize(ar);  // 1
+  m_Bezeichnung.Serialize(ar);
   m_L.Serialize(ar);
   m_H.Serialize(ar);
   if (DokumentVersionAb(ar, 11)) m_Aufbauhoehe.Serialize(ar);
-  m_QForm.Serialize(ar);  // 5
+  m_QForm.Serialize(ar);
   for (CWDouble* w : {&m_Dh, &m_A, &m_U, &m_a, &m_b}) w->Serialize(ar);
-  m_WdwArt.Serialize(ar);  // 11
+  m_WdwArt.Serialize(ar);
   for (CWDouble* w : {&m_s, &m_Dha, &m_Wdw, &m_fF, &m_LF, &m_fK, &m_LK, &m_r, &m_SummeZeta, &m_AlphaA, &m_Tu,
                       &m_rAussen, &m_LS, &m_s1, &m_s2})
     w->Serialize(ar);  // 12 .. 26
   m_Bezeichnung2.Serialize(ar);
   m_WdwSchalter.Serialize(ar);
   m_Winkel.Serialize(ar);
-  m_AnschlussArt.Serialize(ar);  // 30
+  m_AnschlussArt.Serialize(ar);
   m_MantelBezeichnung.Serialize(ar);
   m_MantelBauart.Serialize(ar);
   m_MantelWdw.Serialize(ar);
-  m_MantelQForm.Serialize(ar);  // 34
+  m_MantelQForm.Serialize(ar);
   for (CWDouble* w : {&m_MantelDh, &m_MantelA, &m_MantelU, &m_MantelA1, &m_MantelB, &m_MantelRauhigkeit, &m_MantelS,
                       &m_MantelSummeZeta})
     w->Serialize(ar);  // 35 .. 42
   m_ZetaLuft.Serialize(ar);
   m_Wandaufbau.Serialize(ar);
-  m_Zeta.Serialize(ar);  // 45
+  m_Zeta.Serialize(ar);
   m_FolgeQuerschnitt.Serialize(ar);
 
   std::int32_t mitVerbLuft = m_pVerbLuft != nullptr ? 1 : 0;
-  intItem(mitVerbLuft);  // 47
+  intItem(mitVerbLuft);
   if (laden)
     ar >> m_dSumme;
   else
@@ -277,7 +277,7 @@ void CRohr::Serialize(plat::Archive& ar) {
   intItem(m_bZonenLaengen);
   for (std::int32_t& a : m_nAuswahl) intItem(a);  // 50 .. 52
   std::int32_t akt = m_nAktZustand;
-  intItem(akt);  // 53
+  intItem(akt);
   auto pruefeZustand = [&](std::int32_t n) {
     if (n < -1 || n >= kMaxZustaende)
       ar.Fail(plat::ArchiveError::Kind::BadData, "Abschnitt: unzulässige Zahl von Betriebszuständen");
@@ -291,7 +291,7 @@ void CRohr::Serialize(plat::Archive& ar) {
   for (std::int32_t& p : m_nProdukt) intItem(p);  // 56 .. 58
   intItem(m_nSystem);
   if (laden && m_nSystem == 45) m_nSystem = 524;
-  intItem(m_nSchnellwahl);  // 60
+  intItem(m_nSchnellwahl);
 
   std::int32_t anzahl[3];
   for (int i = 0; i < 3; ++i) {
@@ -317,14 +317,14 @@ void CRohr::Serialize(plat::Archive& ar) {
     }
   } else {
     for (CObjektArray& liste : m_BauartListe)
-      for (CObject* b : liste) b->Serialize(ar);  // 64
+      for (CObject* b : liste) b->Serialize(ar);
   }
 
-  if (mitVerbLuft != 0) {  // 65
+  if (mitVerbLuft != 0) {
     if (laden) ErzeugeVerbLuft(m_pAufBau);
     m_pVerbLuft->Serialize(ar);
   }
-  if (DokumentVersionAb(ar, 87)) {  // 66
+  if (DokumentVersionAb(ar, 87)) {
     if (laden) {
       ar >> m_nAktZustand;
       pruefeZustand(m_nAktZustand);
@@ -356,8 +356,8 @@ void CRohr::Serialize(plat::Archive& ar) {
     }
   }
 
-  if (DokumentVersionAb(ar, 9)) intItem(m_bAufsatz);  // 68
-  if (DokumentVersionAb(ar, 24) && !IstSpdArchiv(ar)) SerializeAbluftVentil(ar);  // 69
+  if (DokumentVersionAb(ar, 9)) intItem(m_bAufsatz);
+  if (DokumentVersionAb(ar, 24) && !IstSpdArchiv(ar)) SerializeAbluftVentil(ar);
   if (laden && DokumentVersion(ar) <= 52) KonvertiereAltenWandaufbau();
   if (DokumentVersionAb(ar, 53)) {
     m_fW.Serialize(ar);
@@ -367,7 +367,7 @@ void CRohr::Serialize(plat::Archive& ar) {
     for (CWDouble& w : m_Neigung) w.Serialize(ar);
     for (std::int32_t& n : m_nNeigung) intItem(n);
   }
-  if (DokumentVersionAb(ar, 65)) m_Produkt.Serialize(ar);  // 81
+  if (DokumentVersionAb(ar, 65)) m_Produkt.Serialize(ar);
   if (DokumentVersionAb(ar, 66)) intItem(m_nSystemMantel);
   if (DokumentVersionAb(ar, 78)) {
     m_L4.Serialize(ar);

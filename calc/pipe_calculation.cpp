@@ -71,18 +71,18 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
     m_AbluftVentil.Berechne(lokal, m_A.m_dWert, flags, index);
   }
 
-  // 5. Records of this state.
+  // Records of this state.
   NeueZustaende(index);
   CRechnen& recA = *GetRecord(true, m_nAktZustand);
   CRechnen& recB = *GetRecord(false, m_nAktZustand);
 
-  // 6. Air-supply code.
+  // Air-supply code.
   const bool nass = m_pAufBau != nullptr && m_pAufBau->IstNassbetrieb();
   const double luftzufuhr = m_bVerb ? (m_nArt == 3 ? 1.0 : 2.0) : (nass ? 1.0 : 2.0);
   recA.m_Luftzufuhr.m_dWert = luftzufuhr;
   recB.m_Luftzufuhr.m_dWert = luftzufuhr;
 
-  // 7. Nothing flows.
+  // Nothing flows.
   const bool inBetrieb = lokal.m_nAnschlussWerte[ANSCHLUSS_IN_BETRIEB] != 0;
   const int klappe = m_Zeta.m_KlappeArt.m_nWert;
   const double zetaZu = m_Zeta.m_ZetaKlappeZu.m_dWert;
@@ -97,7 +97,7 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
     return &m_Zustand;
   }
 
-  // 8. to 12.
+  // Ambient temperatures and the outer heat-transfer coefficient of the section by its kind.
   BerechneUmgebungsTemperatur();
   double alphaA = 8 + 0.15 * m_fF.m_dWert;
   if (m_nArt == 1)
@@ -114,7 +114,7 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
   }
   m_bInBetrieb = inBetrieb ? 1 : 0;
 
-  // 13. and 14. Pass-through of a branch whose heat generator is off.
+  // Pass-through of a branch whose heat generator is off.
   auto durchlauf = [&]() {
     m_Zustand = lokal;
     m_Zustand.m_dQuerschnitt = m_A.m_dWert;
@@ -144,9 +144,7 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
   }
   m_SummeZeta.m_dWert = summeZeta;
 
-  // 15. (m = 0 has already left in step 7.)
-
-  // 16. Both variants.
+  // Both variants.
   const double sh = Grunddaten().GetSH();
   const double tuB = lokal.m_dWrzWerte[WRZ_TU_B];
   if (mehrfach) {
@@ -176,12 +174,12 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
     }
   }
 
-  // 17. and 18.
+  // The state goes on as the section's own and is checked at once in a single occupancy.
   if (m_bStufenweise) lokal.m_bIteration = 1;
   m_Zustand = lokal;
   if (!mehrfach) Pruefe(&lokal, flags, index, 0);
 
-  // 19. What the section changes in the record it hands on.
+  // What the section changes in the record it hands on.
   for (int variante : {1, 0}) {
     const CRechnen& r = variante ? recA : recB;
     CGasBlock& blk = m_Zustand.Gas(variante);
@@ -214,7 +212,8 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   const double co2 = blk.m_dCO2;
   const int brennstoff = g.m_nBrennstoff;
 
-  // 1. and 2.
+  // Water vapour, dew point and the fuel's property table; the flue gas enters at its inlet
+  // temperature.
   const double mSum = g.m_dMassenstrom + g.m_dZusatzMassenstrom;
   rec.m_H2O.m_dWert = blk.m_dH2O;
   rec.BerechneTaupunkt();
@@ -232,7 +231,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   rec.m_dAlphaX = 0.0;
   double rLetzt = rec.m_R.m_dWert;
 
-  // 3. Wet or dry: the class decides the gas constant.
+  // Wet or dry: the class decides the gas constant.
   const bool gaskonstanteGemischt = QueryDocumentFact(DQ_GASKONSTANTE) != 0;
   int klasseVorher = rec.m_nFeuchte;
   auto bestimmeKlasse = [&](double grenze) {
@@ -250,13 +249,13 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   const int wdwArt = m_WdwArt.m_nWert;
   bool schichtAktiv = true;
   if (m_bStufenweise) {
-    // 4. Concentric section integrated with its air side.
+    // Concentric section integrated with its air side.
     bestimmeKlasse(tIn);
     sh = 1.0;
     if (!g.VariantenFlag(variante)) return false;
     if (!BerechneAbschnitt(rec, tu, 1.0, g, variante)) return false;
   } else {
-    // 5. Heat-transfer loop: the mean temperature and the wall resistance depend on each other.
+    // Heat-transfer loop: the mean temperature and the wall resistance depend on each other.
     const bool kondensation = QueryDocumentFact(DQ_KONDENSATION) != 0;
     const int zusatzDaemmung = static_cast<int>(QueryDocumentFact(DQ_ZUSATZDAEMMUNG));
     const double q68 = Dokument().DoubleOder(DQ_LAENGE_SCHORNSTEIN, 0.0);
@@ -265,12 +264,12 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
     for (int durchlauf = 0; durchlauf < m_nMaxDurchlaeufe && !fertig; ++durchlauf) {
       const double tmVorher = rec.m_TMittel.m_dWert;
       bestimmeKlasse(durchlauf == 0 ? tIn : rec.m_TOberflaeche.m_dWert);
-      // 5.1 and 5.2
+      // Gas properties at the mean temperature and the inner wall temperature they give.
       BerechneStoffwerte(rec, mSum);
       const double alphaI = rec.m_AlphaI.m_dWert;
       double tm = rec.m_TMittel.m_dWert;
       const double tim = tm - (tm - tu) * rec.m_KWert.m_dWert / (alphaI + rec.m_dAlphaX);
-      // 5.3 Wall resistance.
+      // Wall resistance.
       const bool luftspalt = !m_bVerb && SetzeWdwNachLuftspalt();
       if (wdwArt == WDW_AUS_SCHICHTEN && schichtAktiv && !luftspalt) {
         CWDouble* grenzen[5];
@@ -281,36 +280,24 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
         m_s.m_dWert = m_Wandaufbau.GetDicke();
         m_Dha.m_dWert = m_Dh.m_dWert + 2 * m_s.m_dWert;
       }
-      // 5.4
+      // Heat transmission, cooling number, mean and outlet temperature.
       const double wdw = m_Wdw.m_dWert;
       rec.m_WandWiderstand.m_dWert = wdw;
       rec.BerechneKWert(wdw, m_AlphaA.m_dWert, m_Dh.m_dWert, m_Dha.m_dWert, sh);
       rec.BerechneAbkuehlzahl(m_U.m_dWert, lc, mSum);
       rec.BerechneMittlereTemperatur(tu, tIn);
       rec.BerechneAustrittsTemperatur(tu, tIn);
-      // 5.5 Condensation of a wet section.
+      // Condensation of a wet section.
       if (nass && kondensation && a && rec.m_TOberflaeche.m_dWert < 0) {
-        const double s_tm = rec.m_TMittel.m_dWert, s_to = rec.m_TAustritt.m_dWert, s_K = rec.m_Abkuehlzahl.m_dWert,
-                     s_k = rec.m_KWert.m_dWert, s_rho = rec.m_Rho.m_dWert, s_w = rec.m_W.m_dWert;
         const double mc = blk.m_dKondMassenstrom > 0 ? blk.m_dKondMassenstrom : mSum;
-        try {
-          rec.BerechneKondensation(lc, tu, mc, mSum, tIn, wdw, m_AlphaA.m_dWert, m_Dh.m_dWert, m_Dha.m_dWert,
-                                   m_U.m_dWert, m_A.m_dWert, sh);
-        } catch (int) {
-          rec.m_TMittel.m_dWert = s_tm;
-          rec.m_TAustritt.m_dWert = s_to;
-          rec.m_Abkuehlzahl.m_dWert = s_K;
-          rec.m_KWert.m_dWert = s_k;
-          rec.m_Rho.m_dWert = s_rho;
-          rec.m_W.m_dWert = s_w;
-          rec.m_dAlphaX = 0.0;
-        }
+        rec.BerechneKondensationOderBehalte(lc, tu, mc, mSum, tIn, wdw, m_AlphaA.m_dWert, m_Dh.m_dWert, m_Dha.m_dWert,
+                                            m_U.m_dWert, m_A.m_dWert, sh);
       } else {
         rec.m_dAlphaX = 0.0;
       }
       const double alphaKond = rec.m_dAlphaX;
       const double to = rec.m_TAustritt.m_dWert;
-      // 5.6 Additional insulation of the chimney top.
+      // Additional insulation of the chimney top.
       double rZus = 0.0;
       CSKopf* kopf = g.m_pSKopf;
       if (kopf != nullptr && kopf->m_nZusatzDaemmung != 0) {
@@ -321,12 +308,12 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
         if (m_LK.m_dWert + m_LF.m_dWert + m_LS.m_dWert < m_L.m_dWert && m_nBelegung < belegungen) rZus = 0.0;
       }
       m_dZusatzWdw = rZus;
-      // 5.7 to 5.9 Inner wall temperature at the outlet.
+      // Inner wall temperature at the outlet.
       const double kAussen = rec.BerechneKWertAussen(wdw, m_LF.m_dWert == 0 ? 8.0 : 23.0, m_Dh.m_dWert, m_Dha.m_dWert,
                                                      sh, rZus);
       const double tRef = BerechneTRef(mehrfach, q68);
       rec.m_TOberflaeche.m_dWert = to - kAussen / (alphaI + alphaKond) * (to - tRef);
-      // 5.10 Temperatures at the start of the insulated part at the top.
+      // Temperatures at the start of the insulated part at the top.
       double tWandseite = tRef;
       if (zusatzDaemmung != 0 && !m_bVerb && a) {
         double x = lc - m_LF.m_dWert;
@@ -335,11 +322,11 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
         tWandseite = Grunddaten().GetTuAbschnitt(m_nArt, m_LF.m_dWert, m_LK.m_dWert, m_LW.m_dWert, rest, zusatzDaemmung);
         rec.BerechneWandtemperatur(m_U.m_dWert, mSum, x, tu, tWandseite, tIn);
       }
-      // 5.11
+      // Inner wall temperature at the mean, unless the layers gave it already.
       tm = rec.m_TMittel.m_dWert;
       if (!(wdwArt == WDW_AUS_SCHICHTEN && schichtAktiv))
         rec.m_TSchichtMittel[0].m_dWert = tim - rec.m_KWert.m_dWert * wdw * (tm - tu);
-      // 5.12
+      // Where a dry run's wall reaches the dew point; the pass ends when t_m holds still.
       if (m_bInBetrieb && alphaKond == 0.0)
         rec.BerechneKondensationsLaenge(m_U.m_dWert, tu, a ? tWandseite : tu, mSum, lc, nass);
       fertig = RoundTo(tm, 1000) == RoundTo(tmVorher, 1000);
@@ -348,7 +335,7 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
       m_NichtKonvergiert[static_cast<std::size_t>(m_nAktZustand)] |= a ? OFFEN_BEHARRUNG : OFFEN_OHNE_BEHARRUNG;
   }
 
-  // 6. Inlet and outlet states.
+  // Inlet and outlet states.
   const CGrunddaten& gd = Grunddaten();
   const double pL = gd.GetLuftdruck();
   const double k = rec.m_KWert.m_dWert;

@@ -28,7 +28,8 @@ constexpr const char* kGrenzWdwVorgabe = "0.65";
 // --- check of one operating state ----------------------------------------------------------------
 
 CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index, int nurDurchlauf) {
-  // 1. and 2.
+  // The state comes in from above (or starts empty) and the record of the current operating state
+  // takes the check.
   CAbgasZustand lokal = ein != nullptr ? *ein : CAbgasZustand();
   m_Zustand = lokal;
   const int fall = lokal.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL];
@@ -36,7 +37,7 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
   if (recP == nullptr) return nullptr;
   CRechnen& rec = *recP;
 
-  // 3. Sections that carry no flow this time.
+  // Sections that carry no flow this time.
   const int klappe = m_Zeta.m_KlappeArt.m_nWert;
   if ((klappe >= 1 && m_Zeta.m_ZetaKlappeZu.m_dWert >= 1000 && !m_bInBetrieb) ||
       (klappe == 1 && !m_bInBetrieb && fall != 0) || (nurDurchlauf && !m_bInBetrieb) ||
@@ -44,16 +45,16 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
     return nullptr;
 
   const bool mehrfach = Dokument().IstMehrfach();
-  // 4. Friction and single resistances.
+  // Friction and single resistances.
   rec.BerechneDruckverlust(m_L.m_dWert + m_LS.m_dWert, m_Dh.m_dWert, m_SummeZeta.m_dWert);
-  // 5. Change of velocity.
+  // Change of velocity.
   const double rhoJ = lokal.m_dAnschlussDichte;
   const double wJ = lokal.m_dAnschlussGeschw;
   if (mehrfach)
     rec.BerechneGeschwindigkeitsaenderung(rhoJ, wJ);
   else
     rec.BerechneGeschwindigkeitsaenderungEA();
-  // 6. Junction below this section.
+  // Junction below this section.
   rec.m_P13.m_dWert = rec.m_P23.m_dWert = rec.m_Zeta13.m_dWert = rec.m_Zeta23.m_dWert = 0.0;
   const double dyn = rhoJ / 2 * wJ * wJ;
   if (lokal.m_nAnschlussArt == CAbgasZustand::ANSCHLUSS_DURCHGANG) {
@@ -78,13 +79,13 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
     rec.m_Zeta23.m_dWert = zeta23;
     rec.m_P23.m_dWert = zeta23 * dyn;
   }
-  // 7. and 8.
+  // The pressure balance: losses against draught, with a silencer counted as its own loss.
   const double pR = rec.BerechneGesamtDruckverlust();
   const double pH = rec.BerechneAuftrieb(m_H.m_dWert + m_LS.m_dWert, lokal.m_dWrzWerte[WRZ_RHO_LUFT]);
   const double pS = m_Zeta.m_bSchalldDruck ? m_Zeta.m_SchalldDruck.m_dWert : 0.0;
   const double bilanz = pR - pH + pS;
 
-  // 9. By class.
+  // By class.
   const char* klasse = GetRuntimeClassName();
   const bool istVerb = std::strcmp(klasse, "CVerb") == 0;
   const bool istSchorn = std::strcmp(klasse, "CSchorn") == 0;
@@ -148,7 +149,7 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
     m_Zustand.Pruef(CAbgasZustand::PR_LUFTDRUCK) += pLuft;
   }
 
-  // 10. Values handed to the module below.
+  // Values handed to the module below.
   m_Zustand.Pruef(CAbgasZustand::PR_DRUCK_SUMME) += bilanz;
   m_Zustand.m_dAnschlussGeschw = rec.m_W.m_dWert;
   m_Zustand.m_dAnschlussDichte = rec.m_Rho.m_dWert;
@@ -164,7 +165,7 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
   m_Zustand.m_dLuftAnschluss[2] = rec.m_TLuftAustritt.m_dWert;
   rec.m_dPruefwert = m_Zustand.Pruef(CAbgasZustand::PR_DRUCKBILANZ_2);
 
-  // 11. Connection fitting.
+  // Connection fitting.
   if (m_bAnschluss) {
     m_Zustand.m_dAnschlussMassenstrom = rec.m_dMassenstrom;
     m_Zustand.m_dAnschlussFlaeche = m_A.m_dWert;

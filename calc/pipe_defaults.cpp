@@ -140,6 +140,33 @@ bool KoppleEinheiten(CRohr& r, CWerte* wert) {
   return false;
 }
 
+void PruefeInnenquerschnittUndZonen(CRohr& r, std::string& text, std::vector<int>* liste, int& fehler) {
+  switch (r.m_QForm.m_nWert) {
+    case QFORM_RUND:
+    case QFORM_QUADRAT: PruefeWert(r.m_Dh, text, liste, fehler); break;
+    case QFORM_RECHTECK:
+      PruefeWert(r.m_a, text, liste, fehler);
+      PruefeWert(r.m_b, text, liste, fehler);
+      PruefeSeitenverhaeltnis(r, text, liste);
+      break;
+    default: break;
+  }
+  r.FasseZonenZusammen();
+  PruefeZonen(r, text, liste, fehler);
+  PruefeWert(r.m_r, text, liste, fehler);
+}
+
+void UebernehmeWandUndQuerschnitt(CRohr& r) {
+  if (r.GetArt() != 0) {
+    const auto& s = r.m_Wandaufbau.m_Schichten;
+    r.m_s1.m_dWert = s[0].m_Dicke.m_dWert;
+    r.m_s2.m_dWert = s[1].m_Dicke.m_dWert + s[2].m_Dicke.m_dWert;
+    r.m_MantelS.m_dWert = s[4].m_Dicke.m_dWert;
+  }
+  BerechneQuerschnitt(r.m_Dh.m_dWert, r.m_a.m_dWert, r.m_b.m_dWert, r.m_s.m_dWert, r.m_QForm.m_nWert, r.m_A.m_dWert,
+                      r.m_U.m_dWert, r.m_Dh.m_dWert, r.m_Ua.m_dWert, r.m_Dha.m_dWert);
+}
+
 void PruefeZonen(CRohr& r, std::string& text, std::vector<int>* liste, int& fehler) {
   if (r.m_bZonenLaengen) {
     PruefeWert(r.m_LK, text, liste, fehler);

@@ -87,35 +87,23 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
   double tmAlt = 0.0, epsAlt = 0.0;
   for (int pass = 1;; ++pass) {
     const double tmVorher = rec.m_TMittel.m_dWert;
-    // 1. Physical range.
+    // Physical range.
     {
       const double tm = rec.m_TMittel.m_dWert;
       const double tmB = rec.m_TLuftMittel.m_dWert;
       if (tm + phys::kKelvinOffset <= 0 || tm > 2600 || tmB + phys::kKelvinOffset <= 0 || tmB > 2600)
         throw ausnahme(false);
     }
-    // 2. Condensation on the whole-length evaluation of a wet section.
+    // Condensation on the whole-length evaluation of a wet section.
     if (nass && kondensation && a && rec.m_TOberflaeche.m_dWert < 0 && !iterieren) {
-      const double s_tm = rec.m_TMittel.m_dWert, s_to = rec.m_TAustritt.m_dWert, s_K = rec.m_Abkuehlzahl.m_dWert,
-                   s_k = rec.m_KWert.m_dWert, s_rho = rec.m_Rho.m_dWert, s_w = rec.m_W.m_dWert;
-      try {
-        rec.BerechneKondensation(h, tu, mc, mSum, tIn, m_Wdw.m_dWert, m_AlphaA.m_dWert, m_Dh.m_dWert, m_Dha.m_dWert,
-                                 m_U.m_dWert, m_A.m_dWert, sh);
-      } catch (int) {
-        rec.m_TMittel.m_dWert = s_tm;
-        rec.m_TAustritt.m_dWert = s_to;
-        rec.m_Abkuehlzahl.m_dWert = s_K;
-        rec.m_KWert.m_dWert = s_k;
-        rec.m_Rho.m_dWert = s_rho;
-        rec.m_W.m_dWert = s_w;
-        rec.m_dAlphaX = 0.0;
-      }
+      rec.BerechneKondensationOderBehalte(h, tu, mc, mSum, tIn, m_Wdw.m_dWert, m_AlphaA.m_dWert, m_Dh.m_dWert,
+                                          m_Dha.m_dWert, m_U.m_dWert, m_A.m_dWert, sh);
     } else {
       rec.m_dAlphaX = 0.0;
     }
     const double alphaKond = rec.m_dAlphaX;
 
-    // 3. Air in the annular gap at its mean temperature (property formulas for air).
+    // Air in the annular gap at its mean temperature (property formulas for air).
     const double tmB = rec.m_TLuftMittel.m_dWert;
     const double rhoL = (pL / rLuft) / phys::Kelvin(tmB);
     const double wL = aL > 0 && rhoL > 0 ? mB / (aL * rhoL) : 0.0;
@@ -153,13 +141,13 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
     rec.m_AlphaIL.m_dWert = alphaLi;
     rec.m_AlphaAL.m_dWert = alphaLa;
 
-    // 4. and 5. Flue gas at its mean temperature.
+    // Flue gas at its mean temperature.
     BerechneStoffwerte(rec, mSum);
     const double alphaI = rec.m_AlphaI.m_dWert;
     double tm = rec.m_TMittel.m_dWert;
     const double tim = tm - (tm - tu) * rec.m_KWert.m_dWert / (alphaKond + alphaI);
 
-    // 6. Layered wall and the outer shell.
+    // Layered wall and the outer shell.
     if (m_WdwArt.m_nWert == WDW_AUS_SCHICHTEN && schichtAktiv) {
       CWDouble* grenzen[5];
       for (int i = 0; i < 5; ++i) grenzen[i] = &rec.m_TSchichtMittel[i];
@@ -180,7 +168,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         m_MantelDha.m_dWert = dIa + 2 * s5.m_Dicke.m_dWert;
       }
     }
-    // 7. and 8. Heat transmission through the flue pipe into the air.
+    // Heat transmission through the flue pipe into the air.
     const double wdw = m_Wdw.m_dWert;
     rec.m_WandWiderstand.m_dWert = wdw;
     const double dhDha = m_Dh.m_dWert / m_Dha.m_dWert;
@@ -192,18 +180,18 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
       k = 1 / (1 / (alphaI + alphaKond) + sh * (dhDha / alphaLi + wdw));
     }
     rec.m_KWert.m_dWert = k;
-    // 9. Outer shell to the surroundings.
+    // Outer shell to the surroundings.
     m_MantelDha.m_dWert = dIa + 2 * m_MantelS.m_dWert;
     const double dAa = m_MantelDha.m_dWert;
     const double rO = m_MantelWdw.m_dWert;
     const double kB = 1 / (1 / alphaLa + sh * ((dIa / dAa) / m_AlphaA.m_dWert + rO));
     rec.m_LuftWert36.m_dWert = kB;
-    // 10. Cooling numbers of gas and air.
+    // Cooling numbers of gas and air.
     const double kGas = rec.BerechneAbkuehlzahl(m_U.m_dWert, h, mSum);
     const double kLuft = mB > 0 ? kB * m_MantelU.m_dWert * h / (mB * cpL) : 0.0;
     rec.m_LuftWert37.m_dWert = kLuft;
 
-    // 11. Step solution.
+    // Step solution.
     double eps = 0.0;
     if (iterieren) {
       const double tInK = tIn + phys::kKelvinOffset;
@@ -268,12 +256,12 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
       if (rs && (!std::isfinite(rec.m_TMittel.m_dWert) || !std::isfinite(rec.m_TLuftMittel.m_dWert))) throw 1;
     }
 
-    // 13. and 14. Inner wall temperature at the step outlet.
+    // Inner wall temperature at the step outlet.
     const double tRef = BerechneTRef(mehrfach, q68);
     const double to = rec.m_TAustritt.m_dWert;
     rec.m_TOberflaeche.m_dWert = to - k / (alphaKond + alphaI) * (to - tRef);
 
-    // 15. Next pass.
+    // Next pass.
     if (!iterieren) return true;
     if (rs) {
       if (pass >= kRsPassGrenze) throw ausnahme(true);

@@ -47,5 +47,14 @@ void PruefeZonen(CRohr& r, std::string& text, std::vector<int>* liste, int& fehl
 // an interactive check. The warning does not make the check fail.
 void PruefeSeitenverhaeltnis(CRohr& r, std::string& text, std::vector<int>* liste);
 
+// The checks of the inner cross-section, the zones and the roughness shared by chimney section
+// and connecting piece: the diameter (round, square) or both sides with their ratio (rectangle),
+// the zones after they were put together, and r.
+void PruefeInnenquerschnittUndZonen(CRohr& r, std::string& text, std::vector<int>* liste, int& fehler);
+
+// Takes over the wall layers of an edited double-walled section (inner wall s1, gap s2 of layers
+// 2 and 3, shell s_o of layer 5) and recomputes the inner cross-section from the typed values.
+void UebernehmeWandUndQuerschnitt(CRohr& r);
+
 // The general preset "Berechnungsart" (1 restrictive).
 int GetBerechnungsart();

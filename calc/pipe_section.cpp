@@ -199,7 +199,7 @@ bool CRohr::VorgaengerIstWaerme() const {
   return m_pVorgaenger != nullptr && m_pVorgaenger->GetModulTyp() == MODUL_WAERME;
 }
 
-// --- module slots ------------------------------------------------------------------------------
+// --- CModul overrides ------------------------------------------------------------------------------
 
 bool CRohr::SetzeQuerschnitt(double d, double a, double b, int form, double dSchacht, double w1, double w2,
                              int formSchacht) {

@@ -1,7 +1,7 @@
 // What a module's print operations write into when the calculation report is printed.
 //
-// The modules know nothing of the report layer: their print pass (CModul::DruckeAlle, slot 25,
-// and CModul::Drucken, slot 35) appends result lines to the context's line list, numbered with
+// The modules know nothing of the report layer: their print pass (CModul::DruckeAlle
+// and CModul::Drucken) appends result lines to the context's line list, numbered with
 // the context's running line counter, and may declare report variables and table fields by name.
 // The print job of the exchange layer implements the declarations over the report kit; tests
 // implement them with a map. Keeping the line list and the counter here (not virtual) means every

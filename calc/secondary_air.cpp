@@ -263,12 +263,11 @@ void CNebenLuft::BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int v
   const double tL = m_Tl.m_dWert;
   const double cpL = CpLuft(tL);
   r.m_dCp = cpL;
-  r.m_dT = (cpL * mNL * phys::Kelvin(tL) + gas.m_dCp * m * phys::Kelvin(gas.m_dT)) / (cpL * mNL + gas.m_dCp * m) -
-           phys::kKelvinOffset;
-  m_H2ONL.m_dWert = 1.1;
-  r.m_dH2O = (gas.m_dH2O * gas.m_dR * m + 1.1 * rL * mNL) / (gas.m_dR * m + rL * mNL);
-  const double trockenGas = (100.0 - gas.m_dH2O) * gas.m_dR * m;
-  r.m_dCO2 = gas.m_dCO2 * trockenGas / (trockenGas + (100.0 - r.m_dH2O) * rL * mNL);
+  const GasLuftMischung mix = MischeAbgasMitLuft(gas, m, mNL, cpL, tL, rL);
+  r.m_dT = mix.t;
+  m_H2ONL.m_dWert = phys::kAirWaterVapour;
+  r.m_dH2O = mix.h2o;
+  r.m_dCO2 = mix.co2;
   r.m_dR = rL * (1.0 + FaktorR(g) * r.m_dCO2);
   r.m_dRho = pL / (r.m_dR * phys::Kelvin(r.m_dT));
   const double a = m_dQuerschnitt;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/gas_air_mixing.h"
 #include "calc/gas_state.h"
 #include "calc/module.h"
 #include "foundation/object.h"
@@ -47,9 +48,6 @@ class CNebWerte : public CObject {
 int AddNebWerte(CObjektArray& liste);
 // The record at `index` of a CNebWerte list, or null.
 CNebWerte* NebWerteAt(const CObjektArray& liste, int index);
-
-// c_p of air at t [°C] in J/(kg·K) (used by every admixture).
-inline double CpLuft(double t) { return 1011.0 + 0.05 * t + 0.0003 * t * t; }
 
 class CZeilenSchreiber;
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calc/document_query.h"
+#include "calc/transition_zeta.h"
 #include "foundation/helpers.h"
 #include "foundation/physical_constants.h"
 #include "foundation/strings.h"
@@ -28,24 +29,8 @@ struct ZetaGrenzen {
 };
 ZetaGrenzen g_Grenzen;
 
-using Punkt = std::pair<double, double>;
-
-// Piecewise linear through the points (sorted by x); outside the range the first or last segment
-// is extended.
-double Stueckweise(std::initializer_list<Punkt> punkte, double x) {
-  const Punkt* p = punkte.begin();
-  const std::size_t n = punkte.size();
-  std::size_t i = 1;
-  while (i + 1 < n && x > p[i].first) ++i;
-  const Punkt& a = p[i - 1];
-  const Punkt& b = p[i];
-  return a.second + (b.second - a.second) * (x - a.first) / (b.first - a.first);
-}
-
-double Linear(double x1, double y1, double x2, double y2, double x) {
-  if (x2 == x1) return y1;
-  return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
-}
+using zeta_tabelle::Linear;
+using zeta_tabelle::Stueckweise;
 
 // A text of the string table, or the built-in German text when the table lacks it.
 std::string Text(unsigned id, const char* vorgabe) {
@@ -291,9 +276,7 @@ double CZeta::ZetaKontraktion(double f1, double f2) {
   }
   const double r = f2 / f1;
   if (r < 0.4 || r > 0.8) m_nWarnung |= WARNUNG_VERHAELTNIS;
-  double zeta = 0.0;
-  if (r <= 1)
-    zeta = RoundTo(Stueckweise({{0, 0.6}, {0.2, 0.45}, {0.4, 0.33}, {0.6, 0.25}, {0.8, 0.15}, {1, 0}}, r), 100);
+  const double zeta = ZetaPloetzlicheVerengung(r);
   e.m_nTyp = TYP_VERENGUNG;
   e.m_Zeta.m_dWert = zeta;
   e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
@@ -306,10 +289,7 @@ double CZeta::ZetaErweiterung(double f1, double f2) {
     e.m_Anzahl.m_nWert = 0;
     return 0.0;
   }
-  const double r = f1 / f2;
-  double zeta = 0.0;
-  if (r <= 1)
-    zeta = RoundTo(Stueckweise({{0, 1.0}, {0.2, 0.7}, {0.4, 0.4}, {0.6, 0.2}, {0.8, 0.1}, {1, 0}}, r), 100);
+  const double zeta = ZetaPloetzlicheErweiterung(f1 / f2);
   e.m_nTyp = TYP_ERWEITERUNG;
   e.m_Zeta.m_dWert = zeta;
   e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
@@ -323,24 +303,8 @@ double CZeta::ZetaKonischErweiterung(double winkel, double f1, double f2) {
     return e.m_Zeta.m_dWert;
   }
   const double r = f1 / f2;
-  double zeta = 0.0;
-  if (r < 1) {
-    m_nWarnung |= WARNUNG_KONISCH;
-    static constexpr double kWinkel[] = {10, 15, 20, 30, 40, 60};
-    static constexpr double kTab[6][3] = {{0.13, 0.11, 0.07}, {0.20, 0.16, 0.09}, {0.28, 0.22, 0.13},
-                                          {0.46, 0.36, 0.21}, {0.62, 0.48, 0.27}, {0.63, 0.50, 0.28}};
-    auto zeile = [r](const double* z) {
-      if (r <= 0.25) return z[0];
-      if (r >= 0.5) return z[2];
-      if (r <= 0.33) return Linear(0.25, z[0], 0.33, z[1], r);
-      return Linear(0.33, z[1], 0.5, z[2], r);
-    };
-    const double a = std::min(winkel, 60.0);
-    std::size_t i = 1;
-    while (i < 5 && a > kWinkel[i]) ++i;
-    zeta = Linear(kWinkel[i - 1], zeile(kTab[i - 1]), kWinkel[i], zeile(kTab[i]), a);
-  }
-  zeta = RoundTo(zeta, 100);
+  if (r < 1) m_nWarnung |= WARNUNG_KONISCH;
+  const double zeta = ZetaKonischeErweiterung(winkel, r);
   e.m_nTyp = TYP_ERWEITERUNG_KONISCH;
   e.m_Zeta.m_dWert = zeta;
   e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
@@ -353,33 +317,58 @@ double CZeta::ZetaKonisch(double winkel, double f1, double f2) {
     e.m_Anzahl.m_nWert = 0;
     return e.m_Zeta.m_dWert;
   }
-  const double r = f2 / f1;
-  double zeta = 0.0;
-  if (r < 1) {
-    auto zeile = [r](double y01, double y025, double y045) {
-      if (r <= 0.1) return y01;
-      if (r <= 0.25) return Linear(0.1, y01, 0.25, y025, r);
-      if (r <= 0.45) return Linear(0.25, y025, 0.45, y045, r);
-      return Linear(0.45, y045, 1.0, 0.0, r);
-    };
-    const double z30 = zeile(0.05, 0.04, 0.05);
-    const double z60 = zeile(0.08, 0.07, 0.07);
-    const double z90 = zeile(0.19, 0.17, 0.14);
-    const double a = std::min(winkel, 90.0);
-    zeta = a <= 60 ? Linear(30, z30, 60, z60, a) : Linear(60, z60, 90, z90, a);
-  }
-  zeta = RoundTo(zeta, 100);
+  const double zeta = ZetaKonischeVerengung(winkel, f2 / f1);
   e.m_nTyp = TYP_VERENGUNG_KONISCH;
   e.m_Zeta.m_dWert = zeta;
   e.m_Anzahl.m_nWert = zeta != 0.0 ? 1 : 0;
   return zeta;
 }
 
+void CZeta::SetzeUebergang(Uebergang seite, double fVor, double fNach) {
+  const bool erw = seite == Uebergang::Erweiterung;
+  CEinzelWiderstand& e = m_Eintrag[erw ? EINTRAG_ERWEITERUNG : EINTRAG_VERENGUNG];
+  CWDouble& zeta = erw ? m_ErweiterungZeta : m_VerengungZeta;
+  const double winkel = erw ? m_ErweiterungWinkel.m_dWert : m_VerengungWinkel.m_dWert;
+  switch (erw ? m_ErweiterungModus.m_nWert : m_VerengungModus.m_nWert) {
+    case UEBERGANG_PLOETZLICH:
+      if (erw)
+        ZetaErweiterung(fVor, fNach);
+      else
+        ZetaKontraktion(fVor, fNach);
+      e.m_Bezeichnung.m_strWert = erw ? Text(134, "Übergang klein -> groß") : Text(135, "Übergang groß -> klein");
+      e.m_bHosenstueck = 0;
+      break;
+    case UEBERGANG_KONISCH:
+      // A widening cone takes the enlargement table, a narrowing one the contraction table.
+      if (erw)
+        ZetaKonischErweiterung(winkel, fVor, fNach);
+      else
+        ZetaKonisch(winkel, fVor, fNach);
+      e.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
+      e.m_Winkel.m_dWert = winkel;
+      e.m_bHosenstueck = 1;
+      break;
+    default:
+      // The ζ the user typed, as it stands.
+      e.m_nTyp = erw ? TYP_ERWEITERUNG : TYP_VERENGUNG;
+      e.m_Zeta.m_dWert = zeta.m_dWert;
+      e.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
+      e.m_Anzahl.m_nWert = 1;
+      e.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
+      e.m_bHosenstueck = 0;
+      return;
+  }
+  // A computed ζ is a proposal, shown in the mode's value on the page.
+  e.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+  zeta.m_dWert = e.m_Zeta.m_dWert;
+  zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
+}
+
 // --- the sum -------------------------------------------------------------------------------------
 
 double CZeta::BerechneGesamtZeta(double f1, double f2, double f3, double q1, double q2, int ohneErweiterung) {
   const bool mehrfach = Dokument().IstMehrfach();
-  // 1. The user's entries that follow from angle or flows.
+  // The user's entries that follow from angle or flows (a multiple occupancy counts no branch).
   for (int i = 0; i < ANZ_FREI; ++i) {
     CEinzelWiderstand& e = m_Eintrag[i];
     if (e.m_nTyp == CEinzelWiderstand::TYP_ABZWEIG) {
@@ -391,73 +380,30 @@ double CZeta::BerechneGesamtZeta(double f1, double f2, double f3, double q1, dou
       BerechneZeta(i);
     }
   }
-  // 2.
+  // The warnings are those of this sum's transitions only.
   m_nWarnung = 0;
-  // 3. Enlargement into a larger following cross-section.
-  CEinzelWiderstand& erw = m_Eintrag[EINTRAG_ERWEITERUNG];
+  // Enlargement into a larger following cross-section.
   const int modusE = m_ErweiterungModus.m_nWert;
   if (f1 < f3 && modusE < 3 && ohneErweiterung == 0) {
-    erw.m_Bezeichnung.m_strWert = Text(134, "Übergang klein -> groß");
-    erw.m_bHosenstueck = 0;
-    if (modusE == UEBERGANG_PLOETZLICH) {
-      ZetaErweiterung(f1, f3);
-      erw.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      m_ErweiterungZeta.m_dWert = erw.m_Zeta.m_dWert;
-      m_ErweiterungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-    } else if (modusE == UEBERGANG_KONISCH) {
-      ZetaKonischErweiterung(m_ErweiterungWinkel.m_dWert, f1, f3);
-      erw.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      erw.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
-      erw.m_bHosenstueck = 1;
-      erw.m_Winkel.m_dWert = m_ErweiterungWinkel.m_dWert;
-      m_ErweiterungZeta.m_dWert = erw.m_Zeta.m_dWert;
-      m_ErweiterungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-    } else {
-      erw.m_Zeta.m_dWert = m_ErweiterungZeta.m_dWert;
-      erw.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
-      erw.m_Anzahl.m_nWert = 1;
-      erw.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
-      erw.m_nTyp = TYP_ERWEITERUNG;
-    }
+    SetzeUebergang(Uebergang::Erweiterung, f1, f3);
   } else {
     LoescheEintrag(EINTRAG_ERWEITERUNG);
     m_ErweiterungZeta.m_dWert = 0.0;
     m_ErweiterungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
   }
-  // 4.
+  // The unused entry and the contraction start empty; the contraction is then filled when the
+  // preceding cross-section is larger.
   LoescheEintrag(4);
   LoescheEintrag(EINTRAG_VERENGUNG);
-  // 5. Contraction from a larger preceding cross-section.
-  CEinzelWiderstand& ver = m_Eintrag[EINTRAG_VERENGUNG];
   const int modusV = m_VerengungModus.m_nWert;
   if (f2 > f1 && modusV < 3) {
-    if (modusV == UEBERGANG_PLOETZLICH) {
-      ZetaKontraktion(f2, f1);
-      ver.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      ver.m_Bezeichnung.m_strWert = Text(135, "Übergang groß -> klein");
-      ver.m_bHosenstueck = 0;
-      m_VerengungZeta.m_dWert = ver.m_Zeta.m_dWert;
-      m_VerengungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-    } else if (modusV == UEBERGANG_KONISCH) {
-      ZetaKonisch(m_VerengungWinkel.m_dWert, f2, f1);
-      ver.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-      ver.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
-      ver.m_bHosenstueck = 1;
-      ver.m_Winkel.m_dWert = m_VerengungWinkel.m_dWert;
-      m_VerengungZeta.m_dWert = ver.m_Zeta.m_dWert;
-      m_VerengungZeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-    } else {
-      ver.m_Zeta.m_dWert = m_VerengungZeta.m_dWert;
-      ver.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
-      ver.m_Anzahl.m_nWert = 1;
-      ver.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
-      ver.m_nTyp = TYP_VERENGUNG;
-    }
+    SetzeUebergang(Uebergang::Verengung, f2, f1);
   } else {
     m_VerengungZeta.m_dWert = 0.0;
     m_VerengungZeta.m_nStatus = CWerte::STATUS_BENUTZER;
   }
-  // 6. and 7.
+  // Every entry rounded as the list shows it, then summed; the silencer adds its ζ unless it counts
+  // as a pressure loss of its own.
   double summe = 0.0;
   for (int i = 0; i < ANZ_EINTRAEGE; ++i) {
     Runde(i);

@@ -68,6 +68,13 @@ class CZeta : public CQUARNBase, public CObject, public CDokumentTeil {
   double ZetaErweiterung(double f1, double f2);
   double ZetaKonisch(double winkel, double f1, double f2);
   double ZetaKonischErweiterung(double winkel, double f1, double f2);
+  // The two automatic transitions: the contraction into the module and the enlargement out of it.
+  enum class Uebergang { Verengung, Erweiterung };
+  // Fills the entry of transition `seite` after its mode for the flow from area fVor into area
+  // fNach [m²]: a computed ζ (sudden or conical) is a proposal and shown in the mode's ζ value; in
+  // any other mode the entry takes the ζ the user typed there. Callers decide whether there is a
+  // transition at all and clear the entry when not.
+  void SetzeUebergang(Uebergang seite, double fVor, double fNach);
 
   // ζ of the first user entry of type 12 (branch); false and 0 when there is none.
   bool GetAbzweigZeta(double& zeta) const;

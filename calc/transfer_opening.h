@@ -51,7 +51,7 @@ class CUeberStroem : public CModul, public CQUARNBase {
 
   static CUeberStroem* CreateObject() { return new CUeberStroem; }
 
-  // --- module slots ---
+  // --- CModul overrides ---
   const char* GetRuntimeClassName() const override { return "CUeberStroem"; }
   void Serialize(plat::Archive& ar) override;
   // Opens (index -1) or selects the records of a state and hands on a fresh gas state carrying the

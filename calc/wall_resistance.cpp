@@ -423,7 +423,7 @@ void CWdw::Waermeleitfaehigkeit(double t, SCHICHT& schicht) {
 
 int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, double tu, double ti, double c, int art,
                       CWDouble* const* grenzen) {
-  // 1. Thickness and whether any layer depends on the temperature.
+  // Thickness and whether any layer depends on the temperature.
   double dicke = 0.0;
   int tempAbh = 0;
   for (const SCHICHT& s : m_Schichten) {
@@ -432,7 +432,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   }
   m_Dicke.m_dWert = dicke;
 
-  // 2. The layers that take part. A product-system layer is expanded by the product tables; without
+  // The layers that take part. A product-system layer is expanded by the product tables; without
   // them it contributes nothing here.
   m_Arbeitsliste.clear();
   m_Arbeitsliste.reserve(2 * ANZ_SCHICHTEN);  // the work list lives as long as the wall: one allocation
@@ -472,7 +472,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
     s.m_Dicke.m_nStatus = CWerte::STATUS_VORSCHLAG;
   }
 
-  // 3. to 5.
+  // Without a diameter the thickness is only proposed; then the first layer's diameter.
   if (dh == 0.0) {
     m_Dicke.m_nStatus = CWerte::STATUS_VORSCHLAG;
     m_Wdw.m_nStatus = CWerte::STATUS_BERECHNET;
@@ -482,7 +482,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   m_Wdw.m_nStatus = CWerte::STATUS_BERECHNET;
   if (tempAbh == 1 && tg == 0.0) return 1;
 
-  // 6. and 7. Layer by layer from the inside, each at its own mean temperature.
+  // Layer by layer from the inside, each at its own mean temperature.
   // Shape factor of the wall's heat flow: 1.1 for square and rectangular flues, 1.0 for round
   // and oval ones (EN 13384-1).
   const double y = (form == 1 || form == 2) ? 1.1 : 1.0;  // form codes: 1 square, 2 rectangular
@@ -537,7 +537,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   m_Wdw.m_dWert = wdw;
   m_Dicke.m_dWert = dicke;
 
-  // 8. The evaluated values go back into the layers.
+  // The evaluated values go back into the layers.
   for (const SCHICHT& e : m_Arbeitsliste) {
     if (e.m_nQuelle < 0) continue;
     SCHICHT& s = m_Schichten[static_cast<std::size_t>(e.m_nQuelle)];

@@ -127,7 +127,7 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
   SetBerechnet(m_bBerechnet);
 
   // The connecting pieces of a multiple occupancy are built from the start index, which the file
-  // keeps near its end (item 29, before item 30 from version 103). The build must make the
+  // keeps near its end (before the last record from version 103 on). The build must make the
   // modules the file was written with, so the index is taken from there before building;
   // otherwise a file moved to a program with another [VERB] "StartIndex" could not be read.
   std::string rest = ar.ReadBytes(static_cast<std::size_t>(ar.Remaining()));

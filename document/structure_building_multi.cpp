@@ -41,7 +41,7 @@ void CZenthorDoc::BuildStructureMulti() {
     ~Verbinden() { d.VerbindeModule(); }
   } verbinden{*this};
   CAufBauE& a = m_AufBau;
-  // 1. The modules of the previous build become the source of the data to keep.
+  // The modules of the previous build become the source of the data to keep.
   CModulListe<CWaerme> altWaerme(std::move(m_arrWaerme));
   CModulListe<CVerb> altVerb(std::move(m_arrVerb));
   CModulListe<CSchorn> altSchorn(std::move(m_arrSchorn));
@@ -49,7 +49,7 @@ void CZenthorDoc::BuildStructureMulti() {
   const int konzVerb = a.IstAnordnung(0x10000) ? 1 : 0;
   int konzSchacht = a.IstAnordnung(0x30) ? 1 : 0;
 
-  // 2. No nodes, no chain, no junctions.
+  // No nodes, no chain, no junctions.
   CNavigate::DeleteTree(m_pNavigator);
   LoeseKette();
   m_SKopf.TrenneKette();
@@ -58,22 +58,22 @@ void CZenthorDoc::BuildStructureMulti() {
   m_arrWaermeRaum.clear();
   m_NebenLuft.m_pBezug = nullptr;  // the device belongs to single occupancies
 
-  // 3. Sections above the occupancies.
+  // Sections above the occupancies.
   const bool aufsatz = a.m_Aufsatz.m_nWert != 0;
   const int oben = std::max(a.m_AbsSchorn.m_nWert, 0) + (aufsatz ? 1 : 0);
   struktur_intern::SetAbschnitteMF(oben);
   const int belegungen = std::clamp(a.m_Belegungen.m_nWert, 0, a.GetBelegAnzahl());
 
-  // 4. Root of the schematic.
+  // Root of the schematic.
   const int kopfArt = plat::GetProfileInt("Global", "NavigateNeu", 0) != 0 ? CNavigate::NAV_KOPF_NEU : CNavigate::NAV_KOPF;
   m_pNavigator = std::make_unique<CNavigate>(kopfArt, 0, &m_SKopf);
   m_pNavigator->m_nBelegungen = belegungen;
 
-  // 5. The chain hangs below the chimney top.
+  // The chain hangs below the chimney top.
   m_pWurzel = &m_SKopf;
   if (m_pWTauscher) m_pWTauscher->m_pAufBau = &a;
 
-  // 6. Upper sections, numbered from the top.
+  // Upper sections, numbered from the top.
   int nummer = oben + belegungen;
   int sIndex = 0;
   for (int i = 0; i < oben; ++i, ++sIndex) {
@@ -214,14 +214,14 @@ void CZenthorDoc::BuildStructureMulti() {
     ++sIndex;
   }
 
-  // 9. Module list and the pointers of the top and the breeches piece.
+  // Module list and the pointers of the top and the breeches piece.
   m_SKopf.SammleModule(m_lstModule);
   m_HosenSt.m_pAufBau = &a;
   m_SKopf.m_pAufBau = &a;
   m_SKopf.m_pAufRaum = &m_AufRaum;
   m_SKopf.m_pDoc = this;
 
-  // 10. The arrays hold exactly what was built.
+  // The arrays hold exactly what was built.
   SetzeSchornAnzahl(sIndex);
   SetzeVerbAnzahl(vIndex);
   SetzeWaermeAnzahl(wIndex);
@@ -231,7 +231,7 @@ void CZenthorDoc::BuildStructureMulti() {
   m_nAktWaerme = std::max(m_arrWaerme.GetUpperBound(), 0);
   m_nAktVerb = std::max(m_arrVerb.GetUpperBound(), 0);
 
-  // 11. One common room when every heat generator names the same room.
+  // One common room when every heat generator names the same room.
   bool gemeinsam = !m_arrAufRaumMF.IsEmpty();
   for (int i = 1; i < m_arrAufRaumMF.GetSize() && gemeinsam; ++i)
     gemeinsam = m_arrAufRaumMF.Get(i)->m_nRaumGruppe == m_arrAufRaumMF.Get(0)->m_nRaumGruppe;
@@ -263,7 +263,7 @@ void CZenthorDoc::BuildStructureMulti() {
     }
   }
 
-  // 12. The topmost section is the top attachment.
+  // The topmost section is the top attachment.
   for (int i = 0; i < m_arrSchorn.GetSize(); ++i) m_arrSchorn.Get(i)->m_bAufsatz = 0;
   if (aufsatz && !m_arrSchorn.IsEmpty()) {
     CSchorn* s = m_arrSchorn.Get(0);
@@ -279,7 +279,7 @@ void CZenthorDoc::BuildStructureMulti() {
     }
   }
   OrdneAufstellraeumeZu();
-  // 13. The old objects go with the temporary arrays.
+  // The old objects go with the temporary arrays.
 }
 
 bool CZenthorDoc::ApplyChangedDataMulti(const CAufBauE& neu, int art) {

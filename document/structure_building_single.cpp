@@ -41,7 +41,7 @@ void CZenthorDoc::BuildStructureSingle() {
     ~Verbinden() { d.VerbindeModule(); }
   } verbinden{*this};
   CAufBauE& a = m_AufBau;
-  // 1. Clean slate: no rooms of a multiple occupancy, no nodes, no chain, no split state.
+  // Clean slate: no rooms of a multiple occupancy, no nodes, no chain, no split state.
   m_arrAufRaumMF.DeleteAll();
   m_arrWaermeRaum.clear();
   const bool konzVerb = a.IstAnordnung(0x10000);
@@ -55,7 +55,7 @@ void CZenthorDoc::BuildStructureSingle() {
   m_nNachBefehl = 0;
   m_bHoseOffen = 0;
 
-  // 2. Minimum counts: a fitting between two sections needs both sections.
+  // Minimum counts: a fitting between two sections needs both sections.
   const int hose = a.m_Hosenstueck.m_nWert;
   const bool hoseEinfach = a.m_HosenMarker.m_nWert == 1;
   const bool neben = a.m_Nebenluft.m_nWert != 0;
@@ -70,7 +70,7 @@ void CZenthorDoc::BuildStructureSingle() {
   const int absVerb = a.m_AbsVerb.m_nWert;
   const int letzterWrz = std::clamp(a.m_AnzWrz.m_nWert, 0, 2 * CAufBauE::MAX_PLAETZE);
 
-  // 3. Heat generators.
+  // Heat generators.
   SetzeWaermeAnzahl(letzterWrz + 1);
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i) {
     CWaerme* w = m_arrWaerme.Get(i);
@@ -85,7 +85,7 @@ void CZenthorDoc::BuildStructureSingle() {
     }
   }
 
-  // 4. Connecting pieces: the common sections plus two per further heat generator.
+  // Connecting pieces: the common sections plus two per further heat generator.
   SetzeVerbAnzahl(absVerb + 2 * letzterWrz + 1);
   for (int i = 0; i < m_arrVerb.GetSize(); ++i) {
     CVerb* v = m_arrVerb.Get(i);
@@ -97,7 +97,7 @@ void CZenthorDoc::BuildStructureSingle() {
     v->m_bAufsatz = 0;
   }
 
-  // 5. Chimney sections, index 0 the lowest.
+  // Chimney sections, index 0 the lowest.
   const bool aufsatz = a.m_Aufsatz.m_nWert != 0;
   const bool teilweise = a.IstAnordnung(0x200);
   const int oben = a.m_AbsSchorn.m_nWert + (aufsatz ? 1 : 0) + (teilweise ? 1 : 0);
@@ -125,11 +125,11 @@ void CZenthorDoc::BuildStructureSingle() {
     s->m_bAufsatz = 0;
   }
 
-  // 6. Junctions of the previous chain go; the schematic starts at the top.
+  // Junctions of the previous chain go; the schematic starts at the top.
   m_arrAbzweige.DeleteAll();
   m_pNavigator = std::make_unique<CNavigate>(CNavigate::NAV_KOPF_NEU, 0, &m_SKopf);
 
-  // 7. The chain hangs below the chimney top.
+  // The chain hangs below the chimney top.
   m_pWurzel = &m_SKopf;
   std::vector<bool> gehaengt(static_cast<std::size_t>(oben + 1), false);
   CModul::HaengeAn(m_pWurzel, m_arrSchorn.Get(oben));
@@ -152,7 +152,7 @@ void CZenthorDoc::BuildStructureSingle() {
     if (passt) nebenPlatziert = AddAbzweigNode(paar, std::move(nebenKnoten), abschnitt);
   };
 
-  // 8. Chimney sections from the top down, with the fittings placed between them.
+  // Chimney sections from the top down, with the fittings placed between them.
   for (int k = oben; k >= 0; --k) {
     CSchorn* s = m_arrSchorn.Get(k);
     CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_SCHORN_NEU, k + 1, s));
@@ -194,7 +194,7 @@ void CZenthorDoc::BuildStructureSingle() {
       s->m_bAbzweigMarke = 1;
   }
 
-  // 9. The common connecting-piece sections, from the chimney toward the heat generators.
+  // The common connecting-piece sections, from the chimney toward the heat generators.
   for (int o = absVerb; o >= 0; --o) {
     const int index = o + 2 * letzterWrz;
     if (index < 0 || index >= m_arrVerb.GetSize()) continue;
@@ -213,7 +213,7 @@ void CZenthorDoc::BuildStructureSingle() {
     if (o == 0 && letzterWrz > 0) v->m_bAbzweigMarke = 1;
   }
 
-  // 10. Heat generators, with the pieces of the further ones.
+  // Heat generators, with the pieces of the further ones.
   int verbIndex = 0;
   for (int i = 0; i <= letzterWrz; ++i) {
     if (i > 0) {
@@ -236,7 +236,7 @@ void CZenthorDoc::BuildStructureSingle() {
     CModul::HaengeAn(m_pWurzel, w);
   }
 
-  // 11. Module list and the pointers of the top and the breeches piece.
+  // Module list and the pointers of the top and the breeches piece.
   m_SKopf.SammleModule(m_lstModule);
   m_HosenSt.m_pAufBau = &a;
   m_SKopf.m_pAufBau = &a;
@@ -261,7 +261,7 @@ void CZenthorDoc::BuildStructureSingle() {
     }
   }
 
-  // 12. The junctions leave the chain again; the modules below them take their links.
+  // The junctions leave the chain again; the modules below them take their links.
   m_SKopf.EntferneAbzweige();
   if (m_bSerialisierung != 0) return;
   if (hose == 1 && !m_arrVerb.IsEmpty()) {
@@ -294,7 +294,7 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
     // The joins below count the new structure's sections down, so they work on a copy of it.
     CAufBauE kopie(neu);
     geaendert = true;
-    // 2. Operating mode: the heat generators take overpressure operation; inputs to confirm.
+    // Operating mode: the heat generators take overpressure operation; inputs to confirm.
     if (neu.m_Betriebsart.m_nWert != alt.m_Betriebsart.m_nWert) {
       SetzeUeberdruckbetrieb(neu.m_Betriebsart.m_nWert);
       auto bestaetigen = [](CQUARNBase* m) {
@@ -304,11 +304,11 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
       for (int i = 0; i < m_arrSchorn.GetSize(); ++i) bestaetigen(m_arrSchorn.Get(i));
       for (int i = 0; i < m_arrVerb.GetSize(); ++i) bestaetigen(m_arrVerb.Get(i));
     }
-    // 3. Shaft removed or added.
+    // Shaft removed or added.
     const int schachtAlt = alt.GetSchachtArt();
     const int schachtNeu = neu.GetSchachtArt();
     if ((schachtAlt == 0) != (schachtNeu == 0)) ConvertSchornSanierung(schachtNeu != 0 ? 1 : 0, 0);
-    // 4. Concentric connecting piece removed or added.
+    // Concentric connecting piece removed or added.
     const bool konzAlt = alt.IstAnordnung(0x10000);
     const bool konzNeu = neu.IstAnordnung(0x10000);
     if (konzAlt && !konzNeu) {
@@ -321,7 +321,7 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
     } else if (!konzAlt && konzNeu) {
       for (int i = 0; i < m_arrVerb.GetSize(); ++i) m_arrVerb.Get(i)->m_nEingabeStatus = 3;
     }
-    // 5. Another installation kind starts with a new first heat generator.
+    // Another installation kind starts with a new first heat generator.
     if (neu.m_WrzArt.m_nWert != alt.m_WrzArt.m_nWert && !m_arrWaerme.IsEmpty()) {
       LoeseKette();
       delete m_arrWaerme.GetAt(0);
@@ -329,7 +329,7 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
       m_AufBau.m_WrzArt.m_nWert = neu.m_WrzArt.m_nWert;
       LadeBrennstoffe();
     }
-    // 6. Fittings that separated two sections and are gone: the sections are joined.
+    // Fittings that separated two sections and are gone: the sections are joined.
     auto verbinde = [&](CModulListe<CVerb>* verb, CModulListe<CSchorn>* schorn, int fitting) {
       CRohr* weg = verb ? static_cast<CRohr*>(verb->GetSize() > 1 ? verb->Get(1) : nullptr)
                         : static_cast<CRohr*>(schorn->GetSize() > 1 ? schorn->Get(1) : nullptr);
@@ -367,7 +367,7 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
       if (wtAlt == 1 && neu.m_AbsVerb.m_nWert >= 0) verbinde(&m_arrVerb, nullptr, 2);
       if (wtAlt == 2 && neu.m_AbsSchorn.m_nWert >= 0) verbinde(nullptr, &m_arrSchorn, 2);
     }
-    // 7. Top attachment removed: its section goes.
+    // Top attachment removed: its section goes.
     if (alt.m_Aufsatz.m_nWert != 0 && neu.m_Aufsatz.m_nWert == 0) {
       LoeseKette();
       for (int i = m_arrSchorn.GetSize() - 1; i >= 0; --i) {
@@ -377,7 +377,7 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
         }
       }
     }
-    // 8. Fewer chimney sections: the highest numbers go.
+    // Fewer chimney sections: the highest numbers go.
     const int sollSchorn = std::max(kopie.m_AbsSchorn.m_nWert, 0) + 1 + (kopie.m_Aufsatz.m_nWert != 0 ? 1 : 0) +
                            (kopie.IstAnordnung(0x200) ? 1 : 0);
     if (sollSchorn < m_arrSchorn.GetSize()) {
@@ -389,7 +389,7 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
         LoescheArrayEintraege(m_arrSchorn, hoechster, 1);
       }
     }
-    // 9. The new structure is taken and the modules rebuilt.
+    // The new structure is taken and the modules rebuilt.
     m_AufBau = kopie;
     SetModifiedFlag(true);
     BuildStructureSingle();

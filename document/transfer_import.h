@@ -88,7 +88,9 @@ class CImportWaerme : public CWaerme {
   struct Stufe {
     double massVL, massTL, twVL, twTL, pwVL, pwTL;
   };
-  // Steps 3 to 6 of a take-over into `w`.
+  // Puts the flue-gas values of one stage into `w`: placeholder heat output, efficiency and CO2,
+  // then mass flow, temperature and draught of full load and, when given, of part load, and the
+  // round connector of the transferred diameter.
   void SetzeStufe(CWaerme& w, const Stufe& s);
   // The plausibility check of `w` sets its state word; answers the messages.
   static std::string Plausi(CWaerme& w);

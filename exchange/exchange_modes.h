@@ -53,7 +53,7 @@ struct CAustauschHooks {
   // with `fehler` when it could not be started.
   std::function<bool(const std::vector<std::string>& argv, const std::string& ordner, std::string* fehler)>
       starteUndWarte;
-  // Asks the program to end (the quit message of the original).
+  // Asks the program to end (posts its quit message).
   std::function<void()> beenden;
 };
 // The hooks in use; tests and the GUI replace single entries.

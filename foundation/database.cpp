@@ -51,8 +51,8 @@ std::string InFolder(const std::string& folder, const std::string& file) {
   return folder + AddBackslash(folder) + file;
 }
 
-// The kit of the original needed more than the default number of open files; the layer keeps a
-// descriptor per table and memo file, so the limit is raised the same way.
+// The layer keeps a descriptor per table and memo file open, more than the default limit of open
+// files allows with all tables of the program, so the limit is raised.
 void RaiseFileLimit() {
   rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 100)

@@ -2,8 +2,8 @@
 // tables at start-up, creates the missing ones, upgrades outdated structures and hands the
 // table objects to the rest of the program.
 //
-// The context is the dBASE layer's settings context itself (as the original context was the
-// kit's), so every table object receives it as its context. The table classes are registered
+// The context is the dBASE layer's settings context itself, so every table object receives it as
+// its context. The table classes are registered
 // with it (RegisterCalcTables): each class supplies its own layout, the context only decides
 // which tables open in which order, from which folder and which of them are upgraded. A slot
 // without a registered class, a table skipped by a setting and a table closed on demand all

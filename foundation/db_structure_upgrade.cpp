@@ -377,7 +377,7 @@ bool CModifyDBStruk::CopyBack() {
   const std::string newDbt = Exists(m_tempPath + ".DBT") ? m_tempPath + ".DBT" : std::string();
   if (!newDbt.empty() && oldDbt.empty()) oldDbt = SiblingName(oldDbf, ".DBT");
 
-  // 1. Complete copies of the new files beside the old ones (same file system, so the renames
+  // Complete copies of the new files beside the old ones (same file system, so the renames
   //    below are atomic). A full disk fails here, before anything old is touched.
   struct Move {
     std::string source, staged, target, keep;
@@ -392,7 +392,7 @@ bool CModifyDBStruk::CopyBack() {
     ::unlink(m.staged.c_str());
     ok = CopyNoReplace(m.source, m.staged);
   }
-  // 2. Hard links keep the old files reachable until both new ones are in place.
+  // Hard links keep the old files reachable until both new ones are in place.
   for (Move& m : moves) {
     if (!ok) break;
     if (Exists(m.target)) {
@@ -401,7 +401,7 @@ bool CModifyDBStruk::CopyBack() {
       ok = m.kept;
     }
   }
-  // 3. Memo file first, then the data file that refers to it.
+  // Memo file first, then the data file that refers to it.
   for (Move& m : moves) {
     if (!ok) break;
     ok = m.moved = ::rename(m.staged.c_str(), m.target.c_str()) == 0;

@@ -17,7 +17,7 @@ std::string OhneSchlussStrich(std::string pfad) {
 }
 
 // A folder from the settings: "\" becomes "/", a relative folder counts from the program folder
-// (the original program ran with its own folder as the current directory).
+// (settings written by hand name folders relative to the program).
 std::string OrdnerAusEinstellung(const std::string& wert) {
   std::string pfad = plat::NormalizePath(plat::Trim(wert));
   if (pfad.empty()) return plat::ProgramFolder();

@@ -1,8 +1,7 @@
 // The common root of the system's owned objects.
 //
-// The original framework's root class carried run-time class information and dynamic creation;
-// nothing here needs more than a virtual destructor (owning arrays delete through it) and an
-// archive hook. Type tests use dynamic_cast.
+// The root class of the modules and records: nothing here needs more than a virtual destructor (owning arrays delete
+// through it) and an archive hook. Type tests use dynamic_cast.
 #pragma once
 
 namespace plat {

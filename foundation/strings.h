@@ -1,8 +1,8 @@
 // The program's numbered texts.
 //
-// Messages, labels and formats are German texts addressed by number, as the original string
-// tables were. They are compiled into the library from resources/strings/*.tsv; a language file
-// named in the settings replaces texts by number, so a translation never touches the code.
+// Messages, labels and formats are German texts addressed by number, so that files and partner
+// programs that name a text by its number find it. They are compiled into the library from resources/strings/*.tsv; a
+// language file named in the settings replaces texts by number, so a translation never touches the code.
 #pragma once
 
 #include <initializer_list>

@@ -22,7 +22,7 @@ class CQUARNStringPosErr : public std::exception {
 class CQUARNString {
  public:
   CQUARNString() = default;
-  CQUARNString(const char* text);                // NOLINT: converting, as the original
+  CQUARNString(const char* text);                // NOLINT: converting, callers rely on it
   CQUARNString(const char* text, int length);    // exactly the first `length` bytes
   CQUARNString(const std::string& text);         // NOLINT
   CQUARNString(const CQUARNString&) = default;   // copies text, cursor and line
@@ -63,12 +63,12 @@ class CQUARNString {
   // sides change nothing.
   void Trim(char side);
   // Pads on the right with `fill` to `length` characters; only side 'R' exists, any other side is
-  // thrown as the exception object (a char), as callers of the original expect.
+  // thrown as the exception object (a char), which the extension's callers catch.
   void Fill(int length, char fill, char side);
   // Inserts before byte `position`, clamped to the text and moved back to a character start.
   void Insert(const std::string& text, int position);
   void MustBeginWith(char c);
-  // Exported beside MustBeginWith in the original, where they had no effect; kept for callers.
+  // Exported beside MustBeginWith without any effect; kept for the callers that use them.
   void MustEndWith(char) {}
   void MustNotBeginWith(char) {}
   void MustNotEndWith(char) {}

@@ -222,8 +222,8 @@ bool CTagParser::ReadTag(std::string_view text, int& position) {
   std::size_t i = static_cast<std::size_t>(position);
   while (i < text.size() && text[i] != '<' && text[i] != '\0') ++i;
   if (i == text.size() || text[i] == '\0') {
-    // A zero byte inside the text would have ended the original's C string; whatever follows it
-    // is not read, and the caller learns that the text did not simply end.
+    // A zero byte inside the text ends it as it ends a C string for the partner programs; whatever
+    // follows it is not read, and the caller learns that the text did not simply end.
     error_ = i < text.size() ? TagError::ControlCharacter : TagError::NoTag;
     errorPos_ = static_cast<int>(i);
     return false;

@@ -54,7 +54,7 @@ bool ScanTagInt(std::string_view value, int& out);
 // options; it can also assemble one tag for output. It has no nesting model (callers walk the tags
 // and decide what each means; CTagTree adds nesting where a caller wants it), keeps no pointer into
 // the text between calls and never recurses, so any input, however long or odd, is read in one
-// linear pass. Reading follows the format the original programs wrote and read:
+// linear pass. Reading follows the format the partner programs write and read:
 // - a value in double quotes is read up to the closing quote and may hold blanks, line breaks,
 //   "<", ">", "=" and "/"; there is no escape character;
 // - a bare value is a run of name characters (so it ends at "/", "<", ">", "=", a quote or a blank);

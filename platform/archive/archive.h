@@ -1,5 +1,5 @@
-// Binary archive with the byte layout of the original framework's archive, so that documents and
-// module records written by the original program open here and ours open there.
+// Binary archive with a fixed byte layout, so that documents and module records written by
+// earlier versions of the program and by its partner programs open here and ours open there.
 //
 // Layout: little-endian integers and IEEE doubles; a string is a length prefix (one byte; or 0xFF
 // and a 2-byte length; or 0xFF, 0xFFFF and a 4-byte length) followed by the Windows-1252 bytes,

@@ -89,10 +89,9 @@ enum class AccessMode {
   kExclusive,  // nobody else may have the table open; refused while somebody has
 };
 
-// The settings and the failure report shared by all tables of one program (what the original
-// kit kept in its context object). Callers switch settings around single calls; SettingsGuard
-// puts them back. A failure is always recorded in errorCode/errorText; it is shown through the
-// message hook unless its kind of report is switched off.
+// The settings and the failure report shared by all tables of one program. Callers switch settings around single calls;
+// SettingsGuard puts them back. A failure is always recorded in errorCode/errorText; it is shown through the message
+// hook unless its kind of report is switched off.
 class Context {
  public:
   using MessageHook = std::function<void(int code, const std::string& message)>;

@@ -143,7 +143,7 @@ struct Form {
 Form ParseForm(std::string_view text, const std::string& fileName);
 // Reads a form file (Windows-1252 or UTF-8). Throws FormError.
 Form LoadForm(const std::string& path);
-// The form as text in the format the parser reads (comments of the original are not kept).
+// The form as text in the format the parser reads (comments of a read form are not kept).
 std::string FormToText(const Form& form);
 // Writes the form in Windows-1252 through a temporary sibling; false with a message on failure.
 bool SaveForm(const Form& form, const std::string& path, std::string* error = nullptr);

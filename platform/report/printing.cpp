@@ -3,8 +3,7 @@
 // The report hands a finished PDF to the print server, which every Linux desktop has. Every
 // connection is made with a time-out and every request gives up after a while, so a print server
 // that is missing or hangs ends in a clear message instead of a frozen program. The printer
-// definition files are plain INI text of our own; the original kit's binary printer files
-// cannot be used on Linux anyway.
+// definition files are plain INI text of our own.
 #include <cups/cups.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// printf-style formatting that never looks at the locale and rounds like the original C runtime.
+// printf-style formatting that never looks at the locale and rounds an exact tie away from zero.
 //
 // Floating conversions start from the exact decimal expansion of the double (every double is a
 // finite binary fraction, so at most 767 significant digits) and round that digit string half away
@@ -259,8 +259,8 @@ void FormatWithSnprintf(std::string& out, const std::string& f, T value) {
 
 void FormatString(std::string& out, const Spec& spec, const char* s) {
   std::string_view text = s ? std::string_view(s) : std::string_view("(null)");
-  // Width and precision count characters, as they counted the single-byte characters of the
-  // original; a multi-byte UTF-8 character is never cut.
+  // Width and precision count characters, not bytes, so columns of German text line up; a
+  // multi-byte UTF-8 character is never cut.
   if (spec.prec >= 0) {
     std::size_t chars = 0, i = 0;
     while (i < text.size() && chars < static_cast<std::size_t>(spec.prec)) {

@@ -3,8 +3,8 @@
 // Inside the program every text is UTF-8. The system's own files are Windows-1252 (GAEB files
 // code page 437), so every reader and writer of such a file converts at the border with these
 // functions. Numbers in files, formulas and exchange texts always use "." whatever the process
-// locale says, and must come out exactly as the original C runtime printed them: an exact tie is
-// rounded away from zero ("%.0f" of 2.5 is "3", "%.2f" of 0.125 is "0.13").
+// locale says, and are rounded the same on every machine: an exact tie is rounded away from zero ("%.0f" of 2.5 is "3",
+// "%.2f" of 0.125 is "0.13").
 #pragma once
 
 #include <cstdarg>
@@ -32,8 +32,8 @@ std::string ExternalTextToUtf8(std::string_view bytes);
 // printf-style formatting with the C runtime's conversions (%d %i %u %ld %lld %x %X %o %c %s %f %e
 // %E %g %G %%, flags "-+ #0", width and precision, also as "*"), independent of the locale.
 // Floating conversions round exact ties away from zero; %a is supported, inf and nan print as
-// glibc does. %s takes a const char* (UTF-8); its width and precision count characters, as they
-// counted the single-byte characters of the original. %n writes nothing; the "'" flag is ignored.
+// glibc does. %s takes a const char* (UTF-8); its width and precision count characters, not
+// bytes, so that columns of German text line up. %n writes nothing; the "'" flag is ignored.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* fmt, va_list args);
 

@@ -10,14 +10,13 @@
 #include "calc/connecting_piece.h"
 #include "calc/heat_generator.h"
 #include "calc/single_resistances.h"
+#include "foundation/physical_constants.h"
 #include "pipe_test_support.h"
 
 namespace {
 
 using pipetest::Rund;
 using pipetest::TestDokument;
-
-constexpr double kPi = 3.141592654;
 
 // An appliance whose connector is round 0.13 m in a combustion-air connector of 0.2 m.
 void Geraet(CWaerme& w, CAufBauE& aufbau, int status) {
@@ -137,7 +136,7 @@ TEST(VerbBearbeiten, TrouserPieceLegDoublesTheArea) {
   v.m_pVorgaenger = &vorher;
   v.m_nPosition = 2;
   std::unique_ptr<CVerb> kopie = v.Bearbeiten();
-  const double d = std::round(std::sqrt(2 * (kPi / 4 * 0.13 * 0.13) / kPi) * 1000) / 1000;  // 0.184
+  const double d = std::round(std::sqrt(2 * (phys::kPi / 4 * 0.13 * 0.13) / phys::kPi) * 1000) / 1000;  // 0.184
   EXPECT_DOUBLE_EQ(kopie->m_dVorschlagD, d);
   EXPECT_DOUBLE_EQ(kopie->m_Dh.m_dWert, d);
   EXPECT_DOUBLE_EQ(kopie->m_L.m_dWert, 0.0);
@@ -256,7 +255,7 @@ TEST(SchornBearbeiten, NewSectionTakesTheDataOfTheCompleteSectionBelow) {
 TEST(SchornBearbeiten, TrouserPieceInTheChimneyDoublesTheArea) {
   TestDokument doc;
   doc.aufbau.m_Hosenstueck.m_nWert = 2;
-  auto d = [](double dh) { return std::round(std::sqrt(2 * (kPi / 4 * dh * dh) / kPi) * 1000) / 1000; };
+  auto d = [](double dh) { return std::round(std::sqrt(2 * (phys::kPi / 4 * dh * dh) / phys::kPi) * 1000) / 1000; };
   {
     CSchorn unten, s;
     Rund(unten, doc.aufbau, 0.15, 6.0, 6.0, 0.4);

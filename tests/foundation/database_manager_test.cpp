@@ -285,17 +285,17 @@ class RefreshTest : public ManagerTest {
   void SetUp() override {
     ManagerTest::SetUp();
     MakeTable((Folder("H") / "HERSTELL").string(), layouts_[Idx(ETab::kHerstell)].fields,
-              {{"Vaillant", "1", "17", "alt"},
+              {{"Varotherm", "1", "17", "alt"},
                {"Müller Heiztechnik", "1", "3", ""},
-               {"Schiedel", "2", "45", "99;"},
-               {"Buderus", "1", "2", "01;"}});
+               {"Schornwerk", "2", "45", "99;"},
+               {"Brennwald", "1", "2", "01;"}});
     MakeTable((Folder("W") / "WAERMEDB").string(), layouts_[Idx(ETab::kWaerme)].fields,
-              {{"Vaillant", "ecoTEC", "11"},
-               {"Vaillant", "atmoTEC", "0"},
-               {"Vaillant", "turboTEC", "11"},
+              {{"Varotherm", "ecoVAR", "11"},
+               {"Varotherm", "atmoVAR", "0"},
+               {"Varotherm", "turboVAR", "11"},
                {"Müller Heiztechnik", "M 20", "5"},
-               {"Schiedel", "x", "19"},
-               {"Vaillant plus", "y", "3"}});
+               {"Schornwerk", "x", "19"},
+               {"Varotherm plus", "y", "3"}});
     plat::WriteProfileString("Datenbank", "WDBNeu", "1");
   }
   void CheckRefreshed() {

@@ -124,7 +124,7 @@ TEST_F(FoundationTest, UnitChoiceIsStoredPerControlInTheClassSection) {
   EXPECT_EQ(plat::GetPrivateProfileString("PROBE", "0x0045", "", ini_), "769 # 0x0301");
   EXPECT_EQ(p.LoadEinheit(0x45, "768 # 0x0300"), EH_MBAR);
   EXPECT_EQ(p.LoadEinheit(0x46, "768 # 0x0300"), EH_PA);
-  // A hand-edited entry above 16 bits keeps its low 16 bits, like the original's truncation.
+  // A hand-edited entry above 16 bits keeps its low 16 bits (truncated to the unit code's width).
   plat::WritePrivateProfileString("PROBE", "0x0047", "66305", ini_);
   plat::FlushProfileCache();
   EXPECT_EQ(p.LoadEinheit(0x47, "0"), 0x0301);

@@ -282,7 +282,7 @@ inline std::string Folder(const std::string& parent, std::string folder) {
 
 inline bool FitsCodePage(const std::string& utf8) {
   const std::string bytes = plat::Utf8ToCp1252(utf8);
-  // A character the code page lacks comes back as "?": count them against the original's.
+  // A character the code page lacks comes back as "?": count them against the source text's.
   return std::count(bytes.begin(), bytes.end(), '?') == std::count(utf8.begin(), utf8.end(), '?');
 }
 

@@ -71,14 +71,14 @@ TEST_F(ExportTest, ShortPrintOfASingleOccupancyHasLetterheadRemarkAndFunctionPro
   ASSERT_EQ(seiten.size(), 2u);
   const std::string& eins = seiten[0];
   for (const char* text : {"Ingenieurbüro Beispiel GmbH", "Berechnung der Abgasanlage", "Wohnbau Rhein GmbH",
-                           "Mehrfamilienhaus Lindenweg", "P-2026-017", "Viessmann",
+                           "Mehrfamilienhaus Lindenweg", "P-2026-017", "Nordtherm",
                            // the remark with its placeholders filled
                            "Sehr geehrte Frau Schmitz,", "anbei die Berechnung zum Projekt P-2026-017."}) {
     EXPECT_NE(eins.find(text), std::string::npos) << text << "\n" << eins;
   }
   const std::string& zwei = seiten[1];
   for (const char* text : {"Funktionsnachweis", "erfüllt die Anforderungen der DIN EN 13384-1.", "Teillast",
-                           "Viessmann Vitodens 200-W (Baujahr 2024)", "Projekt : P-2026-017"}) {
+                           "Nordtherm Lumatron 200-W (Baujahr 2024)", "Projekt : P-2026-017"}) {
     EXPECT_NE(zwei.find(text), std::string::npos) << text << "\n" << zwei;
   }
   // the results of the chimney top's print variables, with the user's decimal separator

@@ -119,8 +119,8 @@ inline std::unique_ptr<CZenthorDoc> EinfacheAnlage() {
   FuelleProjekt(*d);
   if (d->m_arrWaerme.GetSize() > 0) {
     CWaerme& w = *d->m_arrWaerme[0];
-    w.m_Hersteller.m_strWert = "Viessmann";
-    w.m_Typ.m_strWert = "Vitodens 200-W";
+    w.m_Hersteller.m_strWert = "Nordtherm";
+    w.m_Typ.m_strWert = "Lumatron 200-W";
     w.m_Baujahr.m_strWert = "2024";
     w.m_QnVL.m_dWert = 19.0;
     w.m_QnEW.m_dWert = 19.0;

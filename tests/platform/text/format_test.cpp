@@ -1,4 +1,4 @@
-// Number formatting and parsing without the locale, rounding like the original C runtime.
+// Number formatting and parsing without the locale, rounding an exact tie away from zero.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -171,7 +171,7 @@ TEST(Format, IntegerCharacterAndStringConversions) {
       {plat::Format("%a|%d", 3.0, 9), "0x1.8p+1|9"},
       {plat::Format("%A", -0.5), "-0X1P-1"},
       {plat::Format("%.0a", 1.0), "0x1p+0"},
-      // width and precision count characters, as they counted the original's single bytes
+      // width and precision count characters, not bytes
       {plat::Format("%-6s|", "Müll"), "Müll  |"},
       {plat::Format("%.3s", "äöüß"), "äöü"},
       {plat::Format("%6s", "Grüße"), " Grüße"},
