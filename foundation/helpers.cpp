@@ -27,15 +27,6 @@ std::string OrdnerAusEinstellung(const std::string& wert) {
 
 }  // namespace
 
-double RoundTo(double a, double f) {
-  const double p = a * f;
-  if (!std::isfinite(p) || f == 0.0) return a;
-  // Rounded in double, not through a 32-bit int: a·f of a large value would overflow it.
-  double r = std::trunc(p < 0 ? p - 0.5 : p + 0.5);
-  if (r == 0.0) r = 0.0;  // no "-0"
-  return r / f;
-}
-
 double Sign(double x) {
   if (x < 0) return -1.0;
   if (x > 0) return 1.0;

@@ -2,14 +2,23 @@
 // parsing and formatting, and the program and data folders.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "foundation/physical_constants.h"
 
 // a rounded to a multiple of 1/f, halves away from zero (RoundTo(1.25, 10) = 1.3). Works for any
-// magnitude; a non-finite product is returned unrounded.
-double RoundTo(double a, double f);
+// magnitude; a non-finite product is returned unrounded. Inline: the heat-transfer iterations
+// round on every step.
+inline double RoundTo(double a, double f) {
+  const double p = a * f;
+  if (!std::isfinite(p) || f == 0.0) return a;
+  // Rounded in double, not through a 32-bit int: a·f of a large value would overflow it.
+  double r = std::trunc(p < 0 ? p - 0.5 : p + 0.5);
+  if (r == 0.0) r = 0.0;  // no "-0"
+  return r / f;
+}
 // -1.0 below zero, 1.0 above, 0.0 for zero and NaN.
 double Sign(double x);
 // t [°C] -> [K]
