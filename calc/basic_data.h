@@ -147,10 +147,10 @@ class CGrunddaten : public CObject, public CQUARNBase {
 
   // Limits of the inputs [internal unit] and display units as read by LeseGrenzwerte.
   struct Grenzen {
-    double geoHMin = 0, geoHMax = 0, seMin = 0, seMax = 0, shMin = 0, shMax = 0, tlMin = 0, tlMax = 0,
-           tlNebMin = 0, tlNebMax = 0, tuoMin = 0, tuoMax = 0, tufMin = 0, tufMax = 0, tukMin = 0, tukMax = 0,
-           tuwMin = 0, tuwMax = 0, tuaMin = 0, tuaMax = 0;
-    std::uint16_t einheitGeoH = 0, einheitTl = 0, einheitTlNeb = 0, einheitTuo = 0, einheitTul = 0,
-                  einheitTuu = 0, einheitTuh = 0, einheitTub = 0;
+    double geoHMin = 0, geoHMax = 0, seMin = 0, seMax = 0, shMin = 0, shMax = 0, tlMin = 0, tlMax = 0, tlNebMin = 0,
+           tlNebMax = 0, tuoMin = 0, tuoMax = 0, tufMin = 0, tufMax = 0, tukMin = 0, tukMax = 0, tuwMin = 0, tuwMax = 0,
+           tuaMin = 0, tuaMax = 0;
+    std::uint16_t einheitGeoH = 0, einheitTl = 0, einheitTlNeb = 0, einheitTuo = 0, einheitTul = 0, einheitTuu = 0,
+                  einheitTuh = 0, einheitTub = 0;
   } m_Grenzen;
 };

@@ -23,11 +23,11 @@ struct VorgabeSchluessel {
   const char* vorgabe[3];
 };
 constexpr VorgabeSchluessel kVorgabeSchluessel[CGrunddaten::V_ANZAHL] = {
-    {"Tl%d", {"15.0", "15.0", "15.0"}},      {"Tl_neb%d", {"0", "0", "0"}},
-    {"Tuo%d", {"0", "0", "0"}},              {"Tuo_f%d", {"-15.0", "-15.0", "-15.0"}},
-    {"Tul%d", {"0", "15", "0"}},             {"Tul_f%d", {"-15.0", "0", "-15"}},
-    {"Tuu%d", {"0", "15", "0"}},             {"Tuu_f%d", {"0", "0", "-15"}},
-    {"Tuh%d", {"20", "20", "0"}},            {"Tub%d", {"15", "15", "0"}},
+    {"Tl%d", {"15.0", "15.0", "15.0"}}, {"Tl_neb%d", {"0", "0", "0"}},
+    {"Tuo%d", {"0", "0", "0"}},         {"Tuo_f%d", {"-15.0", "-15.0", "-15.0"}},
+    {"Tul%d", {"0", "15", "0"}},        {"Tul_f%d", {"-15.0", "0", "-15"}},
+    {"Tuu%d", {"0", "15", "0"}},        {"Tuu_f%d", {"0", "0", "-15"}},
+    {"Tuh%d", {"20", "20", "0"}},       {"Tub%d", {"15", "15", "0"}},
 };
 
 // Prompt texts of the inputs.
@@ -114,8 +114,8 @@ void CGrunddaten::InitWerte() {
 
 bool CGrunddaten::FindeSatzwert(const CWerte* wert, int& set, int& key) {
   for (int s = 0; s < 3; ++s) {
-    const CWDouble* werte[V_ANZAHL] = {nullptr,     nullptr,     &m_Tuo[s], &m_Tuo_f[s], &m_Tul[s],
-                                       &m_Tul_f[s], &m_Tuu[s],   &m_Tuu_f[s], &m_Tuh[s], &m_Tub[s]};
+    const CWDouble* werte[V_ANZAHL] = {nullptr,     nullptr,   &m_Tuo[s],   &m_Tuo_f[s], &m_Tul[s],
+                                       &m_Tul_f[s], &m_Tuu[s], &m_Tuu_f[s], &m_Tuh[s],   &m_Tub[s]};
     for (int k = V_TUO; k < V_ANZAHL; ++k)
       if (werte[k] == wert) {
         set = s;

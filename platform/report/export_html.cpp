@@ -138,6 +138,8 @@ std::string TableHtml(const std::vector<const Block*>& rows, FontClasses& fonts)
       if (from > col) out += "<td colspan=\"" + std::to_string(from - col) + "\"></td>";
       const std::size_t span = std::max<std::size_t>(1, to - from);
       std::string style = std::string("text-align:") + AlignCss(c.align);
+      // Right-aligned cells hold numbers: never broken inside their column, as on the page.
+      if (c.align == HAlign::Right) style += ";white-space:nowrap";
       if (b->filled) style += ";background:" + ColourCss(b->fill);
       if (b->frame != CellFrame::None && b->frameWidth > 0) {
         const std::string border = Mm(b->frameWidth) + " solid #000";

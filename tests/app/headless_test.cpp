@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include <filesystem>
@@ -171,6 +172,45 @@ TEST_F(OhneBenutzer, DruckauftragExportiertBeispielAlsPdf) {
   EXPECT_EQ("%PDF", ReadAll(pdf).substr(0, 4));
   EXPECT_NE(std::string::npos, l.aus.find("Gesamtergebnis: Die Abgasanlage ist funktionssicher.")) << l.aus;
   EXPECT_NE(std::string::npos, l.aus.find("Bericht: " + pdf)) << l.aus;
+}
+
+// The detailed report of the bundled sample ([LuL] Formular=1, Detail=1): the heat generator's
+// outlet with the density and velocity of the calculation, the basic data with their units.
+TEST_F(OhneBenutzer, DetailberichtDesBeispielsZeigtStutzenwerteUndEinheiten) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
+  WriteAll(prog_ + "/qk13384.INI", ReadAll(prog_ + "/qk13384.INI") + "\n[LuL]\nFormular=1\nDetail=1\n");
+  const std::string pdf = prog_ + "/aus/Detail.pdf";
+  std::filesystem::create_directories(prog_ + "/aus");
+  const Lauf l = Starte({"<PRINT PROJEKT=\"beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"});
+  ASSERT_EQ(0, l.status) << l.fehler;
+  std::string fehler;
+  ASSERT_EQ(0, plat::RunProgram({"/bin/sh", "-c", "pdftotext -layout \"$0\" \"$0.txt\"", pdf}, {}, 30000, &fehler))
+      << fehler;
+  const std::string text = ReadAll(pdf + ".txt");
+  // The outlet block of each state: density and velocity above zero, with their units.
+  std::size_t pos = text.find("Abgasstutzen (");
+  ASSERT_NE(std::string::npos, pos) << text;
+  int bloecke = 0;
+  for (; pos != std::string::npos; pos = text.find("Abgasstutzen (", pos + 1)) {
+    ++bloecke;
+    for (const char* wert : {"mittlere Dichte", "mittlere Abgasgeschwindigkeit"}) {
+      const std::size_t z = text.find(wert, pos);
+      ASSERT_NE(std::string::npos, z) << wert;
+      const std::string zeile = text.substr(z, text.find('\n', z) - z);
+      const double x = std::atof(zeile.substr(std::string(wert).size()).c_str());
+      EXPECT_GT(x, 0.0) << zeile;
+      EXPECT_NE(std::string::npos, zeile.find(std::string(wert) == "mittlere Dichte" ? "kg/m³" : "m/s")) << zeile;
+    }
+  }
+  EXPECT_EQ(2, bloecke);  // full load and part load of the sample
+  for (const char* zeile : {"geodätische Höhe", "Außenlufttemperatur ", " - im Warmbereich", "Außenluftdruck"}) {
+    const std::size_t z = text.find(zeile);
+    ASSERT_NE(std::string::npos, z) << zeile;
+    const std::string ganz = text.substr(z, text.find('\n', z) - z);
+    const std::string einheit = ganz.substr(ganz.find_last_of(' ') + 1);
+    EXPECT_TRUE(einheit == "m" || einheit == "°C" || einheit == "Pa") << ganz;
+  }
 }
 
 TEST_F(OhneBenutzer, PartnerlaufMeldetFehlerhafteAnfrage) {

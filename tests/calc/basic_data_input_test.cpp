@@ -33,8 +33,8 @@ TEST(GrunddatenEingabe, EmptyProfileGivesTheDefaultsWithUnitsAndLimits) {
   for (CWDouble* w : {&g.m_GeoH, &g.m_Se, &g.m_Sh, &g.m_Tl, &g.m_Tl_neb, &g.m_Tuo[1], &g.m_Tub[2]})
     EXPECT_EQ(w->m_nStatus, CWerte::STATUS_VORSCHLAG) << w->m_nID;
   EXPECT_EQ(g.m_GeoH.GetEinheitName(), "m");
-  for (CWDouble* w : {&g.m_Tl, &g.m_Tl_neb, &g.m_Tuo[0], &g.m_Tuo_f[1], &g.m_Tul[2], &g.m_Tuu_f[0], &g.m_Tuh[1],
-                      &g.m_Tub[0]})
+  for (CWDouble* w :
+       {&g.m_Tl, &g.m_Tl_neb, &g.m_Tuo[0], &g.m_Tuo_f[1], &g.m_Tul[2], &g.m_Tuu_f[0], &g.m_Tuh[1], &g.m_Tub[0]})
     EXPECT_EQ(w->GetEinheitName(), "°C") << w->m_nID;
   EXPECT_EQ(g.m_Se.GetEinheitName(), "");
   // Limits of the table; temperatures have none (equal limits switch the check off).
@@ -208,8 +208,8 @@ TEST(GrunddatenEingabe, ReportLinesCarryTheUnits) {
   };
   EXPECT_EQ(einheit("geodätische Höhe"), "m");
   EXPECT_EQ(einheit("Außenlufttemperatur"), "°C");
-  for (const char* zone : {" - an der Mündung", " - im Freien", " - im Kaltbereich", " - im Warmbereich",
-                           " - im Aufstellraum"})
+  for (const char* zone :
+       {" - an der Mündung", " - im Freien", " - im Kaltbereich", " - im Warmbereich", " - im Aufstellraum"})
     EXPECT_EQ(einheit(zone), "°C") << zone;
   EXPECT_EQ(einheit("Außenluftdruck"), "Pa");
 }

@@ -36,7 +36,9 @@ void KesselMitEinstellwert(CWaerme& w, CAufBauE& aufbau) {
   w.BerechneEinstellwerte();
 }
 
-bool Gemeldet(const CFehlerListe& fehler, int id) { return std::find(fehler.begin(), fehler.end(), id) != fehler.end(); }
+bool Gemeldet(const CFehlerListe& fehler, int id) {
+  return std::find(fehler.begin(), fehler.end(), id) != fehler.end();
+}
 
 TEST(Einstellwert, PlausibilityChecksTheWholeSetValueGroup) {
   pipetest::TestDokument doc;

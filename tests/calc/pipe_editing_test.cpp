@@ -118,7 +118,8 @@ TEST(VerbBearbeiten, BranchOfTheInletFittingStaysWithItsPiece) {
   EXPECT_EQ(kopie->HatAbzweig(), 0);
   EXPECT_EQ(vorher.HatAbzweig(), 1);
   bool bogen = false;
-  for (const CEinzelWiderstand& e : kopie->m_Zeta.m_Eintrag) bogen = bogen || (e.m_nTyp == 23 && e.m_Anzahl.m_nWert == 2);
+  for (const CEinzelWiderstand& e : kopie->m_Zeta.m_Eintrag)
+    bogen = bogen || (e.m_nTyp == 23 && e.m_Anzahl.m_nWert == 2);
   EXPECT_TRUE(bogen);
 }
 

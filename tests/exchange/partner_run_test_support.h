@@ -86,5 +86,4 @@ class PartnerlaufAnfrage : public PartnerlaufBerechnet {
   }
 };
 
-
 }  // namespace partnertest

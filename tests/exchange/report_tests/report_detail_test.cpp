@@ -79,8 +79,9 @@ TEST_F(DetailBerichtTest, BasicDataPrintWithUnitsAndNumbersOnOneLine) {
   while (start < text.size()) {
     const std::size_t ende = std::min(text.find('\n', start), text.size());
     const std::string zeile = text.substr(start, ende - start);
-    EXPECT_FALSE(std::regex_match(zeile, rest)) << "\"" << zeile << "\" after \"" << text.substr(0, start).substr(
-        text.substr(0, start).rfind('\n', start >= 2 ? start - 2 : 0) + 1) << "\"";
+    EXPECT_FALSE(std::regex_match(zeile, rest))
+        << "\"" << zeile << "\" after \""
+        << text.substr(0, start).substr(text.substr(0, start).rfind('\n', start >= 2 ? start - 2 : 0) + 1) << "\"";
     start = ende + 1;
   }
 }
