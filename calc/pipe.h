@@ -276,6 +276,9 @@ class CRohr : public CModul, public CQUARNBase {
   CZeta m_ZetaLuft;              // fittings of the annular gap or shell
   CWShort m_WdwSchalter;         // 1 = the wall build-up is given by layers
   CWdw m_Wandaufbau;             // five layers and the wall's thermal resistance
+  CWdw m_WandRechnung;           // working copy of the wall for the layer temperatures of a state
+                                 // (kept only so its work list is not built anew; never copied,
+                                 // compared or stored)
   CZeta m_Zeta;                  // fittings of the flue side
   CAbluftVentil m_AbluftVentil;  // exhaust-air valve of the section's occupancy
   CSchornBezeichnung m_Produkt;  // product designation

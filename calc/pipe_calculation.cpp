@@ -351,7 +351,8 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   rec.m_TWandEintritt.m_dWert = tie;
   const bool schichten = wdwArt == WDW_AUS_SCHICHTEN && schichtAktiv;
   if (schichten) {
-    CWdw kopie(m_Wandaufbau);
+    CWdw& kopie = m_WandRechnung;
+    kopie = m_Wandaufbau;
     CWDouble* grenzen[5];
     for (int i = 0; i < 5; ++i) grenzen[i] = &rec.m_TSchichtEin[i];
     kopie.BerechneWdw(m_Dh.m_dWert, m_Dh.m_dWert, m_QForm.m_nWert, tIn, k, tu, tie, sh, m_nArt, grenzen);
@@ -364,7 +365,8 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
   const double tio = to - k / alphaI * (to - tu);
   rec.m_TWandAustritt.m_dWert = tio;
   if (schichten) {
-    CWdw kopie(m_Wandaufbau);
+    CWdw& kopie = m_WandRechnung;
+    kopie = m_Wandaufbau;
     CWDouble* grenzen[5];
     for (int i = 0; i < 5; ++i) grenzen[i] = &rec.m_TSchichtAus[i];
     kopie.BerechneWdw(m_Dh.m_dWert, m_Dh.m_dWert, m_QForm.m_nWert, to, k, tu, tio, sh, m_nArt, grenzen);

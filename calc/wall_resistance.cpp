@@ -181,6 +181,14 @@ void CWdw::SetLuftspaltQuelle(LuftspaltQuelle quelle) {
 
 int CWdw::SetzeMaterial(SCHICHT& schicht, int matnr, double s) {
   CMaterialDaten daten;
+  return SetzeMaterial(schicht, matnr, s, daten);
+}
+
+int CWdw::SetzeMaterial(SCHICHT& schicht, int matnr, double s, CMaterialDaten& daten) {
+  // Emptied as a new one would be, keeping the storage.
+  daten.bezeichnung.clear();
+  daten.luft = false;
+  daten.kennwerte.clear();
   if (!Quelle() || !Quelle()(matnr, daten)) return 1;
   schicht.m_Bezeichnung.m_strWert = daten.bezeichnung;
   schicht.m_Dicke.m_dWert = s;
@@ -436,6 +444,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   // them it contributes nothing here.
   m_Arbeitsliste.clear();
   m_Arbeitsliste.reserve(2 * ANZ_SCHICHTEN);  // the work list lives as long as the wall: one allocation
+  CMaterialDaten material;  // storage shared by the material lookups of this call
   for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
     SCHICHT& s = m_Schichten[static_cast<std::size_t>(i)];
     if (s.m_bLuft && (art == 2 || art == 3) && i > 2) {
@@ -455,7 +464,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
       // Built in place: a material the tables do not know (or none) adds no layer.
       if (sys.s[p] == 0) continue;
       SCHICHT& neu = m_Arbeitsliste.emplace_back();
-      if (SetzeMaterial(neu, sys.s[p], sys.w[p]) != 0) {
+      if (SetzeMaterial(neu, sys.s[p], sys.w[p], material) != 0) {
         m_Arbeitsliste.pop_back();
         continue;
       }

@@ -125,6 +125,9 @@ class CWdw : public CQUARNBase, public CObject {
   void SetSchichtKennwerte(int index, int matnr);
   // The same on a layer object.
   static int SetzeMaterial(SCHICHT& schicht, int matnr, double s);
+  // The same with `puffer` receiving the material data, so a caller that sets many layers reuses
+  // its storage.
+  static int SetzeMaterial(SCHICHT& schicht, int matnr, double s, CMaterialDaten& puffer);
   static void LadeKennwerte(SCHICHT& schicht, int matnr);
   // A new material layer, or null when `matnr` is 0 or unknown.
   static std::unique_ptr<SCHICHT> NeueSchicht(int matnr, double s);

@@ -9,8 +9,9 @@
 #include "foundation/physical_constants.h"
 
 // a rounded to a multiple of 1/f, halves away from zero (RoundTo(1.25, 10) = 1.3). Works for any
-// magnitude; a non-finite product is returned unrounded. Inline: every money figure of a tender
-// passes through it several times per recomputation.
+// magnitude; a non-finite product is returned unrounded. Inline: the heat-transfer iterations
+// round on every step, and every money figure of a tender passes through it several times per
+// recomputation.
 inline double RoundTo(double a, double f) {
   const double p = a * f;
   if (!std::isfinite(p) || f == 0.0) return a;
