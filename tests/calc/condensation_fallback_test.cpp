@@ -19,7 +19,6 @@ class KondensationMitRueckfall : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::LadeBrennstoffe();
-    SetDokumentVersion(DOKUMENT_VERSION_AKTUELL);
     r.m_nFeuchte = CStoff::NASS;
     r.BerechneGaskonstante(fixture::kErdgas, 9.0);
     r.BerechneWasserdampf(fixture::kErdgas, 9.0);
