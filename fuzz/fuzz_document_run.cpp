@@ -10,7 +10,6 @@
 
 #include "app/application.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
@@ -35,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CZenthorDoc* doc = g_app->OnFileNew();
   if (doc == nullptr) return 0;
   {
-    CAktivesDokumentWaehrend aktiv(*doc);
     try {
       doc->LadeBytes(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
       doc->m_bBerechnet = 0;

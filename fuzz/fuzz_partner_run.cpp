@@ -12,7 +12,6 @@
 
 #include "app/application.h"
 #include "document/calc_document.h"
-#include "exchange/active_document.h"
 #include "exchange/batch_run.h"
 #include "exchange/exchange_modes.h"
 #include "platform/profile/profile.h"
@@ -54,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CZenthorDoc* doc = g_app->OnFileNew();
   if (doc == nullptr) return 0;
   {
-    CAktivesDokumentWaehrend aktiv(*doc);
     doc->GetGrunddaten().m_nEingabeStatus = 1;
     try {
       if (RunBatch(*doc)) doc->OnBerechnung();

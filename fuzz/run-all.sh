@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for a short time on its seed corpus (fuzz/seeds.tsv):
 #   fuzz/run-all.sh <fuzz build folder> [seconds per target, default 30]
+# Each target runs with a fixed seed and at most QK_FUZZ_RUNS inputs (default 20000), so a run is
+# repeatable: a slower machine runs a prefix of the same inputs, and a finding can be reproduced.
 # A crash, a leak, a time-out or a runaway allocation fails the run; the input that caused it is
 # left in the build folder (fuzz-findings/) for reproduction.
 set -euo pipefail
@@ -18,7 +20,7 @@ while read -r target; do
     for f in $pattern; do [ -f "$f" ] && cp "$f" "$corpus/"; done
   done
   echo "== $target ($(ls "$corpus" | wc -l) seeds, ${seconds} s)"
-  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+  if ! "$build/fuzz/$target" -seed=1 -runs="${QK_FUZZ_RUNS:-20000}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
       -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" >"$findings/$target.log" 2>&1; then
     echo "FAILED: $target (see $findings/$target.log)"
     tail -30 "$findings/$target.log"
