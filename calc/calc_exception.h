@@ -2,20 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
 // Thrown by value when a section leaves the physical range or its own iteration exceeds its limit.
 //
 // The driver catches it, moves its guess and walks again; it keeps a copy to compare with the
-// next one. It deliberately has no base class: the drivers catch it by its own type, and it must
-// never be swallowed by a handler for library exceptions.
-class CCalcExeption {
+// next one. The drivers catch it by its own type before any handler for library exceptions.
+class CCalcExeption : public std::exception {
  public:
   CCalcExeption() = default;
   CCalcExeption(const CCalcExeption& other) = default;
   CCalcExeption& operator=(const CCalcExeption& other) = default;
-  ~CCalcExeption() = default;
+  ~CCalcExeption() override = default;
+
+  // "Class(occupancy.position)" of the section that diverged, or a general text before it is set.
+  const char* what() const noexcept override {
+    return m_strText.empty() ? "section left its physical range" : m_strText.c_str();
+  }
 
   // Fills the text "%s(%d.%d)" from the module's class name, occupancy and position number.
   void SetzeText(std::string_view klassenName, int belegung, int position);

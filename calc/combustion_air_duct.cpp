@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/gas_state.h"
 #include "calc/installation_structure.h"
@@ -280,7 +281,8 @@ double CVerbLuft::BerechneDruck(const CAbgasZustand& g, int index) {
   e.m_ZetaA.m_dWert = zetaA;
   // A duct without area, diameter or air data, or a friction iteration that did not settle, has
   // no pressure loss; the engine reports such a step as "no solution".
-  if (!std::isfinite(dp)) throw 1;
+  if (!std::isfinite(dp))
+    throw NoSolutionError("CVerbLuft", "step " + std::to_string(index), "pressure loss is not a number");
   return dp;
 }
 

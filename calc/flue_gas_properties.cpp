@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/basic_data.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
@@ -78,7 +79,7 @@ const CGrunddaten& CStoff::Grunddaten() const {
 
 const CBrennstoff& CStoff::Brennstoff(int index) {
   const CBrennstoff* b = BrennstoffListe.Get(index);
-  if (!b) throw 1;
+  if (!b) throw NoSolutionError("CStoff", {}, "fuel " + std::to_string(index) + " is not loaded");
   return *b;
 }
 

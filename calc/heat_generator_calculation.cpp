@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
 #include "calc/installation_room.h"
@@ -397,7 +398,10 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   m_Stoff.m_pGrunddaten = gd;
   const CGrunddaten& g = m_Stoff.Grunddaten();
   const CBrennstoff* b = BrennstoffListe.Get(m_nBrennstoff);
-  if (b == nullptr) throw 1;  // a fuel that is not loaded leaves no solution
+  // A fuel that is not loaded leaves no solution.
+  if (b == nullptr)
+    throw NoSolutionError(GetRuntimeClassName(), "operating state " + std::to_string(index),
+                          "fuel " + std::to_string(m_nBrennstoff) + " is not loaded");
 
   const bool inBetrieb = m_bInBetrieb != 0 && (flags & (BZ_VOLLLAST | BZ_TEILLAST)) != 0;
   // An idle appliance of a multiple occupancy passes air at the mass flow its balance asks for.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "calc/basic_data.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "foundation/helpers.h"
 #include "foundation/physical_constants.h"
@@ -219,7 +220,7 @@ bool CRechnen::BerechneKondensationOderBehalte(double laenge, double tu, double 
   try {
     BerechneKondensation(laenge, tu, mKond, m, te, wandWiderstand, alphaA, dh, dha, umfang, flaeche, sh);
     return true;
-  } catch (int) {
+  } catch (const NoSolutionError&) {
     m_TMittel.m_dWert = tm;
     m_TAustritt.m_dWert = to;
     m_Abkuehlzahl.m_dWert = abkuehlzahl;
@@ -274,7 +275,7 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
     bool erste = true;
     double t1 = 0.0, twAus = 0.0, mc1 = mc;
     for (int it = 0;; ++it) {
-      if (it >= kKondMaxIterationen) throw 1;
+      if (it >= kKondMaxIterationen) throw NoSolutionError("CRechnen", "condensation", "wall temperature did not settle");
       k = 1.0 / (1.0 / alpha + sh * rTh);
       const double h = k / alpha;
       const double twEin = t0 - (t0 - tu) * h;
@@ -290,7 +291,8 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
       t1 = 2.0 * tg - t;
       // A balance that is no longer a number cannot settle; fail at once instead of after the
       // full pass limit.
-      if (!std::isfinite(t1) || !std::isfinite(t)) throw 1;
+      if (!std::isfinite(t1) || !std::isfinite(t))
+        throw NoSolutionError("CRechnen", "condensation", "gas temperature is not a number");
       if (RoundTo(t1, 100.0) == RoundTo(t0, 100.0)) break;
 
       if (erste) {

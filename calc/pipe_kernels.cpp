@@ -5,6 +5,7 @@
 
 #include "calc/basic_data.h"
 #include "calc/calc_exception.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
@@ -58,6 +59,10 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
     ex.m_dAbgasAustritt = rec.m_TAustritt.m_dWert;
     ex.m_bIterationsGrenze = grenze ? 1 : 0;
     return ex;
+  };
+  // A step that produced no number: the run has no solution.
+  auto keineLoesung = [&](const char* grund) {
+    return NoSolutionError(ex.m_strText, a ? "variant A" : "variant B", grund);
   };
 
   const CGasBlock& blk = g.Gas(variante);
@@ -210,7 +215,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         rec.m_TLuftAustritt.m_dWert = tBs;
         rec.m_TLuftEintritt.m_dWert = tBe;
         // A step that produced no number ends the run ("no solution").
-        if (!std::isfinite(to) || !std::isfinite(tBe)) throw 1;
+        if (!std::isfinite(to) || !std::isfinite(tBe)) throw keineLoesung("outlet temperature is not a number");
         if (tBe + phys::kKelvinOffset <= 0) throw ausnahme(false);
         rec.m_TMittel.m_dWert = (to + tIn) / 2;
         rec.m_TLuftMittel.m_dWert = (tBe + tBs) / 2;
@@ -242,7 +247,8 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         rec.m_TLuftAustritt.m_dWert = tBs;
         rec.m_TLuftEintritt.m_dWert = tBe;
         rec.m_TLuftMittel.m_dWert = tmBneu;
-        if (!std::isfinite(to) || !std::isfinite(tBe) || !std::isfinite(tmBneu) || !std::isfinite(tm)) throw 1;
+        if (!std::isfinite(to) || !std::isfinite(tBe) || !std::isfinite(tmBneu) || !std::isfinite(tm))
+          throw keineLoesung("outlet temperature is not a number");
         rec.m_KernB43.m_dWert = tw;
         rec.m_KernB44.m_dWert = ts;
         rec.m_KernB[0].m_dWert = qG;
@@ -253,7 +259,8 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         rec.m_KernB[5].m_dWert = (std::pow(tw + phys::kKelvinOffset, 4) - std::pow(ts + phys::kKelvinOffset, 4)) * cRad;
         eps = rec.m_KernB[5].m_dWert + rec.m_KernB[2].m_dWert - rec.m_KernB[4].m_dWert;
       }
-      if (rs && (!std::isfinite(rec.m_TMittel.m_dWert) || !std::isfinite(rec.m_TLuftMittel.m_dWert))) throw 1;
+      if (rs && (!std::isfinite(rec.m_TMittel.m_dWert) || !std::isfinite(rec.m_TLuftMittel.m_dWert)))
+        throw keineLoesung("mean temperature is not a number");
     }
 
     // Inner wall temperature at the step outlet.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_failure.h"
 #include "calc/chimney_section.h"
 #include "calc/chimney_top.h"
 #include "calc/connecting_piece.h"
@@ -303,6 +304,11 @@ class CZenthorDoc : public CDokumentAbfrage {
   // occupancy kind, snapshot and undo. A calculated document ignores it. The headless program
   // calls this; it shows nothing and posts nothing without a registered user interface.
   void OnBerechnung();
+  // Where the calculation run tells the user (a run without a solution, a refused module): the
+  // application sets the sink; without one the text goes to the application's message-box hook
+  // (standard error headless). `type` is a message-box style (MB_OK ...).
+  void SetMessageSink(MessageSink sink) { m_meldung = std::move(sink); }
+  void MeldeBenutzer(const std::string& text, unsigned type = 0) const;
   // Input check; on failure it has shown message 186 and posted the page to complete.
   bool CheckInputComplete();
   // Unattended runs (web-portal mode, or the command line's partner mode without its debug
@@ -313,7 +319,7 @@ class CZenthorDoc : public CDokumentAbfrage {
   static bool IstAutomatikLauf();
   // Single occupancy: passes of every operating state, a cross-section series when one runs, the
   // checks after the calculation. Multiple occupancy: the staged run; a user's stop (SetAbbruch)
-  // is thrown as an int out of it and caught by OnBerechnung.
+  // is thrown as a RunCancelledError out of it and caught by OnBerechnung.
   void CalculateSingle();
   void CalculateSingleSystem();
   bool IterateSingle();
@@ -443,6 +449,7 @@ class CZenthorDoc : public CDokumentAbfrage {
   std::int32_t m_bQuerschnittReihe = 0;     // 1 while a cross-section series runs
   std::int32_t m_bKopieNachBerechnung = 1;  // keep a snapshot after the next calculation
   bool m_bCrashFehlerGemeldet = false;       // a failed crash-copy write was told once
+  MessageSink m_meldung;                     // the user's message sink (empty = message-box hook)
   std::vector<CModul*> m_lstModule;         // the chain's calculating modules (not owned)
   std::int32_t m_nStartForm = 0;            // start cross-section of a series: shape code
   double m_dStartDurchmesser = 0.0;         // start diameter [m]

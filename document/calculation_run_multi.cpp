@@ -4,7 +4,8 @@
 // then the result matrices of the chimney top.
 //
 // A stage that does not settle is reported through the results only; the run goes on. The user's
-// stop (SetAbbruch) is thrown as an int out of the next stage pass and caught by OnBerechnung.
+// stop (SetAbbruch) is thrown as a RunCancelledError out of the next stage pass and caught by
+// OnBerechnung.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "calc/calc_exception.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/transfer_opening.h"
 #include "document/calc_document.h"
@@ -112,10 +114,10 @@ bool CZenthorDoc::IterateMulti(int index, int einmal, int temperatur) {
     int zaehler = 0;
     std::optional<CCalcExeption> gemerkt;
     if (k > maxIter / 2) m_bDinKorrektur = false;
-    if (m_nAbbruch != 0) throw static_cast<int>(m_nAbbruch);
+    if (m_nAbbruch != 0) throw RunCancelledError(m_nAbbruch);
     double& wert = temperatur ? m_dIterationswertT : m_dIterationswertP;
     do {
-      if (m_nAbbruch != 0) throw static_cast<int>(m_nAbbruch);
+      if (m_nAbbruch != 0) throw RunCancelledError(m_nAbbruch);
       if (m_pStatusFenster != nullptr) m_pStatusFenster->Schritt();
       ++j;
       double x = wert;
@@ -207,7 +209,7 @@ void CZenthorDoc::RunCalculation() {
   VerbindeModule(true);
   CLauf lauf(*this);
   SetzeKopfZugriff();
-  if (m_pWurzel == nullptr) throw 1;
+  if (m_pWurzel == nullptr) throw NoSolutionError({}, {}, "the chain has no chimney top");
   const bool betriebsweise = m_AufBau.m_Betriebsart.m_nWert != 0;
   const int einmal = (m_AufBau.m_KeineIteration.m_nWert != 0 || m_AufBau.m_WrzArt.m_nWert != 0 ||
                       (betriebsweise && plat::GetProfileInt("WRZ", "PwuModus", 0) == 0))
@@ -341,7 +343,7 @@ void CZenthorDoc::RunCalculation() {
       while (naechster && m_pStatusFenster != nullptr && !m_pStatusFenster->IstWeiter() && m_nAbbruch == 0 &&
              !m_bReiheAbbrechen)
         CModul::VerarbeiteNachrichten();
-      if (m_nAbbruch != 0) throw static_cast<int>(m_nAbbruch);
+      if (m_nAbbruch != 0) throw RunCancelledError(m_nAbbruch);
     }
   }
   m_bBerechnet = 1;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "calc/calc_exception.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/heat_exchanger.h"
 #include "calc/iteration_step.h"
@@ -50,11 +51,6 @@ void FolgeBrennstoffEingabe(CZenthorDoc& doc) {
     doc.m_arrWaerme[i]->m_nBrennstoff = doc.m_arrWaerme[i]->m_Brennstoff.m_nWert;
 }
 
-// A run ended by a thrown integer: 1 comes from a module that found no computable state; the
-// user's stop (2) and anything else end silently.
-void MeldeAbgebrochen(int code) {
-  if (code == 1) QMessageBox(LoadString(10876));
-}
 
 // Waits the cursor for the time of a run, also when the run leaves through an exception.
 class WarteCursor {
@@ -116,6 +112,13 @@ void CZenthorDoc::SetzeKopfZugriff() {
     m_pWurzel = &m_SKopf;
 }
 
+void CZenthorDoc::MeldeBenutzer(const std::string& text, unsigned type) const {
+  if (m_meldung)
+    m_meldung(text, type);
+  else
+    QMessageBox(text, {}, type);
+}
+
 void CZenthorDoc::OnBerechnung() {
   if (Ui().schliesseEingabeSeite) Ui().schliesseEingabeSeite();
   if (m_bBerechnet) return;
@@ -126,8 +129,8 @@ void CZenthorDoc::OnBerechnung() {
   } catch (const std::exception& e) {
     if (!m_bCrashFehlerGemeldet) {
       m_bCrashFehlerGemeldet = true;
-      QMessageBox(std::string("Die Sicherungskopie der Eingaben konnte nicht geschrieben werden: ") + e.what(), {},
-                  MB_OK | MB_ICONEXCLAMATION);
+      MeldeBenutzer(std::string("Die Sicherungskopie der Eingaben konnte nicht geschrieben werden: ") + e.what(),
+                    MB_OK | MB_ICONEXCLAMATION);
     }
   }
   // A document whose chain was never linked (a new one, or one whose structure changed) is built
@@ -145,9 +148,9 @@ void CZenthorDoc::OnBerechnung() {
       try {
         RunCalculation();
         // The stages whose sections did not settle count as not solved; the user is told.
-        if (!AbschnitteEingeschwungen(-1)) MeldeAbgebrochen(1);
-      } catch (int code) {
-        // The user's stop (2) says nothing; a module that found no computable state (1) says so.
+        if (!AbschnitteEingeschwungen(-1)) MeldeBenutzer(LoadString(10876));
+      } catch (const CalcFailure& fehler) {
+        // The user's stop says nothing; a module that found no computable state says so.
         m_pStatusFenster.reset();
         m_bBerechnet = 0;
         SetBerechnet(0);
@@ -155,7 +158,7 @@ void CZenthorDoc::OnBerechnung() {
         m_nAbbruch = 0;
         CModul::SetAbbruch(0);
         Aktualisiere(0);
-        MeldeAbgebrochen(code);
+        if (dynamic_cast<const RunCancelledError*>(&fehler) == nullptr) MeldeBenutzer(LoadString(10876));
       }
     } else {
       auto abgebrochen = [this] {
@@ -167,20 +170,21 @@ void CZenthorDoc::OnBerechnung() {
       try {
         CalculateSingle();
         // A section that did not settle leaves no solution, whatever its numbers say.
-        if (m_bBerechnet && !AbschnitteEingeschwungen(-1)) throw 1;
-      } catch (int code) {
+        if (m_bBerechnet && !AbschnitteEingeschwungen(-1))
+          throw NoSolutionError({}, {}, "a section did not settle");
+      } catch (const NoSolutionError&) {
         // Thrown by a module that cannot calculate at all (no solution of the condensation,
         // a result that is not a number, a fuel that is not loaded).
         abgebrochen();
-        MeldeAbgebrochen(code);
+        MeldeBenutzer(LoadString(10876));
+      } catch (const RunCancelledError&) {
+        // The user's stop says nothing.
+        abgebrochen();
       } catch (const std::exception&) {
         // A module that refuses its data (an index outside its records and the like) or a
         // divergence outside the iteration leaves no solution; the document stays uncalculated.
         abgebrochen();
-        QMessageBox(LoadString(57350));
-      } catch (const CCalcExeption&) {
-        abgebrochen();
-        QMessageBox(LoadString(57350));
+        MeldeBenutzer(LoadString(57350));
       }
     }
     if (m_LuftVerbund.m_nEingabeStatus == 1) m_LuftVerbund.BerechneLeitungen();
@@ -373,8 +377,8 @@ void CZenthorDoc::CalculateSingle() {
       SetBerechnet(1);
       if (ns > 0 && m_arrWaerme.GetSize() > 0 && m_arrSchorn[0]->GetSystemNr() == 52410 &&
           m_arrWaerme[0]->m_TwVL.m_dWert >= 200.0) {
-        QMessageBox("Abgastemperatur für das System ZIRO Unterdruck zu hoch.\nWählen Sie bitte ZIRO Unterdruck (mit "
-                    "Dämmung) aus.");
+        MeldeBenutzer("Abgastemperatur für das System ZIRO Unterdruck zu hoch.\nWählen Sie bitte ZIRO Unterdruck (mit "
+                      "Dämmung) aus.");
         m_bBerechnet = 0;
         SetBerechnet(0);
         Post(32785);
@@ -391,7 +395,7 @@ void CZenthorDoc::CalculateSingle() {
       form = s0->m_QForm.m_nWert;
       s0->SucheQuerschnitt(0, form, &d, &b, &a, false);
       if (d == 0 && a == 0 && b == 0) {
-        QMessageBox(LoadString(10376));
+        MeldeBenutzer(LoadString(10376));
         m_bQuerschnittReihe = 0;
       } else {
         for (int j = start; j < ns; ++j) m_bQuerschnittReihe = setzeAlle(j, form, d, a, b) ? 1 : 0;
@@ -642,7 +646,7 @@ bool CZenthorDoc::IterateSingle() {
     m_SKopf.AddStatistik(m_SKopf.m_nErgebnisIndex, m_bDinKorrektur ? 1 : 0, i, m_dMaxDistance);
   if ((i >= MAX_PASSES && (t.offen || p.offen)) || m_bStop) {
     m_bStop = true;
-    QMessageBox(LoadString(57350));
+    MeldeBenutzer(LoadString(57350));
     return false;
   }
   return true;

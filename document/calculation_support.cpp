@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "calc/calc_exception.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "document/calc_document.h"
 #include "document/run_progress.h"
@@ -100,7 +101,7 @@ bool CZenthorDoc::RechneNebenluftVariante(CModul* modul, int art, int bezug) {
     try {
       return m_pWurzel->BerechneBaum();
     } catch (const CCalcExeption&) {
-    } catch (int) {
+    } catch (const CalcFailure&) {
     }
     return nullptr;
   };
@@ -285,10 +286,7 @@ void CZenthorDoc::FuelleSaugerDaten() {
     try {
       CalculateSingleSystem();
     } catch (const std::exception&) {
-      m_bStop = true;
-    } catch (const CCalcExeption&) {
-      m_bStop = true;
-    } catch (int) {
+      // Every failure of the pass (no solution, divergence, a refused module) stops it.
       m_bStop = true;
     }
     vl = m_SKopf.SucheErgebnis(1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/calc_failure.h"
 #include "calc/combustion_air_duct.h"
 #include "calc/gas_state.h"
 #include "calc/installation_structure.h"
@@ -179,7 +180,7 @@ TEST(CombustionAirDuct, DuctWithoutAreaOrAirDataReportsNoSolution) {
   CVerbLuft luft(&aufbau);
   CAbgasZustand g;
   g.m_dLuftMassenstrom = 0.01;
-  EXPECT_THROW(luft.BerechneDruck(g, -1), int);
+  EXPECT_THROW(luft.BerechneDruck(g, -1), NoSolutionError);
 }
 
 TEST(CombustionAirDuct, CheckByShapeAndValueLines) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/basic_data.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/flue_gas_properties.h"
 #include "calc_test_support.h"
@@ -50,12 +51,12 @@ TEST_F(StoffTest, GasConstantUsesTheFactorOfTheMoistureMode) {
 
 TEST_F(StoffTest, FuelIndexOutsideTheListIsRefusedWithTheCalculationFailure) {
   for (int index : {-1, 3, 29, 1000}) {
-    EXPECT_THROW(s.BerechneGaskonstante(index, 10.0), int) << index;
-    EXPECT_THROW(s.BerechneWasserdampf(index, 10.0), int) << index;
-    EXPECT_THROW(s.SetzeAusStofftabelle(index), int) << index;
+    EXPECT_THROW(s.BerechneGaskonstante(index, 10.0), NoSolutionError) << index;
+    EXPECT_THROW(s.BerechneWasserdampf(index, 10.0), NoSolutionError) << index;
+    EXPECT_THROW(s.SetzeAusStofftabelle(index), NoSolutionError) << index;
   }
   BrennstoffListe.Clear();
-  EXPECT_THROW(s.BerechneGaskonstante(0, 10.0), int);
+  EXPECT_THROW(s.BerechneGaskonstante(0, 10.0), NoSolutionError);
 }
 
 // σ(H2O) = 100/(f_w/σ(CO2) + 1) + 1.1, hand-computed; tolerance 1e-9.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/basic_data.h"
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/operating_state.h"
 #include "calc_test_support.h"
@@ -308,11 +309,11 @@ TEST_F(KondensationTest, ACondensationFlowFromUpstreamIsCarriedOn) {
 }
 
 TEST_F(KondensationTest, NonFiniteInputEndsWithTheCalculationFailure) {
-  EXPECT_THROW(Rechne(2.0, std::nan(""), 45.0), int);
+  EXPECT_THROW(Rechne(2.0, std::nan(""), 45.0), NoSolutionError);
   try {
     Rechne(2.0, -10.0, std::nan(""));
-  } catch (int e) {
-    EXPECT_EQ(e, 1);
+  } catch (const NoSolutionError& e) {
+    EXPECT_EQ(e.Modul(), "CRechnen");
   }
 }
 
