@@ -1,5 +1,6 @@
 #include "calc/document_query.h"
 
+#include "foundation/ui_hooks.h"
 #include "platform/archive/archive.h"
 
 bool CDokumentAbfrage::Double(int code, double& out, std::intptr_t a1, std::intptr_t a2) {
@@ -21,3 +22,5 @@ int DokumentVersion(const plat::Archive& ar) {
 }
 
 bool DokumentVersionAb(const plat::Archive& ar, int minVersion) { return DokumentVersion(ar) >= minVersion; }
+
+void CDokumentAbfrage::MeldeBenutzer(const std::string& text, unsigned type) const { QMessageBox(text, {}, type); }

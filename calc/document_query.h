@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 class CAufBauE;
@@ -107,6 +108,10 @@ class CDokumentAbfrage {
   // [Global] "EN13384A3" (default 0), read by the document at construction: with it on, fuels of
   // group 1 get no dew-point increase.
   virtual int GetEN13384A3() const { return 0; }
+  // Tells the user `text` (`type` is a message-box style, MB_OK ...). The owning document routes it
+  // to the sink the application gave it; without one it goes to the application's message-box hook
+  // (standard error headless). Modules report through here and never open a box themselves.
+  virtual void MeldeBenutzer(const std::string& text, unsigned type = 0) const;
 
   // Flags (BetriebszustandFlag) and index of the operating state being calculated. The driver
   // of this document's run sets them before each walk; every module of the document reads them.

@@ -356,9 +356,9 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   // Under the restrictive preset the user is told when a proposal had to be capped at the end
   // of its EN 13384-1 relation (state word 1), because the calculation then runs with the cap.
   if (GetBerechnungsart() == 1) {
-    auto hinweis = [](unsigned id, const char* vorgabe) {
+    auto hinweis = [this](unsigned id, const char* vorgabe) {
       std::string t = LoadString(id);
-      QMessageBox(t.empty() ? std::string(vorgabe) : t);
+      Dokument().MeldeBenutzer(t.empty() ? std::string(vorgabe) : t);
     };
     if (m_EtaVL.m_nStatus == STATUS_GEDECKELT)
       hinweis(27, "Wirkungsgrad konnte nicht mehr nach EN13384 / 1 berechnet werden. Es wird max. möglicher Wert "

@@ -180,9 +180,10 @@ void CWaerme::SucheInDatenbank(CTabWaerme* tabelle) {
     gefunden = t->SetQuery(ausdruck) == db::kSuccess && t->RelTop() == db::kSuccess;
   }
   if (!gefunden) {
-    QMessageBox(Meldung("Folgende Feuerstätte wurde in der Datenbank nicht gefunden:\n%s\n%s\n%s\n%s\n"
-                        "Überprüfen Sie bitte, die Schreibweise der Feuerstätte.",
-                        m_Hersteller.m_strWert, m_Typ.m_strWert, jahr));
+    Dokument().MeldeBenutzer(
+        Meldung("Folgende Feuerstätte wurde in der Datenbank nicht gefunden:\n%s\n%s\n%s\n%s\n"
+                "Überprüfen Sie bitte, die Schreibweise der Feuerstätte.",
+                m_Hersteller.m_strWert, m_Typ.m_strWert, jahr));
     m_AusDatenbank = 0;
     m_nEingabeStatus = EINGABE_FEHLER;
     return;
@@ -193,9 +194,10 @@ void CWaerme::SucheInDatenbank(CTabWaerme* tabelle) {
     int anzahl = 1;
     while (t->RelSkip() == db::kSuccess) ++anzahl;
     if (anzahl > 1)
-      QMessageBox(Meldung("In der Datenbank kommt folgender Wärmeerzeuger:\n%s\n%s\n%s\n%s\nmehrfach vor.\n"
-                          "Überprüfen Sie bitte, ob die richtige Feuerstätte gesetzt wurde.",
-                          hersteller, typ, jahr));
+      Dokument().MeldeBenutzer(
+          Meldung("In der Datenbank kommt folgender Wärmeerzeuger:\n%s\n%s\n%s\n%s\nmehrfach vor.\n"
+                  "Überprüfen Sie bitte, ob die richtige Feuerstätte gesetzt wurde.",
+                  hersteller, typ, jahr));
   }
   m_nEingabeStatus = fnPlausi(nullptr, nullptr) ? EINGABE_FEHLER : EINGABE_BESTAETIGT;
 }

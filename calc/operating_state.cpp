@@ -275,7 +275,8 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
     bool erste = true;
     double t1 = 0.0, twAus = 0.0, mc1 = mc;
     for (int it = 0;; ++it) {
-      if (it >= kKondMaxIterationen) throw NoSolutionError("CRechnen", "condensation", "wall temperature did not settle");
+      if (it >= kKondMaxIterationen)
+        throw NoSolutionError("CRechnen", "condensation", "wall temperature did not settle");
       k = 1.0 / (1.0 / alpha + sh * rTh);
       const double h = k / alpha;
       const double twEin = t0 - (t0 - tu) * h;

@@ -302,7 +302,7 @@ int CRohr::fnWechselEingabe(CWerte* wert) {
     if ((m_nSystem == 20 || m_nSystem == 21) && GetQuerschnittTabelle() != nullptr && !IstGueltigerQuerschnitt()) {
       std::string text = LoadString(10141);
       if (text.empty()) text = "Eingegebener Durchmesser nicht im Lieferprogramm.";
-      QMessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION);
+      Dokument().MeldeBenutzer(text, MB_OK | MB_ICONEXCLAMATION);
     }
     spaltUebernehmen();
     m_LS.m_dMax =

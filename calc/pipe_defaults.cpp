@@ -195,7 +195,7 @@ void PruefeSeitenverhaeltnis(CRohr& r, std::string& text, std::vector<int>* list
     const std::string warnung = LoadString(273);
     text += warnung + "\r\n";
     if (liste) liste->push_back(r.m_a.m_nID);
-    if (CRohr::IstInteraktivePruefung()) QMessageBox(warnung, {}, MB_OK);
+    if (CRohr::IstInteraktivePruefung()) r.Dokument().MeldeBenutzer(warnung, MB_OK);
   }
 }
 

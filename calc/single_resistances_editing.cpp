@@ -86,10 +86,11 @@ bool CZeta::SetHoseVorgabe(bool nachRichtlinie, int variante) {
   for (int i = 0; i < ANZ_FREI && ziel < 0; ++i)
     if (m_Eintrag[i].m_Anzahl.m_nWert == 0) ziel = i;
   if (ziel < 0) {
-    QMessageBox(Text(10365,
-                     "In dem Abschnitt vor dem Hosenstück ist kein Platz mehr bei den Einzelwiderständen.\n"
-                     "Fassen Sie Einzwelwiderstandszahlen zusammen und fügen Sie das Hosenstück als "
-                     "Einzelwiderstand ein."));
+    Dokument().MeldeBenutzer(
+        Text(10365,
+             "In dem Abschnitt vor dem Hosenstück ist kein Platz mehr bei den Einzelwiderständen.\n"
+             "Fassen Sie Einzwelwiderstandszahlen zusammen und fügen Sie das Hosenstück als "
+             "Einzelwiderstand ein."));
     return false;
   }
   CEinzelWiderstand& e = m_Eintrag[ziel];
@@ -118,9 +119,9 @@ bool CZeta::FuegeEintraegeHinzu(const CZeta& andere) {
     for (int j = 0; j < ANZ_FREI && ziel < 0; ++j)
       if (m_Eintrag[j].m_Anzahl.m_nWert == 0) ziel = j;
     if (ziel < 0) {
-      QMessageBox(Text(10370,
-                       "Zusammenführung der Abschnitte fehlgeschlagen!\nEs können nicht alle "
-                       "Einzelwiderstände zusammengefasst werden."));
+      Dokument().MeldeBenutzer(Text(10370,
+                                    "Zusammenführung der Abschnitte fehlgeschlagen!\nEs können nicht alle "
+                                    "Einzelwiderstände zusammengefasst werden."));
       return false;
     }
     CEinzelWiderstand& e = m_Eintrag[ziel];

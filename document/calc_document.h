@@ -308,7 +308,7 @@ class CZenthorDoc : public CDokumentAbfrage {
   // application sets the sink; without one the text goes to the application's message-box hook
   // (standard error headless). `type` is a message-box style (MB_OK ...).
   void SetMessageSink(MessageSink sink) { m_meldung = std::move(sink); }
-  void MeldeBenutzer(const std::string& text, unsigned type = 0) const;
+  void MeldeBenutzer(const std::string& text, unsigned type = 0) const override;
   // Input check; on failure it has shown message 186 and posted the page to complete.
   bool CheckInputComplete();
   // Unattended runs (web-portal mode, or the command line's partner mode without its debug

@@ -51,7 +51,6 @@ void FolgeBrennstoffEingabe(CZenthorDoc& doc) {
     doc.m_arrWaerme[i]->m_nBrennstoff = doc.m_arrWaerme[i]->m_Brennstoff.m_nWert;
 }
 
-
 // Waits the cursor for the time of a run, also when the run leaves through an exception.
 class WarteCursor {
  public:
@@ -170,8 +169,7 @@ void CZenthorDoc::OnBerechnung() {
       try {
         CalculateSingle();
         // A section that did not settle leaves no solution, whatever its numbers say.
-        if (m_bBerechnet && !AbschnitteEingeschwungen(-1))
-          throw NoSolutionError({}, {}, "a section did not settle");
+        if (m_bBerechnet && !AbschnitteEingeschwungen(-1)) throw NoSolutionError({}, {}, "a section did not settle");
       } catch (const NoSolutionError&) {
         // Thrown by a module that cannot calculate at all (no solution of the condensation,
         // a result that is not a number, a fuel that is not loaded).
@@ -377,8 +375,9 @@ void CZenthorDoc::CalculateSingle() {
       SetBerechnet(1);
       if (ns > 0 && m_arrWaerme.GetSize() > 0 && m_arrSchorn[0]->GetSystemNr() == 52410 &&
           m_arrWaerme[0]->m_TwVL.m_dWert >= 200.0) {
-        MeldeBenutzer("Abgastemperatur für das System ZIRO Unterdruck zu hoch.\nWählen Sie bitte ZIRO Unterdruck (mit "
-                      "Dämmung) aus.");
+        MeldeBenutzer(
+            "Abgastemperatur für das System ZIRO Unterdruck zu hoch.\nWählen Sie bitte ZIRO Unterdruck (mit "
+            "Dämmung) aus.");
         m_bBerechnet = 0;
         SetBerechnet(0);
         Post(32785);

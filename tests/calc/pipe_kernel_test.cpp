@@ -205,8 +205,7 @@ TEST(PipeKernel, NonFiniteStepEndsTheRunWithNoSolution) {
     s.schorn.m_U.m_dWert = 0.0;  // no perimeter: the cooling number is 0 and the step has no number
     CRechnen rec = s.Start();
     if (rs)
-      EXPECT_THROW(s.schorn.BerechneTeilstueckRS(rec, 0.375, 15.0, 120.0, 60.0, 1.0, s.g, 1, true, 3),
-                   NoSolutionError);
+      EXPECT_THROW(s.schorn.BerechneTeilstueckRS(rec, 0.375, 15.0, 120.0, 60.0, 1.0, s.g, 1, true, 3), NoSolutionError);
     else
       EXPECT_THROW(s.schorn.BerechneTeilstueck(rec, 0.375, 15.0, 120.0, 60.0, 1.0, s.g, 1, true), NoSolutionError);
   }

@@ -11,6 +11,7 @@
 #include "calc/calc_exception.h"
 #include "calc/calc_failure.h"
 #include "foundation/strings.h"
+#include "platform/profile/profile.h"
 #include "run_test_support.h"
 
 namespace {
@@ -84,6 +85,26 @@ TEST_F(FehlerMeldungTest, WithoutASinkTheTextGoesToTheMessageBoxHook) {
     EXPECT_TRUE(RechneMit(f, false).empty());
     EXPECT_EQ(meldungen.texte, f.erwartet);
   }
+}
+
+// A module of the document tells the user through the document's sink, not through a box of its own.
+TEST_F(FehlerMeldungTest, AModulesWarningReachesTheDocumentsSink) {
+  auto doc = run_support::BaueEinfach(run_support::OelStahl());
+  std::vector<std::string> senke;
+  doc->SetMessageSink([&senke](const std::string& t, unsigned) { senke.push_back(t); });
+  plat::WriteProfileString("Global", "Tuev", "1");
+  CSchorn& s = *doc->m_arrSchorn[0];
+  s.m_QForm.m_nWert = QFORM_RECHTECK;
+  s.m_a.m_dWert = 0.30;
+  s.m_b.m_dWert = 0.15;  // side ratio 2: warned
+  std::string text;
+  CFehlerListe fehler;
+  CRohr::SetInteraktivePruefung(true);
+  s.fnPlausi(&text, &fehler);
+  CRohr::SetInteraktivePruefung(false);
+  plat::WriteProfileString("Global", "Tuev", nullptr);
+  EXPECT_EQ(senke, std::vector<std::string>{LoadString(273)});
+  EXPECT_TRUE(meldungen.texte.empty());
 }
 
 TEST(FehlerTypen, NoSolutionNamesModuleStateAndReason) {
