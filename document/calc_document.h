@@ -173,6 +173,9 @@ class CZenthorDoc : public CDokumentAbfrage {
   // Links every module and record the document owns to this document; with `kette` also every
   // module of the chain (a run calls it so, when the chain is sound).
   void VerbindeModule(bool kette = false);
+  // Resizes a module list and links the modules it adds to this document.
+  template <class T>
+  void SetzeListenAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab);
   // The operating state of this document's run (its drivers set it before each walk).
   using CDokumentAbfrage::SetBetriebszustandFlags;
   using CDokumentAbfrage::SetBetriebszustandIndex;

@@ -133,18 +133,18 @@ void SetzeAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab) {
 }
 }  // namespace
 
-void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) {
-  SetzeAnzahl(m_arrWaerme, anzahl, behalten, ab);
-  VerbindeModule();
+// The document's fixed members are linked when it is made; of a list only the modules just added
+// need their document. Linking the whole list on every resize made a build quadratic in its size.
+template <class T>
+void CZenthorDoc::SetzeListenAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab) {
+  const int vorher = arr.GetSize();
+  SetzeAnzahl(arr, anzahl, behalten, ab);
+  for (int i = vorher; i < arr.GetSize(); ++i) arr.Get(i)->SetzeDokument(this);
 }
-void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) {
-  SetzeAnzahl(m_arrVerb, anzahl, behalten, ab);
-  VerbindeModule();
-}
-void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) {
-  SetzeAnzahl(m_arrSchorn, anzahl, behalten, ab);
-  VerbindeModule();
-}
+
+void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrWaerme, anzahl, behalten, ab); }
+void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrVerb, anzahl, behalten, ab); }
+void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrSchorn, anzahl, behalten, ab); }
 
 // --- chain and lists -----------------------------------------------------------------------------
 
