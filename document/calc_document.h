@@ -233,8 +233,10 @@ class CZenthorDoc : public CDokumentAbfrage {
   // Connecting piece `index` of occupancy `belegung` (0-based) at `position`, which is counted
   // down afterwards; `abzweig` is its branch flag (the piece ends in a junction).
   CVerb* InitVerbMF(int index, int abzweig, int belegung, int& position);
-  // Places the secondary-air device at section pair `paar` when its position fits.
-  bool AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CRohr* abschnitt);
+  // Places the secondary-air device at section pair `paar` when its position fits, appending
+  // through the ends of the chain and of the node tree being built.
+  bool AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CRohr* abschnitt, CKettenEnde& kette,
+                      CNavigateEnde& knotenEnde);
   void LoeseKette();
   void LoescheQuerschnittsListen();
   void SetzeUeberdruckbetrieb(int an);
