@@ -73,32 +73,37 @@ void CModul::Zwischenergebnisse(int ersterZustand, int endZustand, int& zeile, C
 
 // --- tree building ---------------------------------------------------------------------------
 
-void CModul::HaengeAn(CModul*& slot, CModul* neu) {
-  if (slot == nullptr) {
-    slot = neu;
-    return;
-  }
-  CModul* m = slot;
-  while (true) {
-    if (m->GetModulTyp() == MODUL_ABZWEIG) {
-      if (!m->m_nZweigZu) {
-        HaengeAn(m->m_pVorgaenger, neu);
-        if (neu != nullptr && IstQuellModul(neu)) m->m_nZweigZu = 1;
-        return;
-      }
-      if (m->m_pNebenEingang == nullptr) {
-        m->m_pNebenEingang = neu;
-        return;
-      }
-      m = m->m_pNebenEingang;
-    } else {
-      if (m->m_pVorgaenger == nullptr) {
-        m->m_pVorgaenger = neu;
-        return;
-      }
-      m = m->m_pVorgaenger;
+void CModul::HaengeAn(CModul*& slot, CModul* neu) { CKettenEnde(slot).HaengeAn(neu); }
+
+void CKettenEnde::HaengeAn(CModul* neu) {
+  // A junction on the remembered way that was closed since: the way is walked again from the root.
+  for (const CModul* j : m_offen) {
+    if (j->m_nZweigZu) {
+      m_offen.clear();
+      m_pSlot = m_pWurzel;
+      break;
     }
   }
+  while (*m_pSlot != nullptr) {
+    CModul* m = *m_pSlot;
+    if (m->GetModulTyp() == MODUL_ABZWEIG) {
+      if (!m->m_nZweigZu) {
+        // An open junction: the chain goes on in its branch.
+        m_offen.push_back(m);
+        m_pSlot = &m->m_pVorgaenger;
+      } else {
+        m_pSlot = &m->m_pNebenEingang;
+      }
+    } else {
+      m_pSlot = &m->m_pVorgaenger;
+    }
+  }
+  *m_pSlot = neu;
+  if (neu == nullptr || m_offen.empty() || !IstQuellModul(neu)) return;
+  // A source module ends every open branch on the way; the chain goes on past the outermost one.
+  for (CModul* j : m_offen) j->m_nZweigZu = 1;
+  m_pSlot = &m_offen.front()->m_pNebenEingang;
+  m_offen.clear();
 }
 
 void CModul::SetzeZweig(CModul* modul) {

@@ -147,7 +147,9 @@ class CModul : public CObject, public CDokumentTeil {
   void SetzeDokumentAlle(CDokumentAbfrage* dokument);
 
   // --- tree building ---------------------------------------------------------------------------
-  // Appends `neu` below the module in `slot` (see the document's structure building).
+  // Appends `neu` below the module in `slot` (see the document's structure building): at the end
+  // of the chain; inside an open junction it continues in the junction's branch, which a source
+  // module closes. Walks the whole chain; CKettenEnde appends many modules in constant time each.
   static void HaengeAn(CModul*& slot, CModul* neu);
   // Sets the upstream link of a junction and marks its branch closed.
   void SetzeZweig(CModul* modul);
@@ -230,3 +232,18 @@ CAusgabeZeile* AddAusgabeZeile(CObjektArray& liste, int zeile, int belegung, int
 // Writes `wert` with "%.4f" into value column `spalte` (0..4) of the line and advances the
 // counter; a counter of 5 or more writes nothing.
 void SetzeAusgabeWert(int& spalte, CAusgabeZeile* zeile, double wert);
+
+// The end of a module chain that is being built: appends as CModul::HaengeAn does, but remembers
+// where the last module went and which junctions were open on the way there, so that building a
+// chain of n modules takes linear time. The chain may change between appends only at its last
+// module (a junction closed with SetzeZweig is seen); a rebuilt chain needs a new end.
+class CKettenEnde {
+ public:
+  explicit CKettenEnde(CModul*& wurzel) : m_pWurzel(&wurzel), m_pSlot(&wurzel) {}
+  void HaengeAn(CModul* neu);
+
+ private:
+  CModul** m_pWurzel;
+  CModul** m_pSlot;                 // slot of the last module appended (or the root)
+  std::vector<CModul*> m_offen;     // open junctions on the way to m_pSlot, outermost first
+};

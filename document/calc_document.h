@@ -174,6 +174,9 @@ class CZenthorDoc : public CDokumentAbfrage {
   // Links every module and record the document owns to this document; with `kette` also every
   // module of the chain (a run calls it so, when the chain is sound).
   void VerbindeModule(bool kette = false);
+  // Resizes a module list and links the modules it adds to this document.
+  template <class T>
+  void SetzeListenAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab);
   // The operating state of this document's run (its drivers set it before each walk).
   using CDokumentAbfrage::SetBetriebszustandFlags;
   using CDokumentAbfrage::SetBetriebszustandIndex;
@@ -231,8 +234,10 @@ class CZenthorDoc : public CDokumentAbfrage {
   // Connecting piece `index` of occupancy `belegung` (0-based) at `position`, which is counted
   // down afterwards; `abzweig` is its branch flag (the piece ends in a junction).
   CVerb* InitVerbMF(int index, int abzweig, int belegung, int& position);
-  // Places the secondary-air device at section pair `paar` when its position fits.
-  bool AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CRohr* abschnitt);
+  // Places the secondary-air device at section pair `paar` when its position fits, appending
+  // through the ends of the chain and of the node tree being built.
+  bool AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CRohr* abschnitt, CKettenEnde& kette,
+                      CNavigateEnde& knotenEnde);
   void LoeseKette();
   void LoescheQuerschnittsListen();
   void SetzeUeberdruckbetrieb(int an);

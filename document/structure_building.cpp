@@ -36,18 +36,35 @@ bool IstQuellKnoten(const CNavigate& k) {
 }  // namespace
 
 void CNavigate::AppendNode(std::unique_ptr<CNavigate>& wurzel, std::unique_ptr<CNavigate> knoten) {
-  std::unique_ptr<CNavigate>* slot = &wurzel;
-  while (*slot) {
-    CNavigate* k = slot->get();
-    if (k->m_nArt == NAV_ABZWEIGE && !k->m_bZweigZu) {
-      const bool quelle = IstQuellKnoten(*knoten);
-      AppendNode(k->m_pZweig, std::move(knoten));
-      if (quelle) k->m_bZweigZu = true;
-      return;
+  CNavigateEnde(wurzel).AppendNode(std::move(knoten));
+}
+
+void CNavigateEnde::AppendNode(std::unique_ptr<CNavigate> knoten) {
+  // A junction node on the remembered way that was closed since: the way is walked again.
+  for (const CNavigate* j : m_offen) {
+    if (j->m_bZweigZu) {
+      m_offen.clear();
+      m_pSlot = m_pWurzel;
+      break;
     }
-    slot = &k->m_pNaechster;
   }
-  *slot = std::move(knoten);
+  while (*m_pSlot) {
+    CNavigate* k = m_pSlot->get();
+    if (k->m_nArt == CNavigate::NAV_ABZWEIGE && !k->m_bZweigZu) {
+      // An open junction: the tree goes on in its branch.
+      m_offen.push_back(k);
+      m_pSlot = &k->m_pZweig;
+    } else {
+      m_pSlot = &k->m_pNaechster;
+    }
+  }
+  const bool quelle = knoten && IstQuellKnoten(*knoten);
+  *m_pSlot = std::move(knoten);
+  if (!quelle || m_offen.empty()) return;
+  // A source node ends every open branch on the way; the tree goes on past the outermost one.
+  for (CNavigate* j : m_offen) j->m_bZweigZu = true;
+  m_pSlot = &m_offen.front()->m_pNaechster;
+  m_offen.clear();
 }
 
 namespace {
@@ -133,18 +150,18 @@ void SetzeAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab) {
 }
 }  // namespace
 
-void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) {
-  SetzeAnzahl(m_arrWaerme, anzahl, behalten, ab);
-  VerbindeModule();
+// The document's fixed members are linked when it is made; of a list only the modules just added
+// need their document. Linking the whole list on every resize made a build quadratic in its size.
+template <class T>
+void CZenthorDoc::SetzeListenAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab) {
+  const int vorher = arr.GetSize();
+  SetzeAnzahl(arr, anzahl, behalten, ab);
+  for (int i = vorher; i < arr.GetSize(); ++i) arr.Get(i)->SetzeDokument(this);
 }
-void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) {
-  SetzeAnzahl(m_arrVerb, anzahl, behalten, ab);
-  VerbindeModule();
-}
-void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) {
-  SetzeAnzahl(m_arrSchorn, anzahl, behalten, ab);
-  VerbindeModule();
-}
+
+void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrWaerme, anzahl, behalten, ab); }
+void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrVerb, anzahl, behalten, ab); }
+void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrSchorn, anzahl, behalten, ab); }
 
 // --- chain and lists -----------------------------------------------------------------------------
 

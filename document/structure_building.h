@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/single_resistances.h"
 
@@ -44,7 +45,8 @@ class CNavigate {
 
   // Appends `knoten` at the end of the sibling chain of `wurzel`; inside an open junction node it
   // continues in the junction's branch, which a source node (heat generator, secondary-air
-  // device, exhaust-air opening) closes. An empty root takes the node.
+  // device, exhaust-air opening) closes. An empty root takes the node. Walks the whole tree;
+  // CNavigateEnde appends many nodes in constant time each.
   static void AppendNode(std::unique_ptr<CNavigate>& wurzel, std::unique_ptr<CNavigate> knoten);
   // Deletes the tree (iteratively, so that long chains cannot exhaust the stack).
   static void DeleteTree(std::unique_ptr<CNavigate>& wurzel);
@@ -66,6 +68,21 @@ class CNavigate {
   std::unique_ptr<CNavigate> m_pNaechster;  // next node upstream
   std::unique_ptr<CNavigate> m_pZweig;      // junction: its branch
   bool m_bZweigZu = false;                  // junction: branch closed by a source node
+};
+
+// The end of a node tree that is being built: appends as CNavigate::AppendNode does, but
+// remembers where the last node went and which junction nodes were open on the way there, so that
+// building a tree of n nodes takes linear time. The tree may change between appends only at its
+// last node; a rebuilt tree needs a new end.
+class CNavigateEnde {
+ public:
+  explicit CNavigateEnde(std::unique_ptr<CNavigate>& wurzel) : m_pWurzel(&wurzel), m_pSlot(&wurzel) {}
+  void AppendNode(std::unique_ptr<CNavigate> knoten);
+
+ private:
+  std::unique_ptr<CNavigate>* m_pWurzel;
+  std::unique_ptr<CNavigate>* m_pSlot;  // slot of the last node appended (or the root)
+  std::vector<CNavigate*> m_offen;      // open junction nodes on the way to m_pSlot, outermost first
 };
 
 // What the split dialog shows and returns: both parts' lengths [m], heights [m] and resistances.

@@ -71,6 +71,7 @@ void CZenthorDoc::BuildStructureMulti() {
 
   // The chain hangs below the chimney top.
   m_pWurzel = &m_SKopf;
+  CKettenEnde kette(m_pWurzel);
   if (m_pWTauscher) m_pWTauscher->m_pAufBau = &a;
 
   // Upper sections, numbered from the top.
@@ -84,7 +85,7 @@ void CZenthorDoc::BuildStructureMulti() {
     UebernehmeAltSchorn(sIndex, altSchorn);
     InitSchorn(sIndex);
     PruefeLuftSchorn(&konzSchacht, sIndex);
-    CModul::HaengeAn(m_pWurzel, s);
+    kette.HaengeAn(s);
   }
 
   // 7./8. One section and one junction per occupancy with heat generators, from the highest.
@@ -106,13 +107,13 @@ void CZenthorDoc::BuildStructureMulti() {
     UebernehmeAltSchorn(sIndex, altSchorn);
     InitSchorn(sIndex);
     PruefeLuftSchorn(&konzSchacht, sIndex);
-    CModul::HaengeAn(m_pWurzel, s);
+    kette.HaengeAn(s);
     s->m_bAbzweigMarke = 1;
     s->m_nGruppe = Tabelle(a.m_GruppeSchorn, j, 0);
     ++sIndex;
     auto* abzweig = new CAbzweige;
     m_arrAbzweige.Add(abzweig);
-    CModul::HaengeAn(m_pWurzel, abzweig);
+    kette.HaengeAn(abzweig);
 
     const int modus = j < static_cast<int>(a.m_Anschluss.size()) ? a.m_Anschluss[static_cast<std::size_t>(j)].m_nWert : 0;
     const bool sammler = modus == 1 && n > 1;
@@ -210,7 +211,7 @@ void CZenthorDoc::BuildStructureMulti() {
     InitSchorn(sIndex);
     PruefeLuftSchorn(&konzSchacht, sIndex);
     if (!s->HatUeberStroem()) s->ErzeugeUeberStroem();
-    CModul::HaengeAn(m_pWurzel, s);
+    kette.HaengeAn(s);
     ++sIndex;
   }
 

@@ -15,21 +15,22 @@
 using struktur_intern::FallNachAnordnung;
 using struktur_intern::SetzeFall;
 
-bool CZenthorDoc::AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CRohr* abschnitt) {
+bool CZenthorDoc::AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CRohr* abschnitt, CKettenEnde& kette,
+                                 CNavigateEnde& knotenEnde) {
   const int ort = m_AufBau.m_NebenluftOrt.m_nWert;
   const bool passt = (paar == 2 && (ort == 2 || ort == 6)) || (paar == 1 && (ort == 1 || ort == 5)) ||
                      (paar == 0 && (ort == 0 || ort == 3 || ort == 4));
   if (!passt) return false;
   auto* abzweig = new CAbzweige;
   m_arrAbzweige.Add(abzweig);
-  CModul::HaengeAn(m_pWurzel, abzweig);
-  CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_ABZWEIGE, 0, abzweig));
+  kette.HaengeAn(abzweig);
+  knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_ABZWEIGE, 0, abzweig));
   if (knoten) {
     knoten->m_bImSchornstein = ort >= 3;
     knoten->m_bUnterEintritt = ort == 3;
-    CNavigate::AppendNode(m_pNavigator, std::move(knoten));
+    knotenEnde.AppendNode(std::move(knoten));
   }
-  CModul::HaengeAn(m_pWurzel, &m_NebenLuft);
+  kette.HaengeAn(&m_NebenLuft);
   m_NebenLuft.m_pBezug = abschnitt;
   return true;
 }
@@ -131,8 +132,10 @@ void CZenthorDoc::BuildStructureSingle() {
 
   // The chain hangs below the chimney top.
   m_pWurzel = &m_SKopf;
+  CKettenEnde kette(m_pWurzel);
+  CNavigateEnde knotenEnde(m_pNavigator);
   std::vector<bool> gehaengt(static_cast<std::size_t>(oben + 1), false);
-  CModul::HaengeAn(m_pWurzel, m_arrSchorn.Get(oben));
+  kette.HaengeAn(m_arrSchorn.Get(oben));
   gehaengt[static_cast<std::size_t>(oben)] = true;
   m_NebenLuft.m_pAufBau = &a;
   m_NebenLuft.m_pAufRaum = &m_AufRaum;
@@ -149,40 +152,40 @@ void CZenthorDoc::BuildStructureSingle() {
     const int ort = nebenOrt;
     const bool passt = (paar == 2 && (ort == 2 || ort == 6)) || (paar == 1 && (ort == 1 || ort == 5)) ||
                        (paar == 0 && (ort == 0 || ort == 3 || ort == 4));
-    if (passt) nebenPlatziert = AddAbzweigNode(paar, std::move(nebenKnoten), abschnitt);
+    if (passt) nebenPlatziert = AddAbzweigNode(paar, std::move(nebenKnoten), abschnitt, kette, knotenEnde);
   };
 
   // Chimney sections from the top down, with the fittings placed between them.
   for (int k = oben; k >= 0; --k) {
     CSchorn* s = m_arrSchorn.Get(k);
-    CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_SCHORN_NEU, k + 1, s));
+    knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_SCHORN_NEU, k + 1, s));
     if (k == 0 && neben && !nebenPlatziert && (nebenOrt == 3 || nebenOrt == 4) && !gehaengt[0]) {
-      CModul::HaengeAn(m_pWurzel, s);
+      kette.HaengeAn(s);
       gehaengt[0] = true;
     }
     if (k == 0 && a.m_AbgasAbluft.m_nWert != 0) {
       auto* abzweig = new CAbzweige;
       m_arrAbzweige.Add(abzweig);
-      CModul::HaengeAn(m_pWurzel, abzweig);
-      CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_ABZWEIGE, 0, abzweig));
-      CModul::HaengeAn(m_pWurzel, &m_AbgasAbluft);
-      CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_ABGAS_ABL, 0, &m_AbgasAbluft));
+      kette.HaengeAn(abzweig);
+      knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_ABZWEIGE, 0, abzweig));
+      kette.HaengeAn(&m_AbgasAbluft);
+      knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_ABGAS_ABL, 0, &m_AbgasAbluft));
     }
     if (wt == 2 && tauscher != nullptr) {
-      if (k == 1) CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_WTAUSCHER, 0, tauscher));
-      if (k == 0) CModul::HaengeAn(m_pWurzel, tauscher);
+      if (k == 1) knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_WTAUSCHER, 0, tauscher));
+      if (k == 0) kette.HaengeAn(tauscher);
     }
     if (hose == 2 && k == 0) {
       if (hoseEinfach && !gehaengt[0]) {
-        CModul::HaengeAn(m_pWurzel, s);
+        kette.HaengeAn(s);
         gehaengt[0] = true;
       }
       auto knoten = std::make_unique<CNavigate>(CNavigate::NAV_HOSE_NEU, 0, &m_HosenSt);
-      CModul::HaengeAn(m_pWurzel, &m_HosenSt);
-      CNavigate::AppendNode(m_pNavigator, std::move(knoten));
+      kette.HaengeAn(&m_HosenSt);
+      knotenEnde.AppendNode(std::move(knoten));
     }
     if (!gehaengt[static_cast<std::size_t>(k)]) {
-      CModul::HaengeAn(m_pWurzel, s);
+      kette.HaengeAn(s);
       gehaengt[static_cast<std::size_t>(k)] = true;
     }
     // The device in the chimney sits below the section it is placed at (pair k joins section k
@@ -199,16 +202,16 @@ void CZenthorDoc::BuildStructureSingle() {
     const int index = o + 2 * letzterWrz;
     if (index < 0 || index >= m_arrVerb.GetSize()) continue;
     CVerb* v = m_arrVerb.Get(index);
-    CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_ROHR_NEU, o + 1, v));
+    knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_ROHR_NEU, o + 1, v));
     if (wt == 1 && tauscher != nullptr) {
-      if (o == 1) CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_WTAUSCHER, 0, tauscher));
-      if (o == 0) CModul::HaengeAn(m_pWurzel, tauscher);
+      if (o == 1) knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_WTAUSCHER, 0, tauscher));
+      if (o == 0) kette.HaengeAn(tauscher);
     }
     if (hose == 1 && o == 0) {
-      CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_HOSE_NEU, 0, &m_HosenSt));
-      CModul::HaengeAn(m_pWurzel, &m_HosenSt);
+      knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_HOSE_NEU, 0, &m_HosenSt));
+      kette.HaengeAn(&m_HosenSt);
     }
-    CModul::HaengeAn(m_pWurzel, v);
+    kette.HaengeAn(v);
     if (nebenOrt <= 2) platziere(o, v);
     if (o == 0 && letzterWrz > 0) v->m_bAbzweigMarke = 1;
   }
@@ -219,21 +222,21 @@ void CZenthorDoc::BuildStructureSingle() {
     if (i > 0) {
       if (i < letzterWrz && verbIndex < 2 * letzterWrz) {
         CVerb* sammler = m_arrVerb.Get(verbIndex++);
-        CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_SAMMLER, i, sammler));
-        CModul::HaengeAn(m_pWurzel, sammler);
+        knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_SAMMLER, i, sammler));
+        kette.HaengeAn(sammler);
         sammler->m_bAbzweigMarke = 1;
       } else {
-        CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_SAMMLER, i, nullptr));
+        knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_SAMMLER, i, nullptr));
       }
     }
     if (letzterWrz > 0 && verbIndex < 2 * letzterWrz) {
       CVerb* v = m_arrVerb.Get(verbIndex++);
-      CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_ROHR_NEU, i + 1, v));
-      CModul::HaengeAn(m_pWurzel, v);
+      knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_ROHR_NEU, i + 1, v));
+      kette.HaengeAn(v);
     }
     CWaerme* w = m_arrWaerme.Get(i);
-    CNavigate::AppendNode(m_pNavigator, std::make_unique<CNavigate>(CNavigate::NAV_WRZ_NEU, i + 1, w));
-    CModul::HaengeAn(m_pWurzel, w);
+    knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_WRZ_NEU, i + 1, w));
+    kette.HaengeAn(w);
   }
 
   // Module list and the pointers of the top and the breeches piece.

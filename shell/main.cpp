@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/dde_serving_during_runs.h"
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
 
@@ -40,10 +41,15 @@ int Lauf(const std::vector<std::string>& args) {
     return 2;
   }
 
+  // Without an event loop the DDE conversations are served from inside the runs, between their
+  // passes, and once the jobs are done before the service goes.
+  CDdeBedienungImLauf ddeImLauf;
   CZenthorApp app;
   VerdrahteStandardDienste(app.Dienste());
   int status = 0;
-  if (!app.InitInstance(args)) {
+  const bool gestartet = app.InitInstance(args);
+  BedieneDdeDienst();
+  if (!gestartet) {
     status = app.JobStatus() > 0 ? app.JobStatus() : 1;
   } else if (app.JobStatus() >= 0) {
     status = app.JobStatus();
