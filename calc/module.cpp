@@ -84,8 +84,12 @@ void CKettenEnde::HaengeAn(CModul* neu) {
       break;
     }
   }
+  // No structure has a million modules: a walk that long goes round a loop.
+  long schritte = 0;
   while (*m_pSlot != nullptr) {
     CModul* m = *m_pSlot;
+    // A module met again on the way would close the chain into a loop.
+    if (m == neu || ++schritte > 1000000) throw ModulketteFehler("Die Modulkette ist in sich geschlossen.");
     if (m->GetModulTyp() == MODUL_ABZWEIG) {
       if (!m->m_nZweigZu) {
         // An open junction: the chain goes on in its branch.

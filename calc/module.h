@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,13 @@ CAusgabeZeile* AddAusgabeZeile(CObjektArray& liste, int zeile, int belegung, int
 // Writes `wert` with "%.4f" into value column `spalte` (0..4) of the line and advances the
 // counter; a counter of 5 or more writes nothing.
 void SetzeAusgabeWert(int& spalte, CAusgabeZeile* zeile, double wert);
+
+// A module chain that would close into a loop (a module appended where it already stands): the
+// structure is refused instead of being walked forever.
+class ModulketteFehler : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The end of a module chain that is being built: appends as CModul::HaengeAn does, but remembers
 // where the last module went and which junctions were open on the way there, so that building a

@@ -6,6 +6,8 @@
 // Every module of the new build is a new object that takes over the data of the old module with
 // the same numbers, so a changed structure keeps what still fits and drops the rest at the end.
 #include <algorithm>
+#include <string>
+#include <stdexcept>
 #include <memory>
 
 #include "calc/heat_exchanger.h"
@@ -101,6 +103,10 @@ void CZenthorDoc::BuildStructureMulti() {
   for (int j = belegungen - 1; j >= 0; --j) {
     const int n = a.GetWaermeerzeuger(j);
     if (n <= 0) continue;
+    // Each heat generator takes two places of its occupancy's row: a larger count is no structure
+    // that can be built (a damaged file), and building it would not end.
+    if (n > 2 * CAufBauE::MAX_PLAETZE)
+      throw std::length_error("Belegung " + std::to_string(j + 1) + ": " + std::to_string(n) + " Wärmeerzeuger");
     SetzeSchornAnzahl(sIndex + 1, 1);
     CSchorn* s = m_arrSchorn.Get(sIndex);
     s->m_nBelegung = j + 1;

@@ -121,3 +121,20 @@ TEST(KettenEndeLang, LongChainKeepsItsOrderAndLinks) {
 }
 
 }  // namespace
+
+// A module appended where it already stands would close the chain into a loop that every later
+// walk goes round forever: the append is refused and the chain stays as it was.
+TEST(KettenEndeSchleife, ModuleAlreadyInTheChainIsRefused) {
+  CSchorn oben, mitte;
+  CVerb unten;
+  CModul* wurzel = nullptr;
+  CKettenEnde ende(wurzel);
+  ende.HaengeAn(&oben);
+  ende.HaengeAn(&mitte);
+  ende.HaengeAn(&unten);
+  EXPECT_THROW(CModul::HaengeAn(wurzel, &mitte), ModulketteFehler);
+  EXPECT_EQ(wurzel, &oben);
+  EXPECT_EQ(oben.m_pVorgaenger, &mitte);
+  EXPECT_EQ(mitte.m_pVorgaenger, &unten);
+  EXPECT_EQ(unten.m_pVorgaenger, nullptr);
+}
