@@ -616,11 +616,7 @@ void CAufBauE::SerializeElemente(plat::Archive& ar) {
   const int b = m_nBelegAnz;
   const int f2 = 2 * m_nPlatzAnz;
   m_Belegungen.Serialize(ar);
-  for (CWShort& v : m_AnzWaerme) {
-    v.Serialize(ar);
-    // Each heat generator of an occupancy takes two places of its row; more cannot be built.
-    if (ar.IsLoading()) ar.CheckCount(std::max<int>(v.m_nWert, 0), 2 * MAX_PLAETZE, 0, "Wärmeerzeuger einer Belegung");
-  }
+  for (CWShort& v : m_AnzWaerme) v.Serialize(ar);
   for (int z = 0; z < b; ++z) {
     for (int s = 0; s < f2; ++s) {
       m_GruppeWaerme.At(z, s).Serialize(ar);
