@@ -21,28 +21,13 @@ constexpr unsigned kIdsTabelleOhne = 30704;
 // --- ADRESSE -------------------------------------------------------------------------------------
 
 const CTabLayout& CTabVelkAdresse::Layout() {
-  static const CTabLayout layout{"ADRESSE",
-                                 {{"MATCH", 'C', 10, 0},
-                                  {"NAME1", 'C', 50, 0},
-                                  {"NAME2", 'C', 50, 0},
-                                  {"NAME1_SOUN", 'C', 4, 0},
-                                  {"STRASSE", 'C', 50, 0},
-                                  {"PLZ", 'C', 10, 0},
-                                  {"ORT", 'C', 50, 0},
-                                  {"LAND", 'C', 50, 0},
-                                  {"TELEFON", 'C', 50, 0},
-                                  {"TELEFAX", 'C', 50, 0},
-                                  {"ANSPRECH", 'C', 50, 0},
-                                  {"BEMERKUNG", 'M', 10, 0},
-                                  {"EMAIL", 'C', 50, 0},
-                                  {"URL", 'C', 50, 0},
-                                  {"DUMMY", 'M', 10, 0},
-                                  {"HANDY", 'C', 15, 0},
-                                  {"KUNDENNR", 'C', 50, 0}},
-                                 {{"PRIMARY", "MATCH"}, {"SOUND", "NAME1_SOUN"}},
-                                 "PRIMARY",
-                                 true,
-                                 true};
+  // The calculation program's address book with the customer number behind its last column: one
+  // file serves both programs, and the table upgrade adds the column to an older file.
+  static const CTabLayout layout = [] {
+    CTabLayout l = CTabAdresse::Layout();
+    l.fields.push_back({"KUNDENNR", 'C', 50, 0});
+    return l;
+  }();
   return layout;
 }
 
