@@ -1,0 +1,158 @@
+// The ordering basket, the ordering-program run of the command line and the portal file.
+#include "tender/exchange/ordering_basket.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/strings.h"
+#include "foundation/ui_hooks.h"
+#include "platform/profile/files.h"
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+#include "tender/exchange/tender_program.h"
+#include "tender/model/tender_document.h"
+
+namespace velk {
+
+long long PreisInCent(double preis) {
+  if (!std::isfinite(preis)) return 0;
+  // Six decimals take the binary noise off the value; the cents are then cut from its digits.
+  const std::string text = plat::Format("%.6f", std::fabs(preis));
+  const auto punkt = text.find('.');
+  const long long ganz = plat::AtoI(text.substr(0, punkt));
+  const long long cent = ganz * 100 + (text[punkt + 1] - '0') * 10 + (text[punkt + 2] - '0');
+  return preis < 0 ? -cent : cent;
+}
+
+std::string XmlText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Splits after `zeichen` characters (not bytes).
+std::pair<std::string, std::string> Teile(const std::string& s, std::size_t zeichen) {
+  std::size_t i = 0, n = 0;
+  while (i < s.size() && n < zeichen) {
+    char32_t c;
+    i += plat::DecodeUtf8(s, i, c);
+    ++n;
+  }
+  return {s.substr(0, i), s.substr(i)};
+}
+
+}  // namespace
+
+std::string UlmoWarenkorb(const CVELKDoc& doc) {
+  std::string x = "<Warenkorb>";
+  for (const auto& abschnitt : doc.Abschnitte) {
+    if (!abschnitt->MitMenge || abschnitt->Alternativ) continue;
+    for (const auto& a : abschnitt->Artikel) {
+      if (!(a->Menge.m_dWert > 0.0) || a->Alternativ) continue;
+      const auto [kurz1, kurz2] = Teile(a->Bezeichnung1.m_strWert, 40);
+      const std::string& nummer = a->Match.m_strWert.empty() ? a->ArtNr.m_strWert : a->Match.m_strWert;
+      x += "<Warenkorbzeile><Anzahl>" + plat::Format("%.0f", a->Menge.m_dWert) + "</Anzahl>";
+      x += "<Mengenheit>Stk</Mengenheit><Titelzugehoerigkeit>3</Titelzugehoerigkeit><Artikeldaten>";
+      x += "<Herstellerkennung>QTM</Herstellerkennung>";
+      x += "<Artikelnummer>" + XmlText(nummer) + "</Artikelnummer>";
+      x += "<Kurztext>" + XmlText(kurz1) + "</Kurztext>";
+      if (!kurz2.empty()) x += "<Kurztext>" + XmlText(kurz2) + "</Kurztext>";
+      x += "<Langtext></Langtext>";
+      x += "<Einheitspreis>" + std::to_string(PreisInCent(a->EP.m_dWert)) + "</Einheitspreis>";
+      x += "<Handelsware>1</Handelsware></Artikeldaten></Warenkorbzeile>";
+    }
+  }
+  return x + "</Warenkorb>";
+}
+
+std::string PortalDatei() { return plat::UserConfigFolder() + "/pi_qkw4705.ini"; }
+
+void WritePortInfo(const std::string& projektNr, const std::string& pfad) {
+  const std::string datei = PortalDatei();
+  plat::WritePrivateProfileString("VELK2PI", "PROJNR", projektNr.c_str(), datei);
+  plat::WritePrivateProfileString("VELK2PI", "FILENAME", pfad.c_str(), datei);
+}
+
+}  // namespace velk
+
+namespace {
+
+std::string PortalWert(const char* key, std::size_t zeichen) {
+  std::string v = plat::GetPrivateProfileString("PI2QKW", key, "", velk::PortalDatei());
+  std::size_t i = 0, n = 0;
+  while (i < v.size() && n < zeichen) {
+    char32_t c;
+    i += plat::DecodeUtf8(v, i, c);
+    ++n;
+  }
+  return v.substr(0, i);
+}
+
+}  // namespace
+
+bool CVelkProgramm::vWriteUlmoXML() {
+  std::string fehler;
+  if (!plat::WriteFileAtomic(m_strUlmoDatei, velk::UlmoWarenkorb(Dokument()), &fehler)) {
+    QMessageBox(LoadString(73) + "\n" + m_strUlmoDatei + (fehler.empty() ? "" : "\n" + fehler), {},
+                MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  return true;
+}
+
+int CVelkProgramm::ArtlistForUlmo() {
+  const CVelkKommandoZeile& k = Kommando();
+  if (!k.m_bUlmoVersion) {
+    QMessageBox(LoadString(30766), {}, MB_OK | MB_ICONEXCLAMATION);
+    return 2;
+  }
+  if (m_strUlmoDatei.empty()) {
+    QMessageBox(LoadString(30767), {}, MB_OK | MB_ICONEXCLAMATION);
+    return 2;
+  }
+  std::string text;
+  if (!velk::LiesBegleitdatei(k.m_strEnDatei, text)) {
+    QMessageBox(FormatText(LoadString(30765), {k.m_strEnDatei}), {}, MB_OK | MB_ICONEXCLAMATION);
+    return 1;
+  }
+  const velk::Uebernahme ergebnis = Konvertiere(text, 0);
+  Dokument().BerechneSummen();
+  const bool geschrieben = vWriteUlmoXML();
+  Dokument().SetModifiedFlag(false);
+  if (!geschrieben) return 1;
+  // Without the extension the basket stays empty: written as the ordering program expects, but
+  // the run failed.
+  return ergebnis == velk::Uebernahme::Verweigert ? 3 : 0;
+}
+
+std::string CVelkProgramm::GetPortInfoData() {
+  m_nPortalTyp = static_cast<int>(plat::AtoI(PortalWert("TYPE", 49)));
+  if (m_nPortalTyp == 1) GetPortAdressen();
+  if (m_nPortalTyp != 2 && m_nPortalTyp != 3) return {};
+  // The whole path: a cut one would name another file or none.
+  return plat::GetPrivateProfileString("PI2QKW", "FILENAME", "", velk::PortalDatei());
+}
+
+void CVelkProgramm::GetPortAdressen() {
+  velk::CProjekt& p = Dokument().Projekt;
+  p.EName1.m_strWert = PortalWert("R_Name1", 49);
+  p.EName2.m_strWert = PortalWert("R_Name2", 49);
+  p.EStrasse.m_strWert = PortalWert("R_STR_PF", 49);
+  p.EPlz.m_strWert = PortalWert("R_PLZ", 49);
+  p.EOrt.m_strWert = PortalWert("R_ORT", 49);
+  p.SName1.m_strWert = PortalWert("S_Name1", 49);
+  p.SName2.m_strWert = PortalWert("S_Name2", 49);
+  p.SStrasse.m_strWert = PortalWert("S_STR_PF", 49);
+  p.SPlz.m_strWert = PortalWert("S_PLZ", 49);
+  p.SOrt.m_strWert = PortalWert("S_ORT", 49);
+}

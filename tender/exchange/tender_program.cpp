@@ -1,0 +1,256 @@
+#include "tender/exchange/tender_program.h"
+
+#include <unistd.h>
+
+#include "foundation/strings.h"
+#include "foundation/ui_hooks.h"
+#include "foundation/value_context.h"
+#include "platform/profile/files.h"
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+#include "tender/articledb/article_database.h"
+#include "tender/articledb/database_folder.h"
+#include "tender/articledb/dll_database.h"
+#include "tender/model/tender_document.h"
+
+namespace {
+
+// The print settings of [LUL]: key, default, and whether the value is a flag (1 for anything
+// other than 0).
+struct DruckSchluessel {
+  const char* key;
+  int def;
+  bool flag;
+};
+constexpr DruckSchluessel kDruck[] = {
+    {"Kopfdruck", 1, false},        {"Absenderdruck", 1, false},
+    {"Artikeldruck", 1, false},     {"m_nMwStEPdruck", 0, false},
+    {"Anwenderdruck", 1, false},    {"Firmadruck", 1, false},
+    {"Artikelpreise", 1, false},    {"RabatteDruck", 1, false},
+    {"Kurzangebot", 0, false},      {"LiefernundMontieren", 0, false},
+    {"Kurzbestellung", 0, false},   {"Kurzrechnung", 0, false},
+    {"Kurzauftragsbestaetigun", 0, true}, {"Kurzliefrschein", 0, true},
+    {"Laengendruck", 1, true},      {"PrintDEM", 1, false},
+    {"LZ_SEPARAT", 1, true},        {"LZ_IN_EP", 1, true},
+    {"BESTELLUNG_MIT_PREISEN", 1, false}, {"NeuerAusdruck", 0, true},
+    {"AdresseRechts", 0, true},     {"SystembezeichnungDrucken", 1, true},
+    {"LZ_HinweisDrucken", 1, true}, {"NUR_ENDBETRAG", 0, true},
+};
+
+constexpr const char* kAnwenderSchluessel[9] = {"Name1", "Name2", "Strasse", "PLZOrt", "TEL",
+                                                "FAX",   "eMail", "WWW",     "Handy"};
+
+// The tender program's own text 74 (the calculation program uses that number for another text).
+constexpr const char* kDateiNichtGeoeffnet = "Die angegebene Datei \n%s\nkonnte nicht geöffnet werden.";
+
+std::string Kuerze(const std::string& s, std::size_t zeichen) {
+  std::size_t i = 0, n = 0;
+  while (i < s.size() && n < zeichen) {
+    char32_t c;
+    i += plat::DecodeUtf8(s, i, c);
+    ++n;
+  }
+  return s.substr(0, i);
+}
+
+bool Lesbar(const std::string& pfad) { return !pfad.empty() && ::access(pfad.c_str(), R_OK) == 0; }
+
+}  // namespace
+
+CVelkProgramm::CVelkProgramm(std::unique_ptr<CVelkErweiterung> erweiterung)
+    : m_pErweiterung(std::move(erweiterung)), m_pDokument(std::make_unique<CVELKDoc>()) {}
+
+CVelkProgramm::~CVelkProgramm() {
+  if (m_bServer) DestroyDdeServer();
+  if (m_Kehrbezirk.IsLoaded()) {
+    if (auto* stopp = m_Kehrbezirk.Function<void()>("StoppDAO")) stopp();
+  }
+  m_pDokument.reset();
+}
+
+bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
+  m_bLoadPrj = 0;
+  m_bProjektBehalten = 0;
+  ChangeINI("velk");
+
+  if (const std::string sprache = plat::GetProfileString("Global", "Sprache", ""); !sprache.empty()) {
+    std::string pfad = plat::NormalizePath(sprache);
+    if (pfad.find('/') == std::string::npos) pfad = plat::NormalizePath(plat::ProgramFolder() + "/" + sprache);
+    LoadLanguageFile(pfad);  // a language file that does not load leaves the built-in texts
+  }
+  m_strWaehrung1 = LoadString(16);
+  m_strWaehrung2.clear();
+  m_pDokument->Waehrung.m_strWert = m_strWaehrung1;
+  m_strSprachKZ = plat::GetProfileString("Global", "SprachKZ", "");
+  m_bAlleSysteme = plat::GetProfileString("SYSTEMS", "BENUTZER", "") == "AllSystems";
+  Datenbank().SetAlleSysteme(m_bAlleSysteme);
+  ResetDecimalSeparator();
+  m_strDezimal = GetDecimalSeparator();
+  m_nBedienung = plat::GetProfileInt("Global", "Bedienung", 0);
+
+  m_Kommando = LiesVelkKommandoZeile(args);
+  m_bLoadPrj = m_Kommando.m_bLoadPrj ? 1 : 0;
+  m_strPortalProjektId = m_Kommando.m_strPortalProjektId;
+  m_strUlmoDatei = m_Kommando.m_strUlmoDatei;
+  m_nUlmoModus = m_Kommando.m_nUlmoModus;
+
+  m_nKeinHinweis = plat::GetProfileInt("KESSELANSCHLUSS", "Keinhinweis", 0);
+  AnwenderInit(m_Kommando.m_bAuto || m_Kommando.m_bQkAuto);
+
+  const std::string dbOrdner = GetDatenbankPfad();
+  if (!dbOrdner.empty() && ::chdir(plat::NormalizePath(dbOrdner).c_str()) != 0) {
+    // The database opening below reports a folder that cannot be reached.
+  }
+
+  // The document exists from construction; its article database opens now.
+  const CDaBaOpenResult offen = Datenbank().Open();
+  if (!offen.AlleOffen()) QMessageBox(offen.Meldung(), {}, MB_OK | MB_ICONEXCLAMATION);
+
+  LadeKehrbezirk();
+
+  m_pDllDatenbank = std::make_unique<CDLLDatabase>(&Datenbank());
+  if (m_pErweiterung) m_pErweiterung->SetPointers(m_pDllDatenbank.get(), this);
+
+  m_nPrintNextQuartal = plat::GetProfileInt("QUARTALZUSCHLAG", "PrintNextQuartal", 0);
+  RegistriereThemen();
+  LeseDruckEinstellungen();
+
+  // Mode dispatch.
+  const CVelkKommandoZeile& k = m_Kommando;
+  std::string oeffnen;
+  if (k.m_bQkAuto && !k.m_bAuto) oeffnen = GetPortInfoData();
+  if (k.m_bAuto) {
+    if (k.m_bLas) PostCommand(velk::ID_DDE_LAS);
+    else if (!k.m_bCad && !k.m_bPortal) PostCommand(velk::ID_DDE_ZENTHOR);
+  }
+  const bool shellOeffnen = k.m_nShell != CVelkKommandoZeile::Shell::Neu && !k.m_bAuto && !k.m_bCad &&
+                            !k.m_bUlmo && !k.m_bPortal && !k.m_bQkAuto;
+  if (shellOeffnen) oeffnen = k.m_strDatei;
+  if (!oeffnen.empty() || (shellOeffnen && !k.m_strGanzeZeile.empty())) {
+    if (Lesbar(oeffnen)) {
+      OpenDocumentFile(oeffnen);
+    } else if (shellOeffnen && Lesbar(k.m_strGanzeZeile)) {
+      OpenDocumentFile(k.m_strGanzeZeile);
+    } else {
+      QMessageBox(FormatText(kDateiNichtGeoeffnet, {shellOeffnen ? k.m_strGanzeZeile : oeffnen}), {},
+                  MB_OK | MB_ICONEXCLAMATION);
+    }
+  }
+  if (k.m_bQkAuto) {
+    if (!k.m_bAuto && m_nPortalTyp == 3) {
+      GetPortAdressen();
+      m_pDokument->SetModifiedFlag(true);
+    }
+  }
+  if (k.m_bUlmo) return ArtlistForUlmo() == 0;
+  return true;
+}
+
+int CVelkProgramm::ExitInstance() {
+  Datenbank().Close();
+  if (m_bServer) {
+    DestroyDdeServer();
+    m_bServer = false;
+  }
+  m_pDllDatenbank.reset();
+  return 0;
+}
+
+void CVelkProgramm::AnwenderInit(bool autoModus) {
+  const std::string datei = plat::ProgramFolder() + "/Anwender.dat";
+  for (std::size_t i = 0; i < m_Anwender.size(); ++i)
+    m_Anwender[i] = Kuerze(plat::GetPrivateProfileString("Anwender", kAnwenderSchluessel[i], "", datei), 49);
+  const CVelkKommandoZeile& k = m_Kommando;
+  if (plat::GetProfileInt("Global", "1stemal", 1) == 0 || k.m_bCad || k.m_bUlmo || k.m_bPortal) return;
+  // The first-start mark is cleared only once the user-data dialog has really been shown.
+  if (!autoModus && ZeigtFenster()) {
+    AnwenderDialog();
+    plat::WriteProfileInt("Global", "1stemal", 0);
+  }
+}
+
+void CVelkProgramm::LeseDruckEinstellungen() {
+  for (const DruckSchluessel& d : kDruck) {
+    const int wert = plat::GetProfileInt("LUL", d.key, d.def);
+    m_Druck[d.key] = d.flag ? (wert != 0 ? 1 : 0) : wert;
+  }
+}
+
+void CVelkProgramm::LadeKehrbezirk() {
+  const std::string ini = plat::NormalizePath(GetDatenbankPfad() + "/kehr.ini");
+  m_nKehrSW = plat::GetPrivateProfileInt("Kehrbezirk", "KehrSW", 0, ini);
+  if (m_nKehrSW == 0) return;
+  const std::string name = plat::GetPrivateProfileString("Kehrbezirk", "KehrSW_DLL", "", ini);
+  // Only a plain file name, loaded from the program folder: the settings file may lie in a shared
+  // database folder that other users can write.
+  if (name.empty() || !m_Kehrbezirk.Open(name)) {
+    QMessageBox(LoadString(10260) + (m_Kehrbezirk.Error().empty() ? "" : "\n" + m_Kehrbezirk.Error()), {},
+                MB_OK | MB_ICONEXCLAMATION);
+    m_nKehrSW = 0;
+    return;
+  }
+  if (auto* start = m_Kehrbezirk.Function<void()>("StartDAO")) start();
+}
+
+void CVelkProgramm::RegistriereThemen() {
+  CreateDdeServer();
+  m_bServer = true;
+  CDDESrv* srv = CDDESrv::GetServer();
+  if (!srv) return;
+  srv->AddTopic(velk::kThemaZarvData, &m_ZarvCadData, &m_ZarvCadData, &m_ZarvCadData);
+  srv->AddTopic(velk::kThemaBerechnungen, &m_ZenthData, &m_ZenthData, &m_ZenthData);
+  srv->AddTopic(velk::kThemaBerechnungenLas, &m_LasData, &m_LasData, &m_LasData);
+  srv->AddTopic(velk::kThemaFromKunde, &m_ZarvKundeData, &m_ZarvKundeData, &m_ZarvKundeData);
+  srv->AddTopic(velk::kThemaFromStart, &m_ZarvStartData, &m_ZarvStartData, &m_ZarvStartData);
+  srv->AddTopic(velk::kThemaFromZarvProjekt, &m_ZarvProjektData, &m_ZarvProjektData, &m_ZarvProjektData);
+}
+
+void CVelkProgramm::PostCommand(int id) { m_Auftraege.push_back(id); }
+
+int CVelkProgramm::RunPostedCommands() {
+  int n = 0;
+  while (!m_Auftraege.empty()) {
+    const int id = m_Auftraege.front();
+    m_Auftraege.pop_front();
+    OnCommand(id);
+    ++n;
+  }
+  return n;
+}
+
+void CVelkProgramm::OnCommand(int id) {
+  switch (id) {
+    case velk::ID_DDE_ZENTHOR:
+      OnDdeZenthor();
+      break;
+    case velk::ID_DDE_LAS:
+      OnDdeLas();
+      break;
+    case velk::ID_PROJEKTDATEN:
+      ProjektdatenDialog();
+      break;
+    default:
+      break;
+  }
+}
+
+bool CVelkProgramm::ModifiziertesAngebotErsetzen() { return false; }
+
+bool CVelkProgramm::NeuesAngebot() {
+  if (m_pDokument->IsModified() && !ModifiziertesAngebotErsetzen()) {
+    QMessageBox(LoadString(30760), {}, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  m_pDokument->DeleteAbschnitte();
+  if (!m_bProjektBehalten) m_pDokument->Projekt.Reset();
+  m_pDokument->SetPathName("");
+  m_pDokument->SetModifiedFlag(false);
+  return true;
+}
+
+bool CVelkProgramm::OpenDocumentFile(const std::string& pfad) {
+  QMessageBox(FormatText(kDateiNichtGeoeffnet, {pfad}), {}, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+void CVelkProgramm::LadeKunde(const std::string& knr) { m_pDokument->Projekt.EKdNr.m_strWert = knr; }
