@@ -62,6 +62,7 @@ class CVelkProgramm : public CVELKApp {
   // Runs every posted command (also those posted meanwhile); returns how many ran.
   int RunPostedCommands();
   bool HatAuftraege() const { return !m_Auftraege.empty(); }
+  const std::deque<int>& Auftraege() const { return m_Auftraege; }
   void OnCommand(int id);
 
   // Take-over of a calculation: asks the calculation program over DDE; when nobody answers,

@@ -82,15 +82,13 @@ class TestErweiterung : public CVelkErweiterung {
   ErweiterungsProtokoll& p_;
 };
 
+// A folder of its own per test. The name is short: the DDE sockets lie inside, and a socket path
+// may not exceed 107 bytes.
 inline std::filesystem::path NeuerTestOrdner() {
+  static int zaehler = 0;
   const char* base = std::getenv("QK_TEST_TMP");
   std::filesystem::path root = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "velkx";
-  if (info) name += std::string("_") + info->test_suite_name() + "_" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  std::filesystem::path dir = root / (name + "_" + std::to_string(::getpid()));
+  std::filesystem::path dir = root / ("vx" + std::to_string(++zaehler) + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
