@@ -6,6 +6,7 @@
 #   platform < foundation < calc < document < exchange < app < shell   (tagtext < calc as well)
 #   platform, foundation, tagtext < tender/articledb < tender/model < tender/exchange
 #   tender/model < extension
+#   tender/exchange, extension < tender/velk (the velk executable)
 # Files directly in tender/ (the shared library's glue) may include every tender folder. bench/,
 # fuzz/ and tools/ sit on top of everything but never include a test header. A folder that is not
 # in the table is not checked; the table names folders before they exist, so a new one is covered
@@ -30,12 +31,14 @@ set(may_tender/model ${may_tender/articledb} tender/model)
 set(may_tender/exchange ${may_tender/model} tender/exchange)
 set(may_tender ${may_tender/exchange} tender)
 set(may_extension ${may_tender/model} extension)
-set(top ${qk_chain} tender extension bench fuzz tools)
+# The velk executable: the tender libraries and the extension it links.
+set(may_tender/velk ${may_tender} extension tender/velk)
+set(top ${qk_chain} tender extension tender/velk bench fuzz tools)
 set(may_bench ${top})
 set(may_fuzz ${top})
 set(may_tools ${top})
 set(layers platform foundation tagtext calc document exchange app shell
-           tender/articledb tender/model tender/exchange tender extension bench fuzz tools)
+           tender/articledb tender/model tender/exchange tender tender/velk extension bench fuzz tools)
 
 # The layer of a path relative to ROOT ("tender/model/x.h" -> tender/model, "calc/x.h" -> calc).
 function(layer_of path out)

@@ -128,9 +128,9 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   if (shellOeffnen) oeffnen = k.m_strDatei;
   if (!oeffnen.empty() || (shellOeffnen && !k.m_strGanzeZeile.empty())) {
     if (Lesbar(oeffnen)) {
-      OpenDocumentFile(oeffnen);
+      m_bGeoeffnet = OpenDocumentFile(oeffnen);
     } else if (shellOeffnen && Lesbar(k.m_strGanzeZeile)) {
-      OpenDocumentFile(k.m_strGanzeZeile);
+      m_bGeoeffnet = OpenDocumentFile(k.m_strGanzeZeile);
     } else {
       QMessageBox(FormatText(kDateiNichtGeoeffnet, {shellOeffnen ? k.m_strGanzeZeile : oeffnen}), {},
                   MB_OK | MB_ICONEXCLAMATION);
@@ -142,7 +142,10 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
       m_pDokument->SetModifiedFlag(true);
     }
   }
-  if (k.m_bUlmo) return ArtlistForUlmo() == 0;
+  if (k.m_bUlmo) {
+    m_nJobStatus = ArtlistForUlmo();
+    return m_nJobStatus == 0;
+  }
   return true;
 }
 
@@ -254,3 +257,21 @@ bool CVelkProgramm::OpenDocumentFile(const std::string& pfad) {
 }
 
 void CVelkProgramm::LadeKunde(const std::string& knr) { m_pDokument->Projekt.EKdNr.m_strWert = knr; }
+
+std::string CVelkProgramm::Uebersicht() const {
+  std::string out;
+  int positionen = 0;
+  double netto = 0.0;
+  for (const auto& abschnitt : m_pDokument->Abschnitte) {
+    if (abschnitt->Alternativ) continue;
+    netto += abschnitt->Preis.m_dWert;
+    for (const auto& a : abschnitt->Artikel) {
+      if (!(a->Menge.m_dWert > 0.0) || a->Alternativ) continue;
+      ++positionen;
+      out += plat::Format("%6s x %-22s %-40s %10.2f\n", plat::Format("%.0f", a->Menge.m_dWert).c_str(),
+                          a->ArtNr.m_strWert.c_str(), a->Bezeichnung1.m_strWert.c_str(), a->GP.m_dWert);
+    }
+  }
+  out += plat::Format("Positionen: %d\nNettosumme: %.2f %s\n", positionen, netto, m_pDokument->Waehrung.m_strWert.c_str());
+  return out;
+}

@@ -103,6 +103,10 @@ class CVelkProgramm : public CVELKApp {
   // Opens a tender file (the document's reader); false when it cannot be read.
   virtual bool OpenDocumentFile(const std::string& pfad);
 
+  // What a run without windows prints of the tender: its positions with quantity (as the basket
+  // lists them) and the net total.
+  std::string Uebersicht() const;
+
   CVELKDoc& Dokument() { return *m_pDokument; }
   CVelkErweiterung* Erweiterung() { return m_pErweiterung.get(); }
   const CVelkKommandoZeile& Kommando() const { return m_Kommando; }
@@ -125,6 +129,9 @@ class CVelkProgramm : public CVELKApp {
   // Portal.
   int m_nPortalTyp = 0;
   std::string m_strPortalProjektId;
+
+  int m_nJobStatus = -1;         // exit status of a run without a user (ordering program); -1 none
+  bool m_bGeoeffnet = false;     // the command line's tender file was opened
 
   // Take-over state.
   int m_nBeantwortet = 0;        // a text arrived through BERECHNUNGEN or BERECHNUNGENLAS

@@ -1,0 +1,89 @@
+// velk without windows: the ordering-program run of the command line, and otherwise a loop that
+// serves the program's DDE topics and runs the commands they post (a take-over on "HOLEDATEN",
+// the one a start with AUTO posts), printing the tender after each take-over, until the process
+// is asked to end (SIGINT, SIGTERM, SIGHUP). It never opens a window and needs no display.
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/dde.h"
+#include "platform/dde/dde.h"
+#include "tender/exchange/tender_program.h"
+#include "tender/velk/extension_binding.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_ende = 0;
+
+void Beenden(int) { g_ende = 1; }
+
+void Verwendung(std::FILE* out) {
+  std::fputs(
+      "Verwendung: velk ULMO_File=KORB.xml ULMO_VERSION=1 ULMO_MODE=0 EN_FILE=BERECHNUNG.QK\n"
+      "            velk [AUTO | LAS | QKAUTO | CAD | '<ZARVWEB PROJEKTID=\"...\">']\n"
+      "Ohne Fenster schreibt der erste Aufruf den Warenkorb einer Berechnung; jeder andere Start\n"
+      "bedient die DDE-Themen des Programms, übernimmt Berechnungen, die das Berechnungsprogramm\n"
+      "übergibt, und gibt das Angebot aus, bis das Programm beendet wird.\n",
+      out);
+}
+
+int Lauf(const std::vector<std::string>& args) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    Verwendung(stdout);
+    return 0;
+  }
+  CVelkProgramm app(BindeErweiterung());
+  const bool gestartet = app.InitInstance(args);
+  const CVelkKommandoZeile& k = app.Kommando();
+  if (k.m_bUlmo) {
+    if (app.m_nJobStatus == 0 || app.m_nJobStatus == 3) {
+      std::printf("Warenkorb: %s\n", app.m_strUlmoDatei.c_str());
+      std::fputs(app.Uebersicht().c_str(), stdout);
+    }
+    app.ExitInstance();
+    return gestartet ? 0 : (app.m_nJobStatus > 0 ? app.m_nJobStatus : 1);
+  }
+  if (k.m_nShell != CVelkKommandoZeile::Shell::Neu && !k.OhneStartbild()) {
+    // A tender file for the user: without windows its content is printed.
+    if (app.m_bGeoeffnet) std::fputs(app.Uebersicht().c_str(), stdout);
+    app.ExitInstance();
+    return app.m_bGeoeffnet ? 0 : 1;
+  }
+
+  std::signal(SIGINT, Beenden);
+  std::signal(SIGTERM, Beenden);
+  std::signal(SIGHUP, Beenden);
+  CDDESrv* srv = CDDESrv::GetServer();
+  if (!srv || !srv->GetPlatformServer()) {
+    std::fprintf(stderr, "velk: DDE-Dienst nicht verfügbar: %s\n", srv ? srv->GetInitError().c_str() : "");
+    app.ExitInstance();
+    return 1;
+  }
+  std::fprintf(stderr, "velk: ohne Fenster; bedient die DDE-Themen bis zum Beenden\n");
+  int uebernahmen = app.m_nUebernahmen;
+  while (!g_ende) {
+    app.RunPostedCommands();
+    if (app.m_nUebernahmen != uebernahmen) {
+      uebernahmen = app.m_nUebernahmen;
+      std::fputs(app.Uebersicht().c_str(), stdout);
+      std::fflush(stdout);
+    }
+    plat::dde::ServeUntil(*srv->GetPlatformServer(), [&app] { return g_ende != 0 || app.HatAuftraege(); });
+  }
+  return app.ExitInstance();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    return Lauf(args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velk: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "velk: unbekannter Fehler\n");
+  }
+  return 1;
+}
