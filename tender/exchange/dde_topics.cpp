@@ -61,7 +61,7 @@ void LiesArtikel(CVELKApp& app, int nummer, int sysNr, const std::string& text, 
     double anzahl = 0.0;
     if (tag.GetOption("ANZAHL", anzahlText) &&
         (!ScanTagNumber(anzahlText, anzahl) || !std::isfinite(anzahl) || anzahl < 0.0 || anzahl > kMengeMax)) {
-      QMessageBox(FormatText(LoadString(30764), {anzahlText, artNr}), {}, MB_OK | MB_ICONEXCLAMATION);
+      QMessageBox(FormatText(LoadString(30874), {anzahlText, artNr}), {}, MB_OK | MB_ICONEXCLAMATION);
       continue;
     }
     const double sonder = tag.GetNumOption("SONDER", 0.0);
@@ -118,7 +118,7 @@ void CZarvCadData::Exchange(std::string& text, int direction) {
   }
   // A transfer replaces the content of the tender; a modified one is never lost to it.
   if (m_App.Dokument().IsModified() && !m_App.ModifiziertesAngebotErsetzen()) {
-    QMessageBox(LoadString(30760), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(LoadString(30870), {}, MB_OK | MB_ICONEXCLAMATION);
     throw CDDEerrData();
   }
   CVELKDoc& doc = m_App.Dokument();
@@ -153,7 +153,7 @@ void CZarvKundeData::Exchange(std::string& text, int direction) {
   const auto auf = gleich == std::string::npos ? gleich : text.find('"', gleich);
   const auto zu = auf == std::string::npos ? auf : text.find('"', auf + 1);
   if (zu == std::string::npos) {
-    QMessageBox(LoadString(30763), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(LoadString(30873), {}, MB_OK | MB_ICONEXCLAMATION);
     throw CDDEerrData();
   }
   m_App.LadeKunde(text.substr(auf + 1, zu - auf - 1));

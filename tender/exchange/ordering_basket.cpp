@@ -113,16 +113,16 @@ bool CVelkProgramm::vWriteUlmoXML() {
 int CVelkProgramm::ArtlistForUlmo() {
   const CVelkKommandoZeile& k = Kommando();
   if (!k.m_bUlmoVersion) {
-    QMessageBox(LoadString(30766), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(LoadString(30876), {}, MB_OK | MB_ICONEXCLAMATION);
     return 2;
   }
   if (m_strUlmoDatei.empty()) {
-    QMessageBox(LoadString(30767), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(LoadString(30877), {}, MB_OK | MB_ICONEXCLAMATION);
     return 2;
   }
   std::string text;
   if (!velk::LiesBegleitdatei(k.m_strEnDatei, text)) {
-    QMessageBox(FormatText(LoadString(30765), {k.m_strEnDatei}), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(FormatText(LoadString(30875), {k.m_strEnDatei}), {}, MB_OK | MB_ICONEXCLAMATION);
     return 1;
   }
   const velk::Uebernahme ergebnis = Konvertiere(text, 0);

@@ -91,7 +91,7 @@ bool LiesBegleitdatei(const std::string& datei, std::string& text) {
 
 Uebernahme CVelkProgramm::Konvertiere(const std::string& text, int keinHinweis) {
   if (!m_pErweiterung) {
-    QMessageBox(LoadString(30761), {}, MB_OK | MB_ICONSTOP);
+    QMessageBox(LoadString(30871), {}, MB_OK | MB_ICONSTOP);
     return Uebernahme::Verweigert;
   }
   auto konverter = m_pErweiterung->NeuerKonverter();
@@ -214,7 +214,7 @@ void CLasData::Exchange(std::string& text, int direction) {
 
 bool CLasData::LeseLasDaten(const std::string& /*text*/) {
   m_App.m_nLetzteUebernahme = Uebernahme::Verweigert;
-  QMessageBox(LoadString(30762), {}, MB_OK | MB_ICONINFORMATION);
+  QMessageBox(LoadString(30872), {}, MB_OK | MB_ICONINFORMATION);
   return false;
 }
 

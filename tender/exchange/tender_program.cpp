@@ -11,6 +11,8 @@
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/database_folder.h"
 #include "tender/articledb/dll_database.h"
+#include "tender/articledb/tender_database.h"
+#include "tender/exchange/ordering_basket.h"
 #include "tender/model/tender_document.h"
 
 namespace {
@@ -35,6 +37,21 @@ constexpr DruckSchluessel kDruck[] = {
     {"BESTELLUNG_MIT_PREISEN", 1, false}, {"NeuerAusdruck", 0, true},
     {"AdresseRechts", 0, true},     {"SystembezeichnungDrucken", 1, true},
     {"LZ_HinweisDrucken", 1, true}, {"NUR_ENDBETRAG", 0, true},
+};
+
+// The print settings the document keeps as members.
+struct DruckMitglied {
+  const char* key;
+  int CVELKDoc::*mitglied;
+};
+constexpr DruckMitglied kDruckImDokument[] = {
+    {"Kopfdruck", &CVELKDoc::Kopfdruck},       {"Absenderdruck", &CVELKDoc::Absenderdruck},
+    {"Artikeldruck", &CVELKDoc::Artikeldruck}, {"m_nMwStEPdruck", &CVELKDoc::MwStEPdruck},
+    {"Anwenderdruck", &CVELKDoc::Anwenderdruck}, {"Firmadruck", &CVELKDoc::Firmadruck},
+    {"Artikelpreise", &CVELKDoc::Artikelpreise}, {"Kurzangebot", &CVELKDoc::Kurzangebot},
+    {"LiefernundMontieren", &CVELKDoc::LiefernundMontieren}, {"Kurzbestellung", &CVELKDoc::Kurzbestellung},
+    {"Kurzrechnung", &CVELKDoc::Kurzrechnung}, {"Kurzauftragsbestaetigun", &CVELKDoc::Kurzauftragsbestaetigun},
+    {"PrintDEM", &CVELKDoc::PrintDEM},         {"NeuerAusdruck", &CVELKDoc::NeuerAusdruck},
 };
 
 constexpr const char* kAnwenderSchluessel[9] = {"Name1", "Name2", "Strasse", "PLZOrt", "TEL",
@@ -95,6 +112,10 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   m_nUlmoModus = m_Kommando.m_nUlmoModus;
 
   m_nKeinHinweis = plat::GetProfileInt("KESSELANSCHLUSS", "Keinhinweis", 0);
+  // The tender database context: addresses, users, places and remarks.
+  m_pVelkDb = std::make_unique<CVELKDatenbank>();
+  m_pVelkDb->OpenDatabase();
+  m_pVelkDatenbank = m_pVelkDb.get();
   AnwenderInit(m_Kommando.m_bAuto || m_Kommando.m_bQkAuto);
 
   const std::string dbOrdner = GetDatenbankPfad();
@@ -102,9 +123,16 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
     // The database opening below reports a folder that cannot be reached.
   }
 
-  // The document exists from construction; its article database opens now.
+  // The document exists from construction; its article database opens now, then the new tender
+  // of the start (no project dialog follows it).
   const CDaBaOpenResult offen = Datenbank().Open();
   if (!offen.AlleOffen()) QMessageBox(offen.Meldung(), {}, MB_OK | MB_ICONEXCLAMATION);
+  DokumentHooks().WritePortInfo = [](CVELKDoc&, const std::string& projektNr, const std::string& datei) {
+    velk::WritePortInfo(projektNr, datei);
+  };
+  m_pDokument->OnNewDocument();
+  m_pDokument->StartAuswahl = 0;
+  m_pDokument->ErsteNeuanlage = 0;
 
   LadeKehrbezirk();
 
@@ -112,6 +140,7 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   if (m_pErweiterung) m_pErweiterung->SetPointers(m_pDllDatenbank.get(), this);
 
   m_nPrintNextQuartal = plat::GetProfileInt("QUARTALZUSCHLAG", "PrintNextQuartal", 0);
+  m_pDokument->PrintNextQuartal = m_nPrintNextQuartal;
   RegistriereThemen();
   LeseDruckEinstellungen();
 
@@ -151,6 +180,8 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
 
 int CVelkProgramm::ExitInstance() {
   Datenbank().Close();
+  m_pVelkDatenbank = nullptr;
+  m_pVelkDb.reset();
   if (m_bServer) {
     DestroyDdeServer();
     m_bServer = false;
@@ -177,6 +208,7 @@ void CVelkProgramm::LeseDruckEinstellungen() {
     const int wert = plat::GetProfileInt("LUL", d.key, d.def);
     m_Druck[d.key] = d.flag ? (wert != 0 ? 1 : 0) : wert;
   }
+  for (const DruckMitglied& d : kDruckImDokument) m_pDokument.get()->*d.mitglied = m_Druck[d.key];
 }
 
 void CVelkProgramm::LadeKehrbezirk() {
@@ -241,30 +273,31 @@ bool CVelkProgramm::ModifiziertesAngebotErsetzen() { return false; }
 
 bool CVelkProgramm::NeuesAngebot() {
   if (m_pDokument->IsModified() && !ModifiziertesAngebotErsetzen()) {
-    QMessageBox(LoadString(30760), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(LoadString(30870), {}, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  m_pDokument->DeleteAbschnitte();
-  if (!m_bProjektBehalten) m_pDokument->Projekt.Reset();
-  m_pDokument->SetPathName("");
-  m_pDokument->SetModifiedFlag(false);
+  m_pDokument->ProjektdatenAbfragen = 0;
+  m_pDokument->OnNewDocument();
+  m_pDokument->StartAuswahl = 0;
+  m_pDokument->ErsteNeuanlage = 0;
   return true;
 }
 
 bool CVelkProgramm::OpenDocumentFile(const std::string& pfad) {
-  QMessageBox(FormatText(kDateiNichtGeoeffnet, {pfad}), {}, MB_OK | MB_ICONEXCLAMATION);
-  return false;
+  if (!m_pDokument->ListeAktiv) Ansicht().ZurListe();
+  return m_pDokument->OnOpenDocument(pfad);
 }
 
-void CVelkProgramm::LadeKunde(const std::string& knr) { m_pDokument->Projekt.EKdNr.m_strWert = knr; }
+void CVelkProgramm::LadeKunde(const std::string& knr) {
+  m_pDokument->LoadKunde(knr);
+  m_pDokument->Projekt.EKdNr.m_strWert = knr;
+}
 
 std::string CVelkProgramm::Uebersicht() const {
   std::string out;
   int positionen = 0;
-  double netto = 0.0;
   for (const auto& abschnitt : m_pDokument->Abschnitte) {
     if (abschnitt->Alternativ) continue;
-    netto += abschnitt->Preis.m_dWert;
     for (const auto& a : abschnitt->Artikel) {
       if (!(a->Menge.m_dWert > 0.0) || a->Alternativ) continue;
       ++positionen;
@@ -272,6 +305,6 @@ std::string CVelkProgramm::Uebersicht() const {
                           a->ArtNr.m_strWert.c_str(), a->Bezeichnung1.m_strWert.c_str(), a->GP.m_dWert);
     }
   }
-  out += plat::Format("Positionen: %d\nNettosumme: %.2f %s\n", positionen, netto, m_pDokument->Waehrung.m_strWert.c_str());
+  out += plat::Format("Positionen: %d\nNettosumme: %.2f %s\n", positionen, m_pDokument->NettoNachRabatt, m_pDokument->Waehrung.m_strWert.c_str());
   return out;
 }

@@ -24,6 +24,7 @@
 #include "tender/model/application.h"
 
 class CDLLDatabase;
+class CVELKDatenbank;
 class CVELKDoc;
 
 namespace velk {
@@ -156,6 +157,7 @@ class CVelkProgramm : public CVELKApp {
   std::unique_ptr<CVelkErweiterung> m_pErweiterung;
   std::unique_ptr<CVELKDoc> m_pDokument;
   std::unique_ptr<CDLLDatabase> m_pDllDatenbank;
+  std::unique_ptr<CVELKDatenbank> m_pVelkDb;
   plat::DynLib m_Kehrbezirk;
   std::deque<int> m_Auftraege;
   bool m_bServer = false;

@@ -114,7 +114,6 @@ TEST_P(Portal, QkautoStart) {
   if (!portal.empty()) SchreibeDatei(portalOrdner / "pi_qkw4705.ini", portal);
   auto* app = new OeffnendesProgramm(std::make_unique<TestErweiterung>(erw_));
   app_.reset(app);
-  app->Dokument().Projekt.EName1.m_strWert = "vorher";
   ASSERT_TRUE(app->InitInstance({"QKAUTO"}));
   EXPECT_EQ(f.oeffnet ? 1u : 0u, app->geoeffnet.size());
   if (f.oeffnet && !app->geoeffnet.empty()) {
@@ -131,15 +130,15 @@ const std::string kAdressen =
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Portal,
-    ::testing::Values(PortalFall{"ohne_portaldatei", "", false, "vorher", false},
+    ::testing::Values(PortalFall{"ohne_portaldatei", "", false, "", false},
                       PortalFall{"typ1_nur_adressen", "[PI2QKW]\nTYPE=1\nFILENAME=$DATEI\n" + kAdressen, false,
                                  "Bauherr Falk", false},
-                      PortalFall{"typ2_oeffnet", "[PI2QKW]\nTYPE=2\nFILENAME=$DATEI\n" + kAdressen, true, "vorher",
+                      PortalFall{"typ2_oeffnet", "[PI2QKW]\nTYPE=2\nFILENAME=$DATEI\n" + kAdressen, true, "",
                                  false},
-                      PortalFall{"typ2_leerer_name", "[PI2QKW]\nTYPE=2\nFILENAME=\n", false, "vorher", false},
+                      PortalFall{"typ2_leerer_name", "[PI2QKW]\nTYPE=2\nFILENAME=\n", false, "", false},
                       PortalFall{"typ3_oeffnet_und_adressen", "[PI2QKW]\nTYPE=3\nFILENAME=$DATEI\n" + kAdressen, true,
                                  "Bauherr Falk", true},
-                      PortalFall{"typ4_nichts", "[PI2QKW]\nTYPE=4\nFILENAME=$DATEI\n" + kAdressen, false, "vorher",
+                      PortalFall{"typ4_nichts", "[PI2QKW]\nTYPE=4\nFILENAME=$DATEI\n" + kAdressen, false, "",
                                  false}),
     [](const ::testing::TestParamInfo<PortalFall>& i) { return std::string(i.param.name); });
 
@@ -153,6 +152,21 @@ TEST_F(VelkProgrammTest, PortaldateiWirdZurueckgeschriebenUndBehaeltDenRest) {
   EXPECT_EQ("/home/u/Angebote/Haus Süd.velk", plat::GetPrivateProfileString("VELK2PI", "FILENAME", "", datei.string()));
   EXPECT_EQ("2", plat::GetPrivateProfileString("PI2QKW", "TYPE", "", datei.string()));
   EXPECT_EQ(datei.string(), velk::PortalDatei());
+}
+
+TEST_F(VelkProgrammTest, SpeichernUndLesenSchreibenDiePortaldatei) {
+  ASSERT_TRUE(Starte());
+  app_->Dokument().Projekt.ProjektNr.m_strWert = "P-88";
+  const std::string pfad = (dir_ / "Angebot.velk").string();
+  ASSERT_TRUE(app_->Dokument().OnSaveDocument(pfad));
+  const std::string datei = velk::PortalDatei();
+  plat::FlushProfileCache();
+  EXPECT_EQ("P-88", plat::GetPrivateProfileString("VELK2PI", "PROJNR", "", datei));
+  EXPECT_EQ(pfad, plat::GetPrivateProfileString("VELK2PI", "FILENAME", "", datei));
+  plat::WritePrivateProfileString("VELK2PI", "FILENAME", "weg", datei);
+  ASSERT_TRUE(app_->OpenDocumentFile(pfad));
+  plat::FlushProfileCache();
+  EXPECT_EQ(pfad, plat::GetPrivateProfileString("VELK2PI", "FILENAME", "", datei));
 }
 
 TEST_F(VelkProgrammTest, PortalAdressenLeerenFehlendeFelder) {

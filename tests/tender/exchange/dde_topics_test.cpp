@@ -127,7 +127,7 @@ TEST_F(Themen, KundeOhneMusterWirdAbgelehnt) {
   }
   EXPECT_EQ("alt", app_->Dokument().Projekt.EKdNr.m_strWert);
   EXPECT_FALSE(app_->HatAuftraege());
-  EXPECT_TRUE(HatMeldung(LoadString(30763)));
+  EXPECT_TRUE(HatMeldung(LoadString(30873)));
 }
 
 const std::string kCad =
@@ -177,7 +177,7 @@ TEST_F(Themen, LeereDatenWerdenAbgewiesen) {
     CDDEDataHandle h;
     EXPECT_THROW(Thema(t).Poke(&h), CDDEerrData) << t;
   }
-  EXPECT_TRUE(app_->Dokument().Abschnitte.empty());
+  EXPECT_EQ(0u, Benannt());
 }
 
 // --- a second process ----------------------------------------------------------------------------

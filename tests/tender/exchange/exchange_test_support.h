@@ -48,6 +48,7 @@ class TestErweiterung : public CVelkErweiterung {
       ++p_.konvertiert;
       p_.letzterText = text;
       CVELKApp* app = CVELKApp::Get();
+      app->Loeschen();  // as the extension does: the take-over replaces the sections
       CTagParser tag;
       int pos = 0, nummer = 0;
       while (tag.ReadTag(text, pos)) {
@@ -142,6 +143,13 @@ class VelkProgrammTest : public ::testing::Test {
   bool Starte(const std::vector<std::string>& args = {}) {
     app_ = std::make_unique<CVelkProgramm>(std::make_unique<TestErweiterung>(erw_));
     return app_->InitInstance(args);
+  }
+
+  // Sections that a conversion made (the new tender's empty sections have no designation).
+  std::size_t Benannt() const {
+    std::size_t n = 0;
+    for (const auto& a : app_->Dokument().Abschnitte) n += !a->Bezeichnung.m_strWert.empty();
+    return n;
   }
 
   // True when a recorded message starts with `anfang`.

@@ -53,7 +53,7 @@ TEST_P(Uebernahmedatei, ErgebnisMeldungUndZustand) {
   const bool konvertiert = f.erwartet == Uebernahme::Konvertiert;
   EXPECT_EQ(konvertiert ? 1 : 0, erw_.konvertiert);
   EXPECT_EQ(konvertiert, app_->Dokument().IsModified());
-  EXPECT_EQ(konvertiert ? 1u : 0u, app_->Dokument().Abschnitte.size());
+  EXPECT_EQ(konvertiert ? 1u : 0u, Benannt());
   // Every way out restores the working folder and clears the keep-project flag.
   char nachher[4096];
   ASSERT_NE(nullptr, ::getcwd(nachher, sizeof nachher));
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         DateiFall{"erzeuger_morcalc_gemischt", false, "Haus.qk", Anlage("MorCalc 7"), Uebernahme::Konvertiert, 0},
         DateiFall{"erzeuger_4705", false, "Haus.qk", Anlage("QKW4705"), Uebernahme::Konvertiert, 0},
         DateiFall{"fremder_erzeuger_ist_luft_abgas", false, "Haus.qk", Anlage("AirPlan 3"), Uebernahme::Verweigert,
-                  30762},
+                  30872},
         DateiFall{"datei_fehlt", false, "Fehlt.qk", "", Uebernahme::Verweigert, 73},
         DateiFall{"las_4705_ist_berechnung", true, "Haus.txt", Anlage("QKW4705"), Uebernahme::Konvertiert, 0},
-        DateiFall{"las_13384_ohne_4705", true, "Haus.qk", Anlage("Harlen 13384"), Uebernahme::Verweigert, 30762},
+        DateiFall{"las_13384_ohne_4705", true, "Haus.qk", Anlage("Harlen 13384"), Uebernahme::Verweigert, 30872},
         DateiFall{"las_4705_klein_ist_nicht_gross", true, "Haus.qk", "<PROJEKT ERZEUGER=\"4705\">",
-                  Uebernahme::Verweigert, 30762},
+                  Uebernahme::Verweigert, 30872},
         DateiFall{"las_datei_fehlt", true, "Fehlt.qk", "", Uebernahme::Verweigert, 73}),
     [](const ::testing::TestParamInfo<DateiFall>& i) { return std::string(i.param.name); });
 
@@ -109,7 +109,7 @@ TEST_F(VelkProgrammTest, AbgebrocheneOptionenKonvertierenNichts) {
   EXPECT_EQ(Uebernahme::Abgebrochen, app_->OnDdeZenthor(datei.string()));
   EXPECT_EQ(1, erw_.optionen);
   EXPECT_EQ(0, erw_.konvertiert);
-  EXPECT_TRUE(app_->Dokument().Abschnitte.empty());
+  EXPECT_EQ(0u, Benannt());
   EXPECT_FALSE(app_->Dokument().IsModified());
   EXPECT_TRUE(meldungen_.empty());
 }
@@ -135,7 +135,7 @@ TEST_F(VelkProgrammTest, LeereAnlageUeberDdeGibtMeldung) {
   EXPECT_EQ(1, app_->m_nBeantwortet);
   EXPECT_TRUE(HatMeldung(LoadString(57672)));
   EXPECT_EQ(0, erw_.optionen);
-  EXPECT_TRUE(app_->Dokument().Abschnitte.empty());
+  EXPECT_EQ(0u, Benannt());
 }
 
 TEST_F(VelkProgrammTest, UeberDdeWirdAuchEinAndererErsterTagKonvertiert) {
@@ -143,7 +143,7 @@ TEST_F(VelkProgrammTest, UeberDdeWirdAuchEinAndererErsterTagKonvertiert) {
   std::string text = "<PROJEKT NUMMER=\"7\"><ABSCHNITT BEZ=\"X\"></ABSCHNITT>";
   app_->m_ZenthData.CallExchange(text, 1);
   EXPECT_EQ(1, erw_.konvertiert);
-  EXPECT_EQ(1u, app_->Dokument().Abschnitte.size());
+  EXPECT_EQ(1u, Benannt());
 }
 
 TEST_F(VelkProgrammTest, GeaendertesAngebotWirdOhneFensterNichtErsetzt) {
@@ -153,12 +153,12 @@ TEST_F(VelkProgrammTest, GeaendertesAngebotWirdOhneFensterNichtErsetzt) {
   ASSERT_EQ(Uebernahme::Konvertiert, app_->OnDdeZenthor(datei.string()));
   ASSERT_TRUE(app_->Dokument().IsModified());
   EXPECT_EQ(Uebernahme::Verweigert, app_->OnDdeZenthor(datei.string()));
-  EXPECT_TRUE(HatMeldung(LoadString(30760)));
+  EXPECT_TRUE(HatMeldung(LoadString(30870)));
   // A pushed text is refused the same way, and the open tender stays as it was.
   std::string text = Anlage("Harlen 13384");
   EXPECT_THROW(app_->m_ZenthData.CallExchange(text, 1), CDDEerrData);
   EXPECT_EQ(1, erw_.konvertiert);
-  EXPECT_EQ(1u, app_->Dokument().Abschnitte.size());
+  EXPECT_EQ(1u, Benannt());
 }
 
 TEST_F(VelkProgrammTest, ProjektBleibtNurMitBehaltenMerker) {
@@ -178,7 +178,7 @@ TEST_F(VelkProgrammTest, OhneErweiterungWirdNichtsKonvertiert) {
   const auto datei = dir_ / "Haus.qk";
   SchreibeDatei(datei, Anlage("Harlen 13384"));
   EXPECT_EQ(Uebernahme::Verweigert, app_->OnDdeZenthor(datei.string()));
-  EXPECT_TRUE(HatMeldung(LoadString(30761)));
+  EXPECT_TRUE(HatMeldung(LoadString(30871)));
 }
 
 }  // namespace
