@@ -1,0 +1,184 @@
+// velk as its own process: the ordering-program run into an empty folder, the take-over of a
+// calculation that this test process serves over DDE as the calculation program does, and the
+// calculation program's hand-over ("AKTIVATE", "HOLEDATEN") to a running velk. Every take-over
+// must give the tender that the companion file of the same calculation gives.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/application.h"
+#include "app/service_wiring.h"
+#include "foundation/dde.h"
+#include "platform/dde/dde.h"
+#include "platform/process/process.h"
+#include "platform/text/text.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+using apptest::ReadAll;
+
+const std::string kBegleitdatei = std::string(QK_PROGRAM_DIR) + "/BeispielDolvex.QK";
+
+// velk started with its output in files; stopped (SIGTERM) at the end of the test.
+class Velk {
+ public:
+  Velk(const std::string& ordner, const std::vector<std::string>& args) : aus_(ordner + "/velk-out.txt"), fehler_(ordner + "/velk-err.txt") {
+    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus_ + "\" 2>\"" + fehler_ + "\"", QK_VELK};
+    argv.insert(argv.end(), args.begin(), args.end());
+    gestartet_ = p_.Start(argv);
+  }
+  ~Velk() {
+    if (p_.Started() && !p_.Ended()) {
+      p_.Terminate();
+      p_.Wait(5000);
+    }
+  }
+  bool Gestartet() const { return gestartet_; }
+  plat::Process& Prozess() { return p_; }
+  std::string Aus() const { return ReadAll(aus_); }
+  std::string Fehler() const { return ReadAll(fehler_); }
+
+ private:
+  std::string aus_, fehler_;
+  plat::Process p_;
+  bool gestartet_ = false;
+};
+
+// The tender as velk prints it: the position lines and the totals.
+std::string Angebot(const std::string& ausgabe) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < ausgabe.size()) {
+    std::size_t ende = ausgabe.find('\n', start);
+    if (ende == std::string::npos) ende = ausgabe.size();
+    const std::string zeile = ausgabe.substr(start, ende - start);
+    if (zeile.rfind("Warenkorb:", 0) != 0) out += zeile + "\n";
+    start = ende + 1;
+  }
+  return out;
+}
+
+class VelkProgramme : public apptest::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ::setenv("XDG_CONFIG_HOME", (folder_.Path() + "/config").c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("XDG_CONFIG_HOME");
+    ProgramFolderTest::TearDown();
+  }
+
+  // The ordering-program run of velk on the sample's companion file into `ordner`.
+  apptest::Lauf Bestellung(const std::string& ordner, const std::string& begleitdatei = kBegleitdatei) {
+    std::filesystem::create_directories(ordner);
+    const std::string aus = folder_.Path() + "/ulmo-out.txt", err = folder_.Path() + "/ulmo-err.txt";
+    apptest::Lauf l;
+    std::string fehler;
+    l.status = plat::RunProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus + "\" 2>\"" + err + "\"", QK_VELK,
+                                 "ULMO_File=" + ordner + "/Warenkorb.xml", "ULMO_VERSION=1", "ULMO_MODE=0",
+                                 "EN_FILE=" + begleitdatei},
+                                {}, 30000, &fehler);
+    l.aus = ReadAll(aus);
+    l.fehler = ReadAll(err) + fehler;
+    return l;
+  }
+
+  // The calculation program with the second sample open, serving its topic.
+  void StarteRechenprogramm(CZenthorApp& app) {
+    VerdrahteStandardDienste(app.Dienste());
+    ASSERT_TRUE(app.OeffneDatenbank());
+    app.LadeBrennstoffe();
+    const std::string doc = prog_ + "/BeispielDolvex.JX1";
+    std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielDolvex.JX1", doc);
+    std::string fehler;
+    ASSERT_NE(nullptr, app.OpenDocumentFile(doc, &fehler)) << fehler;
+    ASSERT_TRUE(app.StarteDdeDienst());
+  }
+
+  // Serves this process's topic until velk printed a tender (or 30 s passed).
+  std::string BedieneBisAngebot(Velk& velk) {
+    CDDESrv* srv = CDDESrv::GetServer();
+    if (!srv || !srv->GetPlatformServer()) return {};
+    plat::dde::ServeUntil(*srv->GetPlatformServer(),
+                          [&velk] { return velk.Aus().find("Nettosumme") != std::string::npos || !velk.Prozess().Running(); },
+                          30000);
+    return velk.Aus();
+  }
+
+  // Waits until a velk without a mode serves its topics.
+  static bool WarteAufDienst(Velk& velk) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < ende && velk.Prozess().Running()) {
+      if (velk.Fehler().find("bedient die DDE-Themen") != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+};
+
+TEST_F(VelkProgramme, BestellprogrammLaufInEinenLeerenOrdner) {
+  const std::string ordner = folder_.Path() + "/ausgabe";
+  const apptest::Lauf l = Bestellung(ordner);
+  ASSERT_EQ(0, l.status) << l.fehler;
+  std::vector<std::string> dateien;
+  for (const auto& e : std::filesystem::directory_iterator(ordner)) dateien.push_back(e.path().filename().string());
+  EXPECT_EQ(std::vector<std::string>{"Warenkorb.xml"}, dateien);
+  const std::string korb = ReadAll(ordner + "/Warenkorb.xml");
+  ASSERT_EQ(0u, korb.find("<Warenkorb><Warenkorbzeile>"));
+  int zeilen = 0;
+  for (std::size_t p = 0; (p = korb.find("<Einheitspreis>", p)) != std::string::npos; ++zeilen) {
+    p += 15;
+    EXPECT_GT(std::stol(korb.substr(p, korb.find('<', p) - p)), 0) << korb;
+  }
+  EXPECT_GT(zeilen, 0);
+  EXPECT_NE(std::string::npos, l.aus.find(plat::Format("Positionen: %d", zeilen))) << l.aus;
+  EXPECT_NE(std::string::npos, l.aus.find("Nettosumme: ")) << l.aus;
+}
+
+TEST_F(VelkProgramme, BestellprogrammOhneBegleitdateiEndetMitFehler) {
+  const std::string ordner = folder_.Path() + "/ausgabe";
+  const apptest::Lauf l = Bestellung(ordner, folder_.Path() + "/fehlt.QK");
+  EXPECT_NE(0, l.status);
+  EXPECT_NE(std::string::npos, l.fehler.find("fehlt.QK")) << l.fehler;
+  EXPECT_TRUE(std::filesystem::is_empty(ordner));
+}
+
+TEST_F(VelkProgramme, UebernahmeVomLaufendenRechenprogramm) {
+  const apptest::Lauf ulmo = Bestellung(folder_.Path() + "/ausgabe");
+  ASSERT_EQ(0, ulmo.status) << ulmo.fehler;
+
+  CZenthorApp app;
+  StarteRechenprogramm(app);
+  Velk velk(folder_.Path(), {"AUTO"});
+  ASSERT_TRUE(velk.Gestartet());
+  const std::string aus = BedieneBisAngebot(velk);
+  EXPECT_EQ(Angebot(ulmo.aus), Angebot(aus)) << velk.Fehler();
+  app.ExitInstance();
+}
+
+TEST_F(VelkProgramme, UebergabeErreichtLaufendesAngebotsprogramm) {
+  const apptest::Lauf ulmo = Bestellung(folder_.Path() + "/ausgabe");
+  ASSERT_EQ(0, ulmo.status) << ulmo.fehler;
+  // No velk may be started by the hand-over: the folder it would take it from has none.
+  apptest::WriteAll(prog_ + "/qk13384.INI", apptest::SettingsText("[VELK]\nVELK=1\nPfad=" + folder_.Path() + "/leer\n"));
+  plat::FlushProfileCache();
+
+  CZenthorApp app;
+  StarteRechenprogramm(app);
+  Velk velk(folder_.Path(), {});
+  ASSERT_TRUE(velk.Gestartet());
+  ASSERT_TRUE(WarteAufDienst(velk)) << velk.Fehler();
+  EXPECT_TRUE(app.OnAngebotErstellen());
+  const std::string aus = BedieneBisAngebot(velk);
+  EXPECT_EQ(Angebot(ulmo.aus), Angebot(aus)) << velk.Fehler();
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  app.ExitInstance();
+}
+
+}  // namespace
