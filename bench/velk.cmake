@@ -1,0 +1,12 @@
+# The tender program's take-over: from the sample's companion file to the priced and totalled
+# tender, with libvelkqk.so bound as velk binds it; and the DDE request of the sample's tag text
+# from a running calculation program (a child process of the benchmark).
+if(TARGET velkqk)
+  qk_bench(bench_velk_takeover ${CMAKE_CURRENT_SOURCE_DIR}/velk_takeover_bench.cpp DEPS velkcore velkqk)
+  target_sources(bench_velk_takeover PRIVATE ${PROJECT_SOURCE_DIR}/tender/velk/extension_binding.cpp)
+  target_compile_definitions(bench_velk_takeover PRIVATE QK_PROGRAM_DIR="${QK_PROGRAM_DIR}")
+  add_dependencies(bench_velk_takeover sample_document2)
+endif()
+qk_bench(bench_velk_dde_request ${CMAKE_CURRENT_SOURCE_DIR}/velk_dde_request_bench.cpp DEPS app)
+target_compile_definitions(bench_velk_dde_request PRIVATE QK_PROGRAM_DIR="${QK_PROGRAM_DIR}")
+add_dependencies(bench_velk_dde_request sample_document2)
