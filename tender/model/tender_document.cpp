@@ -11,6 +11,11 @@ CVELKDoc::CVELKDoc() {
   InitZahl(MwstSatz, 1081, 32, 0x600, 0.0, 100.0, kMeldungRabatt);
   InitProzent(Teuerungszuschlag, 0, 0);
   InitText(Waehrung, 1069, 31);
+  for (CWDouble* geld : {&RabattBetrag, &FolgerabattBetrag, &PreisSumme, &GesPreis, &GesPreisBrutto,
+                         &ListensummeGesamt, &GesNettoDM, &GesNettoEUR}) {
+    InitGeld(*geld, 0, 0);
+  }
+  InitProzent(Folgerabatt, 0, 0, 0.0, 100.0);
   CVELKApp* app = CVELKApp::Get();
   Waehrung.m_strWert = app ? app->m_strWaehrung1 : LoadString(16);
   if (app) app->m_pDoc = this;
