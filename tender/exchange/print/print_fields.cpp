@@ -107,7 +107,7 @@ void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
   job.DefineVariable("Lieferscheinnummer", doc.Lieferscheinnummer);
 }
 
-void CVelkPrint::Deklarationen(CVELKDoc& doc) {
+void CVelkPrint::Deklarationen(CVELKDoc& doc, bool nurFelder) {
   plat::report::Job& job = *m_pJob;
   // A name without a stated value: its own name while the designer lists it, else empty
   // ("0.00" for a number).
@@ -116,6 +116,7 @@ void CVelkPrint::Deklarationen(CVELKDoc& doc) {
     return kind == ValueKind::Number ? "0.00" : "";
   };
   auto var = [&](ValueKind kind, std::initializer_list<const char*> namen, const char* wert = nullptr) {
+    if (nurFelder) return;
     for (const char* n : namen) job.DefineVariable(n, wert ? std::string(wert) : leer(n, kind), kind);
   };
   auto feld = [&](ValueKind kind, std::initializer_list<const char*> namen, const char* wert = nullptr) {
@@ -127,9 +128,11 @@ void CVelkPrint::Deklarationen(CVELKDoc& doc) {
   var(T, {"Beschreibung"});
   var(N, {"TabBeginn"}, "0");
   var(B, {"TabEnde", "SkizzDrawn", "NurEndbetrag"}, "0");
-  plat::report::Picture logo;
-  logo.file = doc.Firmentexte[22];
-  job.DefineVariable("FirmenLogo", logo);
+  if (!nurFelder) {
+    plat::report::Picture logo;
+    logo.file = doc.Firmentexte[22];
+    job.DefineVariable("FirmenLogo", logo);
+  }
   feld(B, {"OhnePreise"}, ohne ? "1" : "0");
   var(B, {"ABSCHNRABBTE"}, doc.AbschnittRabatte ? "1" : "0");
   var(B, {"LZ_Separat"}, "0");
@@ -186,6 +189,7 @@ void CVelkPrint::Deklarationen(CVELKDoc& doc) {
   feld(B, {"KleineSicke"}, "0");
   feld(B, {"ArtikelAlternativ", "Textbaustein", "AbschnittAlternativ", "NETTOBAUTEIL"}, "0");
   feld(B, {"PRINT_RABATTE"}, "1");
+  feld(B, {"AbschnittEnde"}, "0");
   // Only the designer sees a page feed before every page.
   feld(N, {"VORSCHUB_VORJEDER_SEITE"}, m_bDesigner ? "1" : "0");
   var(B, {"ARTZUSATZ", "AdresseRechtsDrucken"}, "0");
@@ -238,7 +242,10 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   auto blank = [&](const std::string& s) { return ohne ? std::string(kStriche) : s; };
   auto leer = [&](const std::string& s) { return ohne ? std::string() : s; };
 
+  // The field list starts afresh; every name keeps an empty value until the print sets it.
   job.DefineFieldStart();
+  Deklarationen(doc, true);
+  job.DefineField("AbschnittEnde", "0", B);
   job.DefineField("TabEnde", "0", B);
   job.DefineField("LastRecord", "0", B);
   job.DefineField("GesPreis", plat::Format("%d", doc.GesamtsummeAusweisen), B);
@@ -386,7 +393,14 @@ void CVelkPrint::SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& a) {
     ++m_nZeilenZaehler;
     SetArtikelFelder(doc, a, *z);
   }
-  if (doc.Artikeldruck != 1) Zeile();
+  if (doc.Artikeldruck != 1) {
+    Zeile();
+  } else {
+    // Our forms print the section's sum in a row of its own after its lines.
+    job.DefineField("AbschnittEnde", "1", B);
+    Zeile();
+    job.DefineField("AbschnittEnde", "0", B);
+  }
 }
 
 void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel& z) {

@@ -68,7 +68,8 @@ class CVelkPrint {
  private:
   int JobVorbereiten(CVELKDoc& doc, const std::string& formular);
   void SetAnwenderVariablen(CVELKDoc& doc);
-  void Deklarationen(CVELKDoc& doc);
+  // Declares every name a form may use; `nurFelder` only the fields (after the field list restarts).
+  void Deklarationen(CVELKDoc& doc, bool nurFelder = false);
   void SetDruckVariablen(CVELKDoc& doc);
   void SetDruckFelder(CVELKDoc& doc);
   void SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& abschnitt);
