@@ -55,7 +55,6 @@ class PrintPdfTest : public TenderOutputTest {
       for (const auto& d : job->Variables()) letzteVariablen_[d.name] = d.sample;
       seiten_ = job->PageCount();
     }
-    if (std::getenv("KEEP_PDF_TMP")) std::filesystem::copy_file(dir_ / name, std::string("/tmp/skz/") + name, std::filesystem::copy_options::overwrite_existing);
     if (!HatPdftotext()) return "";
     return Ausgabe("pdftotext -layout '" + (dir_ / name).string() + "' -");
   }

@@ -19,6 +19,11 @@ inline std::string LiesDatei(const std::filesystem::path& pfad) {
 
 class TenderOutputTest : public TenderModelTest {
  protected:
+  void SetUp() override {
+    TenderModelTest::SetUp();
+    plat::SetPrivateTempFolder((dir_ / "privat").string());
+  }
+
   CVelkArtikel& Zeile(CVelkAbschnitt& a, int posNr, const std::string& artNr, const std::string& bez1, double menge,
                       double ep, double rabatt = 0.0) {
     auto z = std::make_unique<CVelkArtikel>();
