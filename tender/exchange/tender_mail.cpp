@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "foundation/strings.h"
+#include "platform/archive/archive.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -14,9 +15,27 @@
 
 namespace velk {
 
+namespace {
+
+// A copy of the tender file: the document's record written to another path; the document keeps
+// its path, its modified flag, and no save follow-up (totals, GAEB auto-save, portal) runs.
+bool KopieSchreiben(CVELKDoc& doc, const std::string& pfad) {
+  try {
+    plat::Archive ar(pfad);
+    doc.Serialize(ar);
+    ar.SaveToFile(pfad);
+    return true;
+  } catch (const std::exception& e) {
+    QMessageBox(e.what(), {}, MB_OK | MB_ICONERROR);
+    return false;
+  }
+}
+
+}  // namespace
+
 CTenderMail::CTenderMail(Versand versand, KopieSchreiber kopie)
     : m_Versand(versand ? std::move(versand) : Versand([](const plat::MailMessage& m) { return plat::SendMail(m); })),
-      m_Kopie(std::move(kopie)) {}
+      m_Kopie(kopie ? std::move(kopie) : KopieSchreiber(KopieSchreiben)) {}
 
 CTenderMail::~CTenderMail() { AnhangEntfernen(); }
 
@@ -77,8 +96,7 @@ bool CTenderMail::Senden(CVELKDoc& doc, MailFormat format, const GaebWahl& gaeb)
     exporter.m_bOEM = gaeb.zeichensatz != 0;
     geschrieben = exporter.Export(gaeb.phasenIndex, pfad, doc);
   } else {
-    geschrieben = m_Kopie && m_Kopie(doc, pfad);
-    if (!m_Kopie) QMessageBox("Die Angebotsdatei kann nicht als Anhang geschrieben werden.", {}, MB_OK);
+    geschrieben = m_Kopie(doc, pfad);
   }
   if (!geschrieben || !std::filesystem::is_regular_file(pfad, ec)) {
     std::filesystem::remove(pfad, ec);

@@ -55,8 +55,8 @@ std::string CVELKDoc::GetFeldText(const std::string& quelle) const {
   // The recipient: the document's addressee for orders and delivery notes, else the project's
   // calculation recipient.
   const bool anAdressat = DruckArt == 2 || DruckArt == 3;
-  const std::string& anrede = anAdressat ? Adressat.Text(CVELKKunde::Anrede) : Projekt.EAnrede.m_strWert;
-  const std::string& ansprech = anAdressat ? Adressat.Text(CVELKKunde::Ansprech) : Projekt.EAnsprech.m_strWert;
+  const std::string& anrede = anAdressat ? Adressat.Text[CVELKKunde::kAnrede].m_strWert : Projekt.EAnrede.m_strWert;
+  const std::string& ansprech = anAdressat ? Adressat.Text[CVELKKunde::kAnsprech].m_strWert : Projekt.EAnsprech.m_strWert;
 
   struct Platzhalter {
     std::string_view name;
@@ -75,7 +75,7 @@ std::string CVELKDoc::GetFeldText(const std::string& quelle) const {
        }},
       {"@ANREDE@",
        [&]() -> std::string {
-         if (anAdressat) return Adressat.Text(CVELKKunde::Name1).empty() ? kDamenUndHerren : Adressat.Text(CVELKKunde::Anrede);
+         if (anAdressat) return Adressat.Text[CVELKKunde::kName1].m_strWert.empty() ? kDamenUndHerren : Adressat.Text[CVELKKunde::kAnrede].m_strWert;
          return Projekt.EAnsprech.m_strWert.empty() ? kDamenUndHerren : Projekt.EAnrede.m_strWert;
        }},
       {"@ANREDENAME@", [&] { return ansprech; }},

@@ -199,7 +199,7 @@ void CVELKApp::ProjektDaten(const std::string& projektNr, const std::string& bea
   // file name may be joined to the folder.
   std::string name = velk::PlainFileName(projektNr);
   if (name.empty()) name = "unbenann.velk";
-  m_pDoc->SetPathName(ordner + name);
+  m_pDoc->SetPathNameOnly(ordner + name);
 }
 
 CVelkArtikel* CVELKApp::GetArtikelZeigerByArtNr(int n, const std::string& artNr) {

@@ -62,7 +62,10 @@ void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
                                "FirmenFax", "FirmenURL", "FirmenEMail", "FirmenGeschaeftsfuehrer", "FirmenGericht",
                                "FirmenUstIdNr", "FirmenBank1", "FirmenBLZ1", "FirmenKontoNr1", "FirmenIBAN1",
                                "FirmenBIC1", "FirmenBank2", "FirmenBLZ2", "FirmenKontoNr2", "FirmenIBAN2", "FirmenBIC2"};
-  for (int i = 0; i < 22; ++i) job.DefineVariable(firma[i], doc.Firmentexte[i]);
+  // The firm texts: the document keeps the first seven, the others are empty.
+  const CWString* const zusatz[] = {&doc.Zusatztext1, &doc.Zusatztext2, &doc.Zusatztext3, &doc.Zusatztext4,
+                                    &doc.Zusatztext5, &doc.Zusatztext6, &doc.Zusatztext7};
+  for (int i = 0; i < 22; ++i) job.DefineVariable(firma[i], i < 7 ? zusatz[i]->m_strWert : std::string());
   const velk::CProjekt& p = doc.Projekt;
   job.DefineVariable("PrNr", p.ProjektNr.m_strWert);
   job.DefineVariable("DatPath", doc.GetPathName().empty() ? p.ProjektNr.m_strWert : doc.GetPathName());
@@ -82,25 +85,25 @@ void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
   job.DefineVariable("Anwenderdruck", plat::Format("%d", doc.Anwenderdruck), ValueKind::Boolean);
   job.DefineVariable("Firmadruck", plat::Format("%d", doc.Firmadruck), ValueKind::Boolean);
   job.DefineVariable("Bemerkung", m_bDesigner ? "Bemerkung" : "");
-  job.DefineVariable("UEBERSCHRIFT", doc.Ueberschrift.m_strWert);
+  job.DefineVariable("UEBERSCHRIFT", "");  // the tender keeps no heading of its own
   job.DefineVariable("Bauvorhaben1", doc.Bauvorhaben1.m_strWert);
   job.DefineVariable("Bauvorhaben2", doc.Bauvorhaben2.m_strWert);
   const CVELKKunde& l = doc.Lieferadresse;
   const std::pair<const char*, int> liefer[] = {
-      {"LieferName1", CVELKKunde::Name1}, {"LieferName2", CVELKKunde::Name2}, {"LieferAnrede", CVELKKunde::Anrede},
-      {"LieferAnsprech", CVELKKunde::Ansprech}, {"LieferStr", CVELKKunde::Strasse}, {"LieferTel", CVELKKunde::Tel},
-      {"LieferFax", CVELKKunde::Fax}, {"LieferHandy", CVELKKunde::Handy}};
-  for (const auto& [name, i] : liefer) job.DefineVariable(name, l.Text(i));
-  job.DefineVariable("LieferPLZOrt", l.Text(CVELKKunde::Plz) + " " + l.Text(CVELKKunde::Ort));
+      {"LieferName1", CVELKKunde::kName1}, {"LieferName2", CVELKKunde::kName2}, {"LieferAnrede", CVELKKunde::kAnrede},
+      {"LieferAnsprech", CVELKKunde::kAnsprech}, {"LieferStr", CVELKKunde::kStrasse}, {"LieferTel", CVELKKunde::kTelefon},
+      {"LieferFax", CVELKKunde::kFax}, {"LieferHandy", CVELKKunde::kHandy}};
+  for (const auto& [name, i] : liefer) job.DefineVariable(name, l.Text[i].m_strWert);
+  job.DefineVariable("LieferPLZOrt", l.Text[CVELKKunde::kPlz].m_strWert + " " + l.Text[CVELKKunde::kOrt].m_strWert);
   const CVELKKunde& ad = doc.Adressat;
   const std::pair<const char*, int> adressat[] = {
-      {"AdressatName1", CVELKKunde::Name1}, {"AdressatName2", CVELKKunde::Name2},
-      {"AdressatAnrede", CVELKKunde::Anrede}, {"AdressatAnsprech", CVELKKunde::Ansprech},
-      {"AdressatStr", CVELKKunde::Strasse}, {"AdressatPLZ", CVELKKunde::Plz}, {"AdressatOrt", CVELKKunde::Ort},
-      {"AdressatLand", CVELKKunde::Land}, {"AdressatDummy", CVELKKunde::Reserve}, {"AdressatTel", CVELKKunde::Tel},
-      {"AdressatFax", CVELKKunde::Fax}, {"AdressatHandy", CVELKKunde::Handy}, {"AdressatEMail", CVELKKunde::EMail}};
-  for (const auto& [name, i] : adressat) job.DefineVariable(name, ad.Text(i));
-  job.DefineVariable("AdressatPLZOrt", ad.Text(CVELKKunde::Plz) + " " + ad.Text(CVELKKunde::Ort));
+      {"AdressatName1", CVELKKunde::kName1}, {"AdressatName2", CVELKKunde::kName2},
+      {"AdressatAnrede", CVELKKunde::kAnrede}, {"AdressatAnsprech", CVELKKunde::kAnsprech},
+      {"AdressatStr", CVELKKunde::kStrasse}, {"AdressatPLZ", CVELKKunde::kPlz}, {"AdressatOrt", CVELKKunde::kOrt},
+      {"AdressatLand", CVELKKunde::kLand}, {"AdressatDummy", CVELKKunde::kReserve}, {"AdressatTel", CVELKKunde::kTelefon},
+      {"AdressatFax", CVELKKunde::kFax}, {"AdressatHandy", CVELKKunde::kHandy}, {"AdressatEMail", CVELKKunde::kEmail}};
+  for (const auto& [name, i] : adressat) job.DefineVariable(name, ad.Text[i].m_strWert);
+  job.DefineVariable("AdressatPLZOrt", ad.Text[CVELKKunde::kPlz].m_strWert + " " + ad.Text[CVELKKunde::kOrt].m_strWert);
   job.DefineVariable("Rechnungsnummer", doc.DruckArt == 4 ? doc.Rechnungsnummer : std::string());
   job.DefineVariable("Angebotsnummer", doc.Angebotsnummer);
   job.DefineVariable("Gutschriftnummer", doc.Gutschriftnummer);
@@ -128,11 +131,8 @@ void CVelkPrint::Deklarationen(CVELKDoc& doc, bool nurFelder) {
   var(T, {"Beschreibung"});
   var(N, {"TabBeginn"}, "0");
   var(B, {"TabEnde", "SkizzDrawn", "NurEndbetrag"}, "0");
-  if (!nurFelder) {
-    plat::report::Picture logo;
-    logo.file = doc.Firmentexte[22];
-    job.DefineVariable("FirmenLogo", logo);
-  }
+  // The logo is the 23rd firm text, which no tender keeps.
+  if (!nurFelder) job.DefineVariable("FirmenLogo", plat::report::Picture{});
   feld(B, {"OhnePreise"}, ohne ? "1" : "0");
   var(B, {"ABSCHNRABBTE"}, doc.AbschnittRabatte ? "1" : "0");
   var(B, {"LZ_Separat"}, "0");
@@ -319,7 +319,7 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   job.DefineField("Landeswaehrung", doc.Landeswaehrung.m_strWert);
   job.DefineField("Fusstext", doc.GetFeldText(CrZuLeerzeichen(doc.Fusstext.m_strWert)));
   job.DefineField("StdFusstext", "");
-  job.DefineField("SkontoText", doc.SkontoText);
+  job.DefineField("SkontoText", "");  // the tender keeps no cash-discount text
   job.DefineField("SonstKost", "0", B);
 }
 

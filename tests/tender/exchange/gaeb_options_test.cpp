@@ -84,3 +84,23 @@ TEST_F(GaebOptionsTest, CommandRecomputesTheTotalsAndWritesTheChosenPhase) {
 
 }  // namespace
 }  // namespace velktest
+
+namespace velktest {
+namespace {
+
+TEST_F(GaebOptionsTest, SavingTheTenderRunsTheAutomaticExport) {
+  BeispielAngebot();
+  velk::GaebAutoSaveEinrichten();
+  plat::WriteProfileInt("GAEB", "AutoSave", 11);
+  const auto tender = dir_ / "Projekt.2026" / "Anlage.velk";
+  std::filesystem::create_directories(tender.parent_path());
+  ASSERT_TRUE(doc_->OnSaveDocument(tender.string()));
+  const std::string text = LiesDatei(tender.parent_path() / "Anlage.d81");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.substr(10, 2), "81");
+  EXPECT_NE(text.find("Abgasanlage \xd6lkessel"), std::string::npos);  // Windows-1252
+  app_->DokumentHooks().GaebAutoSave = nullptr;
+}
+
+}  // namespace
+}  // namespace velktest

@@ -71,9 +71,9 @@ TEST_F(PlaceholdersTest, SalutationCases) {
     SCOPED_TRACE(f.anrede + "/" + f.ansprech + "/" + std::to_string(f.druckArt));
     doc_->DruckArt = f.druckArt;
     if (f.druckArt == 2 || f.druckArt == 3) {
-      doc_->Adressat.Texte[CVELKKunde::Anrede].m_strWert = f.anrede;
-      doc_->Adressat.Texte[CVELKKunde::Ansprech].m_strWert = f.ansprech;
-      doc_->Adressat.Texte[CVELKKunde::Name1].m_strWert = f.name1;
+      doc_->Adressat.Text[CVELKKunde::kAnrede].m_strWert = f.anrede;
+      doc_->Adressat.Text[CVELKKunde::kAnsprech].m_strWert = f.ansprech;
+      doc_->Adressat.Text[CVELKKunde::kName1].m_strWert = f.name1;
     } else {
       doc_->Projekt.EAnrede.m_strWert = f.anrede;
       doc_->Projekt.EAnsprech.m_strWert = f.ansprech;

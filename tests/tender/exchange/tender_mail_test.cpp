@@ -142,6 +142,27 @@ TEST_F(TenderMailTest, RefusedHandOverIsReported) {
   EXPECT_NE(meldungen_[0].find("Nachricht senden"), std::string::npos);
 }
 
+TEST_F(TenderMailTest, TenderFileCopyLeavesTheDocumentAsItWas) {
+  velk::CTenderMail mail([this](const plat::MailMessage& m) {
+    gesendet_.push_back(m);
+    inhalt_ = LiesDatei(m.attachments[0].path);
+    return plat::MailResult{plat::MailStatus::Handed, {}, {}};
+  });
+  doc_->SetModifiedFlag(true);
+  const std::string pfad = doc_->GetPathName();
+  ASSERT_TRUE(mail.Senden(*doc_, velk::MailFormat::Velk));
+  EXPECT_TRUE(doc_->IsModified());  // unsaved changes still show
+  EXPECT_EQ(doc_->GetPathName(), pfad);
+  EXPECT_FALSE(std::filesystem::exists(pfad));
+  ASSERT_GE(inhalt_.size(), 4u);
+  EXPECT_EQ(inhalt_.substr(0, 4), std::string("\x54\0\0\0", 4));  // format version 84
+  // The copy reads back as the same tender.
+  CVELKDoc kopie;
+  ASSERT_TRUE(kopie.OnOpenDocument(gesendet_[0].attachments[0].path));
+  EXPECT_EQ(kopie.Projekt.ProjektNr.m_strWert, "P-2026-017");
+  EXPECT_EQ(kopie.Abschnitte.size(), doc_->Abschnitte.size());
+}
+
 TEST_F(TenderMailTest, AttachmentIsRemovedWithTheOwner) {
   std::string pfad;
   {

@@ -22,6 +22,7 @@ class TenderOutputTest : public TenderModelTest {
   void SetUp() override {
     TenderModelTest::SetUp();
     plat::SetPrivateTempFolder((dir_ / "privat").string());
+    doc_->Artikelpreise = 1;  // as the start-up reads it from the settings
   }
 
   CVelkArtikel& Zeile(CVelkAbschnitt& a, int posNr, const std::string& artNr, const std::string& bez1, double menge,
@@ -64,10 +65,10 @@ class TenderOutputTest : public TenderModelTest {
     doc_->Projekt.EAnrede.m_strWert = "Herr";
     doc_->Projekt.EAnsprech.m_strWert = "Lindqvist";
     doc_->Waehrung.m_strWert = "Euro";
-    doc_->Adressat.Texte[CVELKKunde::Name1].m_strWert = "Abgastechnik Sonnberg Vertrieb";
-    doc_->Adressat.Texte[CVELKKunde::Strasse].m_strWert = "Industriestraße 12";
-    doc_->Adressat.Texte[CVELKKunde::Plz].m_strWert = "70771";
-    doc_->Adressat.Texte[CVELKKunde::Ort].m_strWert = "Weidach";
+    doc_->Adressat.Text[CVELKKunde::kName1].m_strWert = "Abgastechnik Sonnberg Vertrieb";
+    doc_->Adressat.Text[CVELKKunde::kStrasse].m_strWert = "Industriestraße 12";
+    doc_->Adressat.Text[CVELKKunde::kPlz].m_strWert = "70771";
+    doc_->Adressat.Text[CVELKKunde::kOrt].m_strWert = "Weidach";
     doc_->Bemerkungen.m_strWert = "Angebot zu Projekt @PRJNR@\r\nLieferung frei Baustelle, Größe geprüft";
     doc_->BemerkungenDruck.m_strWert = doc_->Bemerkungen.m_strWert;
     doc_->Fusstext.m_strWert = "Zahlbar innerhalb 14 Tagen ohne Abzug.";
