@@ -1,5 +1,6 @@
 #include "tender/exchange/gaeb/gaeb_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -98,7 +99,11 @@ std::string CGaebExport::Erzeuge(int phase, CVELKDoc& doc) {
   m_nPositionen = 0;
   m_nPhase = phase;
   m_bPreise = phase != 81;
-  m_strOrt.clear();
+  m_nOrtAbschnitt = m_nOrtPosition = -1;
+  // About eight records per line.
+  std::size_t zeilen = 0;
+  for (const auto& abschnitt : doc.Abschnitte) zeilen += abschnitt->Artikel.size();
+  m_strText.reserve((zeilen * 8 + 32) * 82);
 
   Satz00();
   Satz01();
@@ -112,7 +117,8 @@ std::string CGaebExport::Erzeuge(int phase, CVELKDoc& doc) {
   }
   for (const auto& abschnitt : doc.Abschnitte) {
     if (!abschnitt->MitMenge) continue;
-    m_strOrt = plat::Format("Abschnitt %d", abschnitt->Nummer.m_nWert);
+    m_nOrtAbschnitt = abschnitt->Nummer.m_nWert;
+    m_nOrtPosition = -1;
     Satz11(*abschnitt);
     Satz12(*abschnitt);
     if (abschnitt->MitText == 1) {
@@ -121,17 +127,17 @@ std::string CGaebExport::Erzeuge(int phase, CVELKDoc& doc) {
     }
     for (const auto& artikel : abschnitt->Artikel) {
       if (artikel->Menge.m_dWert == 0.0) continue;
-      m_strOrt = plat::Format("Abschnitt %d, Position %d", abschnitt->Nummer.m_nWert, artikel->PosNr.m_nWert);
+      m_nOrtPosition = artikel->PosNr.m_nWert;
       ++m_nPositionen;
       Satz21(*abschnitt, *artikel);
       if (phase != 81) Satz23(*abschnitt, *artikel);
       if (phase != 84) Satz25(*artikel);
       Satz26(*artikel);
     }
-    m_strOrt = plat::Format("Abschnitt %d", abschnitt->Nummer.m_nWert);
+    m_nOrtPosition = -1;
     Satz31(*abschnitt);
   }
-  m_strOrt.clear();
+  m_nOrtAbschnitt = -1;
   if (!doc.Fusstext.m_strWert.empty()) {
     SatzText(doc.GetFeldText(plat::rtf::RTFinText(doc.Fusstext.m_strWert)), true);
   }
@@ -153,10 +159,16 @@ std::string CGaebExport::Zahl(long long wert, int stellen, const char* was) cons
   for (int i = 0; i < stellen; ++i) grenze *= 10;
   if (wert < 0 || wert >= grenze) {
     std::string text = plat::Format("GAEB-Export nicht möglich: %s %lld passt nicht in %d Stellen", was, wert, stellen);
-    if (!m_strOrt.empty()) text += " (" + m_strOrt + ")";
+    if (m_nOrtAbschnitt >= 0) {
+      text += plat::Format(" (Abschnitt %d", m_nOrtAbschnitt);
+      if (m_nOrtPosition >= 0) text += plat::Format(", Position %d", m_nOrtPosition);
+      text += ")";
+    }
     throw GaebFehler(text + ".");
   }
-  return plat::Format("%0*lld", stellen, wert);
+  std::string ziffern(static_cast<std::size_t>(stellen), '0');
+  for (int i = stellen - 1; i >= 0 && wert > 0; --i, wert /= 10) ziffern[static_cast<std::size_t>(i)] = static_cast<char>('0' + wert % 10);
+  return ziffern;
 }
 
 std::string CGaebExport::Ordnungszahl(const CVelkAbschnitt& abschnitt, const CVelkArtikel* artikel) const {
@@ -171,8 +183,9 @@ void CGaebExport::Satz(const char* typ, const std::string& inhalt) {
   }
   ++m_nSaetze;
   m_strText += typ;
-  m_strText += velk::Fuellen(inhalt, velk::kBreite);
-  m_strText += plat::Format("%06d", m_nSaetze);
+  m_strText.append(inhalt, 0, std::min(inhalt.size(), velk::kBreite));
+  if (inhalt.size() < velk::kBreite) m_strText.append(velk::kBreite - inhalt.size(), ' ');
+  m_strText += Zahl(m_nSaetze, 6, "die Satznummer");
   m_strText += "\r\n";
 }
 
@@ -262,7 +275,6 @@ void CGaebExport::Satz26(const CVelkArtikel& artikel) {
 void CGaebExport::Satz31(const CVelkAbschnitt& abschnitt) { Satz("31", Ordnungszahl(abschnitt, nullptr)); }
 
 void CGaebExport::Satz99(CVELKDoc& doc) {
-  m_strOrt.clear();
   Satz("99", Zahl(velk::Gerundet(doc.NettoNachRabatt, 100.0), 12, "die Nettosumme") + std::string(55, ' ') +
                  Zahl(m_nPositionen, 5, "die Zahl der Positionen"));
 }

@@ -91,5 +91,6 @@ class CGaebExport {
   int m_nPositionen = 0;
   bool m_bPreise = false;
   std::string m_strDatum;
-  std::string m_strOrt;  // "Abschnitt 3, Position 12" of the record being built, for messages
+  int m_nOrtAbschnitt = -1;  // section and position of the record being built, for messages
+  int m_nOrtPosition = -1;
 };

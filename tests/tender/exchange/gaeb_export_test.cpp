@@ -70,6 +70,10 @@ TEST_F(GaebExportTest, PhasesMatchTheirGoldenFilesInBothCharacterSets) {
       EXPECT_EQ(erwartet, text) << golden;
     }
   }
+  // The fixture tender as a tender file: a seed of the tender-output fuzz target.
+  if (erneuern) {
+    ASSERT_TRUE(doc_->OnSaveDocument((std::filesystem::path(QK_TEST_DATA) / "tender/beispiel.velk").string()));
+  }
 }
 
 TEST_F(GaebExportTest, HeadRecordsDependOnThePhase) {
