@@ -302,18 +302,7 @@ void CVELKDoc::OnMischkalRueckgaengig() {
 }
 
 void CVELKDoc::EntferneLeereAbschnitte() {
-  while (!Abschnitte.empty() && Abschnitte.back()->MitMenge == 0) {
-    CVelkAbschnitt* weg = Abschnitte.back().get();
-    if (AktAbschnitt == weg) {
-      AktAbschnitt = nullptr;
-      AktArtikel = nullptr;
-    }
-    if (CVELKApp* app = CVELKApp::Get(); app && app->m_pAktAbschnitt == weg) {
-      app->m_pAktAbschnitt = nullptr;
-      app->m_pAktArtikel = nullptr;
-    }
-    Abschnitte.pop_back();
-  }
+  velk::AbschnitteOhneMengeAmEndeLoeschen(*this);
   if (!AktAbschnitt && !Abschnitte.empty()) AktAbschnitt = Abschnitte.front().get();
   AbschnittZeigen(1);
   SummenNeu();

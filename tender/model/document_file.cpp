@@ -215,9 +215,13 @@ void CVELKDoc::Serialize(plat::Archive& ar) {
 void CVELKDoc::Uebernehmen(CVELKDocInhalt&& neu, int version) {
   if (Zusammenfassen) {
     // Merge mode: the file's sections follow this tender's used ones; the rest of the tender,
-    // its project and texts, stays this tender's.
+    // its project and texts, stays this tender's. The unused sections go only now that the
+    // file was read.
+    for (const auto& s : Abschnitte) s->GetSumme();
+    velk::AbschnitteOhneMengeAmEndeLoeschen(*this);
     velk::LeereAbschnitteAmEndeLoeschen(*this);
     for (auto& s : neu.Abschnitte) Abschnitte.push_back(std::move(s));
+    if (!AktAbschnitt && !Abschnitte.empty()) AktAbschnitt = Abschnitte.front().get();
   } else {
     DeleteAbschnitte();
     static_cast<CVELKDocInhalt&>(*this) = std::move(neu);

@@ -37,6 +37,22 @@ void LeereAbschnitteAmEndeLoeschen(CVELKDoc& doc) {
   liste.erase(erster, liste.end());
 }
 
+void AbschnitteOhneMengeAmEndeLoeschen(CVELKDoc& doc) {
+  CVELKApp* app = CVELKApp::Get();
+  while (!doc.Abschnitte.empty() && doc.Abschnitte.back()->MitMenge == 0) {
+    const CVelkAbschnitt* weg = doc.Abschnitte.back().get();
+    if (doc.AktAbschnitt == weg) {
+      doc.AktAbschnitt = nullptr;
+      doc.AktArtikel = nullptr;
+    }
+    if (app && app->m_pAktAbschnitt == weg) {
+      app->m_pAktAbschnitt = nullptr;
+      app->m_pAktArtikel = nullptr;
+    }
+    doc.Abschnitte.pop_back();
+  }
+}
+
 void AbschnitteNummerieren(CVELKDoc& doc) {
   int nr = 0;
   for (const auto& s : doc.Abschnitte) {

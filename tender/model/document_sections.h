@@ -16,6 +16,8 @@ std::string SortSchluessel(int n);
 bool IstLeererAbschnitt(const CVelkAbschnitt& s);
 // Deletes the first empty section and every section after it (the unused tail of a tender).
 void LeereAbschnitteAmEndeLoeschen(CVELKDoc& doc);
+// Deletes sections from the end of the list while the last one has no line with a quantity.
+void AbschnitteOhneMengeAmEndeLoeschen(CVELKDoc& doc);
 // Numbers the sections 1..N in list order; each section's sort key takes its number.
 void AbschnitteNummerieren(CVELKDoc& doc);
 
