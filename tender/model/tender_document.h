@@ -133,6 +133,8 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   bool InEuro() const;
   // Message 1066: the view saves its fields, the current section and the document are totalled.
   void SummenNeu();
+  // The text with its placeholders (@PRJNR@, @DATUM@ ...) replaced in one pass.
+  std::string GetFeldText(const std::string& quelle) const;
 
   // --- file (reading is all or nothing) -----------------------------------------------------
   // Reads or writes the tender through the archive. Reading throws plat::ArchiveError (kind

@@ -1,0 +1,255 @@
+// The tender printed to PDF headless in every document kind, read back with pdftotext; the
+// variables and fields the forms see for each print option.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "platform/profile/profile.h"
+#include "platform/report/canvas.h"
+#include "platform/text/text.h"
+#include "tender/exchange/print/velk_print.h"
+#include "tender_output_fixture.h"
+
+namespace velktest {
+namespace {
+
+bool HatPdftotext() { return std::system("command -v pdftotext > /dev/null 2>&1") == 0; }
+
+std::string Ausgabe(const std::string& befehl) {
+  std::string text;
+  if (FILE* p = ::popen(befehl.c_str(), "r")) {
+    char puffer[4096];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) text.append(puffer, n);
+    ::pclose(p);
+  }
+  return text;
+}
+
+class PrintPdfTest : public TenderOutputTest {
+ protected:
+  void SetUp() override {
+    TenderOutputTest::SetUp();
+    // The forms of the program folder, and the user's own data.
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QK_BINARY_DIR) / "prog")) {
+      const std::string ext = e.path().extension().string();
+      if (ext == ".lst" || ext == ".LST") std::filesystem::copy_file(e.path(), dir_ / e.path().filename());
+    }
+    std::ofstream(dir_ / "Anwender.dat") << "[Anwender]\nName1=Ofenbau Hellwig KG\nName2=Schornsteintechnik\n"
+                                            "Strasse=Talweg 3\nPLZOrt=79100 Lindenau\nTEL=0761 44 55 66\n"
+                                            "eMail=info@hellwig-ofenbau.example\n";
+    BeispielAngebot();
+  }
+
+  // Prints the document to PDF and answers the text of the file ("" when pdftotext is missing).
+  std::string DruckePdf(const std::string& name = "druck.pdf") {
+    CVelkPrint druck(nullptr, "");
+    meldungen_.clear();
+    const int r = druck.Drucken(CVelkPrint::kExport, *doc_, "PDF", name, dir_.string());
+    EXPECT_EQ(r, 0) << (meldungen_.empty() ? "" : meldungen_[0]);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / name));
+    letzteFelder_.clear();
+    if (const plat::report::Job* job = druck.LetzterJob()) {
+      for (const auto& d : job->Fields()) letzteFelder_[d.name] = d.sample;
+      for (const auto& d : job->Variables()) letzteVariablen_[d.name] = d.sample;
+      seiten_ = job->PageCount();
+    }
+    if (!HatPdftotext()) return "";
+    return Ausgabe("pdftotext -layout '" + (dir_ / name).string() + "' -");
+  }
+
+  std::map<std::string, std::string> letzteFelder_, letzteVariablen_;
+  int seiten_ = 0;
+};
+
+TEST_F(PrintPdfTest, EveryDocumentKindPrintsToPdf) {
+  struct Fall {
+    int art;
+    const char* titel;
+    std::vector<std::string> texte;
+  };
+  const Fall faelle[] = {
+      {0, "Angebot", {"Rohrelement 1000 mm", "KD-130-10", "Summe Abschnitt 1", "Gesamtbetrag", "498.38"}},
+      {1, "Leistungsverzeichnis", {"Rohrelement 1000 mm", "Nettobetrag", "418.81"}},
+      {2, "Bestellung", {"Rohrelement 1000 mm", "Nettobetrag"}},
+      {3, "Lieferschein", {"Rohrelement 1000 mm"}},
+      {4, "Rechnung", {"Rohrelement 1000 mm", "Gesamtbetrag"}},
+      {5, "Materialschein", {"Rohrelement 1000 mm", "Materialwert"}},
+      {20, "Aufbauskizze", {"Aufbauskizze", "Bauteile", "3x Rohrelement 1000 mm"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.titel);
+    doc_->DruckArt = f.art;
+    doc_->Artikeldruck = f.art == 20 ? 0 : 1;
+    const std::string text = DruckePdf(std::string(f.titel) + ".pdf");
+    if (text.empty()) continue;
+    EXPECT_NE(text.find(f.titel), std::string::npos) << text;
+    for (const std::string& t : f.texte) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    // Letterhead, address and footer line on every kind.
+    EXPECT_NE(text.find("Ofenbau Hellwig KG"), std::string::npos);
+    EXPECT_NE(text.find("Projekt: P-2026-017 / Bauvorhaben: Neubau EFH Am Mühlbach 4"), std::string::npos) << text;
+    // Orders and delivery notes go to the addressee, the others to the project's recipient.
+    const bool anAdressat = f.art == 2 || f.art == 3;
+    EXPECT_EQ(text.find("Abgastechnik Sonnberg Vertrieb") != std::string::npos, anAdressat);
+    EXPECT_EQ(text.find("Heizungsbau Lindqvist GmbH") != std::string::npos, !anAdressat);
+  }
+}
+
+TEST_F(PrintPdfTest, OfferShowsSectionsPositionsAndTotals) {
+  doc_->PrintDEM = 1;
+  const std::string text = DruckePdf();
+  if (text.empty()) GTEST_SKIP() << "pdftotext missing";
+  // Positions in order, the alternative line priced as "altern.", the section without name.
+  const std::size_t p1 = text.find(" 1.1"), p3 = text.find(" 1.3"), s2 = text.find("Abschnitt 2");
+  ASSERT_NE(p1, std::string::npos) << text;
+  ASSERT_NE(p3, std::string::npos);
+  ASSERT_NE(s2, std::string::npos);
+  EXPECT_LT(p1, p3);
+  EXPECT_LT(p3, s2);
+  EXPECT_NE(text.find("altern."), std::string::npos);
+  EXPECT_EQ(text.find("Bogen 45"), std::string::npos);   // quantity 0: not printed
+  EXPECT_EQ(text.find("Wandhalter"), std::string::npos); // section without quantities
+  EXPECT_NE(text.find("Angebot zu Projekt P-2026-017"), std::string::npos);  // remark with placeholder
+  EXPECT_NE(text.find("Nettobetrag in DM"), std::string::npos);
+  EXPECT_NE(text.find("Zahlbar innerhalb 14 Tagen"), std::string::npos);
+  EXPECT_EQ(seiten_, 1);
+}
+
+TEST_F(PrintPdfTest, LongTenderBreaksPagesAndKeepsEveryPosition) {
+  auto& s = NeuerAbschnitt("Lange Liste", "Kervo", 150);
+  for (int i = 1; i <= 120; ++i) Zeile(s, i, plat::Format("L-%03d", i), plat::Format("Teil Nummer %d", i), 1, 2.0);
+  const std::string text = DruckePdf();
+  EXPECT_GE(seiten_, 3);
+  if (text.empty()) return;
+  for (int i = 1; i <= 120; ++i) {
+    const std::string nr = plat::Format("L-%03d", i);
+    const std::size_t a = text.find(nr);
+    EXPECT_NE(a, std::string::npos) << nr;
+    EXPECT_EQ(text.find(nr, a + 1), std::string::npos) << nr << " twice";
+  }
+  EXPECT_NE(text.find("Seite 3"), std::string::npos);
+  // The totals come once, at the end.
+  EXPECT_GT(text.find("Gesamtbetrag"), text.find("L-120"));
+}
+
+TEST_F(PrintPdfTest, FieldsOfAPrintWithAndWithoutPrices) {
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["ListAbschnPos"], "1\n2\n");
+  EXPECT_EQ(letzteFelder_["ListAbschnBez"], "Abgasanlage Ölkessel in Euro\nAbschnitt 2\n");
+  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], "375,08\n43,73\n");
+  EXPECT_EQ(letzteFelder_["ListAbschnWaehrung"], "Euro\nEuro\n");
+  EXPECT_EQ(letzteFelder_["SummeGes"], "418.81");
+  EXPECT_EQ(letzteFelder_["GesMaterialpreis"], "418.81");
+  EXPECT_EQ(letzteFelder_["NettoGesPreisEuro"], "");  // a tender in euro shows the DM figure
+  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], "819.12");
+  EXPECT_EQ(letzteFelder_["Endbetrag"], "498.38");
+  EXPECT_EQ(letzteFelder_["TabEnde"], "1");
+  EXPECT_EQ(letzteFelder_["MaterialSumme"], "Print");
+  // Names the print does not set are empty, never their own names.
+  EXPECT_EQ(letzteFelder_["ZWSUMME_MIT_FRACHTKOSTEN"], "0.00");
+  EXPECT_EQ(letzteFelder_["LIEFERN"], "");
+  EXPECT_EQ(letzteVariablen_["AnwName1"], "Ofenbau Hellwig KG");
+  EXPECT_EQ(letzteVariablen_["SkizzDrawn"], "0");
+  for (const char* n : {"LIEFER_UND_MONTIEREN", "LIEFER_UND_MONTIEREN_PRO_ARTIKEL", "AUSSCHREIB_OHNE_ART_GESPREIS"})
+    EXPECT_EQ(letzteVariablen_[n], "0") << n;
+  EXPECT_EQ(letzteFelder_["VORSCHUB_VORJEDER_SEITE"], "0");
+
+  // A tender without prices blanks and empties the totals.
+  doc_->DruckArt = 1;
+  doc_->AusschreibungsOption = 1;
+  DruckePdf("ohne.pdf");
+  EXPECT_EQ(letzteFelder_["OhnePreise"], "1");
+  EXPECT_EQ(letzteFelder_["SummeGes"], "__________");
+  EXPECT_EQ(letzteFelder_["Endbetrag"], "__________");
+  EXPECT_EQ(letzteFelder_["NettoGesPreis"], "");
+  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], "");
+  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], "__________\n__________\n");
+  EXPECT_EQ(letzteFelder_["SummeAbs"], "__________");
+  EXPECT_EQ(letzteFelder_["GPreis"], "__________");
+  EXPECT_EQ(letzteFelder_["Rabatt"], "0.00");
+
+  // Without discounts the section list shows list sums and the project discount is 0.00.
+  doc_->AusschreibungsOption = 0;
+  doc_->Projektrabatt.m_dWert = 3;
+  plat::WriteProfileInt("LUL", "RabatteDruck", 0);
+  DruckePdf("ohneRabatt.pdf");
+  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], "388,50\n49,98\n");
+  EXPECT_EQ(letzteFelder_["GesRabattProz"], "0.00");
+  EXPECT_EQ(letzteFelder_["GesMaterialRabatt"], "0.00");
+  EXPECT_EQ(letzteFelder_["AbsFolgerabatt"], "");
+  EXPECT_EQ(letzteFelder_["GesFolgeRabattWert"], "0.00");
+}
+
+TEST_F(PrintPdfTest, BlankFormPrintsEveryLineWithUnderscores) {
+  doc_->DruckArt = 1;
+  doc_->AusschreibungsOption = 2;
+  doc_->Abschnitte.resize(1);
+  doc_->Abschnitte[0]->Artikel.resize(2);  // the second line has quantity 0
+  const std::string text = DruckePdf();
+  EXPECT_EQ(letzteFelder_["Anz"], "_____");
+  EXPECT_EQ(letzteFelder_["Position"], " 1.2");  // numbered by the print's line counter
+  EXPECT_EQ(letzteFelder_["EPreis"], "__________");
+  if (text.empty()) return;
+  EXPECT_NE(text.find("Bogen 45"), std::string::npos) << text;
+}
+
+TEST_F(PrintPdfTest, PurchasePricesFollowTheTenderCurrencyAndTheSystemPercentage) {
+  struct Fall {
+    const char* waehrung;
+    const char* prozent;
+    double erwartet;  // purchase sum of the one-line tender [currency]
+  };
+  // One line, quantity 2, catalogue 100.00 EUR / 195.58 DM; system 7.
+  const Fall faelle[] = {{"Euro", nullptr, 200.0}, {"Euro", "25", 150.0}, {"DM", "25", 293.38}, {"DM", "0", 391.16}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.waehrung) + " " + (f.prozent ? f.prozent : "-"));
+    doc_->DeleteAbschnitte();
+    auto& s = NeuerAbschnitt("Einkauf", "Kervo", 130);
+    s.SysNr.m_nWert = 7;
+    auto& z = Zeile(s, 1, "KD-1", "Rohr", 2, 100.0);
+    z.KatalogDM = 195.58;
+    doc_->Waehrung.m_strWert = f.waehrung;
+    plat::WriteProfileString("BM", "R7", f.prozent);
+    DruckePdf();
+    EXPECT_EQ(letzteFelder_["VHT_END_PREIS"], plat::Format("%.2f", f.erwartet));
+    std::string liste = plat::Format("%.2f\n", f.erwartet);
+    liste[liste.find('.')] = ',';
+    EXPECT_EQ(letzteFelder_["ListVHTAbschnPreis"], liste);
+  }
+}
+
+TEST_F(PrintPdfTest, CompositeArticleListsItsComponents) {
+  plat::WriteProfileString("QK_7_ROHR1000", "1", "1 x Klemmband DN 130");
+  plat::WriteProfileString("QK_7_ROHR1000", "2", "1 x Dichtring");
+  doc_->Abschnitte.resize(1);
+  doc_->Abschnitte[0]->Artikel.resize(1);
+  const std::string text = DruckePdf();
+  EXPECT_EQ(letzteFelder_["Bezeichnung"],
+            "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 x Klemmband DN 130\n1 x Dichtring");
+  if (text.empty()) return;
+  EXPECT_NE(text.find("1 x Dichtring"), std::string::npos);
+}
+
+TEST_F(PrintPdfTest, SketchIsDrawnOncePerPrint) {
+  doc_->DruckArt = 20;
+  doc_->Artikeldruck = 0;
+  for (int i = 0; i < 30; ++i) NeuerAbschnitt(plat::Format("Zusatz %d", i), "Kervo", 130);  // several pages
+  DruckePdf();
+  EXPECT_GE(seiten_, 2);
+  EXPECT_EQ(letzteVariablen_["SkizzDrawn"], "1");
+}
+
+TEST_F(PrintPdfTest, BrokenFormGivesTheErrorMessageAndNoFile) {
+  std::ofstream(dir_ / "velk.LST") << "[Unsinn\n";
+  CVelkPrint druck(nullptr, "");
+  meldungen_.clear();
+  EXPECT_LT(druck.Drucken(CVelkPrint::kExport, *doc_, "PDF", "x.pdf", dir_.string()), 0);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_NE(meldungen_[0].find("LlPrintStart"), std::string::npos) << meldungen_[0];
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.pdf"));
+  EXPECT_LT(druck.Drucken(CVelkPrint::kExport, *doc_, "DOCX", "x.docx", dir_.string()), 0);
+}
+
+}  // namespace
+}  // namespace velktest
