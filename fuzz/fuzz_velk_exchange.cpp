@@ -27,6 +27,9 @@ namespace {
 const char* const kThemen[6] = {velk::kThemaZarvData, velk::kThemaBerechnungen, velk::kThemaBerechnungenLas,
                                 velk::kThemaFromKunde, velk::kThemaFromStart, velk::kThemaFromZarvProjekt};
 
+struct Umgebung;
+Umgebung& Env();
+
 struct Umgebung {
   std::string ordner;
   CVelkProgramm* app = nullptr;
@@ -39,11 +42,15 @@ struct Umgebung {
     SetMessageBoxHandler([](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
     app = new CVelkProgramm(BindeErweiterung());  // lives to the end of the process
     app->InitInstance({});
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(Env().ordner, ec);
+    });
   }
 };
 
 Umgebung& Env() {
-  static Umgebung u;
+  static Umgebung u;  // NOLINT: one environment for the fuzzing process
   return u;
 }
 
