@@ -27,9 +27,6 @@ namespace {
 const char* const kThemen[6] = {velk::kThemaZarvData, velk::kThemaBerechnungen, velk::kThemaBerechnungenLas,
                                 velk::kThemaFromKunde, velk::kThemaFromStart, velk::kThemaFromZarvProjekt};
 
-struct Umgebung;
-Umgebung& Env();
-
 struct Umgebung {
   std::string ordner;
   CVelkProgramm* app = nullptr;
@@ -42,10 +39,10 @@ struct Umgebung {
     SetMessageBoxHandler([](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
     app = new CVelkProgramm(BindeErweiterung());  // lives to the end of the process
     app->InitInstance({});
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Env().ordner, ec);
-    });
+  }
+  ~Umgebung() {
+    std::error_code ec;
+    std::filesystem::remove_all(ordner, ec);
   }
 };
 
