@@ -72,6 +72,12 @@ std::string Kuerze(const std::string& s, std::size_t zeichen) {
 
 bool Lesbar(const std::string& pfad) { return !pfad.empty() && ::access(pfad.c_str(), R_OK) == 0; }
 
+// A file name of the command line counts from the folder the program was started in, also after
+// the start-up made the database folder the working folder.
+void Absolut(std::string& pfad, const std::string& start) {
+  if (!pfad.empty() && pfad.front() != '/' && !start.empty()) pfad = start + "/" + pfad;
+}
+
 }  // namespace
 
 CVelkProgramm::CVelkProgramm(std::unique_ptr<CVelkErweiterung> erweiterung)
@@ -106,6 +112,13 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   m_nBedienung = plat::GetProfileInt("Global", "Bedienung", 0);
 
   m_Kommando = LiesVelkKommandoZeile(args);
+  {
+    char buf[4096];
+    const std::string start = ::getcwd(buf, sizeof buf) ? buf : "";
+    for (std::string* pfad : {&m_Kommando.m_strDatei, &m_Kommando.m_strGanzeZeile, &m_Kommando.m_strUlmoDatei,
+                              &m_Kommando.m_strEnDatei})
+      Absolut(*pfad, start);
+  }
   m_bLoadPrj = m_Kommando.m_bLoadPrj ? 1 : 0;
   m_strPortalProjektId = m_Kommando.m_strPortalProjektId;
   m_strUlmoDatei = m_Kommando.m_strUlmoDatei;

@@ -1,5 +1,7 @@
 // The ordering basket against a golden file, its price cut and escaping, and the portal file read
 // at a QKAUTO start and written back.
+#include <unistd.h>
+
 #include <string>
 
 #include "exchange_test_support.h"
@@ -167,6 +169,21 @@ TEST_F(VelkProgrammTest, SpeichernUndLesenSchreibenDiePortaldatei) {
   ASSERT_TRUE(app_->OpenDocumentFile(pfad));
   plat::FlushProfileCache();
   EXPECT_EQ(pfad, plat::GetPrivateProfileString("VELK2PI", "FILENAME", "", datei));
+}
+
+TEST_F(VelkProgrammTest, RelativeNamenZaehlenVomStartordner) {
+  const auto start = dir_ / "start";
+  std::filesystem::create_directories(start);
+  SchreibeDatei(start / "Haus.QK",
+                "<ABGASANLAGE FORMAT=1 ERZEUGER=\"Harlen 13384\"><ABSCHNITT BEZ=\"A\">"
+                "<ARTIKEL ARTNR=\"X 1\" BEZ=\"Rohr\" ANZAHL=2 PREIS=3.5></ABSCHNITT></ABGASANLAGE>");
+  ASSERT_EQ(0, ::chdir(start.c_str()));
+  // The start-up makes the database folder the working folder; the names still count from here.
+  EXPECT_TRUE(Starte({"ULMO_File=korb.xml", "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=Haus.QK"}));
+  EXPECT_EQ(0, app_->m_nJobStatus);
+  const std::string korb = LiesDatei(start / "korb.xml");
+  EXPECT_NE(std::string::npos, korb.find("<Anzahl>2</Anzahl>")) << korb;
+  EXPECT_NE(std::string::npos, korb.find("<Einheitspreis>350</Einheitspreis>")) << korb;
 }
 
 TEST_F(VelkProgrammTest, PortalAdressenLeerenFehlendeFelder) {
