@@ -9,6 +9,7 @@
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/articledb/article_database.h"
+#include "tender/articledb/article_tables.h"
 #include "tender/articledb/database_folder.h"
 #include "tender/articledb/dll_database.h"
 #include "tender/articledb/tender_database.h"
@@ -148,6 +149,7 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   m_pDokument->ErsteNeuanlage = 0;
 
   LadeKehrbezirk();
+  if (Datenbank().m_pArtikel) m_strDbVersion = Datenbank().m_pArtikel->GetVersionText();
 
   m_pDllDatenbank = std::make_unique<CDLLDatabase>(&Datenbank());
   if (m_pErweiterung) m_pErweiterung->SetPointers(m_pDllDatenbank.get(), this);

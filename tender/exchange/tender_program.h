@@ -119,6 +119,7 @@ class CVelkProgramm : public CVELKApp {
   int m_nKeinHinweis = 0;        // [KESSELANSCHLUSS] "Keinhinweis"
   int m_nKehrSW = 0;             // district library switched on and loaded
   int m_nPrintNextQuartal = 0;   // [QUARTALZUSCHLAG] "PrintNextQuartal"
+  std::string m_strDbVersion;    // version text of the article data
   std::map<std::string, int> m_Druck;  // [LUL] print settings by key
   std::array<std::string, 9> m_Anwender;  // Name1 Name2 Strasse PLZOrt TEL FAX eMail WWW Handy
   int m_bLoadPrj = 0;            // LOADPRJ: the list view offers no start dialog
