@@ -24,6 +24,16 @@ long long PreisInCent(double preis) {
   return preis < 0 ? -cent : cent;
 }
 
+std::string Kuerze(const std::string& text, std::size_t zeichen) {
+  std::size_t i = 0, n = 0;
+  while (i < text.size() && n < zeichen) {
+    char32_t c;
+    i += plat::DecodeUtf8(text, i, c);
+    ++n;
+  }
+  return text.substr(0, i);
+}
+
 std::string XmlText(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -38,28 +48,14 @@ std::string XmlText(const std::string& text) {
   return out;
 }
 
-namespace {
-
-// Splits after `zeichen` characters (not bytes).
-std::pair<std::string, std::string> Teile(const std::string& s, std::size_t zeichen) {
-  std::size_t i = 0, n = 0;
-  while (i < s.size() && n < zeichen) {
-    char32_t c;
-    i += plat::DecodeUtf8(s, i, c);
-    ++n;
-  }
-  return {s.substr(0, i), s.substr(i)};
-}
-
-}  // namespace
-
 std::string UlmoWarenkorb(const CVELKDoc& doc) {
   std::string x = "<Warenkorb>";
   for (const auto& abschnitt : doc.Abschnitte) {
     if (!abschnitt->MitMenge || abschnitt->Alternativ) continue;
     for (const auto& a : abschnitt->Artikel) {
       if (!(a->Menge.m_dWert > 0.0) || a->Alternativ) continue;
-      const auto [kurz1, kurz2] = Teile(a->Bezeichnung1.m_strWert, 40);
+      const std::string kurz1 = Kuerze(a->Bezeichnung1.m_strWert, 40);
+      const std::string kurz2 = a->Bezeichnung1.m_strWert.substr(kurz1.size());
       const std::string& nummer = a->Match.m_strWert.empty() ? a->ArtNr.m_strWert : a->Match.m_strWert;
       x += "<Warenkorbzeile><Anzahl>" + plat::Format("%.0f", a->Menge.m_dWert) + "</Anzahl>";
       x += "<Mengenheit>Stk</Mengenheit><Titelzugehoerigkeit>3</Titelzugehoerigkeit><Artikeldaten>";
@@ -88,14 +84,7 @@ void WritePortInfo(const std::string& projektNr, const std::string& pfad) {
 namespace {
 
 std::string PortalWert(const char* key, std::size_t zeichen) {
-  std::string v = plat::GetPrivateProfileString("PI2QKW", key, "", velk::PortalDatei());
-  std::size_t i = 0, n = 0;
-  while (i < v.size() && n < zeichen) {
-    char32_t c;
-    i += plat::DecodeUtf8(v, i, c);
-    ++n;
-  }
-  return v.substr(0, i);
+  return velk::Kuerze(plat::GetPrivateProfileString("PI2QKW", key, "", velk::PortalDatei()), zeichen);
 }
 
 }  // namespace

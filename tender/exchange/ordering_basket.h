@@ -4,6 +4,7 @@
 // any character and article numbers with "&" or "<" arrive as they stand.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class CVELKDoc;
@@ -13,6 +14,8 @@ namespace velk {
 // The unit price in cents, cut (not rounded) on the decimal value: 12.349 gives 1234, 19.99
 // gives 1999 (the binary value 19.98999... must not lose a cent).
 long long PreisInCent(double preis);
+// The first `zeichen` characters (not bytes) of a UTF-8 text.
+std::string Kuerze(const std::string& text, std::size_t zeichen);
 // "&", "<", ">" and '"' as entities.
 std::string XmlText(const std::string& text);
 // The basket of a tender: every line with a quantity above 0 that is no alternative, of every

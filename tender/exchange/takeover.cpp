@@ -191,17 +191,25 @@ void CZenthData::Exchange(std::string& text, int direction) {
   m_App.m_nLetzteUebernahme = m_App.Konvertiere(text, 0);
 }
 
-bool CZenthData::Command(const std::string& text) {
+namespace {
+
+// The commands of both take-over topics, exact and case-sensitive: "AKTIVATE" brings the main
+// window to the front, "HOLEDATEN" posts the topic's take-over command.
+bool UebernahmeBefehl(CVelkProgramm& app, const std::string& text, int uebernahme) {
   if (text == "AKTIVATE") {
-    m_App.HauptfensterNachVorn();
+    app.HauptfensterNachVorn();
     return true;
   }
   if (text == "HOLEDATEN") {
-    m_App.PostCommand(velk::ID_DDE_ZENTHOR);
+    app.PostCommand(uebernahme);
     return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool CZenthData::Command(const std::string& text) { return UebernahmeBefehl(m_App, text, velk::ID_DDE_ZENTHOR); }
 
 void CLasData::Exchange(std::string& text, int direction) {
   if (direction == 0) {
@@ -218,14 +226,4 @@ bool CLasData::LeseLasDaten(const std::string& /*text*/) {
   return false;
 }
 
-bool CLasData::Command(const std::string& text) {
-  if (text == "AKTIVATE") {
-    m_App.HauptfensterNachVorn();
-    return true;
-  }
-  if (text == "HOLEDATEN") {
-    m_App.PostCommand(velk::ID_DDE_LAS);
-    return true;
-  }
-  return false;
-}
+bool CLasData::Command(const std::string& text) { return UebernahmeBefehl(m_App, text, velk::ID_DDE_LAS); }

@@ -61,16 +61,6 @@ constexpr const char* kAnwenderSchluessel[9] = {"Name1", "Name2", "Strasse", "PL
 // The tender program's own text 74 (the calculation program uses that number for another text).
 constexpr const char* kDateiNichtGeoeffnet = "Die angegebene Datei \n%s\nkonnte nicht geöffnet werden.";
 
-std::string Kuerze(const std::string& s, std::size_t zeichen) {
-  std::size_t i = 0, n = 0;
-  while (i < s.size() && n < zeichen) {
-    char32_t c;
-    i += plat::DecodeUtf8(s, i, c);
-    ++n;
-  }
-  return s.substr(0, i);
-}
-
 bool Lesbar(const std::string& pfad) { return !pfad.empty() && ::access(pfad.c_str(), R_OK) == 0; }
 
 // A file name of the command line counts from the folder the program was started in, also after
@@ -208,7 +198,7 @@ int CVelkProgramm::ExitInstance() {
 void CVelkProgramm::AnwenderInit(bool autoModus) {
   const std::string datei = plat::ProgramFolder() + "/Anwender.dat";
   for (std::size_t i = 0; i < m_Anwender.size(); ++i)
-    m_Anwender[i] = Kuerze(plat::GetPrivateProfileString("Anwender", kAnwenderSchluessel[i], "", datei), 49);
+    m_Anwender[i] = velk::Kuerze(plat::GetPrivateProfileString("Anwender", kAnwenderSchluessel[i], "", datei), 49);
   const CVelkKommandoZeile& k = m_Kommando;
   if (plat::GetProfileInt("Global", "1stemal", 1) == 0 || k.m_bCad || k.m_bUlmo || k.m_bPortal) return;
   // The first-start mark is cleared only once the user-data dialog has really been shown.
