@@ -3,9 +3,9 @@
 // calculation program does; the benchmark connects and requests the text, as the take-over does
 // once per command. Goal: under 20 ms.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,14 +23,15 @@ namespace {
 
 // The calculation program in the child: serves until the benchmark closes the pipe.
 [[noreturn]] void Rechenprogramm(int bereit, int ende) {
-  SetMessageBoxHandler([](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
+  SetMessageBoxHandler(
+      [](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
   CZenthorApp app;
   VerdrahteStandardDienste(app.Dienste());
   app.SetProfileFile();
   app.OeffneDatenbank();
   app.LadeBrennstoffe();
-  const bool ok = app.OpenDocumentFile(std::string(QK_PROGRAM_DIR) + "/BeispielDolvex.JX1") != nullptr &&
-                  app.StarteDdeDienst();
+  const bool ok =
+      app.OpenDocumentFile(std::string(QK_PROGRAM_DIR) + "/BeispielDolvex.JX1") != nullptr && app.StarteDdeDienst();
   const char c = ok ? '1' : '0';
   if (::write(bereit, &c, 1) != 1) ::_exit(1);
   char puffer;

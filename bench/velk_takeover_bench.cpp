@@ -24,7 +24,8 @@ void BM_UebernahmeAusBegleitdatei(benchmark::State& state) {
   }
   plat::dde::SetSocketFolder(ordner + "/dde");
   plat::SetProgramFolder(QK_PROGRAM_DIR);
-  SetMessageBoxHandler([](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
+  SetMessageBoxHandler(
+      [](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
   const std::string begleitdatei = std::string(QK_PROGRAM_DIR) + "/BeispielDolvex.QK";
   {
     CVelkProgramm app(BindeErweiterung());

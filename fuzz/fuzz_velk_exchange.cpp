@@ -24,8 +24,8 @@
 
 namespace {
 
-const char* const kThemen[6] = {velk::kThemaZarvData, velk::kThemaBerechnungen, velk::kThemaBerechnungenLas,
-                                velk::kThemaFromKunde, velk::kThemaFromStart, velk::kThemaFromZarvProjekt};
+const char* const kThemen[6] = {velk::kThemaZarvData,  velk::kThemaBerechnungen, velk::kThemaBerechnungenLas,
+                                velk::kThemaFromKunde, velk::kThemaFromStart,    velk::kThemaFromZarvProjekt};
 
 struct Umgebung {
   std::string ordner;
@@ -36,7 +36,8 @@ struct Umgebung {
     ::setenv("XDG_CONFIG_HOME", (ordner + "/config").c_str(), 1);
     plat::dde::SetSocketFolder(ordner + "/dde");
     plat::SetProgramFolder(QK_PROGRAM_DIR);
-    SetMessageBoxHandler([](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
+    SetMessageBoxHandler(
+        [](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
     app = new CVelkProgramm(BindeErweiterung());  // lives to the end of the process
     app->InitInstance({});
   }

@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
     if (opt == "--prog") prog = argv[i + 1];
     else if (opt == "--request") anfrage = argv[i + 1];
     else if (opt == "--out") ziel = argv[i + 1];
-    else if (opt == "--system") system = std::atoi(argv[i + 1]);
-    else if (opt == "--diameter") durchmesser = std::atof(argv[i + 1]);
+    else if (opt == "--system")
+      system = std::atoi(argv[i + 1]);
+    else if (opt == "--diameter")
+      durchmesser = std::atof(argv[i + 1]);
   }
   if (prog.empty() || anfrage.empty() || ziel.empty()) {
     std::fputs("usage: mksample --prog FOLDER --request FILE --out DOCUMENT\n", stderr);

@@ -70,7 +70,10 @@ void LiesUlmo(const std::vector<std::string>& args, CVelkKommandoZeile& k) {
       if (aktuell) *aktuell += " " + OhneAnfuehrung(arg);
       continue;
     }
-    std::string* ziel = idx == 0 ? &k.m_strUlmoDatei : idx == 1 ? &k.m_strUlmoVersion : idx == 2 ? &modus : &k.m_strEnDatei;
+    std::string* ziel = idx == 0   ? &k.m_strUlmoDatei
+                        : idx == 1 ? &k.m_strUlmoVersion
+                        : idx == 2 ? &modus
+                                   : &k.m_strEnDatei;
     if (idx == 1) k.m_bUlmoVersion = true;
     *ziel = wert;
     aktuell = ziel;

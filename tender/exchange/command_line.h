@@ -16,21 +16,21 @@ struct CVelkKommandoZeile {
   // What the shell part names: a document to open (the first plain argument), the print switches.
   enum class Shell { Neu, Oeffnen, Drucken };
   Shell m_nShell = Shell::Neu;
-  std::string m_strDatei;        // the first plain argument
-  std::string m_strGanzeZeile;   // every plain argument joined by blanks, quotes removed
+  std::string m_strDatei;       // the first plain argument
+  std::string m_strGanzeZeile;  // every plain argument joined by blanks, quotes removed
 
-  bool m_bAuto = false;          // AUTO, LAS or the portal tag: take a calculation over
-  bool m_bLas = false;           // LAS: the air-flue take-over
-  bool m_bQkAuto = false;        // QKAUTO: portal data from the portal file
-  bool m_bCad = false;           // CAD mode
-  bool m_bLoadPrj = false;       // LOADPRJ: no start dialog
+  bool m_bAuto = false;     // AUTO, LAS or the portal tag: take a calculation over
+  bool m_bLas = false;      // LAS: the air-flue take-over
+  bool m_bQkAuto = false;   // QKAUTO: portal data from the portal file
+  bool m_bCad = false;      // CAD mode
+  bool m_bLoadPrj = false;  // LOADPRJ: no start dialog
   std::string m_strLoadPrj, m_strLoadPrjJahr;
   bool m_bLoadInterneNr = false;
   std::string m_strLoadInterneNr, m_strLoadInterneNrJahr;
   bool m_bLoadKnr = false;
   std::string m_strLoadKnr;
 
-  bool m_bPortal = false;        // a ZARVWEB tag
+  bool m_bPortal = false;  // a ZARVWEB tag
   std::string m_strPortalProjektId;
 
   // The ordering-program mode; every other keyword and tag is then ignored.

@@ -4,8 +4,8 @@
 
 namespace velk {
 
-Konvertierung Konvertiere(CVelkErweiterung* erweiterung, CVelkErweiterung::Konverter* konverter,
-                          std::string text, CVELKDoc& doc) {
+Konvertierung Konvertiere(CVelkErweiterung* erweiterung, CVelkErweiterung::Konverter* konverter, std::string text,
+                          CVELKDoc& doc) {
   if (!erweiterung || !konverter) return Konvertierung::KeinModul;
   std::string optionen;
   int result = 1;

@@ -37,14 +37,14 @@ namespace velk {
 
 // What one conversion did.
 enum class Konvertierung {
-  Konvertiert,   // the options were confirmed and the text converted
-  Abgebrochen,   // the options were cancelled (result 2): nothing converted
-  KeinModul,     // no extension is bound
+  Konvertiert,  // the options were confirmed and the text converted
+  Abgebrochen,  // the options were cancelled (result 2): nothing converted
+  KeinModul,    // no extension is bound
 };
 
 // The call protocol of one conversion of an installation tag text (mode 0): options with result
 // preset to 1, the conversion only for result 1, then the document is marked modified.
-Konvertierung Konvertiere(CVelkErweiterung* erweiterung, CVelkErweiterung::Konverter* konverter,
-                          std::string text, CVELKDoc& doc);
+Konvertierung Konvertiere(CVelkErweiterung* erweiterung, CVelkErweiterung::Konverter* konverter, std::string text,
+                          CVELKDoc& doc);
 
 }  // namespace velk

@@ -102,10 +102,8 @@ Uebernahme CVelkProgramm::Konvertiere(const std::string& text, int keinHinweis) 
       m_pDokument->BerechneSummen();
       Ansicht().SummenAnzeigen();
       return Uebernahme::Konvertiert;
-    case velk::Konvertierung::Abgebrochen:
-      return Uebernahme::Abgebrochen;
-    case velk::Konvertierung::KeinModul:
-      break;
+    case velk::Konvertierung::Abgebrochen: return Uebernahme::Abgebrochen;
+    case velk::Konvertierung::KeinModul: break;
   }
   return Uebernahme::Verweigert;
 }

@@ -26,18 +26,30 @@ struct DruckSchluessel {
   bool flag;
 };
 constexpr DruckSchluessel kDruck[] = {
-    {"Kopfdruck", 1, false},        {"Absenderdruck", 1, false},
-    {"Artikeldruck", 1, false},     {"m_nMwStEPdruck", 0, false},
-    {"Anwenderdruck", 1, false},    {"Firmadruck", 1, false},
-    {"Artikelpreise", 1, false},    {"RabatteDruck", 1, false},
-    {"Kurzangebot", 0, false},      {"LiefernundMontieren", 0, false},
-    {"Kurzbestellung", 0, false},   {"Kurzrechnung", 0, false},
-    {"Kurzauftragsbestaetigun", 0, true}, {"Kurzliefrschein", 0, true},
-    {"Laengendruck", 1, true},      {"PrintDEM", 1, false},
-    {"LZ_SEPARAT", 1, true},        {"LZ_IN_EP", 1, true},
-    {"BESTELLUNG_MIT_PREISEN", 1, false}, {"NeuerAusdruck", 0, true},
-    {"AdresseRechts", 0, true},     {"SystembezeichnungDrucken", 1, true},
-    {"LZ_HinweisDrucken", 1, true}, {"NUR_ENDBETRAG", 0, true},
+    {"Kopfdruck", 1, false},
+    {"Absenderdruck", 1, false},
+    {"Artikeldruck", 1, false},
+    {"m_nMwStEPdruck", 0, false},
+    {"Anwenderdruck", 1, false},
+    {"Firmadruck", 1, false},
+    {"Artikelpreise", 1, false},
+    {"RabatteDruck", 1, false},
+    {"Kurzangebot", 0, false},
+    {"LiefernundMontieren", 0, false},
+    {"Kurzbestellung", 0, false},
+    {"Kurzrechnung", 0, false},
+    {"Kurzauftragsbestaetigun", 0, true},
+    {"Kurzliefrschein", 0, true},
+    {"Laengendruck", 1, true},
+    {"PrintDEM", 1, false},
+    {"LZ_SEPARAT", 1, true},
+    {"LZ_IN_EP", 1, true},
+    {"BESTELLUNG_MIT_PREISEN", 1, false},
+    {"NeuerAusdruck", 0, true},
+    {"AdresseRechts", 0, true},
+    {"SystembezeichnungDrucken", 1, true},
+    {"LZ_HinweisDrucken", 1, true},
+    {"NUR_ENDBETRAG", 0, true},
 };
 
 // The print settings the document keeps as members.
@@ -46,13 +58,20 @@ struct DruckMitglied {
   int CVELKDoc::*mitglied;
 };
 constexpr DruckMitglied kDruckImDokument[] = {
-    {"Kopfdruck", &CVELKDoc::Kopfdruck},       {"Absenderdruck", &CVELKDoc::Absenderdruck},
-    {"Artikeldruck", &CVELKDoc::Artikeldruck}, {"m_nMwStEPdruck", &CVELKDoc::MwStEPdruck},
-    {"Anwenderdruck", &CVELKDoc::Anwenderdruck}, {"Firmadruck", &CVELKDoc::Firmadruck},
-    {"Artikelpreise", &CVELKDoc::Artikelpreise}, {"Kurzangebot", &CVELKDoc::Kurzangebot},
-    {"LiefernundMontieren", &CVELKDoc::LiefernundMontieren}, {"Kurzbestellung", &CVELKDoc::Kurzbestellung},
-    {"Kurzrechnung", &CVELKDoc::Kurzrechnung}, {"Kurzauftragsbestaetigun", &CVELKDoc::Kurzauftragsbestaetigun},
-    {"PrintDEM", &CVELKDoc::PrintDEM},         {"NeuerAusdruck", &CVELKDoc::NeuerAusdruck},
+    {"Kopfdruck", &CVELKDoc::Kopfdruck},
+    {"Absenderdruck", &CVELKDoc::Absenderdruck},
+    {"Artikeldruck", &CVELKDoc::Artikeldruck},
+    {"m_nMwStEPdruck", &CVELKDoc::MwStEPdruck},
+    {"Anwenderdruck", &CVELKDoc::Anwenderdruck},
+    {"Firmadruck", &CVELKDoc::Firmadruck},
+    {"Artikelpreise", &CVELKDoc::Artikelpreise},
+    {"Kurzangebot", &CVELKDoc::Kurzangebot},
+    {"LiefernundMontieren", &CVELKDoc::LiefernundMontieren},
+    {"Kurzbestellung", &CVELKDoc::Kurzbestellung},
+    {"Kurzrechnung", &CVELKDoc::Kurzrechnung},
+    {"Kurzauftragsbestaetigun", &CVELKDoc::Kurzauftragsbestaetigun},
+    {"PrintDEM", &CVELKDoc::PrintDEM},
+    {"NeuerAusdruck", &CVELKDoc::NeuerAusdruck},
 };
 
 constexpr const char* kAnwenderSchluessel[9] = {"Name1", "Name2", "Strasse", "PLZOrt", "TEL",
@@ -106,8 +125,8 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   {
     char buf[4096];
     const std::string start = ::getcwd(buf, sizeof buf) ? buf : "";
-    for (std::string* pfad : {&m_Kommando.m_strDatei, &m_Kommando.m_strGanzeZeile, &m_Kommando.m_strUlmoDatei,
-                              &m_Kommando.m_strEnDatei})
+    for (std::string* pfad :
+         {&m_Kommando.m_strDatei, &m_Kommando.m_strGanzeZeile, &m_Kommando.m_strUlmoDatei, &m_Kommando.m_strEnDatei})
       Absolut(*pfad, start);
   }
   m_bLoadPrj = m_Kommando.m_bLoadPrj ? 1 : 0;
@@ -154,11 +173,13 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   std::string oeffnen;
   if (k.m_bQkAuto && !k.m_bAuto) oeffnen = GetPortInfoData();
   if (k.m_bAuto) {
-    if (k.m_bLas) PostCommand(velk::ID_DDE_LAS);
-    else if (!k.m_bCad && !k.m_bPortal) PostCommand(velk::ID_DDE_ZENTHOR);
+    if (k.m_bLas)
+      PostCommand(velk::ID_DDE_LAS);
+    else if (!k.m_bCad && !k.m_bPortal)
+      PostCommand(velk::ID_DDE_ZENTHOR);
   }
-  const bool shellOeffnen = k.m_nShell != CVelkKommandoZeile::Shell::Neu && !k.m_bAuto && !k.m_bCad &&
-                            !k.m_bUlmo && !k.m_bPortal && !k.m_bQkAuto;
+  const bool shellOeffnen = k.m_nShell != CVelkKommandoZeile::Shell::Neu && !k.m_bAuto && !k.m_bCad && !k.m_bUlmo &&
+                            !k.m_bPortal && !k.m_bQkAuto;
   if (shellOeffnen) oeffnen = k.m_strDatei;
   if (!oeffnen.empty() || (shellOeffnen && !k.m_strGanzeZeile.empty())) {
     if (Lesbar(oeffnen)) {
@@ -260,17 +281,10 @@ int CVelkProgramm::RunPostedCommands() {
 
 void CVelkProgramm::OnCommand(int id) {
   switch (id) {
-    case velk::ID_DDE_ZENTHOR:
-      OnDdeZenthor();
-      break;
-    case velk::ID_DDE_LAS:
-      OnDdeLas();
-      break;
-    case velk::ID_PROJEKTDATEN:
-      ProjektdatenDialog();
-      break;
-    default:
-      break;
+    case velk::ID_DDE_ZENTHOR: OnDdeZenthor(); break;
+    case velk::ID_DDE_LAS: OnDdeLas(); break;
+    case velk::ID_PROJEKTDATEN: ProjektdatenDialog(); break;
+    default: break;
   }
 }
 
@@ -310,6 +324,7 @@ std::string CVelkProgramm::Uebersicht() const {
                           a->ArtNr.m_strWert.c_str(), a->Bezeichnung1.m_strWert.c_str(), a->GP.m_dWert);
     }
   }
-  out += plat::Format("Positionen: %d\nNettosumme: %.2f %s\n", positionen, m_pDokument->NettoNachRabatt, m_pDokument->Waehrung.m_strWert.c_str());
+  out += plat::Format("Positionen: %d\nNettosumme: %.2f %s\n", positionen, m_pDokument->NettoNachRabatt,
+                      m_pDokument->Waehrung.m_strWert.c_str());
   return out;
 }

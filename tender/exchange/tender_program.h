@@ -113,33 +113,33 @@ class CVelkProgramm : public CVELKApp {
   const CVelkKommandoZeile& Kommando() const { return m_Kommando; }
 
   // Settings read at start.
-  int m_nBedienung = 0;          // [Global] "Bedienung"
-  bool m_bAlleSysteme = false;   // [SYSTEMS] "BENUTZER" = "AllSystems"
-  std::string m_strDezimal;      // decimal separator of the user
-  int m_nKeinHinweis = 0;        // [KESSELANSCHLUSS] "Keinhinweis"
-  int m_nKehrSW = 0;             // district library switched on and loaded
-  int m_nPrintNextQuartal = 0;   // [QUARTALZUSCHLAG] "PrintNextQuartal"
-  std::string m_strDbVersion;    // version text of the article data
-  std::map<std::string, int> m_Druck;  // [LUL] print settings by key
+  int m_nBedienung = 0;                   // [Global] "Bedienung"
+  bool m_bAlleSysteme = false;            // [SYSTEMS] "BENUTZER" = "AllSystems"
+  std::string m_strDezimal;               // decimal separator of the user
+  int m_nKeinHinweis = 0;                 // [KESSELANSCHLUSS] "Keinhinweis"
+  int m_nKehrSW = 0;                      // district library switched on and loaded
+  int m_nPrintNextQuartal = 0;            // [QUARTALZUSCHLAG] "PrintNextQuartal"
+  std::string m_strDbVersion;             // version text of the article data
+  std::map<std::string, int> m_Druck;     // [LUL] print settings by key
   std::array<std::string, 9> m_Anwender;  // Name1 Name2 Strasse PLZOrt TEL FAX eMail WWW Handy
-  int m_bLoadPrj = 0;            // LOADPRJ: the list view offers no start dialog
+  int m_bLoadPrj = 0;                     // LOADPRJ: the list view offers no start dialog
 
   // Ordering-program mode.
-  std::string m_strUlmoDatei;    // the basket file
-  int m_nUlmoModus = -1;         // 0: no main window
+  std::string m_strUlmoDatei;  // the basket file
+  int m_nUlmoModus = -1;       // 0: no main window
 
   // Portal.
   int m_nPortalTyp = 0;
   std::string m_strPortalProjektId;
 
-  int m_nJobStatus = -1;         // exit status of a run without a user (ordering program); -1 none
-  bool m_bGeoeffnet = false;     // the command line's tender file was opened
+  int m_nJobStatus = -1;      // exit status of a run without a user (ordering program); -1 none
+  bool m_bGeoeffnet = false;  // the command line's tender file was opened
 
   // Take-over state.
-  int m_nBeantwortet = 0;        // a text arrived through BERECHNUNGEN or BERECHNUNGENLAS
+  int m_nBeantwortet = 0;            // a text arrived through BERECHNUNGEN or BERECHNUNGENLAS
   bool m_bUebernahmeLaeuft = false;  // inside a take-over command (its new tender is made)
   velk::Uebernahme m_nLetzteUebernahme = velk::Uebernahme::Nichts;  // of the last text handled
-  int m_nUebernahmen = 0;        // conversions run since start
+  int m_nUebernahmen = 0;                                           // conversions run since start
 
   CZarvCadData m_ZarvCadData{*this};
   CZenthData m_ZenthData{*this};

@@ -10,7 +10,9 @@ namespace {
 class VelkqkKonverter : public CVelkErweiterung::Konverter {
  public:
   void SetKeinHinweis(int keinHinweis) override { m_Konverter.m_nKeinHinweis = keinHinweis; }
-  void vGetZenthString(std::string& text, std::string& optionen) override { m_Konverter.vGetZenthString(text, optionen); }
+  void vGetZenthString(std::string& text, std::string& optionen) override {
+    m_Konverter.vGetZenthString(text, optionen);
+  }
 
  private:
   CSP_Zenth2VELK m_Konverter;

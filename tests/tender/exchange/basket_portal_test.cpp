@@ -135,13 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PortalFall{"ohne_portaldatei", "", false, "", false},
                       PortalFall{"typ1_nur_adressen", "[PI2QKW]\nTYPE=1\nFILENAME=$DATEI\n" + kAdressen, false,
                                  "Bauherr Falk", false},
-                      PortalFall{"typ2_oeffnet", "[PI2QKW]\nTYPE=2\nFILENAME=$DATEI\n" + kAdressen, true, "",
-                                 false},
+                      PortalFall{"typ2_oeffnet", "[PI2QKW]\nTYPE=2\nFILENAME=$DATEI\n" + kAdressen, true, "", false},
                       PortalFall{"typ2_leerer_name", "[PI2QKW]\nTYPE=2\nFILENAME=\n", false, "", false},
                       PortalFall{"typ3_oeffnet_und_adressen", "[PI2QKW]\nTYPE=3\nFILENAME=$DATEI\n" + kAdressen, true,
                                  "Bauherr Falk", true},
-                      PortalFall{"typ4_nichts", "[PI2QKW]\nTYPE=4\nFILENAME=$DATEI\n" + kAdressen, false, "",
-                                 false}),
+                      PortalFall{"typ4_nichts", "[PI2QKW]\nTYPE=4\nFILENAME=$DATEI\n" + kAdressen, false, "", false}),
     [](const ::testing::TestParamInfo<PortalFall>& i) { return std::string(i.param.name); });
 
 TEST_F(VelkProgrammTest, PortaldateiWirdZurueckgeschriebenUndBehaeltDenRest) {

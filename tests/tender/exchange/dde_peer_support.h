@@ -50,7 +50,8 @@ class Peer {
   int BedieneBisEnde() {
     CDDESrv* srv = CDDESrv::GetServer();
     if (srv && srv->GetPlatformServer()) {
-      plat::dde::ServeUntil(*srv->GetPlatformServer(), [this] { return !Laeuft(); }, 20000);
+      plat::dde::ServeUntil(
+          *srv->GetPlatformServer(), [this] { return !Laeuft(); }, 20000);
     }
     for (int i = 0; i < 200 && Laeuft(); ++i) ::usleep(10000);
     return ended_ ? code_ : -1;

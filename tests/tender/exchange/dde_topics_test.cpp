@@ -80,15 +80,12 @@ TEST_F(Themen, AktivateGenauUndMitGrossbuchstaben) {
     bool bearbeitet;
     int vorn;
   };
-  const Fall faelle[] = {{velk::kThemaBerechnungen, "AKTIVATE", true, 1},
-                         {velk::kThemaBerechnungen, "aktivate", false, 0},
-                         {velk::kThemaBerechnungen, "AKTIVATE ", false, 0},
-                         {velk::kThemaBerechnungenLas, "AKTIVATE", true, 1},
-                         {velk::kThemaFromStart, "AKTIVATE", true, 1},
-                         {velk::kThemaFromStart, "Aktivate", false, 0},
-                         {velk::kThemaFromZarvProjekt, "AKTIVATE", true, 1},
-                         {velk::kThemaFromKunde, "AKTIVATE", true, 1},
-                         {velk::kThemaZarvData, "AKTIVATE", false, 0}};
+  const Fall faelle[] = {
+      {velk::kThemaBerechnungen, "AKTIVATE", true, 1},    {velk::kThemaBerechnungen, "aktivate", false, 0},
+      {velk::kThemaBerechnungen, "AKTIVATE ", false, 0},  {velk::kThemaBerechnungenLas, "AKTIVATE", true, 1},
+      {velk::kThemaFromStart, "AKTIVATE", true, 1},       {velk::kThemaFromStart, "Aktivate", false, 0},
+      {velk::kThemaFromZarvProjekt, "AKTIVATE", true, 1}, {velk::kThemaFromKunde, "AKTIVATE", true, 1},
+      {velk::kThemaZarvData, "AKTIVATE", false, 0}};
   for (const Fall& f : faelle) {
     fenster_->vorn = 0;
     EXPECT_EQ(f.bearbeitet, Ausfuehren(f.thema, f.befehl)) << f.thema << " " << f.befehl;

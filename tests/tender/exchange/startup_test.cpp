@@ -90,12 +90,9 @@ TEST_P(Modi, GepostetNachDemStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Modi,
-    ::testing::Values(ModusFall{"ohne", {}, {}},
-                      ModusFall{"auto", {"AUTO"}, {velk::ID_DDE_ZENTHOR}},
-                      ModusFall{"las", {"LAS", "AUTO"}, {velk::ID_DDE_LAS}},
-                      ModusFall{"cad_auto", {"CAD", "AUTO"}, {}},
-                      ModusFall{"zarvweb", {"<ZARVWEB PROJEKTID=\"9\">"}, {}},
-                      ModusFall{"qkauto", {"QKAUTO"}, {}},
+    ::testing::Values(ModusFall{"ohne", {}, {}}, ModusFall{"auto", {"AUTO"}, {velk::ID_DDE_ZENTHOR}},
+                      ModusFall{"las", {"LAS", "AUTO"}, {velk::ID_DDE_LAS}}, ModusFall{"cad_auto", {"CAD", "AUTO"}, {}},
+                      ModusFall{"zarvweb", {"<ZARVWEB PROJEKTID=\"9\">"}, {}}, ModusFall{"qkauto", {"QKAUTO"}, {}},
                       ModusFall{"pfad_mit_auto", {"/daten/AUTO/LAS.velk"}, {}}),
     [](const ::testing::TestParamInfo<ModusFall>& i) { return std::string(i.param.name); });
 

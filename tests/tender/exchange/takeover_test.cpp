@@ -25,7 +25,7 @@ struct DateiFall {
   const char* datei;   // file name in the test folder
   std::string inhalt;  // "" : the file is not written
   Uebernahme erwartet;
-  unsigned meldung;    // number of the expected message, 0 for none
+  unsigned meldung;  // number of the expected message, 0 for none
 };
 
 class Uebernahmedatei : public VelkProgrammTest, public ::testing::WithParamInterface<DateiFall> {};

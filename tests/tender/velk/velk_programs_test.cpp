@@ -27,8 +27,10 @@ const std::string kBegleitdatei = std::string(QK_PROGRAM_DIR) + "/BeispielDolvex
 // velk started with its output in files; stopped (SIGTERM) at the end of the test.
 class Velk {
  public:
-  Velk(const std::string& ordner, const std::vector<std::string>& args) : aus_(ordner + "/velk-out.txt"), fehler_(ordner + "/velk-err.txt") {
-    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus_ + "\" 2>\"" + fehler_ + "\"", QK_VELK};
+  Velk(const std::string& ordner, const std::vector<std::string>& args)
+      : aus_(ordner + "/velk-out.txt"), fehler_(ordner + "/velk-err.txt") {
+    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus_ + "\" 2>\"" + fehler_ + "\"",
+                                  QK_VELK};
     argv.insert(argv.end(), args.begin(), args.end());
     gestartet_ = p_.Start(argv);
   }
@@ -80,10 +82,10 @@ class VelkProgramme : public apptest::ProgramFolderTest {
     const std::string aus = folder_.Path() + "/ulmo-out.txt", err = folder_.Path() + "/ulmo-err.txt";
     apptest::Lauf l;
     std::string fehler;
-    l.status = plat::RunProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus + "\" 2>\"" + err + "\"", QK_VELK,
-                                 "ULMO_File=" + ordner + "/Warenkorb.xml", "ULMO_VERSION=1", "ULMO_MODE=0",
-                                 "EN_FILE=" + begleitdatei},
-                                {}, 30000, &fehler);
+    l.status = plat::RunProgram(
+        {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus + "\" 2>\"" + err + "\"", QK_VELK,
+         "ULMO_File=" + ordner + "/Warenkorb.xml", "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + begleitdatei},
+        {}, 30000, &fehler);
     l.aus = ReadAll(aus);
     l.fehler = ReadAll(err) + fehler;
     return l;
@@ -105,9 +107,9 @@ class VelkProgramme : public apptest::ProgramFolderTest {
   std::string BedieneBisAngebot(Velk& velk) {
     CDDESrv* srv = CDDESrv::GetServer();
     if (!srv || !srv->GetPlatformServer()) return {};
-    plat::dde::ServeUntil(*srv->GetPlatformServer(),
-                          [&velk] { return velk.Aus().find("Nettosumme") != std::string::npos || !velk.Prozess().Running(); },
-                          30000);
+    plat::dde::ServeUntil(
+        *srv->GetPlatformServer(),
+        [&velk] { return velk.Aus().find("Nettosumme") != std::string::npos || !velk.Prozess().Running(); }, 30000);
     return velk.Aus();
   }
 
@@ -166,7 +168,8 @@ TEST_F(VelkProgramme, UebergabeErreichtLaufendesAngebotsprogramm) {
   const apptest::Lauf ulmo = Bestellung(folder_.Path() + "/ausgabe");
   ASSERT_EQ(0, ulmo.status) << ulmo.fehler;
   // No velk may be started by the hand-over: the folder it would take it from has none.
-  apptest::WriteAll(prog_ + "/qk13384.INI", apptest::SettingsText("[VELK]\nVELK=1\nPfad=" + folder_.Path() + "/leer\n"));
+  apptest::WriteAll(prog_ + "/qk13384.INI",
+                    apptest::SettingsText("[VELK]\nVELK=1\nPfad=" + folder_.Path() + "/leer\n"));
   plat::FlushProfileCache();
 
   CZenthorApp app;

@@ -59,10 +59,14 @@ int Transaktion(int argc, char** argv, int i) {
     return 1;
   }
   plat::dde::Answer a;
-  if (was == "poke") a = conv->Poke(topic, Lies(arg));
-  else if (was == "execute") a = conv->Execute(arg);
-  else if (was == "request") a = conv->Request(topic);
-  else return 2;
+  if (was == "poke")
+    a = conv->Poke(topic, Lies(arg));
+  else if (was == "execute")
+    a = conv->Execute(arg);
+  else if (was == "request")
+    a = conv->Request(topic);
+  else
+    return 2;
   if (was == "request" && a.outcome == plat::dde::Outcome::Data) std::ofstream(arg, std::ios::binary) << a.text;
   return a.Succeeded() ? 0 : 1;
 }
@@ -71,9 +75,10 @@ int Transaktion(int argc, char** argv, int i) {
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fputs("usage: velk_test_peer FOLDER (poke|execute|request) TOPIC ARG | as-user UID poke TOPIC FILE | "
-               "serve ANSWER READY LOG\n",
-               stderr);
+    std::fputs(
+        "usage: velk_test_peer FOLDER (poke|execute|request) TOPIC ARG | as-user UID poke TOPIC FILE | "
+        "serve ANSWER READY LOG\n",
+        stderr);
     return 2;
   }
   try {
