@@ -138,6 +138,7 @@ Uebernahme CVelkProgramm::UebernahmeAusDatei(const std::string& datei, bool las)
       return Uebernahme::Verweigert;
     }
   }
+  Ansicht().ZurListe();
   std::string text;
   if (!velk::LiesBegleitdatei(datei, text)) return Uebernahme::Verweigert;
   std::string erzeuger;
@@ -176,6 +177,7 @@ void CZenthData::Exchange(std::string& text, int direction) {
     return;
   }
   m_App.m_nBeantwortet = 1;
+  m_App.Ansicht().ZurListe();
   if (!m_App.m_bUebernahmeLaeuft) {
     // Pushed by the other program: the same new tender as the take-over command makes.
     if (!m_App.NeuesAngebot()) {
