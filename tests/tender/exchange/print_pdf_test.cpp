@@ -253,3 +253,49 @@ TEST_F(PrintPdfTest, BrokenFormGivesTheErrorMessageAndNoFile) {
 
 }  // namespace
 }  // namespace velktest
+
+namespace velktest {
+namespace {
+
+TEST_F(PrintPdfTest, OtherExportFormats) {
+  struct Fall {
+    const char* format;
+    const char* datei;
+    std::string beginn;
+  };
+  const Fall faelle[] = {{"RTF", "angebot.rtf", "{\\rtf"}, {"HTML", "angebot.html", "<!DOCTYPE html>"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.format);
+    CVelkPrint druck(nullptr, "");
+    ASSERT_EQ(druck.Drucken(CVelkPrint::kExport, *doc_, f.format, f.datei, dir_.string()), 0);
+    const std::string text = LiesDatei(dir_ / f.datei);
+    EXPECT_EQ(text.substr(0, f.beginn.size()), f.beginn);
+    EXPECT_NE(text.find("Rohrelement 1000 mm"), std::string::npos);
+  }
+  CVelkPrint druck(nullptr, "");
+  ASSERT_EQ(druck.Drucken(CVelkPrint::kExport, *doc_, "JPEG", "angebot.jpg", dir_.string()), 0);
+  ASSERT_FALSE(druck.LetzterJob()->OutputFiles().empty());
+  for (const std::string& datei : druck.LetzterJob()->OutputFiles()) {
+    EXPECT_EQ(LiesDatei(datei).substr(0, 3), "\xff\xd8\xff") << datei;  // JPEG start of image
+  }
+}
+
+TEST_F(PrintPdfTest, PrinterAndPreviewWithoutServerOrWindowFailCleanly) {
+  plat::report::SetPrintServer((dir_ / "kein-cups.sock").string());
+  CVelkPrint druck(nullptr, "");
+  meldungen_.clear();
+  EXPECT_LT(druck.Drucken(CVelkPrint::kDrucker1, *doc_), 0);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_NE(meldungen_[0].find("LlPrintStart"), std::string::npos) << meldungen_[0];
+  plat::report::SetPrintServer("");
+  // The preview needs the GUI: headless it reports that, and nothing is left behind.
+  meldungen_.clear();
+  CVelkPrint vorschau(nullptr, "");
+  EXPECT_EQ(vorschau.Drucken(CVelkPrint::kVorschau, *doc_), 0);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_NE(meldungen_[0].find("LlPreviewDisplay"), std::string::npos) << meldungen_[0];
+  EXPECT_EQ(vorschau.LetzterJob()->Pages(), nullptr);
+}
+
+}  // namespace
+}  // namespace velktest
