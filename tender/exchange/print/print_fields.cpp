@@ -40,6 +40,13 @@ std::string Komma(std::string s) {
   return s;
 }
 
+// How a tender without prices shows amounts: blanked ones as "__________", emptied ones as "".
+struct OhnePreisRegel {
+  bool ohne;
+  std::string Blank(const std::string& s) const { return ohne ? std::string(kStriche) : s; }
+  std::string Leer(const std::string& s) const { return ohne ? std::string() : s; }
+};
+
 // A composite article has its component list in the settings section "QK_<system>_<match code>".
 bool IstZusammengesetzt(const std::string& abschnitt) {
   for (const std::string& name : plat::GetPrivateProfileSectionNames(plat::GetProfileFile())) {
@@ -239,8 +246,9 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   const ValueKind B = ValueKind::Boolean, N = ValueKind::Number;
   const bool ohne = OhnePreise(doc);
   const bool rabatte = m_Einstellungen.RabatteDruck == 1;
-  auto blank = [&](const std::string& s) { return ohne ? std::string(kStriche) : s; };
-  auto leer = [&](const std::string& s) { return ohne ? std::string() : s; };
+  const OhnePreisRegel regel{ohne};
+  auto blank = [&regel](const std::string& t) { return regel.Blank(t); };
+  auto leer = [&regel](const std::string& t) { return regel.Leer(t); };
 
   // The field list starts afresh; every name keeps an empty value until the print sets it.
   job.DefineFieldStart();
@@ -328,8 +336,9 @@ void CVelkPrint::SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& a) {
   const ValueKind B = ValueKind::Boolean, N = ValueKind::Number;
   const bool ohne = OhnePreise(doc);
   const bool rabatte = m_Einstellungen.RabatteDruck == 1;
-  auto blank = [&](const std::string& s) { return ohne ? std::string(kStriche) : s; };
-  auto leer = [&](const std::string& s) { return ohne ? std::string() : s; };
+  const OhnePreisRegel regel{ohne};
+  auto blank = [&regel](const std::string& t) { return regel.Blank(t); };
+  auto leer = [&regel](const std::string& t) { return regel.Leer(t); };
 
   job.DefineField("AbschnittAlternativ", Bool(a.Alternativ == 1), B);
   job.DefineField("UeberPos", Text(a.Nummer));
@@ -408,7 +417,8 @@ void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel
   const ValueKind B = ValueKind::Boolean, N = ValueKind::Number;
   const bool ohne = OhnePreise(doc);
   const bool blankoFormular = doc.DruckArt == 1 && doc.AusschreibungsOption == 2;
-  auto blank = [&](const std::string& s) { return ohne ? std::string(kStriche) : s; };
+  const OhnePreisRegel regel{ohne};
+  auto blank = [&regel](const std::string& t) { return regel.Blank(t); };
 
   job.DefineField("ArtikelAlternativ", Bool(z.Alternativ != 0), B);
   job.DefineField("Textbaustein", Bool(z.Textbaustein == 1), B);

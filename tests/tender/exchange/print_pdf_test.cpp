@@ -32,10 +32,7 @@ class PrintPdfTest : public TenderOutputTest {
   void SetUp() override {
     TenderOutputTest::SetUp();
     // The forms of the program folder, and the user's own data.
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QK_BINARY_DIR) / "prog")) {
-      const std::string ext = e.path().extension().string();
-      if (ext == ".lst" || ext == ".LST") std::filesystem::copy_file(e.path(), dir_ / e.path().filename());
-    }
+    FormulareKopieren();
     std::ofstream(dir_ / "Anwender.dat") << "[Anwender]\nName1=Ofenbau Hellwig KG\nName2=Schornsteintechnik\n"
                                             "Strasse=Talweg 3\nPLZOrt=79100 Lindenau\nTEL=0761 44 55 66\n"
                                             "eMail=info@hellwig-ofenbau.example\n";

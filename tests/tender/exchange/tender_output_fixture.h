@@ -25,6 +25,14 @@ class TenderOutputTest : public TenderModelTest {
     doc_->Artikelpreise = 1;  // as the start-up reads it from the settings
   }
 
+  // The forms of the program folder in the test's folder, which stands for the program folder.
+  void FormulareKopieren() {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QK_BINARY_DIR) / "prog")) {
+      const std::string ext = e.path().extension().string();
+      if (ext == ".lst" || ext == ".LST") std::filesystem::copy_file(e.path(), dir_ / e.path().filename());
+    }
+  }
+
   CVelkArtikel& Zeile(CVelkAbschnitt& a, int posNr, const std::string& artNr, const std::string& bez1, double menge,
                       double ep, double rabatt = 0.0) {
     auto z = std::make_unique<CVelkArtikel>();
