@@ -177,6 +177,11 @@ int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, con
   }
 
   SetDruckVariablen(doc);
+  if (modus == kDrucker1 || modus == kDrucker2) {
+    job.DefineVariable("Beschreibung", velk::DruckerDatei(modus));
+  } else if (ziel == Destination::Export && format.empty()) {
+    job.DefineVariable("Beschreibung", "Druckparameter auswählen");
+  }
   while ((r = job.Print()) == plat::report::kPageFull) {
   }
   if (r < 0) {
@@ -217,7 +222,7 @@ int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, con
     if (p != 0) Meldung(p, "LlPreviewDisplay", 2674);
     job.PreviewDeleteFiles();
   }
-  if (CVELKApp* app = CVELKApp::Get()) app->Ansicht().SummenAnzeigen();
+  doc.SummenNeu();
   return r < 0 ? r : 0;
 }
 
