@@ -73,7 +73,7 @@ TEST_F(PrintPdfTest, EveryDocumentKindPrintsToPdf) {
       {2, "Bestellung", {"Rohrelement 1000 mm", "Nettobetrag"}},
       {3, "Lieferschein", {"Rohrelement 1000 mm"}},
       {4, "Rechnung", {"Rohrelement 1000 mm", "Gesamtbetrag"}},
-      {5, "Materialschein", {"Rohrelement 1000 mm", "Materialwert"}},
+      {5, "Materialschein", {"Rohrelement 1000 mm", "Materialwert netto :"}},
       {20, "Aufbauskizze", {"Aufbauskizze", "Bauteile", "3x Rohrelement 1000 mm"}},
   };
   for (const Fall& f : faelle) {
