@@ -134,6 +134,9 @@ int CVelkPrint::Zeile() {
 
 int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, const std::string& datei,
                         const std::string& ordner) {
+  // One state of the settings for the whole run: lines read their purchase percentages and
+  // component lists without asking the file system again.
+  plat::ProfileSnapshot einstellungenFest;
   m_Einstellungen = velk::LeseDruckEinstellungen();
   m_strAltern = LoadString(32837);
   m_bSkizzeGezeichnet = false;
