@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/exchange/gaeb/gaeb_export.h"
 #include "tender_output_fixture.h"
@@ -259,6 +260,10 @@ TEST_F(GaebExportTest, ExportWritesTheGivenFileAndNeedsATargetOtherwise) {
   EXPECT_EQ(vorschlag, "P-2026-017");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "gewaehlt.d81"));
   EXPECT_FALSE(e.Export(1, "", *doc_));
+  // With a data folder in the settings the dialog proposes the file there.
+  plat::WriteProfileString("Global", "DatPfad", dir_.string().c_str());
+  EXPECT_TRUE(e.Export(0, "", *doc_));
+  EXPECT_EQ(vorschlag, (dir_ / "P-2026-017").string());
   velk::SetGaebDateiDialog(nullptr);
   EXPECT_FALSE(e.Export(0, "", *doc_));
 

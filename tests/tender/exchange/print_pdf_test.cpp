@@ -300,3 +300,72 @@ TEST_F(PrintPdfTest, PrinterAndPreviewWithoutServerOrWindowFailCleanly) {
 
 }  // namespace
 }  // namespace velktest
+
+namespace velktest {
+namespace {
+
+TEST_F(PrintPdfTest, SectionListWithAlternativesAndUnnamedSections) {
+  struct Fall {
+    int druckArt;
+    int alternativ;  // the second section is an alternative
+    std::string pos, bez, preis, waehrung;
+    int summierte;   // sections in SummeGes
+  };
+  // Three listed sections; the middle one has no name.
+  CVelkAbschnitt& s3 = *doc_->Abschnitte[2];
+  s3.MitMenge = 1;
+  s3.Artikel[0]->Menge.m_dWert = 4;
+  doc_->BerechneSummen();
+  const CVelkAbschnitt &a1 = *doc_->Abschnitte[0], &a2 = *doc_->Abschnitte[1], &a3 = s3;
+  const std::string p1 = GeldKomma(a1.Preis.m_dWert), p2 = GeldKomma(a2.Preis.m_dWert), p3 = GeldKomma(a3.Preis.m_dWert);
+  const Fall faelle[] = {
+      {0, 0, "1\n2\n3\n", "Abgasanlage Ölkessel in Euro\nAbschnitt 2\nZubehör in Euro\n", p1 + "\n" + p2 + "\n" + p3 + "\n",
+       "Euro\nEuro\nEuro\n", 3},
+      {0, 1, "1\n2\n3\n", "Abgasanlage Ölkessel in Euro\nAbschnitt 2\nZubehör in Euro\n",
+       p1 + "\naltern.\n" + p3 + "\n", "Euro\n\nEuro\n", 2},
+      // an order leaves the alternative section out
+      {2, 1, "1\n3\n", "Abgasanlage Ölkessel in Euro\nZubehör in Euro\n", p1 + "\n" + p3 + "\n", "Euro\nEuro\n", 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.druckArt) + "/" + std::to_string(f.alternativ));
+    doc_->DruckArt = f.druckArt;
+    doc_->Abschnitte[1]->Alternativ = f.alternativ;
+    const std::string text = DruckePdf();
+    EXPECT_EQ(letzteFelder_["ListAbschnPos"], f.pos);
+    EXPECT_EQ(letzteFelder_["ListAbschnBez"], f.bez);
+    EXPECT_EQ(letzteFelder_["ListAbschnPreis"], f.preis);
+    EXPECT_EQ(letzteFelder_["ListAbschnWaehrung"], f.waehrung);
+    const double summe = a1.Preis.m_dWert + a3.Preis.m_dWert + (f.summierte == 3 ? a2.Preis.m_dWert : 0.0);
+    EXPECT_EQ(letzteFelder_["SummeGes"], Geld(summe));
+    if (text.empty()) continue;
+    EXPECT_EQ(text.find("Montage je Stunde") != std::string::npos, f.druckArt != 2 || !f.alternativ);
+  }
+}
+
+TEST_F(PrintPdfTest, NetTotalsInEuroAndDm) {
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["NettoGesPreisEuro"], "");
+  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], Geld(doc_->GesPreis.m_dWert * velk::kDmProEuro));
+  doc_->Waehrung.m_strWert = "DM";
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["NettoGesPreisEuro"], Geld(doc_->GesNettoEUR.m_dWert));
+  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], "");
+  EXPECT_EQ(letzteFelder_["Waehrung"], "DM");
+}
+
+TEST_F(PrintPdfTest, AlternativeLinePricesShowAltern) {
+  doc_->Abschnitte.resize(1);
+  doc_->Abschnitte[0]->Artikel.resize(3);  // the last printed line is the alternative one
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["ArtikelAlternativ"], "1");
+  EXPECT_EQ(letzteFelder_["GPreis"], "altern.");
+  EXPECT_EQ(letzteFelder_["GPreisMwst"], "altern.");
+  EXPECT_EQ(letzteFelder_["Position"], " 1.2");
+  doc_->Abschnitte[0]->Alternativ = 1;
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["SummeAbs"], "altern.");
+  EXPECT_EQ(letzteFelder_["TXT_ALTERNATIV"], "altern.");
+}
+
+}  // namespace
+}  // namespace velktest
