@@ -1,9 +1,15 @@
-// The recomputation after every edit of a tender: every section's sum run, which prices each of
-// its lines. Goal: 10 sections of 50 lines under 100 µs. The drawing run at the end of a take-over
-// prices every line once more before the sum runs; it is measured beside it.
+// The recomputation after every edit of a tender: the document totals over every section's sum
+// run, which prices each of its lines. Goal: 10 sections of 50 lines under 100 µs (and the
+// document totals of a 500-line tender well under 0.5 ms). The drawing run at the end of a
+// take-over prices every line once more before the sum runs; it is measured beside it. Saving a
+// tender of 500 lines and opening it again: under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "tender/model/application.h"
 #include "tender/model/tender_document.h"
@@ -55,5 +61,34 @@ void BM_Zeichnen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Zeichnen)->Args({10, 50})->Unit(benchmark::kMicrosecond);
+
+void BM_SpeichernUndOeffnen(benchmark::State& state) {
+  std::string ordner = (std::filesystem::temp_directory_path() / "velk-bench-XXXXXX").string();
+  if (!mkdtemp(ordner.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string pfad = ordner + "/angebot.velk";
+  {
+    CVELKApp app;
+    CVELKDoc doc;
+    Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (const auto& s : doc.Abschnitte)
+      for (const auto& a : s->Artikel) {
+        a->ArtNr.m_strWert = "DVX 100 0500 0130 01";
+        a->Bezeichnung2.m_strWert = "doppelwandig, Edelstahl 1.4404";
+      }
+    for (auto _ : state) {
+      if (!doc.OnSaveDocument(pfad) || !doc.OnOpenDocument(pfad)) {
+        state.SkipWithError("save or open failed");
+        break;
+      }
+      benchmark::DoNotOptimize(doc.NettoNachRabatt);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(ordner, ec);
+}
+BENCHMARK(BM_SpeichernUndOeffnen)->Args({10, 50})->Unit(benchmark::kMillisecond);
 
 }  // namespace
