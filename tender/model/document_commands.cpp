@@ -169,11 +169,9 @@ int CVELKDoc::OnAbschnittKopieren(const velk::AbschnittWahl& wahl) {
   }
 
   const int nummer = ziel->Nummer.m_nWert;
-  const int sortierung = ziel->Sortierung;
   const std::uint8_t mitMenge = ziel->MitMenge;
   ziel->KopiereWerte(*quelle);
   ziel->Nummer.m_nWert = nummer;
-  ziel->Sortierung = sortierung;
   ziel->MitMenge = mitMenge;
   if (AktArtikel &&
       std::any_of(ziel->Artikel.begin(), ziel->Artikel.end(), [&](const auto& a) { return a.get() == AktArtikel; }))

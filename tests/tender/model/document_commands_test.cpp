@@ -26,8 +26,14 @@ class DocumentCommands : public TenderModelTest {
  protected:
   void SetUp() override {
     TenderModelTest::SetUp();
+    // A new tender makes the data folder the current folder: it is put back afterwards.
+    arbeitsordner_ = fs::current_path();
     app_->SetAnsicht(std::make_unique<ZeigeProtokoll>(gezeigt_));
     ASSERT_EQ(doc_->OnNewDocument(), 1);
+  }
+  void TearDown() override {
+    fs::current_path(arbeitsordner_);
+    TenderModelTest::TearDown();
   }
   void Profil(const std::string& text) {
     std::ofstream((dir_ / "velk_qk.INI").string()) << text;
@@ -41,6 +47,7 @@ class DocumentCommands : public TenderModelTest {
     }
   }
   std::vector<int> gezeigt_;
+  fs::path arbeitsordner_;
 };
 
 TEST_F(DocumentCommands, AddASection) {
@@ -262,6 +269,7 @@ TEST_F(DocumentCommands, SaveOfANeverStoredTenderProposesTheDataFolder) {
   fs::create_directories(daten);
   Profil("[Global]\nDatPfad=" + daten.string() + "\n");
   ASSERT_EQ(doc_->OnNewDocument(), 1);
+  EXPECT_EQ(fs::current_path(), daten);  // the data folder becomes the current folder
   std::string vorgeschlagen;
   auto wahl = [&](const std::string& v) -> std::optional<std::string> {
     vorgeschlagen = v;
