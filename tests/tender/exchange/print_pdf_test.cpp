@@ -52,6 +52,8 @@ class PrintPdfTest : public TenderOutputTest {
       for (const auto& d : job->Fields()) letzteFelder_[d.name] = d.sample;
       for (const auto& d : job->Variables()) letzteVariablen_[d.name] = d.sample;
       seiten_ = job->PageCount();
+      // Every name the forms use is one the print declares.
+      EXPECT_TRUE(job->UnknownNames().empty()) << ::testing::PrintToString(job->UnknownNames());
     }
     if (!HatPdftotext()) return "";
     return Ausgabe("pdftotext -layout '" + (dir_ / name).string() + "' -");
@@ -365,6 +367,32 @@ TEST_F(PrintPdfTest, AlternativeLinePricesShowAltern) {
   DruckePdf();
   EXPECT_EQ(letzteFelder_["SummeAbs"], "altern.");
   EXPECT_EQ(letzteFelder_["TXT_ALTERNATIV"], "altern.");
+}
+
+}  // namespace
+}  // namespace velktest
+
+namespace velktest {
+namespace {
+
+// Every form the build lays out prints the fixture tender, with every name it uses declared.
+TEST_F(PrintPdfTest, EveryFormOfTheProgramFolderPrints) {
+  int formulare = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+    const std::string ext = e.path().extension().string();
+    if (ext != ".lst" && ext != ".LST") continue;
+    const std::string name = e.path().filename().string();
+    if (name.rfind("velk", 0) != 0 && name.rfind("matschei", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++formulare;
+    plat::WriteProfileString("LuL", "Formular1", name.c_str());
+    const std::string text = DruckePdf();
+    EXPECT_GE(seiten_, 1);
+    if (!text.empty()) {
+      EXPECT_NE(text.find("P-2026-017"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(formulare, 28);
 }
 
 }  // namespace
