@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/helpers.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/exchange/print/velk_print.h"
@@ -47,12 +48,20 @@ struct OhnePreisRegel {
   std::string Leer(const std::string& s) const { return ohne ? std::string() : s; }
 };
 
-// A composite article has its component list in the settings section "QK_<system>_<match code>".
-bool IstZusammengesetzt(const std::string& abschnitt) {
-  for (const std::string& name : plat::GetPrivateProfileSectionNames(plat::GetProfileFile())) {
+bool HatAbschnitt(const std::string& datei, const std::string& abschnitt) {
+  for (const std::string& name : plat::GetPrivateProfileSectionNames(datei)) {
     if (plat::EqualNoCase(name, abschnitt)) return true;
   }
   return false;
+}
+
+// A composite article has its component list in a section "QK_<system>_<match code>": of the
+// program's settings, or else of the catalogue's list file in the program folder. The file that
+// holds it; empty for an article that is no composite one.
+std::string KomponentenDatei(const std::string& abschnitt) {
+  if (HatAbschnitt(plat::GetProfileFile(), abschnitt)) return plat::GetProfileFile();
+  const std::string liste = plat::NormalizePath(plat::ProgramFolder() + "/composite_articles.ini");
+  return HatAbschnitt(liste, abschnitt) ? liste : std::string();
 }
 
 }  // namespace
@@ -433,7 +442,8 @@ void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel
   if (!z.Bezeichnung2.m_strWert.empty()) bezeichnung += "\n" + z.Bezeichnung2.m_strWert;
   if (!z.Match.m_strWert.empty()) {
     const std::string liste = plat::Format("QK_%d_%s", z.SysNr.m_nWert, z.Match.m_strWert.c_str());
-    if (IstZusammengesetzt(liste)) bezeichnung += LeseTextListe(liste);
+    const std::string datei = KomponentenDatei(liste);
+    if (!datei.empty()) bezeichnung += LeseTextListe(liste, datei);
   }
   job.DefineField("Bezeichnung", bezeichnung);
   job.DefineField("Anz", blankoFormular ? "_____" : Text(z.Menge));

@@ -89,9 +89,13 @@ std::string CVelkPrint::CrZuLeerzeichen(std::string text) {
 }
 
 std::string CVelkPrint::LeseTextListe(const std::string& abschnitt) {
+  return LeseTextListe(abschnitt, plat::GetProfileFile());
+}
+
+std::string CVelkPrint::LeseTextListe(const std::string& abschnitt, const std::string& datei) {
   std::string text = "\nbestehend aus:";
   for (int i = 1;; ++i) {
-    const std::string eintrag = plat::GetProfileString(abschnitt, std::to_string(i), "");
+    const std::string eintrag = plat::GetPrivateProfileString(abschnitt, std::to_string(i), "", datei);
     if (eintrag.empty()) break;
     text += "\n" + eintrag;
   }

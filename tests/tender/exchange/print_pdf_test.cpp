@@ -223,15 +223,22 @@ TEST_F(PrintPdfTest, PurchasePricesFollowTheTenderCurrencyAndTheSystemPercentage
 }
 
 TEST_F(PrintPdfTest, CompositeArticleListsItsComponents) {
-  plat::WriteProfileString("QK_7_ROHR1000", "1", "1 x Klemmband DN 130");
-  plat::WriteProfileString("QK_7_ROHR1000", "2", "1 x Dichtring");
   doc_->Abschnitte.resize(1);
   doc_->Abschnitte[0]->Artikel.resize(1);
-  const std::string text = DruckePdf();
-  EXPECT_EQ(letzteFelder_["Bezeichnung"],
-            "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 x Klemmband DN 130\n1 x Dichtring");
-  if (text.empty()) return;
-  EXPECT_NE(text.find("1 x Dichtring"), std::string::npos);
+  // Not a composite article: the designation alone.
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["Bezeichnung"], "Rohrelement 1000 mm\nmit Klemmband");
+  // The catalogue's list file in the program folder names its components.
+  std::ofstream(dir_ / "composite_articles.ini") << "[QK_7_ROHR1000]\n1=1 Klemmband DN 130\n2=1 Dichtring\n";
+  std::string text = DruckePdf();
+  EXPECT_EQ(letzteFelder_["Bezeichnung"], "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 Klemmband DN 130\n1 Dichtring");
+  if (!text.empty()) {
+    EXPECT_NE(text.find("1 Dichtring"), std::string::npos);
+  }
+  // A section in the program's settings comes first.
+  plat::WriteProfileString("QK_7_ROHR1000", "1", "1 Sonderdichtung");
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["Bezeichnung"], "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 Sonderdichtung");
 }
 
 TEST_F(PrintPdfTest, SketchIsDrawnOncePerPrint) {
