@@ -160,15 +160,12 @@ TEST_F(PrintPdfTest, FieldsOfAPrintWithAndWithoutPrices) {
   doc_->DruckArt = 1;
   doc_->AusschreibungsOption = 1;
   DruckePdf("ohne.pdf");
-  EXPECT_EQ(letzteFelder_["OhnePreise"], "1");
-  EXPECT_EQ(letzteFelder_["SummeGes"], "__________");
-  EXPECT_EQ(letzteFelder_["Endbetrag"], "__________");
-  EXPECT_EQ(letzteFelder_["NettoGesPreis"], "");
-  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], "");
-  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], "__________\n__________\n");
-  EXPECT_EQ(letzteFelder_["SummeAbs"], "__________");
-  EXPECT_EQ(letzteFelder_["GPreis"], "__________");
-  EXPECT_EQ(letzteFelder_["Rabatt"], "0.00");
+  const std::pair<const char*, const char*> ohnePreise[] = {
+      {"OhnePreise", "1"},        {"SummeGes", "__________"}, {"Endbetrag", "__________"},
+      {"NettoGesPreis", ""},      {"NettoGesPreisDM", ""},    {"ListAbschnPreis", "__________\n__________\n"},
+      {"SummeAbs", "__________"}, {"GPreis", "__________"},   {"Rabatt", "0.00"},
+      {"RabattAbs", ""},          {"BruttoAbs", "__________"}};
+  for (const auto& [name, wert] : ohnePreise) EXPECT_EQ(letzteFelder_[name], wert) << name;
 
   // Without discounts the section list shows list sums and the project discount is 0.00.
   doc_->AusschreibungsOption = 0;
