@@ -401,3 +401,26 @@ TEST_F(PrintPdfTest, EveryFormOfTheProgramFolderPrints) {
 
 }  // namespace
 }  // namespace velktest
+
+namespace velktest {
+namespace {
+
+// A form of its own with two sketch objects: the sketch is drawn into the first one only.
+TEST_F(PrintPdfTest, SketchIsDrawnOnceEvenWithTwoSketchObjects) {
+  std::ofstream(dir_ / "zwei_skizzen.lst") << "[Layout]\nPaper=A4\n\n[Font Default]\nFace=Arial\nSize=9\n\n"
+                                              "[Drawing Skizze]\nRect=20,20,80,80\n\n[Drawing Skizze]\nRect=110,20,80,80\n\n"
+                                              "[Rectangle Huf]\nRect=20,200,170,20\nWidth=0.2\n\n"
+                                              "[Table]\nRect=20,110,170,80\n\n[TableRow Zeile]\nCell=*,Left,{PosBez}\n";
+  plat::WriteProfileString("LuL", "FormularSkiz", "zwei_skizzen.lst");
+  doc_->DruckArt = 20;
+  doc_->Artikeldruck = 0;
+  const std::string text = DruckePdf();
+  EXPECT_EQ(letzteVariablen_["SkizzDrawn"], "1");
+  if (text.empty()) return;
+  const std::size_t erstes = text.find("Aufbauskizze");
+  ASSERT_NE(erstes, std::string::npos);
+  EXPECT_EQ(text.find("Aufbauskizze", erstes + 1), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace velktest
