@@ -115,16 +115,16 @@ void CSP_Zenth2VELK::vInsertKnick(double nAbNr, double n, double nSysNr, double 
       alAbzug();
       key = artikel("Winkel87", 87);
     } else if (hat(kWinkel) && (hat("PW87°") || hat("PW 87°"))) {
-      key = mitDeckel(regeln::Katalog().ArtNr(76, "Revisionswinkel", 87, d, ""));
+      key = mitDeckel(regeln::ZweiteFamilieArtikel(76, "Revisionswinkel", 87, d, c));
     } else if (hat(kWinkel) && hat(" B87°")) {
       alAbzug();
       key = artikel("Winkel87", 87);
     } else if (hat(kWinkel) && (hat("PB87°") || hat("PB 87°"))) {
-      key = mitDeckel(regeln::Katalog().ArtNr(76, "Revisionswinkel", 87, d, ""));
+      key = mitDeckel(regeln::ZweiteFamilieArtikel(76, "Revisionswinkel", 87, d, c));
     } else if (hat(kWinkel) && (hat("PWT87°") || hat("PWT 87°"))) {
       if (nDurchm <= 150) {
         if (nDurchm > 80) vInsertDeckel(nAbNr, nSysNr, nDurchm, zuege * n);
-        key = regeln::Katalog().ArtNr(76, "Revisions-T-Winkel", 87, d, "");
+        key = regeln::ZweiteFamilieArtikel(76, "Revisions-T-Winkel", 87, d, c);
       }
     } else if (hat(kBogen) && hat("B87°") && !hat("PB87°")) {
       key = artikel("Winkel87", 87);
@@ -142,7 +142,7 @@ void CSP_Zenth2VELK::vInsertKnick(double nAbNr, double n, double nSysNr, double 
       key = winkelNach(grad);
     } else if (hat(kWinkel) && hat("W87°")) {
       if (m_bLAS == 1)
-        key = regeln::Katalog().ArtNr(80, "LAS-Stuetzwinkel", 87, d, "");
+        key = regeln::ZweiteFamilieArtikel(80, "LAS-Stuetzwinkel", 87, d, c);
       else if (!m_bGrundFitting && m_nVorausVerbSys == 60)
         key = m_nVorausVerbDurchm == 80 ? regeln::Katalog().ArtNr(80, "Stuetzwinkel", 87, 80, "00")
                                         : regeln::Katalog().ArtNr(80, "Stuetzwinkel-Platzhalter", 87, 0, "");
