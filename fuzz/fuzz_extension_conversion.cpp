@@ -2,8 +2,6 @@
 // one the whole input is the text): the options are derived from the text, then the text is
 // converted into a tender against a small catalogue of Dolvex and Pasmir articles. Every section
 // made must have a number, and the conversion must leave no line without its section.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "extension/converter.h"
 #include "extension/velkqk.h"
+#include "fuzz/fuzz_folder.h"
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/catalogue_table.h"
 #include "tender/articledb/dll_database.h"
@@ -29,11 +28,8 @@ class Still : public CVelkqkMeldungen {
 
 struct Umgebung {
   Umgebung() {
-    ordner = std::filesystem::temp_directory_path() / ("fuzz_extension_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
     app = std::make_unique<CVELKApp>();
-    app->Datenbank().SetDbPfad(ordner.string());
+    app->Datenbank().SetDbPfad(ordner.Path());
     if (!app->Datenbank().Open().AlleOffen()) std::abort();
     // A small catalogue: the catalogue table's articles of two systems at 150 mm.
     for (const CKatalogEintrag& e : CKatalog::Standard().Eintraege()) {
@@ -56,10 +52,8 @@ struct Umgebung {
   ~Umgebung() {
     SetPointers(nullptr, nullptr);
     app.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(ordner, ec);
   }
-  std::filesystem::path ordner;
+  fuzzsupport::FuzzFolder ordner{"extension"};
   std::unique_ptr<CVELKApp> app;
   std::unique_ptr<CDLLDatabase> datenbank;
 };
