@@ -1,5 +1,7 @@
 // The converter reading installation texts: build-up, sections, resistances, connecting pieces, heat
 // generator, option lines and the notes it gives.
+#include <algorithm>
+
 #include "extension_fixture.h"
 
 namespace exttest {
@@ -266,6 +268,74 @@ TEST_F(ConverterReading, CascadeSectionAsksForItsConnectingPiece) {
   Umwandeln(Anlage("", "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"));
   ASSERT_FALSE(protokoll_.meldungen.empty());
   EXPECT_NE(protokoll_.meldungen[0].find("Schornsteinabschnitt 2 "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace exttest
+
+namespace exttest {
+namespace {
+
+// Records the display changes and the messages in one sequence.
+struct Ablauf {
+  std::vector<std::string> schritte;
+};
+class AblaufAnsicht : public CVelkAnsicht {
+ public:
+  explicit AblaufAnsicht(Ablauf& a) : a_(a) {}
+  void AbschnittSeiteZeigen(bool zeigen) override { a_.schritte.push_back(zeigen ? "zeigen" : "verbergen"); }
+  void AbschnitteNeuZeigen(int) override { a_.schritte.push_back("zeichnen"); }
+
+ private:
+  Ablauf& a_;
+};
+class AblaufMeldungen : public CVelkqkMeldungen {
+ public:
+  explicit AblaufMeldungen(Ablauf& a) : a_(a) {}
+  void Meldung(const std::string&) override { a_.schritte.push_back("meldung"); }
+
+ private:
+  Ablauf& a_;
+};
+
+using MessageProtocol = ExtensionTest;
+
+TEST_F(MessageProtocol, DisplayIsHiddenAroundANoteOnceSectionsExist) {
+  Ablauf ablauf;
+  app_->SetAnsicht(std::make_unique<AblaufAnsicht>(ablauf));
+  doc_->ListeAktiv = true;
+  CVelkqkApp::Get().SetMeldungen(std::make_unique<AblaufMeldungen>(ablauf));
+  std::string text = Anlage("ABSCHNITTE=2",
+                            "<ABSCHNITT POS=1 KASKADE=0 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"
+                            "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  std::string optionen;
+  CSP_Zenth2VELK k;
+  k.vGetZenthString(text, optionen);
+  const auto meldung = std::find(ablauf.schritte.begin(), ablauf.schritte.end(), "meldung");
+  ASSERT_NE(meldung, ablauf.schritte.end());
+  ASSERT_NE(meldung, ablauf.schritte.begin());
+  EXPECT_EQ(*(meldung - 1), "verbergen");
+  ASSERT_NE(meldung + 1, ablauf.schritte.end());
+  EXPECT_EQ(*(meldung + 1), "zeigen");
+  app_->SetAnsicht(nullptr);
+}
+
+TEST_F(MessageProtocol, NoteBeforeTheFirstSectionRedrawsAndEmptiesTheTender) {
+  Ablauf ablauf;
+  app_->SetAnsicht(std::make_unique<AblaufAnsicht>(ablauf));
+  doc_->ListeAktiv = true;
+  CVelkqkApp::Get().SetMeldungen(std::make_unique<AblaufMeldungen>(ablauf));
+  std::string text = Anlage("", "<ABSCHNITT POS=1 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  std::string optionen;
+  CSP_Zenth2VELK k;
+  k.vGetZenthString(text, optionen);
+  const auto meldung = std::find(ablauf.schritte.begin(), ablauf.schritte.end(), "meldung");
+  ASSERT_NE(meldung, ablauf.schritte.end());
+  ASSERT_NE(meldung, ablauf.schritte.begin());
+  EXPECT_EQ(*(meldung - 1), "zeichnen");
+  EXPECT_EQ(std::count(ablauf.schritte.begin(), meldung, "verbergen"), 0);
+  EXPECT_EQ(doc_->Abschnitte.size(), 1u) << "the section is made after the note";
+  app_->SetAnsicht(nullptr);
 }
 
 }  // namespace
