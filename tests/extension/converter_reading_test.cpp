@@ -298,44 +298,42 @@ class AblaufMeldungen : public CVelkqkMeldungen {
   Ablauf& a_;
 };
 
-using MessageProtocol = ExtensionTest;
+class MessageProtocol : public ExtensionTest {
+ protected:
+  // Converts the installation and returns the display changes and notes in their order.
+  std::vector<std::string> Umwandeln(const std::string& aufbau, const std::string& abschnitte) {
+    Ablauf ablauf;
+    app_->SetAnsicht(std::make_unique<AblaufAnsicht>(ablauf));
+    CVelkqkApp::Get().SetMeldungen(std::make_unique<AblaufMeldungen>(ablauf));
+    std::string text = Anlage(aufbau, abschnitte);
+    std::string optionen;
+    CSP_Zenth2VELK k;
+    k.vGetZenthString(text, optionen);
+    app_->SetAnsicht(nullptr);
+    return ablauf.schritte;
+  }
+};
 
 TEST_F(MessageProtocol, DisplayIsHiddenAroundANoteOnceSectionsExist) {
-  Ablauf ablauf;
-  app_->SetAnsicht(std::make_unique<AblaufAnsicht>(ablauf));
-  doc_->ListeAktiv = true;
-  CVelkqkApp::Get().SetMeldungen(std::make_unique<AblaufMeldungen>(ablauf));
-  std::string text = Anlage("ABSCHNITTE=2",
-                            "<ABSCHNITT POS=1 KASKADE=0 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"
-                            "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
-  std::string optionen;
-  CSP_Zenth2VELK k;
-  k.vGetZenthString(text, optionen);
-  const auto meldung = std::find(ablauf.schritte.begin(), ablauf.schritte.end(), "meldung");
-  ASSERT_NE(meldung, ablauf.schritte.end());
-  ASSERT_NE(meldung, ablauf.schritte.begin());
+  const auto schritte = Umwandeln("ABSCHNITTE=2",
+                                  "<ABSCHNITT POS=1 KASKADE=0 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"
+                                  "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  const auto meldung = std::find(schritte.begin(), schritte.end(), "meldung");
+  ASSERT_NE(meldung, schritte.end());
+  ASSERT_NE(meldung, schritte.begin());
   EXPECT_EQ(*(meldung - 1), "verbergen");
-  ASSERT_NE(meldung + 1, ablauf.schritte.end());
+  ASSERT_NE(meldung + 1, schritte.end());
   EXPECT_EQ(*(meldung + 1), "zeigen");
-  app_->SetAnsicht(nullptr);
 }
 
 TEST_F(MessageProtocol, NoteBeforeTheFirstSectionRedrawsAndEmptiesTheTender) {
-  Ablauf ablauf;
-  app_->SetAnsicht(std::make_unique<AblaufAnsicht>(ablauf));
-  doc_->ListeAktiv = true;
-  CVelkqkApp::Get().SetMeldungen(std::make_unique<AblaufMeldungen>(ablauf));
-  std::string text = Anlage("", "<ABSCHNITT POS=1 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
-  std::string optionen;
-  CSP_Zenth2VELK k;
-  k.vGetZenthString(text, optionen);
-  const auto meldung = std::find(ablauf.schritte.begin(), ablauf.schritte.end(), "meldung");
-  ASSERT_NE(meldung, ablauf.schritte.end());
-  ASSERT_NE(meldung, ablauf.schritte.begin());
+  const auto schritte = Umwandeln("", "<ABSCHNITT POS=1 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  const auto meldung = std::find(schritte.begin(), schritte.end(), "meldung");
+  ASSERT_NE(meldung, schritte.end());
+  ASSERT_NE(meldung, schritte.begin());
   EXPECT_EQ(*(meldung - 1), "zeichnen");
-  EXPECT_EQ(std::count(ablauf.schritte.begin(), meldung, "verbergen"), 0);
+  EXPECT_EQ(std::count(schritte.begin(), meldung, "verbergen"), 0);
   EXPECT_EQ(doc_->Abschnitte.size(), 1u) << "the section is made after the note";
-  app_->SetAnsicht(nullptr);
 }
 
 }  // namespace
