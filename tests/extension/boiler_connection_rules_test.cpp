@@ -3,38 +3,16 @@
 // Useful lengths of the sample catalogue: widening and reduction pieces 120 mm, boiler adaptors
 // 80 mm, transitions 150 mm; the air-flue connections have none.
 #include <fstream>
-#include <functional>
 
 #include "fitting_rule_fixture.h"
 
 namespace exttest {
 namespace {
 
-struct Fall {
-  const char* name;
-  std::function<void(CSP_Zenth2VELK&)> lage;  // state before the call
-  std::function<void(CSP_Zenth2VELK&, double)> regel;
-  Wirkung erwartet;
-};
-
 void EinZug(CSP_Zenth2VELK&) {}
 void ZweiZuege(CSP_Zenth2VELK& k) { k.m_nAnzZuege = 2; }
 
-class BoilerConnectionRules : public FittingRuleTest {
- protected:
-  void Pruefe(const Fall& f) {
-    SCOPED_TRACE(f.name);
-    k_ = CSP_Zenth2VELK();
-    k_.m_nAnzZuege = 1;
-    k_.m_nRestlaenge = 10000;
-    f.lage(k_);
-    const Wirkung w = Lauf([&](double ab) { f.regel(k_, ab); });
-    EXPECT_EQ(w.zeilen, f.erwartet.zeilen);
-    EXPECT_DOUBLE_EQ(w.rest, f.erwartet.rest);
-    EXPECT_DOUBLE_EQ(w.stoesse, f.erwartet.stoesse);
-    EXPECT_DOUBLE_EQ(w.kessel, f.erwartet.kessel);
-  }
-};
+using BoilerConnectionRules = FittingRuleTest;
 
 TEST_F(BoilerConnectionRules, WideningReductionAndTransitions) {
   const auto grundpaket = [](CSP_Zenth2VELK& k) {  // one-piece Pasmir base kit applies
