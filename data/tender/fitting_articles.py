@@ -315,13 +315,12 @@ def add_fittings(cat, gen):
 
     # --- seals, adhesive, silicone -------------------------------------------------------------------
     for d in sorted(set(diam[76]) | set(diam[80]) | set(diam[110]) | set(diam[190])):
-        if d > 300:
-            continue
         served = {s for s in (76, 80, 110, 190) if d in diam[s]} | {76}
         f.put(76, "Dichtung A", 0, d, "00", five(dv, g["sealing A"], "0000", code(76, d), "00"), "Dichtband", 0, 12,
               3.2 + 0.01 * d, served)
-        f.put(76, "Dichtung", 0, d, "00", five(dv, g["seal"], "0000", code(76, d), "00"), "Lippendichtung", 0, 12,
-              2.1 + 0.01 * d, served - {80} | {76})
+        if d <= 300:
+            f.put(76, "Dichtung", 0, d, "00", five(dv, g["seal"], "0000", code(76, d), "00"), "Lippendichtung", 0, 12,
+                  2.1 + 0.01 * d, served - {80} | {76})
     for d in diam[200]:
         f.put(200, "Dichtung", 0, d, "00", five(fam[200], g["seal"], "0000", code(200, d), "00"), "Lippendichtung", 0, 12,
               4.4 + 0.01 * d, [200])
