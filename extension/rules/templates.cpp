@@ -1,6 +1,9 @@
 // Conversion of a chimney template (root SCHORNTEMPLATE) into a chimney section and a connecting-piece section.
 //
 // Stand-ins: these rules add nothing yet; the converter already calls them where they belong.
+// A SCHORN tag without LAENGE is built with optionen::kSchornLaengeVorgabe (extension/options.h),
+// the length that the option derivation checks against the approval.
+#include "extension/options.h"
 #include "extension/rules/rules.h"
 
 void CSP_Zenth2VELK::vGetTemplateString(std::string vorlage, std::string optionen) {}
