@@ -98,8 +98,8 @@ TEST_F(FittingCatalogue, WideningReductionTransitionsAndAdaptors) {
   for (int s : {76, 80, 320})
     for (int d : durchm_[s])
       for (int art = 0; art <= 3; ++art)
-        for (double e : {60.0, 70.0, 80.0, 90.0, 100.0, 110.0, 113.0, 120.0, 130.0, 150.0, 160.0, 180.0, 200.0,
-                         225.0, 250.0, 300.0, 350.0, 400.0, 117.0}) {
+        for (double e : {60.0, 70.0, 80.0, 90.0, 100.0, 110.0, 113.0, 120.0, 130.0, 150.0, 160.0, 180.0, 200.0, 225.0,
+                         250.0, 300.0, 350.0, 400.0, 117.0}) {
           k_.m_nKesselArt = art;
           k_.m_nKesselDurchm = e;
           k_.m_nAktSysNr = s;
@@ -176,15 +176,15 @@ TEST_F(FittingCatalogue, FixingsRoofPartsAndSilencers) {
       Pruefe(Text("secondary air", s, d), [&](auto& k, double ab) { k.vInsertNebenluft(ab, s, d, 0); });
       Pruefe(Text("silencer", s, d), [&](auto& k, double ab) { k.vInsertSchalldaempfer(ab, 1, s, d, "TONVAR 10"); });
       Pruefe(Text("silencer", s, d), [&](auto& k, double ab) { k.vInsertSchalldaempfer(ab, 1, s, d, "TONVAR 20"); });
-      Pruefe(Text("angled silencer", s, d), [&](auto& k, double ab) { k.vInsertWinkelschall(ab, 1, s, 87, d, 0, "", 0); });
+      Pruefe(Text("angled silencer", s, d),
+             [&](auto& k, double ab) { k.vInsertWinkelschall(ab, 1, s, 87, d, 0, "", 0); });
     }
   Erwarte();
 }
 
 TEST_F(FittingCatalogue, InspectionPartsAndConsumables) {
   for (int s : {76, 80, 110})
-    for (int d : durchm_[s])
-      Pruefe(Text("cover", s, d), [&](auto& k, double ab) { k.vInsertDeckel(ab, s, d, 1); });
+    for (int d : durchm_[s]) Pruefe(Text("cover", s, d), [&](auto& k, double ab) { k.vInsertDeckel(ab, s, d, 1); });
   for (double temp : {150.0, 250.0})
     for (int s : {76, 80})
       for (int d : durchm_[s]) {
