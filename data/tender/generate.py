@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CALC = os.path.join(HERE, '..', 'tables')
 sys.path.insert(0, CALC)
 import generate as calc  # noqa: E402  (the calculation program's sample generator)
+import base_packages  # noqa: E402  (the base-package articles of the extension's rules)
 
 DM_PER_EURO = 1.9558299779891968  # 1.95583 as the programs hold it (single precision)
 
@@ -487,6 +488,9 @@ def build_catalogue():
         cat.add(60, role, a, 80, "", number, {"Bogen45": "Bogen 45°", "Messrevisionsbogen": "Mess-Revisionsbogen 87°",
                                               "Revisionsbogen": "Revisionsbogen 87°", "Bogen87": "Bogen 87°"}[role],
                 120, kind=kind, eur=price(role, 60, 80))
+
+    # bottom, inspection, connection and top parts, base kits and sets of every system
+    base_packages.add_base_packages(sys.modules[__name__], cat)
     return cat
 
 
