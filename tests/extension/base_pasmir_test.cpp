@@ -1,0 +1,125 @@
+// Base package of the Pasmir system: air-flue rows, the rows of type AL and of the other types
+// (with the fuel variant), the one-piece base kit and its two flags, the top with top attachment
+// and rain cap, and one top per chimney for an air-flue installation of another type.
+#include <functional>
+
+#include "base_package_fixture.h"
+
+namespace exttest {
+namespace {
+
+Art P(const char* rolle, double d, const char* v = "00") { return {80, rolle, 0, d, v}; }
+const Art kFest{76, "Grundbau-Festartikel", 0, 0, ""};
+
+struct PasmirFall {
+  const char* name;
+  std::function<void(CSP_Zenth2VELK&)> zustand;
+  double d, pos, anz;
+  std::vector<Soll> soll;
+  std::vector<Art> fehlt;
+  std::vector<Art> laengen;
+  double stoss;
+  double kitAL, kitSonst;
+};
+
+void Einzeln(CSP_Zenth2VELK& k) {
+  k.m_bEinzelbelegung = true;
+  k.m_bSchacht = 1;
+}
+
+std::vector<PasmirFall> Faelle() {
+  std::vector<PasmirFall> f;
+  f.push_back({"AL single 180: kit 10, no top", [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1; }, 180, 1, 1,
+               {{P("Grundbausatz", 180, "10"), 1}},
+               {kFest, P("Revisionselement", 180), P("Kopfelement", 180), P("Grundbausatz", 180)},
+               {P("Grundbausatz", 180, "10")}, 0, 1, 0});
+  f.push_back({"AL single 200: bottom rows and top element", [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1; },
+               200, 1, 1,
+               {{kFest, 1}, {P("Bodenanschlussteil", 200), 1}, {P("Revisionselement", 200), 1},
+                {P("Kopfelement", 200), 1}},
+               {P("Grundbausatz", 200, "10"), P("Aufsatzteil", 200)},
+               {P("Bodenanschlussteil", 200), P("Revisionselement", 200), P("Kopfelement", 200)}, 3, 0, 0});
+  f.push_back({"AL several occupancies 300, two flues: 10 variants",
+               [](CSP_Zenth2VELK& k) {
+                 k.m_bEinzelbelegung = false, k.m_bTypAL = 1, k.m_nAnzZuege = 2;
+               },
+               300, 1, 1,
+               {{kFest, 2}, {P("Bodenanschlussteil", 300, "10"), 2}, {P("Revisionselement", 300, "10"), 2},
+                {P("Kopfelement", 300), 2}},
+               {P("Revisionselement", 300)},
+               {P("Bodenanschlussteil", 300, "10"), P("Revisionselement", 300, "10"), P("Kopfelement", 300)}, 6, 0, 0});
+  f.push_back({"AL ignores the shallow branch",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1, k.m_bFlachAbzweig = true; }, 150, 1, 1,
+               {{P("Grundbausatz", 150, "10"), 1}}, {}, {P("Grundbausatz", 150, "10")}, 0, 1, 0});
+  f.push_back({"fuel, shallow branch: no kit at 150",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bBrennstoff = true, k.m_bFlachAbzweig = true; }, 150, 1, 2,
+               {{P("Bodenelement", 150), 1}, {P("Revisionselement Brennstoff", 150), 1}},
+               {P("Grundbausatz", 150), P("Revisionselement", 150)},
+               {P("Bodenelement", 150), P("Revisionselement Brennstoff", 150)}, 2, 0, 0});
+  f.push_back({"no fuel 150: kit 00, no top", [](CSP_Zenth2VELK& k) { Einzeln(k); }, 150, 1, 1,
+               {{P("Grundbausatz", 150), 1}}, {P("Kopfelement", 150), P("Bodenelement", 150)},
+               {P("Grundbausatz", 150)}, 0, 0, 1});
+  f.push_back({"top attachment: attachment part and top element also when small",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_nAufsatz = 1; }, 150, 2, 2,
+               {{P("Aufsatzteil", 150), 1}, {P("Kopfelement", 150), 1}}, {P("Grundbausatz", 150)},
+               {P("Aufsatzteil", 150), P("Kopfelement", 150)}, 2, 0, 0});
+  f.push_back({"rain cap without fuel: top element for the rain cap",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true; }, 150, 1, 1,
+               {{P("Bodenelement", 150), 1}, {P("Revisionselement", 150), 1}, {P("Kopfelement Regenhaube", 150), 1}},
+               {P("Grundbausatz", 150), P("Kopfelement", 150)},
+               {P("Bodenelement", 150), P("Revisionselement", 150), P("Kopfelement Regenhaube", 150)}, 3, 0, 0});
+  f.push_back({"rain cap with fuel: small chimney ends its top early",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true, k.m_bBrennstoff = true; }, 150, 2, 2, {},
+               {P("Kopfelement Regenhaube", 150), P("Kopfelement", 150)}, {}, 0, 0, 0});
+  f.push_back({"air-flue AL: only the air-flue rows",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypAL = 1; }, 150, 1, 1,
+               {{kFest, 1}, {P("LAS-Bodenteil", 150), 1}, {P("Kopfelement", 150), 1}},
+               {P("Bodenanschlussteil", 150), P("Grundbausatz", 150, "10"), P("Revisionselement", 150)},
+               {P("Kopfelement", 150)}, 1, 0, 0});
+  f.push_back({"air-flue FU, two flues: air-flue rows, then the bottom of the other types; one top",
+               [](CSP_Zenth2VELK& k) {
+                 Einzeln(k), k.m_bLAS = 1, k.m_bTypFU = 1, k.m_nAnzZuege = 2, k.m_bLetzterAbzweig = 0;
+               },
+               200, 1, 1,
+               {{kFest, 2}, {P("LAS-Bodenteil", 200), 2}, {P("Bodenanschlussteil", 200), 2}, {P("Bodenelement", 200), 2},
+                {P("Revisionselement", 200), 2}, {P("Kopfelement", 200), 2}},
+               {P("Aufsatzteil", 200)},
+               {P("Bodenelement", 200), P("Revisionselement", 200), P("Kopfelement", 200)}, 6, 0, 0});
+  f.push_back({"air-flue FU with top attachment: the attachment part is added once",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypFU = 1, k.m_nAufsatz = 1; }, 150, 2, 2,
+               {{P("Kopfelement", 150), 1}, {P("Aufsatzteil", 150), 1}}, {},
+               {P("Kopfelement", 150), P("Aufsatzteil", 150)}, 2, 0, 0});
+  return f;
+}
+
+TEST_F(BasePackageTest, PasmirRowsPerTable) {
+  for (const PasmirFall& f : Faelle()) {
+    CSP_Zenth2VELK k;
+    f.zustand(k);
+    k.m_nAnzAbschnitte = f.anz;
+    k.m_nRestlaenge = 5000;
+    const double ab = NeuerAbschnitt(80, static_cast<int>(f.d));
+    k.vGrundbauPasmir(ab, f.pos, 80, f.d);
+    Pruefe(ab, f.soll, f.fehlt, f.name);
+    EXPECT_EQ(k.m_nStossAnz, f.stoss) << f.name;
+    EXPECT_DOUBLE_EQ(k.m_nRestlaenge, 5000 - Summe(f.laengen)) << f.name;
+    EXPECT_EQ(k.m_bPasmirGrundAL, f.kitAL) << f.name;
+    EXPECT_EQ(k.m_bPasmirGrundSonst, f.kitSonst) << f.name;
+  }
+}
+
+TEST_F(BasePackageTest, PasmirKitEndsAt180mm) {
+  for (const double d : {180.0, 181.0}) {
+    CSP_Zenth2VELK k;
+    k.m_bTypAL = 1;
+    k.m_nAnzAbschnitte = 2;
+    const double ab = NeuerAbschnitt(80, static_cast<int>(d));
+    k.vGrundbauPasmir(ab, 1, 80, d);
+    EXPECT_EQ(k.m_bPasmirGrundAL, d == 180 ? 1 : 0) << d;
+    // kit alone; or the fixed base article, bottom connection part and inspection element
+    EXPECT_EQ(Zeilen(ab, true).size(), d == 180 ? 1u : 3u) << d;
+  }
+}
+
+}  // namespace
+}  // namespace exttest
