@@ -197,7 +197,7 @@ class CSP_Zenth2VELK {
   bool m_bRegenhaube = false;        // a rain cap was inserted
   double m_nDDArt = 0;               // roof-duct kind (option)
   double m_nDDFarbe = 0;             // roof-duct colour (option)
-  double m_nWandabstand = 0;         // wall distance [mm] (option)
+  double m_nWandabstand = 50;        // wall distance [mm] (option; 50 without its line)
   double m_nDeckeMaterial = 0;       // ceiling material (option)
   double m_nL30L90 = 0;              // fire rating: 0 L30, 1 L90
   bool m_bAbzweigUebergang = false;  // a reducing branch was chosen in the section

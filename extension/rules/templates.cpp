@@ -6,6 +6,7 @@
 #include <string>
 
 #include "extension/converter.h"
+#include "extension/options.h"
 #include "extension/rules/base_package_support.h"
 #include "extension/rules/template_texts.h"
 #include "extension/runtime.h"
@@ -33,7 +34,7 @@ VorlagenTeil LiesTeil(double laengeVorgabe) {
 
 }  // namespace
 
-void CSP_Zenth2VELK::vGetTemplateString(std::string vorlage, std::string optionen) {
+void CSP_Zenth2VELK::vGetTemplateString(std::string vorlage, std::string optionZeilen) {
   m_nAnzAbschnitte = 1;
   m_nAnzBelegungen = 1;
   m_nAnzZuege = 1;
@@ -50,7 +51,7 @@ void CSP_Zenth2VELK::vGetTemplateString(std::string vorlage, std::string optione
       vTagName(name);
       if (nIsEndTag() != 0) break;
       if (name == "SCHORN")
-        schorn = LiesTeil(500);
+        schorn = LiesTeil(optionen::kSchornLaengeVorgabe);
       else if (name == "VERBIND")
         verbind = LiesTeil(10);
       else
@@ -62,7 +63,7 @@ void CSP_Zenth2VELK::vGetTemplateString(std::string vorlage, std::string optione
     bool umlenkGelesen = false;  // the air-flue lines (roof, deflections, boiler) are present
     bool lasKessel = false;      // the air-flue boiler line was read and holds the boiler kind
     pos = 0;
-    while (nReadTag(optionen, pos) == 1) {
+    while (nReadTag(optionZeilen, pos) == 1) {
       vTagName(name);
       vGetTagOption("ERWPAKET", erwPaket);
       if (name == "SCHORN") {
