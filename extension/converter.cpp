@@ -230,6 +230,8 @@ double CSP_Zenth2VELK::nReadWRZ(std::string& text, double& position) {
   const std::string pwu = Option("PWU");
   const std::string brennstoff = plat::ToUpper(Option("BRENNSTOFF"));
   m_nAbgasTemp = nGetTagNumOption("TW", 0);
+  m_sKesselHersteller = Option("HERSTELL");
+  m_sKesselTyp = Option("TYP");
   if (pwu == "JA")
     m_nKesselArt = 3;
   else if (Enthaelt(brennstoff, kOhneGeblaese))

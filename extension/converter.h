@@ -152,6 +152,8 @@ class CSP_Zenth2VELK {
   double m_nBogenAnz = 0;            // bends read in the section
   double m_nKesselDurchm = 0;        // boiler outlet diameter [mm]
   double m_nKesselArt = 0;           // boiler kind 1, 2 or 3
+  std::string m_sKesselHersteller;   // maker and type of the heat generator (WRZ HERSTELL, TYP),
+  std::string m_sKesselTyp;          // the boiler's name for the air-flue connection table
   double m_nAufsatz = 0;             // top-attachment value (AUFBAU AUFSATZ)
   double m_bSchacht = 0;             // the chimney stands in a shaft
   double m_bTypALAbschnitt = 0;      // AL allowance of the section's first 87-degree bend

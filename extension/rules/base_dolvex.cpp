@@ -32,7 +32,7 @@ void CSP_Zenth2VELK::vGrundbauDolvex(double nAbNr, double nPos, double nSysNr, d
   };
   auto fest = [&](const char* rolle, int groesse) { Zeile(*this, nAbNr, Nr(s, rolle, groesse, 0, ""), q, kNichts, q); };
   auto deckel = [&] { vInsertDeckel(nAbNr, nSysNr, nDurchm, q); };
-  auto abstandhalter = [&] { zeile("Distanzhalter", 0, "00", kNichts); };
+  auto abstandhalter = [&] { zeile("Abstandhalter", 0, "00", kNichts); };
   // The one-piece base kit replaces the bottom parts of a small single-occupancy chimney.
   const bool kit = nDurchm <= 200 && m_nAufsatz != 1 && !m_bFlachAbzweig;
   // A top block: the second inspection opening first; `kitOben` ends it where the kit carries the

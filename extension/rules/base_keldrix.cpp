@@ -51,7 +51,7 @@ void CSP_Zenth2VELK::vGrundbauKeldrixSL(double nAbNr, double nPos, double nSysNr
       const std::string revision = Nr(76, "Revisionselement", 0, nDurchm);
       Zeile(*this, nAbNr, revision, q, kStoss, q);
       astAbzug(revision);
-      if (nDurchm > 80) vArtikelFromDB(nAbNr, Nr(76, "Deckel", 0, nDurchm > 150 ? 150 : nDurchm), q, 0);
+      if (nDurchm > 80) vArtikelFromDB(nAbNr, Nr(76, "Revisionsdeckel", 0, nDurchm > 150 ? 150 : nDurchm), q, 0);
       dolvex("Bodenelement", 3, nDurchm, kNichts);
       if (al) {
         dolvex("Revisionstuer", 2, 0, kNichts);

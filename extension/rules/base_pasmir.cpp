@@ -71,7 +71,7 @@ void CSP_Zenth2VELK::vGrundbauPasmir(double nAbNr, double nPos, double nSysNr, d
         m_bPasmirGrundSonst = 1.0;
       } else {
         zeile("Bodenelement", "00", kNutzlaenge | kStoss);
-        zeile(brennstoff ? "Revisionselement Brennstoff" : "Revisionselement", "00", kNutzlaenge | kStoss);
+        zeile(brennstoff ? "Revisionselement Feststoff" : "Revisionselement", "00", kNutzlaenge | kStoss);
         vInsertDeckel(nAbNr, nSysNr, nDurchm, q);
       }
     }

@@ -53,9 +53,9 @@ std::vector<PasmirFall> Faelle() {
                {{P("Grundbausatz", 150, "10"), 1}}, {}, {P("Grundbausatz", 150, "10")}, 0, 1, 0});
   f.push_back({"fuel, shallow branch: no kit at 150",
                [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bBrennstoff = true, k.m_bFlachAbzweig = true; }, 150, 1, 2,
-               {{P("Bodenelement", 150), 1}, {P("Revisionselement Brennstoff", 150), 1}},
+               {{P("Bodenelement", 150), 1}, {P("Revisionselement Feststoff", 150), 1}},
                {P("Grundbausatz", 150), P("Revisionselement", 150)},
-               {P("Bodenelement", 150), P("Revisionselement Brennstoff", 150)}, 2, 0, 0});
+               {P("Bodenelement", 150), P("Revisionselement Feststoff", 150)}, 2, 0, 0});
   f.push_back({"no fuel 150: kit 00, no top", [](CSP_Zenth2VELK& k) { Einzeln(k); }, 150, 1, 1,
                {{P("Grundbausatz", 150), 1}}, {P("Kopfelement", 150), P("Bodenelement", 150)},
                {P("Grundbausatz", 150)}, 0, 0, 1});

@@ -84,7 +84,7 @@ const std::vector<Rolle>& Rollen() {
       {80, "Bodenelement", {0}, {"00"}, Bereich::alle},
       {80, "Revisionselement", {0}, {"00"}, Bereich::alle},
       {80, "Revisionselement", {0}, {"10"}, Bereich::ab300},
-      {80, "Revisionselement Brennstoff", {0}, {"00"}, Bereich::alle},
+      {80, "Revisionselement Feststoff", {0}, {"00"}, Bereich::alle},
       {80, "Grundbausatz", {0}, {"00", "10"}, Bereich::bis180},
       {80, "Aufsatzteil", {0}, {"00"}, Bereich::alle},
       {80, "Kopfelement", {0}, {"00"}, Bereich::alle},
