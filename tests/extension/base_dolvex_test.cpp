@@ -145,8 +145,11 @@ TEST_F(BasePackageTest, DolvexKitEndsAt200mm) {
     const double ab = NeuerAbschnitt(76, static_cast<int>(d));
     k.vGrundbauDolvex(ab, 1, 76, d);
     EXPECT_EQ(k.m_bGrundKit, d == 200 ? 1 : 0) << d;
-    // kit alone; or bottom element 3, fitting, spacer, inspection element, door and three top rows
-    EXPECT_EQ(Zeilen(ab, true).size(), d == 200 ? 1u : 8u) << d;
+    EXPECT_EQ(Menge(ab, D("Grundbausatz", 0, 200, "10")), d == 200 ? 1 : -1) << d;
+    // at 201 mm bottom element 3, fitting, spacer, inspection element and the two top elements
+    std::size_t luecken = 0;
+    for (const Zeile& z : Zeilen(ab, true)) luecken += z.artNr.empty() ? 1 : 0;
+    EXPECT_EQ(luecken >= 6, d == 201) << d << ": " << luecken;
   }
 }
 

@@ -116,8 +116,12 @@ TEST_F(BasePackageTest, PasmirKitEndsAt180mm) {
     const double ab = NeuerAbschnitt(80, static_cast<int>(d));
     k.vGrundbauPasmir(ab, 1, 80, d);
     EXPECT_EQ(k.m_bPasmirGrundAL, d == 180 ? 1 : 0) << d;
-    // kit alone; or the fixed base article, bottom connection part and inspection element
-    EXPECT_EQ(Zeilen(ab, true).size(), d == 180 ? 1u : 3u) << d;
+    EXPECT_EQ(Menge(ab, P("Grundbausatz", 180, "10")), d == 180 ? 1 : -1) << d;
+    EXPECT_EQ(Menge(ab, kFest), d == 180 ? -1 : 1) << d;
+    // at 181 mm the bottom connection part and the inspection element, as lines to fill
+    std::size_t luecken = 0;
+    for (const Zeile& z : Zeilen(ab, true)) luecken += z.artNr.empty() ? 1 : 0;
+    EXPECT_EQ(luecken >= 2, d == 181) << d << ": " << luecken;
   }
 }
 

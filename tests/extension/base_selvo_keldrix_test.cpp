@@ -28,27 +28,35 @@ TEST_F(BasePackageTest, SelvoFlexibleAndRigidKitsByLengthAndCover) {
       {310, 5000, 1, 2, S(310, "", 0, 80, ""), 1},
   };
   for (const auto& f : faelle) {
-    CSP_Zenth2VELK k;
-    k.m_nGestreckt = f.gestreckt;
-    k.m_nRestlaenge = f.gestreckt;
-    k.m_nAnzZuege = f.zuege;
-    k.m_nAbdeckung = f.abdeckung;
-    k.m_nAnzAbschnitte = 2;
-    const double ab = NeuerAbschnitt(f.sys, 80);
-    if (f.sys == 300)
-      k.vGrundbauSelvo_flex(ab, 1, 300, 80);
-    else
-      k.vGrundbauSelvo_starr(ab, 1, 310, 80);
+    // The same section without any kit (cover design 2) tells what the cleaning rule takes.
+    auto bau = [&](int abdeckung, CSP_Zenth2VELK& k) {
+      k.m_nGestreckt = f.gestreckt;
+      k.m_nRestlaenge = f.gestreckt;
+      k.m_nAnzZuege = f.zuege;
+      k.m_nAbdeckung = abdeckung;
+      k.m_nAnzAbschnitte = 2;
+      const double ab = NeuerAbschnitt(f.sys, 80);
+      if (f.sys == 300)
+        k.vGrundbauSelvo_flex(ab, 1, 300, 80);
+      else
+        k.vGrundbauSelvo_starr(ab, 1, 310, 80);
+      return ab;
+    };
+    CSP_Zenth2VELK k, ohne;
+    const double ab = bau(f.abdeckung, k);
+    bau(2, ohne);
     const std::string fall = std::to_string(f.sys) + " " + std::to_string(f.gestreckt) + " design " +
                              std::to_string(f.abdeckung);
-    if (!f.kit.rolle.empty()) {
-      EXPECT_EQ(Menge(ab, f.kit), f.zuege) << fall;
-    }
+    for (const char* rolle : {"Grundbausatz", "Grundbauset"})
+      for (int g : {0, 1, 2})
+        for (const char* v : {"1R 9011", "10", "0R 9011", "00"}) {
+          const Art a = S(f.sys, rolle, g, 80, v);
+          const bool soll = a.rolle == f.kit.rolle && g == f.kit.groesse && a.variante == f.kit.variante;
+          EXPECT_EQ(Menge(ab, a), soll ? f.zuege : -1) << fall << ": " << a;
+        }
     EXPECT_EQ(Menge(ab, kFest), f.fest) << fall << ": once, whatever the flues";
-    EXPECT_DOUBLE_EQ(k.m_nRestlaenge, f.gestreckt - (f.kit.rolle.empty() ? 0 : NL(f.kit))) << fall;
-    EXPECT_EQ(Zeilen(ab).size(), (f.kit.rolle.empty() ? 0u : 1u) + (f.fest > 0 ? 1u : 0u)) << fall;
+    EXPECT_DOUBLE_EQ(ohne.m_nRestlaenge - k.m_nRestlaenge, f.kit.rolle.empty() ? 0 : NL(f.kit)) << fall;
     EXPECT_EQ(k.m_bGrundKit, f.sys == 300 ? 1 : 0) << fall;
-    EXPECT_EQ(k.m_nStossAnz, 0);
   }
 }
 

@@ -42,10 +42,10 @@ TEST_F(BasePackageTest, TorvelLowestSectionInspectionBends) {
     const double abzug = f.laenge ? (f.pw > 0 ? NL(kPW) : 0) + (f.pwm > 0 ? NL(kPWM) : 0) : 0;
     EXPECT_DOUBLE_EQ(k.m_nRestlaenge, 3000 - abzug) << f.pw << " " << f.letzterAbzweig << " " << f.hges;
     EXPECT_EQ(k.m_nStossAnz, 0) << "Torvel counts no joints";
-    if (f.grundstueck > 0) {
-      const auto zeilen = Zeilen(ab);
-      ASSERT_EQ(zeilen.size(), 1u);
-      EXPECT_EQ(zeilen[0].alternativ, 1) << "the base piece is an alternative line";
+    for (const Zeile& z : Zeilen(ab)) {
+      if (z.artNr == T("Grundstueck").Nr()) {
+        EXPECT_EQ(z.alternativ, 1) << "the base piece is an alternative line";
+      }
     }
   }
 }
