@@ -183,3 +183,25 @@ TEST_F(BasePackageTest, DolvexInsulationPerMetreAndFlue) {
 
 }  // namespace
 }  // namespace exttest
+
+namespace exttest {
+namespace {
+
+TEST_F(BasePackageTest, DolvexTopAttachmentKeepsTheSecondInspectionOpening) {
+  for (const double aufsatz : {0.0, 1.0}) {
+    CSP_Zenth2VELK k;
+    k.m_bLAS = 1;
+    k.m_bTypFU = 1;
+    k.m_nAufsatz = aufsatz;
+    k.m_nZweitePruef = 1;
+    k.m_nAnzAbschnitte = 2;
+    const double ab = NeuerAbschnitt(76, 150);
+    k.vGrundbauDolvex(ab, 2, 76, 150);
+    EXPECT_EQ(Menge(ab, D("Revisionselement", 0, 150)), 1) << aufsatz;
+    EXPECT_EQ(Menge(ab, D("Kopfelement", 1, 150)), aufsatz == 1 ? -1 : 1) << aufsatz;
+    EXPECT_EQ(Menge(ab, Fest("Kopfabschluss", 0)), aufsatz == 1 ? -1 : 1) << aufsatz;
+  }
+}
+
+}  // namespace
+}  // namespace exttest

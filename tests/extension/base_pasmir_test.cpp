@@ -127,3 +127,32 @@ TEST_F(BasePackageTest, PasmirKitEndsAt180mm) {
 
 }  // namespace
 }  // namespace exttest
+
+namespace exttest {
+namespace {
+
+// An air-flue installation of another type gets one top: the second inspection opening and the
+// top element once, from the air-flue rows.
+TEST_F(BasePackageTest, PasmirAirFlueOfAnotherTypeGetsOneTop) {
+  for (const double zuege : {1.0, 2.0}) {
+    CSP_Zenth2VELK k;
+    k.m_bLAS = 1;
+    k.m_bTypFU = 1;
+    k.m_nZweitePruef = 1;
+    k.m_nAnzZuege = zuege;
+    k.m_nAnzAbschnitte = 2;
+    k.m_nRestlaenge = 4000;
+    const double ab = NeuerAbschnitt(80, 150);
+    k.vGrundbauPasmir(ab, 2, 80, 150);
+    double pruef = 0;
+    for (const char* rolle : {"Revisionselement", "Revisionselement Feststoff"}) pruef += std::max(0.0, Menge(ab, P(rolle, 150)));
+    EXPECT_EQ(pruef, zuege) << "one second inspection opening per flue";
+    EXPECT_EQ(Menge(ab, P("Kopfelement", 150)), zuege);
+    EXPECT_DOUBLE_EQ(k.m_nRestlaenge, 4000 - NL(P("Kopfelement", 150)) - NL(P("Revisionselement", 150)))
+        << "one top element and one inspection element";
+    EXPECT_EQ(k.m_nStossAnz, 2 * zuege);
+  }
+}
+
+}  // namespace
+}  // namespace exttest
