@@ -106,6 +106,9 @@ void ImportiereAustauschdatei(CZenthorDoc& doc, const std::string& datenPfad, st
   std::string ordner = plat::NormalizePath(datenPfad);
   if (!ordner.empty() && ordner.back() != '/') ordner += '/';
   const std::string datei = plat::ResolvePathNoCase(ordner + "Zenthor.txt");
+  // One consistent reading of the file: a project program that rewrites it meanwhile cannot
+  // leave us with half of each version, and the file is parsed once, not once per key.
+  const plat::ProfileSnapshot einmalGelesen;
   auto lies = [&](const char* abschnitt, const char* key) {
     return plat::GetPrivateProfileString(abschnitt, key, "", datei);
   };

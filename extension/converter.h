@@ -12,6 +12,7 @@
 // extension/rules/ (see extension/rules/rules.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CSP_Zenth2VELK {
@@ -68,6 +69,7 @@ class CSP_Zenth2VELK {
   // redrawn before the first; afterwards shown again, or emptied when no section was made).
   void vMeldung(const std::string& text);
   bool bFrage(const std::string& text);
+  void vImProtokoll(const std::function<void()>& anzeigen);
 
   // --- pipes, bends and branches (rules/pipes_bends_branches.cpp) ------------------------------
   void vInsertRohr(double nAbNr, double n, double nSysNr, double nDurchm, double laenge);

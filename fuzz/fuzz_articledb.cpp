@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "foundation/ui_hooks.h"
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/dll_database.h"
@@ -20,12 +21,8 @@ namespace {
 namespace db = plat::dbase;
 
 const std::string& Folder() {
-  static std::string dir = [] {
-    char pattern[] = "/tmp/fuzz-articledb-XXXXXX";
-    const char* d = ::mkdtemp(pattern);
-    return std::string(d ? d : "/tmp");
-  }();
-  return dir;
+  static const fuzzsupport::FuzzFolder folder("articledb");
+  return folder.Path();
 }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "platform/dbase/dbase.h"
 
 namespace {
@@ -15,12 +16,8 @@ namespace {
 namespace db = plat::dbase;
 
 const std::string& Folder() {
-  static std::string dir = [] {
-    char pattern[] = "/tmp/fuzz-dbase-XXXXXX";
-    const char* d = ::mkdtemp(pattern);
-    return std::string(d ? d : "/tmp");
-  }();
-  return dir;
+  static const fuzzsupport::FuzzFolder folder("dbase");
+  return folder.Path();
 }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {

@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "app/application.h"
 #include "document/calc_document.h"
 #include "platform/archive/archive.h"
@@ -18,8 +19,8 @@ CZenthorApp* g_app = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string tmpl = "/tmp/qk_fuzz_docrunXXXXXX";
-  if (!::mkdtemp(tmpl.data())) std::abort();
+  static const fuzzsupport::FuzzFolder folder("docrun");
+  const std::string& tmpl = folder.Path();
   plat::SetProgramFolder(QK_FUZZ_PROGRAM_DIR);
   plat::SetPrivateTempFolder(tmpl);
   static CZenthorApp app;

@@ -5,16 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 
 namespace {
 const std::string& IniPath() {
-  static const std::string path = [] {
-    std::string tmpl = "/tmp/qk_fuzz_iniXXXXXX";
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/fuzz.ini";
-  }();
+  static const fuzzsupport::FuzzFolder folder("ini");
+  static const std::string path = folder.Path() + "/fuzz.ini";
   return path;
 }
 }  // namespace

@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_folder.h"
 #include "foundation/strings.h"
 
 namespace {
 const std::string& SprachDatei() {
-  static const std::string path = [] {
-    std::string tmpl = "/tmp/qk_fuzz_languageXXXXXX";
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/fuzz.lng";
-  }();
+  static const fuzzsupport::FuzzFolder folder("language");
+  static const std::string path = folder.Path() + "/fuzz.lng";
   return path;
 }
 }  // namespace

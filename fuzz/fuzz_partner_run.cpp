@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "app/application.h"
 #include "document/calc_document.h"
 #include "exchange/batch_run.h"
@@ -30,8 +31,8 @@ bool Endlich(std::initializer_list<double> werte) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string tmpl = "/tmp/qk_fuzz_partnerXXXXXX";
-  if (!::mkdtemp(tmpl.data())) std::abort();
+  static const fuzzsupport::FuzzFolder folder("partner");
+  const std::string& tmpl = folder.Path();
   g_ordner = tmpl;
   plat::SetProgramFolder(QK_FUZZ_PROGRAM_DIR);
   plat::SetPrivateTempFolder(g_ordner);

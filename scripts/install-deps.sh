@@ -5,7 +5,7 @@ pkgs=(
   cmake ninja-build g++ clang ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbf
-  libcairo2-dev libpango1.0-dev libjpeg-dev libcups2-dev poppler-utils
+  libcairo2-dev libpango1.0-dev libjpeg-dev libcups2-dev poppler-utils fonts-liberation
 )
 missing=()
 for p in "${pkgs[@]}"; do

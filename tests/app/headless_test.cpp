@@ -204,7 +204,7 @@ TEST_F(OhneBenutzer, DetailberichtDesBeispielsZeigtStutzenwerteUndEinheiten) {
     }
   }
   EXPECT_EQ(2, bloecke);  // full load and part load of the sample
-  for (const char* zeile : {"geodätische Höhe", "Außenlufttemperatur ", " - im Warmbereich", "Außenluftdruck"}) {
+  for (const char* zeile : {"geodätische Höhe", "Außenlufttemperatur ", "- im Warmbereich", "Außenluftdruck"}) {
     const std::size_t z = text.find(zeile);
     ASSERT_NE(std::string::npos, z) << zeile;
     const std::string ganz = text.substr(z, text.find('\n', z) - z);

@@ -92,6 +92,7 @@ TEST_F(PipeBendBranchRules, BendKeysByDesignationAndAngle) {
       {"elbow by angle", 76, 150, 1, 15, "Winkel XX°", {{"DV- 200 0015 0150 00", 1, 0}}},
       {"87-degree elbow", 76, 150, 1, 87, "Winkel W87°", {{"DV- 220 0087 0150 00", 1, 0}}},
       {"inspection elbow", 76, 150, 1, 87, "Winkel PW 87°", {{"7610150087", 1, 0}, {"DV- 840 0200 0150 00", 1, 0}}},
+      {"inspection elbow the catalogue lacks", 76, 200, 1, 87, "Winkel PB87°", {{"", 0, 0}}},
       {"inspection T-elbow above 150 mm", 76, 180, 1, 87, "Winkel PWT87°", {}},
       {"T-bend 87", 76, 150, 1, 87, "Bogen BT87°", {{"DV- 230 0087 0150 00", 1, 0}}},
       {"T-bend 90 up to 180 mm", 76, 150, 1, 90, "Bogen BT90°", {{"DV- 230 0090 0150 00", 1, 0}}},

@@ -28,10 +28,15 @@ class DetailBerichtTest : public BerichtTest {
 };
 
 // The printed line of `label` (the first one), empty when there is none.
+// The line of the extracted text that begins with `label`. Blanks at the start of a label are
+// not looked for: whether the text extraction keeps a blank at the margin depends on the font.
 std::string Zeile(const std::string& text, const std::string& label) {
+  const std::string gesucht = label.substr(std::min(label.find_first_not_of(' '), label.size()));
   std::size_t pos = 0;
-  while ((pos = text.find(label, pos)) != std::string::npos) {
-    if (pos == 0 || text[pos - 1] == '\n') {
+  while ((pos = text.find(gesucht, pos)) != std::string::npos) {
+    std::size_t anfang = pos;
+    while (anfang > 0 && text[anfang - 1] == ' ') --anfang;
+    if (anfang == 0 || text[anfang - 1] == '\n') {
       const std::size_t ende = text.find('\n', pos);
       return text.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
     }
@@ -58,11 +63,11 @@ TEST_F(DetailBerichtTest, BasicDataPrintWithUnitsAndNumbersOnOneLine) {
   } faelle[] = {
       {"geodätische Höhe", R"(^geodätische Höhe\s+[0-9.,]+\s+m$)"},
       {"Außenlufttemperatur ", R"(^Außenlufttemperatur\s+-?[0-9.,]+\s+°C$)"},
-      {" - an der Mündung", R"(^ - an der Mündung(\s+-?[0-9.,]+){3}\s+°C$)"},
-      {" - im Freien", R"(^ - im Freien(\s+-?[0-9.,]+){3}\s+°C$)"},
-      {" - im Kaltbereich", R"(^ - im Kaltbereich(\s+-?[0-9.,]+){3}\s+°C$)"},
-      {" - im Warmbereich", R"(^ - im Warmbereich(\s+-?[0-9.,]+){3}\s+°C$)"},
-      {" - im Aufstellraum", R"(^ - im Aufstellraum(\s+-?[0-9.,]+){3}\s+°C$)"},
+      {" - an der Mündung", R"(^- an der Mündung(\s+-?[0-9.,]+){3}\s+°C$)"},
+      {" - im Freien", R"(^- im Freien(\s+-?[0-9.,]+){3}\s+°C$)"},
+      {" - im Kaltbereich", R"(^- im Kaltbereich(\s+-?[0-9.,]+){3}\s+°C$)"},
+      {" - im Warmbereich", R"(^- im Warmbereich(\s+-?[0-9.,]+){3}\s+°C$)"},
+      {" - im Aufstellraum", R"(^- im Aufstellraum(\s+-?[0-9.,]+){3}\s+°C$)"},
       // the outside air pressure has ten characters: the whole number on the line of its label
       {"Außenluftdruck", R"(^Außenluftdruck\s+[0-9]{5}[.,][0-9]+\s+Pa$)"},
   };

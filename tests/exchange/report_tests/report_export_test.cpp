@@ -106,7 +106,9 @@ TEST_F(ExportTest, StandardPrintAddsTheResultTable) {
     if (z == nullptr || z->m_strText.find_first_not_of(" -") == std::string::npos) continue;
     std::string alles;
     for (const std::string& s : seiten) alles += s;
-    EXPECT_NE(alles.find(z->m_strText.substr(0, 20)), std::string::npos) << z->m_strText;
+    // (blanks at the margin are not looked for: the text extraction keeps them or not by font)
+    const std::string label = z->m_strText.substr(z->m_strText.find_first_not_of(' '), 20);
+    EXPECT_NE(alles.find(label), std::string::npos) << z->m_strText;
     ++gedruckt;
   }
   EXPECT_GT(gedruckt, 5);
