@@ -136,7 +136,7 @@ def add_fittings(cat, gen):
     for d1, d2 in REDUCTION_PAIRS:
         f.put(76, "Reduzierung", d1, d2, "00", five(dv, g["reduction"], f"{d1:04d}", f"{d2:04d}", "00"),
               f"Reduzierung DN {d1} auf DN {d2}", 120, 10, 42.0 + 0.3 * d1, [76], dm2=d2)
-    for d in diam[76][1:]:
+    for d in diam[76]:
         f.put(76, "Reduzierung nach Angabe", d, d, "00", five(dv, g["reduction"], "xxxx", code(76, d), "00"),
               "Reduzierung nach Angabe", 120, 10, 68.0 + 0.4 * d, [76])
     into = sorted(set(diam[76]) | set(diam[110]) | set(diam[100]))
@@ -314,14 +314,15 @@ def add_fittings(cat, gen):
                   "Revisionselement konzentrisch", 220, 10, 72.0 + 0.3 * d, [320])
 
     # --- seals, adhesive, silicone -------------------------------------------------------------------
-    for d in sorted(set(diam[76]) | set(diam[80]) | set(diam[110]) | set(diam[190])):
-        if d > 300:
-            continue
+    # the connecting-piece reader seals a transition with the Dolvex seals at the diameter of any
+    # chimney, so every diameter of a system has them
+    for d in sorted({d for s in all_systems for d in diam[s]}):
         served = {s for s in (76, 80, 110, 190) if d in diam[s]} | {76}
         f.put(76, "Dichtung A", 0, d, "00", five(dv, g["sealing A"], "0000", code(76, d), "00"), "Dichtband", 0, 12,
               3.2 + 0.01 * d, served)
-        f.put(76, "Dichtung", 0, d, "00", five(dv, g["seal"], "0000", code(76, d), "00"), "Lippendichtung", 0, 12,
-              2.1 + 0.01 * d, served - {80} | {76})
+        if d <= 300:
+            f.put(76, "Dichtung", 0, d, "00", five(dv, g["seal"], "0000", code(76, d), "00"), "Lippendichtung", 0, 12,
+                  2.1 + 0.01 * d, served - {80} | {76})
     for d in diam[200]:
         f.put(200, "Dichtung", 0, d, "00", five(fam[200], g["seal"], "0000", code(200, d), "00"), "Lippendichtung", 0, 12,
               4.4 + 0.01 * d, [200])

@@ -2,8 +2,7 @@
 // the fittings that join pieces of different size or product system. Each picks one article by
 // building its number, adds it with the number of flues as quantity and keeps the section's
 // bookkeeping (remaining length, joints, boiler connections).
-#include "extension/rules/fitting_tables.h"
-#include "extension/rules/rules.h"
+#include "extension/rules/fitting_rules.h"
 #include "extension/velkqk.h"
 #include "platform/profile/profile.h"
 
@@ -12,12 +11,6 @@ using regeln::kPlatzhalter;
 using regeln::Schluessel;
 using regeln::Vierstellig;
 namespace gruppe = regeln::gruppe;
-
-namespace {
-
-bool IstUebergangsSystem(double s) { return s == 76 || s == 100 || s == 110; }
-
-}  // namespace
 
 void CSP_Zenth2VELK::vErweiterung(double kleinerDurchm, double nSysNr, double groesserDurchm, double nAbNr) {
   // A listed pair gives its widening piece in every system; any other the made-to-order piece
@@ -43,9 +36,9 @@ void CSP_Zenth2VELK::vReduzierung(double groesserDurchm, double nSysNr, double k
 void CSP_Zenth2VELK::vInsertUebergang(double nSysNr, double nAbNr, double vorSysNr, double vorDurchm) {
   if (bIsGrundpaket()) return;  // the one-piece base kit brings its own transition
   const char* g = nullptr;
-  if (nSysNr == 80 && IstUebergangsSystem(vorSysNr))
+  if (nSysNr == 80 && regeln::IstDolvexFamilie(vorSysNr))
     g = gruppe::kUebergangAuf80;
-  else if (vorSysNr == 80 && IstUebergangsSystem(nSysNr))
+  else if (vorSysNr == 80 && regeln::IstDolvexFamilie(nSysNr))
     g = gruppe::kUebergangVon80;
   if (!g) return;
   Einfuegen(*this, nAbNr, Schluessel(sGetSystemkennung(80), g, "0000", sTranslateDurchm(vorSysNr, vorDurchm), "00"),

@@ -68,7 +68,8 @@ void CSP_Zenth2VELK::vInsertDistanzhalter(double nAbNr, double nSysNr, double nD
       q = std::max((l - 6000) / 3000 + 1, 1.0);
     } else if (nAbNr == 1) {
       const std::string a = AussenGruppe(*this, nSysNr, nDurchm);
-      if (l >= 1500 && !a.empty()) artNr = Schluessel(sGetSystemkennung(80), gruppe::kWandhalterAussen, "0000", a, "00");
+      if (l >= 1500 && !a.empty())
+        artNr = Schluessel(sGetSystemkennung(80), gruppe::kWandhalterAussen, "0000", a, "00");
       q = l / 4000 + 1;
     } else {
       artNr = dolvexAussen();

@@ -9,6 +9,10 @@
 
 namespace regeln {
 
+// Systems 76, 100 and 110: those that take the Dolvex family's rain cowl and secondary-air device,
+// and from and to which a transition piece leads into and out of system 80.
+inline bool IstDolvexFamilie(double s) { return s == 76 || s == 100 || s == 110; }
+
 // Adds the article with `menge` (rounded half away from zero) when that is above 0, and subtracts
 // `stueck` times its useful length from the remaining length. A quantity that rounds to 0 or
 // below adds nothing: a console or spacer count that a base kit took back never lowers a line.

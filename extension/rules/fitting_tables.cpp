@@ -145,9 +145,12 @@ std::string Kesselname(const std::string& hersteller, const std::string& typ) {
       ++i;
     }
     switch (c) {
-      case 0xE4: case 0xC4: name += "ae"; continue;
-      case 0xF6: case 0xD6: name += "oe"; continue;
-      case 0xFC: case 0xDC: name += "ue"; continue;
+      case 0xE4:
+      case 0xC4: name += "ae"; continue;
+      case 0xF6:
+      case 0xD6: name += "oe"; continue;
+      case 0xFC:
+      case 0xDC: name += "ue"; continue;
       case 0xDF: name += "ss"; continue;
       default: break;
     }
@@ -158,9 +161,8 @@ std::string Kesselname(const std::string& hersteller, const std::string& typ) {
 }
 
 double KonsolenAbstand(double d) {
-  constexpr std::pair<int, double> kAbstand[] = {{130, 27000}, {150, 26000}, {180, 24000}, {200, 23000},
-                                                 {250, 20000}, {300, 17000}, {350, 15000}, {400, 13000},
-                                                 {500, 10000}, {600, 8000}};
+  constexpr std::pair<int, double> kAbstand[] = {{130, 27000}, {150, 26000}, {180, 24000}, {200, 23000}, {250, 20000},
+                                                 {300, 17000}, {350, 15000}, {400, 13000}, {500, 10000}, {600, 8000}};
   for (const auto& [bis, abstand] : kAbstand)
     if (d <= bis) return abstand;
   return 8000;
@@ -187,10 +189,10 @@ int KleberGebinde(double n) {
 double SilikonVerbrauch(double d) {
   // Up to 355 mm the value lies on the course of the table between 300 mm (250) and 400 mm (332),
   // proportional to the diameter: 250 + 82 x 55 / 100, rounded to whole units.
-  constexpr std::pair<int, double> kVerbrauch[] = {
-      {80, 72},   {90, 80},   {100, 88},  {113, 96},  {120, 104}, {125, 108}, {130, 112},
-      {140, 120}, {150, 128}, {160, 136}, {170, 144}, {180, 154}, {200, 170}, {225, 190},
-      {250, 210}, {275, 230}, {300, 250}, {355, 295}, {400, 332}};
+  constexpr std::pair<int, double> kVerbrauch[] = {{80, 72},   {90, 80},   {100, 88},  {113, 96},  {120, 104},
+                                                   {125, 108}, {130, 112}, {140, 120}, {150, 128}, {160, 136},
+                                                   {170, 144}, {180, 154}, {200, 170}, {225, 190}, {250, 210},
+                                                   {275, 230}, {300, 250}, {355, 295}, {400, 332}};
   for (const auto& [bis, x] : kVerbrauch)
     if (d <= bis) return x;
   return 0;

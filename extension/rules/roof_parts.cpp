@@ -10,8 +10,6 @@ namespace gruppe = regeln::gruppe;
 
 namespace {
 
-bool IstDolvexFamilie(double s) { return s == 76 || s == 100 || s == 110; }
-
 // The RAL colour of the roof collar for the roof-duct colour option; empty for any other value,
 // which names no collar.
 std::string KragenFarbe(double f) {
@@ -54,7 +52,7 @@ void CSP_Zenth2VELK::vInsertRegenhaube(double nAbNr, double nSysNr, double nDurc
   if (n <= 0) return;
   std::string artNr;
   const std::string c = sTranslateDurchm(nSysNr, nDurchm);
-  if (IstDolvexFamilie(nSysNr)) {
+  if (regeln::IstDolvexFamilie(nSysNr)) {
     if (nDurchm >= 113) artNr = Schluessel(sGetSystemkennung(76), gruppe::kRegenhaube, "0000", c, "00");
   } else if (nDurchm < 600) {
     artNr = Schluessel(sGetSystemkennung(80), gruppe::kRegenhaube, "0000", c, "00");
@@ -72,7 +70,7 @@ void CSP_Zenth2VELK::vInsertDeckel(double nAbNr, double nSysNr, double nDurchm, 
 void CSP_Zenth2VELK::vInsertNebenluft(double nAbNr, double nSysNr, double nDurchm, double) {
   std::string artNr;
   const std::string c = sTranslateDurchm(nSysNr, nDurchm);
-  if (IstDolvexFamilie(nSysNr) && nDurchm > 80 && nDurchm <= 250)
+  if (regeln::IstDolvexFamilie(nSysNr) && nDurchm > 80 && nDurchm <= 250)
     artNr = Schluessel(sGetSystemkennung(76), gruppe::kNebenluft, "0000", c, "00");
   else if (nSysNr == 80 && nDurchm <= 350)
     artNr = Schluessel(sGetSystemkennung(80), gruppe::kNebenluft, "0000", c, "00");

@@ -16,7 +16,8 @@ void CSP_Zenth2VELK::vInsertDichtungen(double nAbNr, double nSysNr, double nDurc
     Zufuegen(*this, nAbNr, Schluessel(dv, gruppe::kDichtungA, "0000", c, "00"), menge);
   if ((nSysNr == 76 || nSysNr == 110 || nSysNr == 190) && nDurchm <= 300)
     Zufuegen(*this, nAbNr, Schluessel(dv, gruppe::kDichtung, "0000", c, "00"), menge);
-  if (nSysNr == 200) Zufuegen(*this, nAbNr, Schluessel(sGetSystemkennung(200), gruppe::kDichtung, "0000", c, "00"), menge);
+  if (nSysNr == 200)
+    Zufuegen(*this, nAbNr, Schluessel(sGetSystemkennung(200), gruppe::kDichtung, "0000", c, "00"), menge);
 }
 
 void CSP_Zenth2VELK::vInsertBrandschutzkleber(double nAbNr, double nSysNr, double, double n) {

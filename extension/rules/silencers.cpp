@@ -43,8 +43,7 @@ void CSP_Zenth2VELK::vInsertWinkelschall(double nAbNr, double n, double nSysNr, 
                                          std::string, double) {
   if (nDurchm > 300) return;
   if (nSysNr != 76 && nSysNr != 80) return;
-  Schalldaempfer(*this, nAbNr,
-                 Schluessel(SchalldaempferFamilie(), gruppe::kWinkelschall, "0090", sTranslateDurchm(nSysNr, nDurchm),
-                            "00"),
-                 n);
+  Schalldaempfer(
+      *this, nAbNr,
+      Schluessel(SchalldaempferFamilie(), gruppe::kWinkelschall, "0090", sTranslateDurchm(nSysNr, nDurchm), "00"), n);
 }

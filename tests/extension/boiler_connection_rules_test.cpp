@@ -21,36 +21,66 @@ TEST_F(BoilerConnectionRules, WideningReductionAndTransitions) {
     k.m_nAktDurchm = 150;
   };
   const Fall faelle[] = {
-      {"widening 250 to 300", EinZug, [](auto& k, double ab) { k.vErweiterung(250, 76, 300, ab); },
+      {"widening 250 to 300",
+       EinZug,
+       [](auto& k, double ab) { k.vErweiterung(250, 76, 300, ab); },
        {{{"DV- 600 0250 0300 00", 1}}, -120, 1, 0}},
-      {"generic widening 300 to 350", EinZug, [](auto& k, double ab) { k.vErweiterung(300, 76, 350, ab); },
+      {"generic widening 300 to 350",
+       EinZug,
+       [](auto& k, double ab) { k.vErweiterung(300, 76, 350, ab); },
        {{{"DV- 600 xxxx 0300 00", 1}}, -120, 1, 0}},
-      {"widening with two flues counts one joint", ZweiZuege,
-       [](auto& k, double ab) { k.vErweiterung(80, 80, 113, ab); }, {{{"DV- 600 0080 0113 00", 2}}, -120, 1, 0}},
-      {"generic widening of the concentric system", EinZug,
-       [](auto& k, double ab) { k.vErweiterung(60, 320, 80, ab); }, {{{"DV- 600 xxxx 0610 00", 1}}, -120, 1, 0}},
-      {"reduction 300 to 250", EinZug, [](auto& k, double ab) { k.vReduzierung(300, 76, 250, ab); },
+      {"widening with two flues counts one joint",
+       ZweiZuege,
+       [](auto& k, double ab) { k.vErweiterung(80, 80, 113, ab); },
+       {{{"DV- 600 0080 0113 00", 2}}, -120, 1, 0}},
+      {"generic widening of the concentric system",
+       EinZug,
+       [](auto& k, double ab) { k.vErweiterung(60, 320, 80, ab); },
+       {{{"DV- 600 xxxx 0610 00", 1}}, -120, 1, 0}},
+      {"reduction 300 to 250",
+       EinZug,
+       [](auto& k, double ab) { k.vReduzierung(300, 76, 250, ab); },
        {{{"DV- 610 0300 0250 00", 1}}, -120, 1, 0}},
-      {"reduction with two flues counts two joints", ZweiZuege,
-       [](auto& k, double ab) { k.vReduzierung(300, 76, 250, ab); }, {{{"DV- 610 0300 0250 00", 2}}, -120, 2, 0}},
-      {"generic reduction 400 to 300", EinZug, [](auto& k, double ab) { k.vReduzierung(400, 76, 300, ab); },
+      {"reduction with two flues counts two joints",
+       ZweiZuege,
+       [](auto& k, double ab) { k.vReduzierung(300, 76, 250, ab); },
+       {{{"DV- 610 0300 0250 00", 2}}, -120, 2, 0}},
+      {"generic reduction 400 to 300",
+       EinZug,
+       [](auto& k, double ab) { k.vReduzierung(400, 76, 300, ab); },
        {{{"DV- 610 xxxx 0400 00", 1}}, -120, 1, 0}},
-      {"reduction only in system 76", EinZug, [](auto& k, double ab) { k.vReduzierung(300, 80, 250, ab); },
+      {"reduction only in system 76",
+       EinZug,
+       [](auto& k, double ab) { k.vReduzierung(300, 80, 250, ab); },
        {{}, 0, 0, 0}},
-      {"transition from 76 into 80", EinZug, [](auto& k, double ab) { k.vInsertUebergang(80, ab, 76, 130); },
+      {"transition from 76 into 80",
+       EinZug,
+       [](auto& k, double ab) { k.vInsertUebergang(80, ab, 76, 130); },
        {{{"PM- 630 0000 0130 00", 1}}, -150, 1, 0}},
-      {"transition from 110 into 80", EinZug, [](auto& k, double ab) { k.vInsertUebergang(80, ab, 110, 120); },
+      {"transition from 110 into 80",
+       EinZug,
+       [](auto& k, double ab) { k.vInsertUebergang(80, ab, 110, 120); },
        {{{"PM- 630 0000 0120 00", 1}}, -150, 1, 0}},
-      {"transition out of 80 with two flues", ZweiZuege,
-       [](auto& k, double ab) { k.vInsertUebergang(76, ab, 80, 150); }, {{{"PM- 631 0000 0150 00", 2}}, -150, 2, 0}},
-      {"transition out of 80 into 100", EinZug, [](auto& k, double ab) { k.vInsertUebergang(100, ab, 80, 80); },
+      {"transition out of 80 with two flues",
+       ZweiZuege,
+       [](auto& k, double ab) { k.vInsertUebergang(76, ab, 80, 150); },
+       {{{"PM- 631 0000 0150 00", 2}}, -150, 2, 0}},
+      {"transition out of 80 into 100",
+       EinZug,
+       [](auto& k, double ab) { k.vInsertUebergang(100, ab, 80, 80); },
        {{{"PM- 631 0000 0080 00", 1}}, -150, 1, 0}},
-      {"no transition from 80 into another system", EinZug,
-       [](auto& k, double ab) { k.vInsertUebergang(185, ab, 80, 150); }, {{}, 0, 0, 0}},
-      {"no transition between 76 and 110", EinZug, [](auto& k, double ab) { k.vInsertUebergang(110, ab, 76, 150); },
+      {"no transition from 80 into another system",
+       EinZug,
+       [](auto& k, double ab) { k.vInsertUebergang(185, ab, 80, 150); },
        {{}, 0, 0, 0}},
-      {"no transition while the base package holds", grundpaket,
-       [](auto& k, double ab) { k.vInsertUebergang(80, ab, 76, 130); }, {{}, 0, 0, 0}},
+      {"no transition between 76 and 110",
+       EinZug,
+       [](auto& k, double ab) { k.vInsertUebergang(110, ab, 76, 150); },
+       {{}, 0, 0, 0}},
+      {"no transition while the base package holds",
+       grundpaket,
+       [](auto& k, double ab) { k.vInsertUebergang(80, ab, 76, 130); },
+       {{}, 0, 0, 0}},
   };
   for (const Fall& f : faelle) Pruefe(f);
 }
@@ -71,7 +101,9 @@ std::function<void(CSP_Zenth2VELK&, double)> Adapter(double d) {
 TEST_F(BoilerConnectionRules, BoilerAdaptorsOfTheThreeKinds) {
   const Fall faelle[] = {
       {"kind 1, outlet 150.8 onto 150", Kessel(1, 150.8), Adapter(150), {{{"DV- 620 0153 0150 00", 1}}, -80, 0, 1}},
-      {"kind 1, outlet 149 onto 150 (lower bound)", Kessel(1, 149), Adapter(150),
+      {"kind 1, outlet 149 onto 150 (lower bound)",
+       Kessel(1, 149),
+       Adapter(150),
        {{{"DV- 620 0153 0150 00", 1}}, -80, 0, 1}},
       {"kind 1, outlet 151.2 onto 150", Kessel(1, 151.2), Adapter(150), {{{"DV- 620 xxxx 0150 00", 1}}, -80, 0, 1}},
       {"kind 1 onto 120 (no row)", Kessel(1, 120), Adapter(120), {{{"DV- 620 xxxx 0120 00", 1}}, -80, 0, 1}},
@@ -125,11 +157,15 @@ TEST_F(AirFlueBoilerConnection, ChosenByTheBoilersMakerAndType) {
       {"no boiler name", Boiler("", ""), regel, {{luecke}, 0, 1, 0}},
       {"listed boiler", Boiler("Brekkmann", "Thermaline 24 E"), regel, {{{"10500101", 1}}, 0, 1, 1}},
       {"second entry of a section", Boiler("Varnholt", "Valera 150"), regel, {{{"10500112", 1}}, 0, 1, 1}},
-      {"umlauts written out on both sides", Boiler("Sandfort W\xC3\xA4rmetechnik", "AQUA-3"), regel,
+      {"umlauts written out on both sides",
+       Boiler("Sandfort W\xC3\xA4rmetechnik", "AQUA-3"),
+       regel,
        {{{"10500108", 1}}, 0, 1, 1}},
       {"two flues", Boiler("Brekkmann", "Thermaline", 2), regel, {{{"10500101", 2}}, 0, 1, 1}},
       {"boiler not listed", Boiler("Nordwerk", "NX 20"), regel, {{luecke}, 0, 1, 0}},
-      {"boiler needing the additional adaptor", Boiler("Varnholt", "Valera 200"), regel,
+      {"boiler needing the additional adaptor",
+       Boiler("Varnholt", "Valera 200"),
+       regel,
        {{{"DV- 640 0000 0080 00", 1}, luecke}, 0, 1, 0}},
   };
   for (const Fall& f : faelle) Pruefe(f);
@@ -137,13 +173,16 @@ TEST_F(AirFlueBoilerConnection, ChosenByTheBoilersMakerAndType) {
 
 TEST_F(AirFlueBoilerConnection, WithoutSettingsFileThePlaceholderStays) {
   CVelkqkApp::Get().SetIniPfad((dir_ / "fehlt" / "VELKQK.INI").string());
-  Pruefe({"no settings file", Boiler("Brekkmann", "Thermaline"),
-          [](CSP_Zenth2VELK& k, double ab) { k.vInsertLASKesselAnschluss(ab); }, {{{"", 0, 0}}, 0, 1, 0}});
+  Pruefe({"no settings file",
+          Boiler("Brekkmann", "Thermaline"),
+          [](CSP_Zenth2VELK& k, double ab) { k.vInsertLASKesselAnschluss(ab); },
+          {{{"", 0, 0}}, 0, 1, 0}});
 }
 
 TEST_F(BoilerConnectionRules, HeatGeneratorMakerAndTypeAreReadWithItsData) {
-  std::string text = "<WRZ DURCHM=0.13 PWU=\"NEIN\" BRENNSTOFF=\"ERDGAS OHNE GEBLÄSE\" TW=180 HERSTELL=\"Brekkmann\" "
-                     "TYP=\"Thermaline 24\"></WRZ>";
+  std::string text =
+      "<WRZ DURCHM=0.13 PWU=\"NEIN\" BRENNSTOFF=\"ERDGAS OHNE GEBLÄSE\" TW=180 HERSTELL=\"Brekkmann\" "
+      "TYP=\"Thermaline 24\"></WRZ>";
   double pos = 0;
   ASSERT_EQ(k_.nReadWRZ(text, pos), 1);
   EXPECT_EQ(k_.m_sKesselHersteller, "Brekkmann");

@@ -10,7 +10,7 @@ namespace {
 
 struct AdapterFall {
   int art;
-  double d, e;      // system diameter, boiler outlet [mm]
+  double d, e;         // system diameter, boiler outlet [mm]
   const char* gruppe;  // expected product group; nullptr: no row for the kind and diameter
   int muffe;           // expected boiler-side socket [mm]; 0 made-to-order
   const char* variante;
@@ -33,8 +33,8 @@ TEST(FittingTables, BoilerAdaptorByKindDiameterAndOutlet) {
       {2, 200, 190, gruppe::kAdapterB, 0, "00"},    // between them: made-to-order
       {2, 200, 224.0, gruppe::kAdapterB, 222, "00"},
       {2, 200, 223.9, gruppe::kAdapterB, 0, "00"},
-      {2, 80, 90, gruppe::kAdapterC, 87, "00"},      // onto 80: the family-C adaptor
-      {2, 80, 85, gruppe::kAdapter80, 0, "00"},      // made-to-order of the special 80 family
+      {2, 80, 90, gruppe::kAdapterC, 87, "00"},  // onto 80: the family-C adaptor
+      {2, 80, 85, gruppe::kAdapter80, 0, "00"},  // made-to-order of the special 80 family
       {2, 120, 110, gruppe::kAdapterC, 108, "00"},
       {2, 120, 119, gruppe::kAdapterC, 118, "00"},
       {2, 120, 100, gruppe::kAdapterB, 0, "00"},
@@ -104,7 +104,7 @@ TEST(FittingTables, ShaftElementsForASectionHeight) {
     int lang, kurz;
   };
   const Fall faelle[] = {{2000, 2, 0},  // 2 x 1120 overshoots: no short element
-                         {500, 0, 1},   {600, 1, 0}, {3500, 3, 1}, {1700, 2, 0}, {1200, 1, 1}};
+                         {500, 0, 1},  {600, 1, 0}, {3500, 3, 1}, {1700, 2, 0}, {1200, 1, 1}};
   for (const Fall& f : faelle) {
     const CSchachtelemente s = Schachtelemente(f.hoehe);
     EXPECT_EQ(s.lang, f.lang) << f.hoehe;
@@ -123,15 +123,18 @@ TEST(FittingTables, SiliconeConsumptionAndCartridges) {
   for (const auto& [d, x] : verbrauch) EXPECT_EQ(SilikonVerbrauch(d), x) << d;
   // the course of the table rises steadily up to 400 mm
   for (double d = 60; d < 400; d += 1) EXPECT_LE(SilikonVerbrauch(d), SilikonVerbrauch(d + 1)) << d;
-  const std::pair<double, int> kartuschen[] = {{0, 0}, {128, 1}, {310, 1}, {310.5, 1}, {311, 2}, {512, 2}, {620, 2},
-                                               {621, 3}};
+  const std::pair<double, int> kartuschen[] = {{0, 0},   {128, 1}, {310, 1}, {310.5, 1},
+                                               {311, 2}, {512, 2}, {620, 2}, {621, 3}};
   for (const auto& [x, n] : kartuschen) EXPECT_EQ(SilikonKartuschen(x), n) << x;
 }
 
 TEST(FittingTables, BoilerNameOfTheConnectionTable) {
   EXPECT_EQ(Kesselname("Varnholt", "Valera 200"), "varnholtvalera200");
-  EXPECT_EQ(Kesselname("M\xC3\xBCller-\xC3\x96""fen", "Gro\xC3\x9F 3/a"), "muelleroefengross3a");  // UTF-8
-  EXPECT_EQ(Kesselname("M\xFCller", "\xC4rmel"), "muelleraermel");                            // Windows-1252
+  EXPECT_EQ(Kesselname("M\xC3\xBCller-\xC3\x96"
+                       "fen",
+                       "Gro\xC3\x9F 3/a"),
+            "muelleroefengross3a");                                 // UTF-8
+  EXPECT_EQ(Kesselname("M\xFCller", "\xC4rmel"), "muelleraermel");  // Windows-1252
   EXPECT_EQ(Kesselname("", ""), "");
   EXPECT_EQ(Kesselname("--", " "), "");
 }
