@@ -11,7 +11,7 @@ namespace grundbau {
 double Faktor(double anzZuege) { return anzZuege < 1 ? 1.0 : anzZuege; }
 
 std::string Nr(int sysNr, std::string_view rolle, int groesse, double durchm, std::string_view variante) {
-  const int d = static_cast<int>(durchm);
+  const int d = nGanz(durchm);
   const CKatalog& katalog = CKatalog::Standard();
   std::string nr = katalog.ArtNr(sysNr, rolle, groesse, d, variante);
   if (!nr.empty()) return nr;

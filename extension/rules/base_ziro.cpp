@@ -4,6 +4,8 @@
 // and 300 mm for what is left of the section. Every passage and counted element adds to the
 // section's fire-protection count, which the fire-protection adhesive rule receives later. No ZIRO
 // rule counts joints; the pressure liners leave the section's remaining length to the pipe rule.
+#include <cmath>
+
 #include "extension/converter.h"
 #include "extension/rules/base_package_support.h"
 #include "extension/runtime.h"
@@ -92,7 +94,7 @@ void ZIRODruck(CSP_Zenth2VELK& k, bool ueberdruck, double nAbNr, double nPos, do
   // Fill what is left with pipes of 1200, 600 and 300 mm, longest first; a rest below 300 mm stays.
   for (const int rohr : {1200, 600, 300}) {
     if (!(laenge > 0)) break;
-    const double n = static_cast<double>(static_cast<long long>(laenge / rohr));
+    const double n = std::trunc(laenge / rohr);
     if (n >= 1) {
       vArtikelFromDB(nAbNr, Nr(s, "Fuellrohr", rohr, nDurchm), n, 0);
       laenge -= rohr * n;

@@ -94,7 +94,7 @@ void CSP_Zenth2VELK::vGetTemplateString(std::string vorlage, std::string optionZ
         m_nPWM = nGetTagNumOption("PWM", 0);
         umlenkGelesen = true;
       } else if (name == "TERMINAL") {
-        m_nTerminalFarbe = static_cast<int>(nGetTagNumOption("FARBE", 0));
+        m_nTerminalFarbe = nGanz(nGetTagNumOption("FARBE", 0));
       } else if (name == "DACHDURCHFUEHRUNG") {
         m_nDDArt = nGetTagNumOption("ART", 0);
       } else if (name == "DDFARBE") {
@@ -108,13 +108,13 @@ void CSP_Zenth2VELK::vGetTemplateString(std::string vorlage, std::string optionZ
       } else if (name == "L30L90") {
         m_nL30L90 = nGetTagNumOption("L", 0);
       } else if (name == "SLV_ABDECKUNG") {
-        m_nAbdeckung = static_cast<int>(nGetTagNumOption("AUSFUEHRUNG", 0));
+        m_nAbdeckung = nGanz(nGetTagNumOption("AUSFUEHRUNG", 0));
       } else if (name == "SLV_KONZENTRICH") {
-        m_nTerminalFarbe = static_cast<int>(nGetTagNumOption("FARBEMUENDUNG", 0));
+        m_nTerminalFarbe = nGanz(nGetTagNumOption("FARBEMUENDUNG", 0));
         m_nDDFarbe = nGetTagNumOption("FARBEDURCHFUEHRUNG", 0);
         m_nDDArt = nGetTagNumOption("ARTDACHDURCHFUEHRUNG", 0);
-        m_nUeberSchacht = static_cast<int>(nGetTagNumOption("UEBERSCHACHT", 0));
-        m_nOberflaeche = static_cast<int>(nGetTagNumOption("OBERFLAESCHE", 0));
+        m_nUeberSchacht = nGanz(nGetTagNumOption("UEBERSCHACHT", 0));
+        m_nOberflaeche = nGanz(nGetTagNumOption("OBERFLAESCHE", 0));
       }
     }
 
@@ -274,7 +274,7 @@ void CSP_Zenth2VELK::vTemplateVerbind(double v, double vd, double vL, double s, 
     vInsertDichtungen(1, s, d, 1);
   }
 
-  switch (static_cast<int>(v)) {
+  switch (nGanz(v)) {
     case 80:
       if (vd > 180) vInsertUebergang(76, s == 80 ? 1 : ab, 80, vd);
       vKesselAnschluss(ab, vd);

@@ -2,6 +2,7 @@
 // fitting, base package and pipes, and a connecting-piece section; notes for the boiler connection
 // and a wide wall distance; the build-up data handed over even when nothing was built.
 #include <algorithm>
+#include <cmath>
 
 #include "base_package_fixture.h"
 
@@ -197,6 +198,32 @@ TEST_F(ChimneyTemplate, WrongRootOrSystemBuildsNoChimney) {
   // A missing length takes the template default of 500 m.
   Umwandeln(Vorlage("SYSTEM=76 DURCHM=150", "SYSTEM=-1"));
   EXPECT_EQ(k_.m_nGestreckt, 500000);
+}
+
+}  // namespace
+}  // namespace exttest
+
+namespace exttest {
+namespace {
+
+TEST_F(ChimneyTemplate, ExtremeNumbersConvertWithoutFault) {
+  const struct {
+    const char* vorlage;
+    const char* optionen;
+  } faelle[] = {
+      {"<SCHORNTEMPLATE><SCHORN SYSTEM=185 DURCHM=150 LAENGE=1e300><VERBIND SYSTEM=1e20 DURCHM=-5 LAENGE=1e300>",
+       "\n<TERMINAL FARBE=1e300>\n<SLV_KONZENTRICH UEBERSCHACHT=-1e300 OBERFLAESCHE=nan>"},
+      {"<SCHORNTEMPLATE><SCHORN SYSTEM=320 DURCHM=80 LAENGE=inf><VERBIND SYSTEM=320 DURCHM=1e308 LAENGE=2>",
+       "\n<SLV_KONZENTRICH FARBEMUENDUNG=-1e300 UEBERSCHACHT=1e300>\n<SLV_ABDECKUNG AUSFUEHRUNG=1e300>"},
+      {"<SCHORNTEMPLATE><SCHORN SYSTEM=190 DURCHM=-150 LAENGE=-3><VERBIND SYSTEM=-1>", "<KESSEL ART=-1e300>"},
+      {"<SCHORNTEMPLATE><SCHORN", "<"},
+  };
+  for (const auto& f : faelle) {
+    vClearVELK();
+    Umwandeln(f.vorlage, f.optionen);
+    for (const auto& s : doc_->Abschnitte)
+      for (const auto& a : s->Artikel) EXPECT_TRUE(std::isfinite(a->Menge.m_dWert)) << f.vorlage;
+  }
 }
 
 }  // namespace
