@@ -1,5 +1,7 @@
 // The converter reading installation texts: build-up, sections, resistances, connecting pieces, heat
 // generator, option lines and the notes it gives.
+#include <algorithm>
+
 #include "extension_fixture.h"
 
 namespace exttest {
@@ -270,6 +272,72 @@ TEST_F(ConverterReading, CascadeSectionAsksForItsConnectingPiece) {
   Umwandeln(Anlage("", "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"));
   ASSERT_FALSE(protokoll_.meldungen.empty());
   EXPECT_NE(protokoll_.meldungen[0].find("Schornsteinabschnitt 2 "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace exttest
+
+namespace exttest {
+namespace {
+
+// Records the display changes and the messages in one sequence.
+struct Ablauf {
+  std::vector<std::string> schritte;
+};
+class AblaufAnsicht : public CVelkAnsicht {
+ public:
+  explicit AblaufAnsicht(Ablauf& a) : a_(a) {}
+  void AbschnittSeiteZeigen(bool zeigen) override { a_.schritte.push_back(zeigen ? "zeigen" : "verbergen"); }
+  void AbschnitteNeuZeigen(int) override { a_.schritte.push_back("zeichnen"); }
+
+ private:
+  Ablauf& a_;
+};
+class AblaufMeldungen : public CVelkqkMeldungen {
+ public:
+  explicit AblaufMeldungen(Ablauf& a) : a_(a) {}
+  void Meldung(const std::string&) override { a_.schritte.push_back("meldung"); }
+
+ private:
+  Ablauf& a_;
+};
+
+class MessageProtocol : public ExtensionTest {
+ protected:
+  // Converts the installation and returns the display changes and notes in their order.
+  std::vector<std::string> Umwandeln(const std::string& aufbau, const std::string& abschnitte) {
+    Ablauf ablauf;
+    app_->SetAnsicht(std::make_unique<AblaufAnsicht>(ablauf));
+    CVelkqkApp::Get().SetMeldungen(std::make_unique<AblaufMeldungen>(ablauf));
+    std::string text = Anlage(aufbau, abschnitte);
+    std::string optionen;
+    CSP_Zenth2VELK k;
+    k.vGetZenthString(text, optionen);
+    app_->SetAnsicht(nullptr);
+    return ablauf.schritte;
+  }
+};
+
+TEST_F(MessageProtocol, DisplayIsHiddenAroundANoteOnceSectionsExist) {
+  const auto schritte = Umwandeln("ABSCHNITTE=2",
+                                  "<ABSCHNITT POS=1 KASKADE=0 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"
+                                  "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  const auto meldung = std::find(schritte.begin(), schritte.end(), "meldung");
+  ASSERT_NE(meldung, schritte.end());
+  ASSERT_NE(meldung, schritte.begin());
+  EXPECT_EQ(*(meldung - 1), "verbergen");
+  ASSERT_NE(meldung + 1, schritte.end());
+  EXPECT_EQ(*(meldung + 1), "zeigen");
+}
+
+TEST_F(MessageProtocol, NoteBeforeTheFirstSectionRedrawsAndEmptiesTheTender) {
+  const auto schritte = Umwandeln("", "<ABSCHNITT POS=1 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  const auto meldung = std::find(schritte.begin(), schritte.end(), "meldung");
+  ASSERT_NE(meldung, schritte.end());
+  ASSERT_NE(meldung, schritte.begin());
+  EXPECT_EQ(*(meldung - 1), "zeichnen");
+  EXPECT_EQ(std::count(schritte.begin(), meldung, "verbergen"), 0);
+  EXPECT_EQ(doc_->Abschnitte.size(), 1u) << "the section is made after the note";
 }
 
 }  // namespace
