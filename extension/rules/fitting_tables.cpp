@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "extension/runtime.h"
+
 namespace regeln {
 namespace {
 
@@ -173,17 +175,17 @@ CSchachtelemente Schachtelemente(double hoehe) {
   const double lang = std::round(hoehe / 1120.0);
   double rest = hoehe;
   if (lang > 0) {
-    s.lang = static_cast<int>(lang);
+    s.lang = nGanz(lang);
     rest = hoehe - lang * 1120.0;
   }
   const double kurz = std::round(rest / 600.0 + 0.5);
-  s.kurz = kurz > 0 ? static_cast<int>(kurz) : 0;
+  s.kurz = kurz > 0 ? nGanz(kurz) : 0;
   return s;
 }
 
 int KleberGebinde(double n) {
   if (!(n > 0)) return 0;
-  return static_cast<int>(std::round(n * 0.25 + 0.5));
+  return nGanz(std::round(n * 0.25 + 0.5));
 }
 
 double SilikonVerbrauch(double d) {
@@ -200,7 +202,7 @@ double SilikonVerbrauch(double d) {
 
 int SilikonKartuschen(double x) {
   if (!(x > 0)) return 0;
-  const int ganz = static_cast<int>(x / 310.0);
+  const int ganz = nGanz(x / 310.0);
   return ganz + (x - ganz * 310.0 >= 1.0 ? 1 : 0);
 }
 

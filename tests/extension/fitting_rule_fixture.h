@@ -60,9 +60,6 @@ class FittingRuleTest : public ExtensionTest {
     EXPECT_DOUBLE_EQ(w.kessel, f.erwartet.kessel);
   }
 
-  // The useful length ("NL") of an article of the sample catalogue [mm].
-  double NL(const std::string& artNr) { return nGetMasz(artNr, "NL"); }
-
   CSP_Zenth2VELK k_;
 };
 

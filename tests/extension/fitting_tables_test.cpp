@@ -3,6 +3,9 @@
 // boiler name of the air-flue connection table.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "extension/rules/fitting_tables.h"
 
 namespace regeln {
@@ -115,6 +118,16 @@ TEST(FittingTables, ShaftElementsForASectionHeight) {
 TEST(FittingTables, AdhesivePacksOnePerFourCounts) {
   const std::pair<double, int> faelle[] = {{0, 0}, {-2, 0}, {1, 1}, {3, 1}, {4, 2}, {7, 2}, {8, 3}, {11, 3}, {12, 4}};
   for (const auto& [n, q] : faelle) EXPECT_EQ(KleberGebinde(n), q) << n;
+}
+
+TEST(FittingTables, CountsOfAbsurdSizesStayWholeNumbers) {
+  // a height or count from a damaged installation text: counts saturate, nothing overflows
+  EXPECT_EQ(Schachtelemente(1e300).lang, std::numeric_limits<int>::max());
+  EXPECT_EQ(Schachtelemente(-1e300).lang, 0);
+  EXPECT_EQ(Schachtelemente(-1e300).kurz, 0);
+  EXPECT_EQ(KleberGebinde(1e300), std::numeric_limits<int>::max());
+  EXPECT_EQ(KleberGebinde(std::nan("")), 0);
+  EXPECT_EQ(SilikonKartuschen(std::nan("")), 0);
 }
 
 TEST(FittingTables, SiliconeConsumptionAndCartridges) {

@@ -28,6 +28,15 @@ TEST_F(GoldenListings, CalculatedInstallationsBecomeTenders) {
        {21, 22},
        {{"TYP=\"KONV\" LAS=\"NEIN\"", "TYP=\"AL\" LAS=\"JA\""}},
        "air_flue_pasmir_torvel.txt"},
+      // a Pasmir connecting piece on a Dolvex chimney of type AL, a positive-pressure boiler, a
+      // silencer and a rain cowl: transition, adaptor, silencer, cowl and seals
+      {"single_occupancy.tag",
+       {20, 21},
+       {{"BEZEICHNUNG=\"SD '50'/x\"", "BEZEICHNUNG=\"Schalld\xC3\xA4mpfer TONVAR 20\""},
+        {"BEZEICHNUNG=\"Haube 'H1'\"", "BEZEICHNUNG=\"Regenhaube\""},
+        {"TYP=\"KONV\"", "TYP=\"AL\""},
+        {"PWU=\"NEIN\" TW=65.0", "PWU=\"JA\" TW=65.0"}},
+       "fittings_dolvex_pasmir.txt"},
   };
   for (const Fall& f : faelle) {
     vClearVELK();
