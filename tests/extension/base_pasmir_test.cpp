@@ -156,3 +156,27 @@ TEST_F(BasePackageTest, PasmirAirFlueOfAnotherTypeGetsOneTop) {
 
 }  // namespace
 }  // namespace exttest
+
+namespace exttest {
+namespace {
+
+// Outside a shaft the chimney hangs on consoles; in a shaft it gets spacers.
+TEST_F(BasePackageTest, PasmirConsolesOutsideTheShaftSpacersInIt) {
+  const Art konsole{80, "Wandkonsole", 0, 200};
+  const Art abstandhalter{76, "Abstandhalter aussen", 26, 200};
+  for (const double schacht : {0.0, 1.0}) {
+    CSP_Zenth2VELK k;
+    k.m_bSchacht = schacht;
+    k.m_nAnzZuege = 1;
+    k.m_nGestreckt = 9000;
+    k.m_nPos = 1;
+    k.m_nAnzAbschnitte = 2;
+    const double ab = NeuerAbschnitt(80, 200);
+    k.vGrundbauPasmir(ab, 1, 80, 200);
+    EXPECT_EQ(Menge(ab, konsole) > 0, schacht == 0) << schacht;
+    EXPECT_EQ(Menge(ab, abstandhalter) > 0, schacht == 1) << schacht;
+  }
+}
+
+}  // namespace
+}  // namespace exttest

@@ -240,3 +240,30 @@ TEST_F(BasePackageTest, KeldrixPROBaseElementAndCleaningOnlyOnRequest) {
 
 }  // namespace
 }  // namespace exttest
+
+namespace exttest {
+namespace {
+
+// The cover of the inspection opening in the full bottom set: its own diameter up to 150 mm, the
+// cover of 150 above; none at 80 mm.
+TEST_F(BasePackageTest, KeldrixSLCoverCodeOfTheInspectionOpening) {
+  const struct {
+    double d, deckel;
+  } faelle[] = {{80, 0}, {130, 130}, {150, 150}, {200, 150}, {250, 150}};
+  for (const auto& f : faelle) {
+    CSP_Zenth2VELK k;
+    k.m_bTypFU = 1;
+    k.m_bEinzelbelegung = false;
+    k.m_nAnzZuege = 2;
+    k.m_nAnzAbschnitte = 2;
+    const double ab = NeuerAbschnitt(110, static_cast<int>(f.d));
+    k.vGrundbauKeldrixSL(ab, 1, 110, f.d);
+    for (const double d : {80.0, 113.0, 120.0, 130.0, 150.0}) {
+      const Art deckel{76, "Revisionsdeckel", 0, d};
+      EXPECT_EQ(Menge(ab, deckel), d == f.deckel ? 2 : -1) << f.d << " cover " << d;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace exttest
