@@ -5,6 +5,10 @@
 // An air-flue installation of a type other than AL gets the air-flue rows and then the rows of the
 // other types; its top is the air-flue top (second inspection opening and top element once), and
 // the rows of the other types add to it only the top-attachment part.
+//
+// The base kit carries the top of a small single-occupancy chimney; the top rows end early only
+// where the kit was taken, so a chimney whose rain cap or shallow branch ruled the kit out still
+// gets its top element.
 #include "extension/converter.h"
 #include "extension/rules/base_package_support.h"
 #include "extension/runtime.h"
@@ -60,7 +64,7 @@ void CSP_Zenth2VELK::vGrundbauPasmir(double nAbNr, double nPos, double nSysNr, d
         vInsertDeckel(nAbNr, nSysNr, nDurchm, q);
       }
     }
-    if (oben) kopf(klein && m_nAufsatz != 1, false);
+    if (oben) kopf(klein && !m_bRegenhaube && m_nAufsatz != 1, false);
   }
   // Rows of the other types, with or without the fuel variant.
   if (m_bTypFU == 1 || m_bTypAL != 1) {
@@ -75,7 +79,7 @@ void CSP_Zenth2VELK::vGrundbauPasmir(double nAbNr, double nPos, double nSysNr, d
         vInsertDeckel(nAbNr, nSysNr, nDurchm, q);
       }
     }
-    if (oben) kopf(klein && m_nAufsatz != 1 && (brennstoff || !m_bRegenhaube), las);
+    if (oben) kopf(klein && !m_bRegenhaube && !m_bFlachAbzweig && m_nAufsatz != 1, las);
   }
 
   if (oben) vInsertDachdurchfuehrung(nAbNr, m_nAnzZuege, nSysNr, nDurchm);

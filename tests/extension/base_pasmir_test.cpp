@@ -68,9 +68,20 @@ std::vector<PasmirFall> Faelle() {
                {{P("Bodenelement", 150), 1}, {P("Revisionselement", 150), 1}, {P("Kopfelement Regenhaube", 150), 1}},
                {P("Grundbausatz", 150), P("Kopfelement", 150)},
                {P("Bodenelement", 150), P("Revisionselement", 150), P("Kopfelement Regenhaube", 150)}, 3, 0, 0});
-  f.push_back({"rain cap with fuel: small chimney ends its top early",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true, k.m_bBrennstoff = true; }, 150, 2, 2, {},
-               {P("Kopfelement Regenhaube", 150), P("Kopfelement", 150)}, {}, 0, 0, 0});
+  f.push_back({"rain cap with fuel: no kit, so the top element for the rain cap",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true, k.m_bBrennstoff = true; }, 150, 2, 2,
+               {{P("Kopfelement Regenhaube", 150), 1}}, {P("Kopfelement", 150)}, {P("Kopfelement Regenhaube", 150)}, 1,
+               0, 0});
+  f.push_back({"AL with rain cap: no kit, bottom rows and the top element for the rain cap",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1, k.m_bRegenhaube = true; }, 150, 1, 1,
+               {{kFest, 1}, {P("Revisionselement", 150), 1}, {P("Kopfelement Regenhaube", 150), 1}},
+               {P("Grundbausatz", 150, "10")},
+               {P("Bodenanschlussteil", 150), P("Revisionselement", 150), P("Kopfelement Regenhaube", 150)}, 3, 0, 0});
+  f.push_back({"shallow branch without fuel: no kit, full bottom and top",
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bFlachAbzweig = true; }, 150, 1, 1,
+               {{P("Bodenelement", 150), 1}, {P("Revisionselement", 150), 1}, {P("Kopfelement", 150), 1}},
+               {P("Grundbausatz", 150)},
+               {P("Bodenelement", 150), P("Revisionselement", 150), P("Kopfelement", 150)}, 3, 0, 0});
   f.push_back({"air-flue AL: only the air-flue rows",
                [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypAL = 1; }, 150, 1, 1,
                {{kFest, 1}, {P("LAS-Bodenteil", 150), 1}, {P("Kopfelement", 150), 1}},
