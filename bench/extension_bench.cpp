@@ -163,6 +163,20 @@ void BM_Vorlage(benchmark::State& state) {
                               " DURCHM=" + std::to_string(durchm) + " LAENGE=4></SCHORNTEMPLATE>";
   for (auto _ : state) benchmark::DoNotOptimize(angebot.VorlageUebernehmen(sys, vorlage));
 }
-BENCHMARK(BM_Vorlage)->Unit(benchmark::kMillisecond)->ArgName("system")->Arg(60)->Arg(76)->Arg(80)->Arg(100)->Arg(110)->Arg(180)->Arg(185)->Arg(190)->Arg(200)->Arg(300)->Arg(310)->Arg(320);
+BENCHMARK(BM_Vorlage)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("system")
+    ->Arg(60)
+    ->Arg(76)
+    ->Arg(80)
+    ->Arg(100)
+    ->Arg(110)
+    ->Arg(180)
+    ->Arg(185)
+    ->Arg(190)
+    ->Arg(200)
+    ->Arg(300)
+    ->Arg(310)
+    ->Arg(320);
 
 }  // namespace

@@ -54,8 +54,7 @@ void CSP_Zenth2VELK::vGrundbauDolvex(double nAbNr, double nPos, double nSysNr, d
   const bool kitOben = nDurchm <= 200 && !m_bFlachAbzweig;
 
   switch (variante) {
-    case DolvexVariante::keine:
-      break;
+    case DolvexVariante::keine: break;
     case DolvexVariante::A:
       if (unten) {
         zeile("Bodenelement", 1, "00", kNutzlaenge);

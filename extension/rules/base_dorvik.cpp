@@ -28,7 +28,8 @@ void CSP_Zenth2VELK::vGrundbauDORVIK(double nAbNr, double nPos, double nSysNr, d
   if (nPos == m_nAnzAbschnitte) {
     if (m_nZweitePruef == 1) zeile("Revisionselement", 0, kNutzlaenge | kStoss);
     zeile("Kopfelement", 0, kNutzlaenge);
-    if (m_nDDArt == 1 || m_nDDArt == 2 || m_nDDArt == 3) zeile("Grundbau-Dachdurchfuehrung", static_cast<int>(m_nDDArt), kNichts);
+    if (m_nDDArt == 1 || m_nDDArt == 2 || m_nDDArt == 3)
+      zeile("Grundbau-Dachdurchfuehrung", static_cast<int>(m_nDDArt), kNichts);
   }
   vInsertDistanzhalter(nAbNr, nSysNr, nDurchm);
   Ende();

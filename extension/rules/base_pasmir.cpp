@@ -29,7 +29,9 @@ void CSP_Zenth2VELK::vGrundbauPasmir(double nAbNr, double nPos, double nSysNr, d
   auto zweitePruef = [&] {
     if (m_nZweitePruef == 1) vInsertZweitePruefoeffnung(nAbNr, nSysNr, nDurchm, q);
   };
-  auto kopfelement = [&] { zeile(m_bRegenhaube ? "Kopfelement Regenhaube" : "Kopfelement", "00", kNutzlaenge | kStoss); };
+  auto kopfelement = [&] {
+    zeile(m_bRegenhaube ? "Kopfelement Regenhaube" : "Kopfelement", "00", kNutzlaenge | kStoss);
+  };
   // The top block of tables B to D; `ohneEndstueck` when the air-flue rows gave the top already.
   auto kopf = [&](bool kitOben, bool ohneEndstueck) {
     if (!ohneEndstueck) zweitePruef();

@@ -37,10 +37,10 @@ void CSP_Zenth2VELK::vGrundbauTorvel(double nAbNr, double nPos, double nSysNr, d
     const std::string farbe = Farbe(m_nTerminalFarbe);
     Zeile(*this, nAbNr, Nr(s, "Muendung 1", m_nKesselArt == 3 ? 3 : 0, 0, farbe), q, kNutzlaenge, q);
     Zeile(*this, nAbNr, Nr(s, "Muendung 2", 0, 0, farbe), q, kNutzlaenge, q);
-    const std::string dach = m_nDachForm == 0 ? Nr(s, "Dachteil", 0, 0, "")
-                                              : Nr(s, "Dachteil", 1, 0,
-                                                   std::string(m_nDachAuflage == 0 ? "0" : "X") +
-                                                       (m_nDachFarbe == 0 ? "0" : "X"));
+    const std::string dach =
+        m_nDachForm == 0
+            ? Nr(s, "Dachteil", 0, 0, "")
+            : Nr(s, "Dachteil", 1, 0, std::string(m_nDachAuflage == 0 ? "0" : "X") + (m_nDachFarbe == 0 ? "0" : "X"));
     vArtikelFromDB(nAbNr, dach, q, 0);
   }
 

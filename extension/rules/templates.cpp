@@ -184,9 +184,7 @@ void CSP_Zenth2VELK::vTemplateSchorn(double s, double d, double L, double vs, do
           abzweig();
       }
       break;
-    case 110:
-      abzweig();
-      break;
+    case 110: abzweig(); break;
     case 200:
       if (m_bLuftEintritt) {
         abzweig();
@@ -198,11 +196,8 @@ void CSP_Zenth2VELK::vTemplateSchorn(double s, double d, double L, double vs, do
     case 310:
       if (m_nGestreckt < 10000) winkel("Stützbogen");
       break;
-    case 320:
-      winkel("Prüfwinkel PW87°");
-      break;
-    default:
-      break;
+    case 320: winkel("Prüfwinkel PW87°"); break;
+    default: break;
   }
   m_bGrundFitting = true;
 

@@ -14,7 +14,7 @@ TEST_F(BasePackageTest, SelvoFlexibleAndRigidKitsByLengthAndCover) {
     int sys;
     double gestreckt, zuege;
     int abdeckung;
-    Art kit;     // empty role: no kit
+    Art kit;      // empty role: no kit
     double fest;  // quantity of the common fixed base article
   } faelle[] = {
       {300, 12000, 1, 0, S(300, "Grundbausatz", 1, 80, "1R 9011"), -1},
@@ -45,8 +45,8 @@ TEST_F(BasePackageTest, SelvoFlexibleAndRigidKitsByLengthAndCover) {
     CSP_Zenth2VELK k, ohne;
     const double ab = bau(f.abdeckung, k);
     bau(2, ohne);
-    const std::string fall = std::to_string(f.sys) + " " + std::to_string(f.gestreckt) + " design " +
-                             std::to_string(f.abdeckung);
+    const std::string fall =
+        std::to_string(f.sys) + " " + std::to_string(f.gestreckt) + " design " + std::to_string(f.abdeckung);
     for (const char* rolle : {"Grundbausatz", "Grundbauset"})
       for (int g : {0, 1, 2})
         for (const char* v : {"1R 9011", "10", "0R 9011", "00"}) {
@@ -65,8 +65,8 @@ TEST_F(BasePackageTest, SelvoConcentricTopBySizeAndColour) {
     int ueberSchacht, farbe;
     const char* variante;  // nullptr: no variant group
     int groesse;
-  } faelle[] = {{400, 0, "00", 1}, {401, 0, "00", 2}, {1000, 1, "0R 8004", 2}, {400, 2, "0R 9011", 1},
-                {400, 3, nullptr, 1}};
+  } faelle[] = {
+      {400, 0, "00", 1}, {401, 0, "00", 2}, {1000, 1, "0R 8004", 2}, {400, 2, "0R 9011", 1}, {400, 3, nullptr, 1}};
   for (const auto& f : faelle) {
     CSP_Zenth2VELK k;
     k.m_nUeberSchacht = f.ueberSchacht;
@@ -95,11 +95,19 @@ TEST_F(BasePackageTest, SelvoConnectingPieces) {
     std::vector<Art> fehlt;
     double abzug;
   } faelle[] = {
-      {599, 0, {{S(320, "VS-Revisionselement", 0, 80, "10"), 1}, {S(320, "Anschlussteil weiss", 0, 80, "0R 9016"), 1},
-                {kFest, 1}, {S(320, "Anschlussstueck", 0, 80, "10"), 1}},
-       {S(320, "Anschlussset", 0, 80, "10")}, NL(S(320, "VS-Revisionselement", 0, 80, "10"))},
-      {600, 1, {{S(320, "Anschlussset", 0, 80, "1R 9016"), 1}, {S(320, "Anschlussstueck", 0, 80, "1R 9016"), 1}},
-       {S(320, "VS-Revisionselement", 0, 80, "1R 9016"), kFest}, NL(S(320, "Anschlussset", 0, 80, "1R 9016"))},
+      {599,
+       0,
+       {{S(320, "VS-Revisionselement", 0, 80, "10"), 1},
+        {S(320, "Anschlussteil weiss", 0, 80, "0R 9016"), 1},
+        {kFest, 1},
+        {S(320, "Anschlussstueck", 0, 80, "10"), 1}},
+       {S(320, "Anschlussset", 0, 80, "10")},
+       NL(S(320, "VS-Revisionselement", 0, 80, "10"))},
+      {600,
+       1,
+       {{S(320, "Anschlussset", 0, 80, "1R 9016"), 1}, {S(320, "Anschlussstueck", 0, 80, "1R 9016"), 1}},
+       {S(320, "VS-Revisionselement", 0, 80, "1R 9016"), kFest},
+       NL(S(320, "Anschlussset", 0, 80, "1R 9016"))},
   };
   for (const auto& f : faelle) {
     CSP_Zenth2VELK k;
@@ -133,7 +141,7 @@ struct KeldrixFall {
   const char* name;
   bool al, fu, einzel;
   double aufsatz, d, anz, zweite, zuege;
-  bool kitVorher;          // the persistent kit flag was set before
+  bool kitVorher;           // the persistent kit flag was set before
   std::vector<double> pos;  // sections built, in order, into one tender section
   std::vector<Soll> soll;
   std::vector<Art> fehlt;
@@ -142,31 +150,115 @@ struct KeldrixFall {
 
 TEST_F(BasePackageTest, KeldrixSLKitsBottomSetAndOneTop) {
   const KeldrixFall faelle[] = {
-      {"AL, one section: kit 10 and the kit top only", true, false, true, 0, 150, 1, 0, 1, false, {1},
-       {{KS("Grundbausatz", 150, "10"), 1}, {KS("Grundelement", 150), 2}, {DV("Bausatz-Kopfteil", 0, 150), 1}},
-       {DV("Kopfelement", 1, 150), DV("Kopfelement", 2, 150), KS("Grundbausatz", 150)}, true},
-      {"FU 80: full bottom set, top rows, no kit top", false, true, true, 0, 80, 1, 0, 1, false, {1},
-       {{KS("Grundelement", 80), 1}, {DV("Revisionselement", 0, 80), 1}, {DV("Bodenelement", 3, 80), 1},
-        {DV("Bodenelement", 2, 80), 1}, {{76, "Revisionstuer", 4, 0, ""}, 1}, {DV("Kopfelement", 1, 80), 1},
-        {DV("Kopfelement", 2, 80), 1}},
-       {DV("Bodenelement", 1, 80), KS("Grundbausatz", 80), DV("Bausatz-Kopfteil", 0, 80)}, false},
-      {"neither AL nor FU, two sections at 130: kit below, only the kit top above", false, false, true, 0, 130, 2, 0, 1,
-       false, {1, 2},
-       {{KS("Grundbausatz", 130), 1}, {KS("Grundelement", 130), 2}, {DV("Bausatz-Kopfteil", 0, 130), 1}},
-       {DV("Kopfelement", 1, 130), DV("Kopfelement", 2, 130)}, true},
-      {"FU 250, two flues, several occupancies: connection part, bottom elements", false, true, false, 0, 250, 1, 0, 2,
-       false, {1},
-       {{KS("Grundelement", 250), 2}, {DV("Anschlussteil", 0, 250), 2}, {DV("Bodenelement", 2, 250), 4},
-        {DV("Bodenelement", 1, 250), 2}, {{76, "Revisionstuer", 4, 0, ""}, 2}, {DV("Kopfelement", 1, 250), 2}},
-       {KS("Grundbausatz", 250)}, false},
-      {"AL several occupancies, shaft: door, large fitting, fixed article", true, false, false, 0, 200, 1, 0, 1, false,
+      {"AL, one section: kit 10 and the kit top only",
+       true,
+       false,
+       true,
+       0,
+       150,
+       1,
+       0,
+       1,
+       false,
        {1},
-       {{{76, "Revisionstuer", 2, 0, ""}, 1}, {DV("Bodenformstueck", 2, 200), 1}, {kFest, 1}}, {KS("Grundbausatz", 200)},
+       {{KS("Grundbausatz", 150, "10"), 1}, {KS("Grundelement", 150), 2}, {DV("Bausatz-Kopfteil", 0, 150), 1}},
+       {DV("Kopfelement", 1, 150), DV("Kopfelement", 2, 150), KS("Grundbausatz", 150)},
+       true},
+      {"FU 80: full bottom set, top rows, no kit top",
+       false,
+       true,
+       true,
+       0,
+       80,
+       1,
+       0,
+       1,
+       false,
+       {1},
+       {{KS("Grundelement", 80), 1},
+        {DV("Revisionselement", 0, 80), 1},
+        {DV("Bodenelement", 3, 80), 1},
+        {DV("Bodenelement", 2, 80), 1},
+        {{76, "Revisionstuer", 4, 0, ""}, 1},
+        {DV("Kopfelement", 1, 80), 1},
+        {DV("Kopfelement", 2, 80), 1}},
+       {DV("Bodenelement", 1, 80), KS("Grundbausatz", 80), DV("Bausatz-Kopfteil", 0, 80)},
        false},
-      {"top with second inspection opening, two flues: seal 4", false, true, false, 0, 150, 1, 1, 2, false, {1},
-       {{DV("Kopfzubehoer", 0, 150), 2}}, {}, false},
-      {"kit used by an earlier chimney: kit top", false, true, false, 0, 150, 1, 0, 1, true, {1},
-       {{DV("Bausatz-Kopfteil", 0, 150), 1}}, {DV("Kopfelement", 1, 150)}, true},
+      {"neither AL nor FU, two sections at 130: kit below, only the kit top above",
+       false,
+       false,
+       true,
+       0,
+       130,
+       2,
+       0,
+       1,
+       false,
+       {1, 2},
+       {{KS("Grundbausatz", 130), 1}, {KS("Grundelement", 130), 2}, {DV("Bausatz-Kopfteil", 0, 130), 1}},
+       {DV("Kopfelement", 1, 130), DV("Kopfelement", 2, 130)},
+       true},
+      {"FU 250, two flues, several occupancies: connection part, bottom elements",
+       false,
+       true,
+       false,
+       0,
+       250,
+       1,
+       0,
+       2,
+       false,
+       {1},
+       {{KS("Grundelement", 250), 2},
+        {DV("Anschlussteil", 0, 250), 2},
+        {DV("Bodenelement", 2, 250), 4},
+        {DV("Bodenelement", 1, 250), 2},
+        {{76, "Revisionstuer", 4, 0, ""}, 2},
+        {DV("Kopfelement", 1, 250), 2}},
+       {KS("Grundbausatz", 250)},
+       false},
+      {"AL several occupancies, shaft: door, large fitting, fixed article",
+       true,
+       false,
+       false,
+       0,
+       200,
+       1,
+       0,
+       1,
+       false,
+       {1},
+       {{{76, "Revisionstuer", 2, 0, ""}, 1}, {DV("Bodenformstueck", 2, 200), 1}, {kFest, 1}},
+       {KS("Grundbausatz", 200)},
+       false},
+      {"top with second inspection opening, two flues: seal 4",
+       false,
+       true,
+       false,
+       0,
+       150,
+       1,
+       1,
+       2,
+       false,
+       {1},
+       {{DV("Kopfzubehoer", 0, 150), 2}},
+       {},
+       false},
+      {"kit used by an earlier chimney: kit top",
+       false,
+       true,
+       false,
+       0,
+       150,
+       1,
+       0,
+       1,
+       true,
+       {1},
+       {{DV("Bausatz-Kopfteil", 0, 150), 1}},
+       {DV("Kopfelement", 1, 150)},
+       true},
   };
   for (const KeldrixFall& f : faelle) {
     CSP_Zenth2VELK k;
@@ -247,9 +339,7 @@ namespace {
 // The cover of the inspection opening in the full bottom set: its own diameter up to 150 mm, the
 // cover of 150 above; none at 80 mm.
 TEST_F(BasePackageTest, KeldrixSLCoverCodeOfTheInspectionOpening) {
-  const struct {
-    double d, deckel;
-  } faelle[] = {{80, 0}, {130, 130}, {150, 150}, {200, 150}, {250, 150}};
+  const struct { double d, deckel; } faelle[] = {{80, 0}, {130, 130}, {150, 150}, {200, 150}, {250, 150}};
   for (const auto& f : faelle) {
     CSP_Zenth2VELK k;
     k.m_bTypFU = 1;

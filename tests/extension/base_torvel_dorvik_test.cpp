@@ -16,13 +16,12 @@ TEST_F(BasePackageTest, TorvelLowestSectionInspectionBends) {
     double mengePW, mengePWM, grundstueck;
     bool laenge;  // the useful length of each kind of bend comes off once
   } faelle[] = {
-      {2, 1, 2, 1, 1, 9000, 4, 2, -1, true},     // two flues; the chimney starts at a branch
-      {0, 0, 1, 1, 1, 9000, -1, -1, 1, false},   // no bends: base piece as an alternative line
-      {0, 0, 2, 1, 1, 9000, -1, -1, 2, false},
-      {1, 0, 1, 1, 1, 9000, 1, -1, -1, true},
-      {1, 0, 1, 0, 1, 9000, 1, -1, -1, false},   // a bend was placed first: no length
-      {1, 0, 1, 1, 1, 0, 1, -1, -1, false},      // total height unknown: no length
-      {1, 0, 1, 1, 2, 9000, 1, -1, -1, false},   // not the first calculation section
+      {2, 1, 2, 1, 1, 9000, 4, 2, -1, true},    // two flues; the chimney starts at a branch
+      {0, 0, 1, 1, 1, 9000, -1, -1, 1, false},  // no bends: base piece as an alternative line
+      {0, 0, 2, 1, 1, 9000, -1, -1, 2, false}, {1, 0, 1, 1, 1, 9000, 1, -1, -1, true},
+      {1, 0, 1, 0, 1, 9000, 1, -1, -1, false},  // a bend was placed first: no length
+      {1, 0, 1, 1, 1, 0, 1, -1, -1, false},     // total height unknown: no length
+      {1, 0, 1, 1, 2, 9000, 1, -1, -1, false},  // not the first calculation section
   };
   for (const auto& f : faelle) {
     CSP_Zenth2VELK k;
@@ -85,7 +84,7 @@ TEST_F(BasePackageTest, TorvelConnectingPieceKitFlagFrom5000mm) {
   const struct {
     double gestreckt, durchm, aufsatz, zuege;
     bool kit;
-  } faelle[] = {{4999, 80, 0, 1, false}, {5000, 80, 0, 1, true}, {5000, 80, 1, 1, false},
+  } faelle[] = {{4999, 80, 0, 1, false},  {5000, 80, 0, 1, true},  {5000, 80, 1, 1, false},
                 {8000, 113, 0, 1, false}, {4000, 80, 0, 0, false}, {4000, 80, 0, 2, false}};
   const Art anschluss{200, "LAS-Anschlussteil", 0, 80};
   const Art element = T("Kesselanschlusselement");
@@ -150,13 +149,12 @@ TEST_F(BasePackageTest, DorvikWallDistanceSizesAndRoofDucts) {
       EXPECT_EQ(Menge(ab, K("Wandabstandsteil", g, 110)), g == f.groesse ? 1 : -1) << f.abstand << " size " << g;
     EXPECT_EQ(Menge(ab, K("Bodenteil", 1, 110)), f.groesse == 0 ? 1 : -1) << f.abstand;
     EXPECT_EQ(Menge(ab, K("Bodenteil", 2, 110)), f.groesse == 0 ? 1 : -1) << f.abstand;
-    const double abzug = NL(K("Revisionselement", 0, 110)) + (f.groesse ? NL(K("Wandabstandsteil", f.groesse, 110)) : 0);
+    const double abzug =
+        NL(K("Revisionselement", 0, 110)) + (f.groesse ? NL(K("Wandabstandsteil", f.groesse, 110)) : 0);
     EXPECT_DOUBLE_EQ(k.m_nRestlaenge, 4000 - abzug) << f.abstand;
     EXPECT_EQ(k.m_nStossAnz, f.groesse ? 2 : 1) << f.abstand;
   }
-  const struct {
-    double art, zweite, zuege;
-  } oben[] = {{0, 0, 1}, {1, 0, 1}, {2, 1, 2}, {3, 0, 1}, {4, 0, 1}};
+  const struct { double art, zweite, zuege; } oben[] = {{0, 0, 1}, {1, 0, 1}, {2, 1, 2}, {3, 0, 1}, {4, 0, 1}};
   for (const auto& f : oben) {
     CSP_Zenth2VELK k;
     k.m_nDDArt = f.art;

@@ -14,11 +14,10 @@ TEST_F(BasePackageTest, ZiroUnderpressureFillsWhatIsLeft) {
     double rest, zuege;
     double n1200, n600, n300, brandschutz;
   } faelle[] = {
-      {5000, 1, 1, -1, 1, 5},  // 1 + 1 bottom, 1 top, 1 + 1 pipes
-      {5000, 2, 1, -1, 1, 8},  // fixed elements twice, pipes not
-      {3300, 1, -1, -1, -1, 3},
-      {6200, 1, 2, -1, 1, 6},  // 2900: two 1200, one 300
-      {6500, 1, 2, 1, -1, 6},  // 3200: two 1200, one 600
+      {5000, 1, 1, -1, 1, 5},                            // 1 + 1 bottom, 1 top, 1 + 1 pipes
+      {5000, 2, 1, -1, 1, 8},                            // fixed elements twice, pipes not
+      {3300, 1, -1, -1, -1, 3}, {6200, 1, 2, -1, 1, 6},  // 2900: two 1200, one 300
+      {6500, 1, 2, 1, -1, 6},                            // 3200: two 1200, one 600
   };
   for (const auto& f : faelle) {
     CSP_Zenth2VELK k;
@@ -89,7 +88,9 @@ TEST_F(BasePackageTest, ZiroPlusPassagesColoursAndLengths) {
     int passage, kopfdurchfuehrung;
     const char* kopfVariante;
   } faelle[] = {
-      {0, 0, 80, 0, 1, 1, 1, "0R8004"}, {0, 90, 110, 1, 1, 2, 3, "0R9011"}, {1, 0, 60, 2, 1, 3, 1, ""},
+      {0, 0, 80, 0, 1, 1, 1, "0R8004"},
+      {0, 90, 110, 1, 1, 2, 3, "0R9011"},
+      {1, 0, 60, 2, 1, 3, 1, ""},
       {1, 1, 80, 2, 2, 4, 2, ""},
   };
   for (const auto& f : faelle) {

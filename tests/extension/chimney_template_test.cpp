@@ -55,8 +55,11 @@ TEST_F(ChimneyTemplate, PasmirFootByExtensionPackage) {
     double d;
     bool abzweig, winkel;
     double letzterAbzweig;
-  } faelle[] = {{"FU", 200, true, false, 1}, {"DD", 200, false, true, 0}, {"FU", 150, false, false, 1},
-                {"DD", 150, false, false, 0}, {"FU", 80, true, false, 1}};
+  } faelle[] = {{"FU", 200, true, false, 1},
+                {"DD", 200, false, true, 0},
+                {"FU", 150, false, false, 1},
+                {"DD", 150, false, false, 0},
+                {"FU", 80, true, false, 1}};
   for (const auto& f : faelle) {
     vClearVELK();
     Umwandeln(Vorlage("SYSTEM=80 DURCHM=" + std::to_string(static_cast<int>(f.d)) + " LAENGE=6",
@@ -87,7 +90,8 @@ TEST_F(ChimneyTemplate, GrindingCountsTwoBends) {
     int sys;
     double bogen, stoss;
     Art winkel;
-  } faelle[] = {{110, 2, 0, {110, "Winkel", 30, 150}}, {76, 2, 0, {76, "Verstellwinkel", 30, 150}},
+  } faelle[] = {{110, 2, 0, {110, "Winkel", 30, 150}},
+                {76, 2, 0, {76, "Verstellwinkel", 30, 150}},
                 {80, 2, 2, {80, "Winkel", 30, 150}}};
   for (const auto& f : faelle) {
     vClearVELK();
@@ -169,8 +173,9 @@ TEST_F(ChimneyTemplate, WideWallDistanceAsksForTrapezoidConsoles) {
     protokoll_ = Protokoll();
     Umwandeln(Vorlage("SYSTEM=80 DURCHM=150 LAENGE=6", "SYSTEM=-1 DURCHM=0 LAENGE=0"),
               "\n<WANDABSTAND ABSTAND=" + std::to_string(abstand) + ">");
-    const bool hinweis = std::any_of(protokoll_.meldungen.begin(), protokoll_.meldungen.end(),
-                                     [](const std::string& m) { return m.find("Trapezkonsolen") != std::string::npos; });
+    const bool hinweis =
+        std::any_of(protokoll_.meldungen.begin(), protokoll_.meldungen.end(),
+                    [](const std::string& m) { return m.find("Trapezkonsolen") != std::string::npos; });
     EXPECT_EQ(hinweis, abstand > 300) << abstand;
     EXPECT_EQ(Titel().size(), 1u) << "the section stays";
   }

@@ -73,13 +73,18 @@ TEST_F(GoldenProductSystems, TemplatesOfEverySystem) {
     const char* golden;
   };
   const Fall faelle[] = {
-      {76, 150, 8, 76, 130, "template_dolvex.txt"},      {80, 200, 6, 80, 200, "template_pasmir.txt"},
-      {60, 80, 4, 60, 80, "template_torvel.txt"},         {100, 80, 10, 76, 80, "template_keldrix_pro.txt"},
-      {110, 130, 9, 110, 130, "template_keldrix_sl.txt"}, {180, 80, 5, -1, 0, "template_ziro_plus.txt"},
+      {76, 150, 8, 76, 130, "template_dolvex.txt"},
+      {80, 200, 6, 80, 200, "template_pasmir.txt"},
+      {60, 80, 4, 60, 80, "template_torvel.txt"},
+      {100, 80, 10, 76, 80, "template_keldrix_pro.txt"},
+      {110, 130, 9, 110, 130, "template_keldrix_sl.txt"},
+      {180, 80, 5, -1, 0, "template_ziro_plus.txt"},
       {185, 150, 7, 185, 150, "template_ziro_underpressure.txt"},
       {190, 180, 7, 190, 180, "template_ziro_overpressure.txt"},
-      {200, 110, 6, -1, 0, "template_dorvik.txt"},       {300, 80, 14, -1, 0, "template_selvo_flex.txt"},
-      {310, 110, 8, 310, 110, "template_selvo_rigid.txt"}, {320, 80, 4, 320, 80, "template_selvo_concentric.txt"},
+      {200, 110, 6, -1, 0, "template_dorvik.txt"},
+      {300, 80, 14, -1, 0, "template_selvo_flex.txt"},
+      {310, 110, 8, 310, 110, "template_selvo_rigid.txt"},
+      {320, 80, 4, 320, 80, "template_selvo_concentric.txt"},
   };
   for (const Fall& f : faelle) {
     Neu();
