@@ -35,8 +35,12 @@ TEST_F(GoldenListings, CalculatedInstallationsBecomeTenders) {
        {{"BEZEICHNUNG=\"SD '50'/x\"", "BEZEICHNUNG=\"Schalld\xC3\xA4mpfer TONVAR 20\""},
         {"BEZEICHNUNG=\"Haube 'H1'\"", "BEZEICHNUNG=\"Regenhaube\""},
         {"TYP=\"KONV\"", "TYP=\"AL\""},
-        {"PWU=\"NEIN\" TW=65.0", "PWU=\"JA\" TW=65.0"}},
+        {"PWU=\"NEIN\" TW=65.0", "PWU=\"JA\" TW=65.0"},
+        {"NLV=0 NLVORT=0", "NLV=1 NLVORT=3"}},
        "fittings_dolvex_pasmir.txt"},
+      // a ZIRO-Plus chimney in a shaft with a Dolvex connecting piece: shaft elements, reduction
+      // and boiler adaptor
+      {"single_occupancy.tag", {27, 20}, {}, "fittings_ziro_plus_dolvex.txt"},
   };
   for (const Fall& f : faelle) {
     vClearVELK();
