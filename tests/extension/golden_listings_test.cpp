@@ -13,13 +13,7 @@ class GoldenListings : public ExtensionTest {
 };
 
 TEST_F(GoldenListings, CalculatedInstallationsBecomeTenders) {
-  struct Fall {
-    const char* eingabe;
-    std::vector<int> systeme;
-    std::vector<std::pair<std::string, std::string>> ersetzen;
-    const char* golden;
-  };
-  const Fall faelle[] = {
+  const Installation faelle[] = {
       {"calculated_stove.tag", {20, 20}, {}, "stove_dolvex.txt"},
       {"calculated_stove.tag", {21, 21}, {}, "stove_pasmir.txt"},
       {"single_occupancy.tag", {20, 20, 20}, {}, "single_occupancy_dolvex.txt"},
@@ -42,17 +36,10 @@ TEST_F(GoldenListings, CalculatedInstallationsBecomeTenders) {
       // and boiler adaptor
       {"single_occupancy.tag", {27, 20}, {}, "fittings_ziro_plus_dolvex.txt"},
   };
-  for (const Fall& f : faelle) {
+  for (const Installation& f : faelle) {
     vClearVELK();
     protokoll_ = Protokoll();
-    std::string text =
-        MitSystemen(Lesen(std::filesystem::path(QK_TEST_DATA) / "exchange" / f.eingabe), f.systeme, f.ersetzen);
-    std::string optionen;
-    int ergebnis = 1;
-    GetOptionen(0, 0, 0, text, optionen, &ergebnis);
-    ASSERT_EQ(ergebnis, 1) << f.eingabe;
-    CSP_Zenth2VELK k;
-    k.vGetZenthString(text, optionen);
+    ASSERT_TRUE(Uebernehmen(f)) << f.eingabe;
     VergleicheGolden(Liste(), f.golden);
   }
 }

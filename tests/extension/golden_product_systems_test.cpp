@@ -29,13 +29,7 @@ const std::pair<std::string, std::string> kTypFU{"TYP=\"KONV\" LAS=\"NEIN\"", "T
 const std::pair<std::string, std::string> kLAS{"TYP=\"KONV\" LAS=\"NEIN\"", "TYP=\"AL\" LAS=\"JA\""};
 
 TEST_F(GoldenProductSystems, CalculatedInstallationsOfEverySystem) {
-  struct Fall {
-    const char* eingabe;
-    std::vector<int> systeme;
-    std::vector<std::pair<std::string, std::string>> ersetzen;
-    const char* golden;
-  };
-  const Fall faelle[] = {
+  const Installation faelle[] = {
       {"single_occupancy.tag", {20, 20}, {kTypAL}, "system_dolvex_al.txt"},
       {"calculated_stove.tag", {21, 21}, {kTypFU}, "system_pasmir_fu.txt"},
       {"calculated_stove.tag", {22, 22}, {kLAS}, "system_torvel_air_flue.txt"},
@@ -49,17 +43,9 @@ TEST_F(GoldenProductSystems, CalculatedInstallationsOfEverySystem) {
       {"single_occupancy.tag", {52411, 52411}, {kTypFU}, "system_selvo_rigid_fu.txt"},
       {"calculated_stove.tag", {52413, 52413}, {kLAS}, "system_selvo_concentric_air_flue.txt"},
   };
-  for (const Fall& f : faelle) {
+  for (const Installation& f : faelle) {
     Neu();
-    const std::string text =
-        MitSystemen(Lesen(std::filesystem::path(QK_TEST_DATA) / "exchange" / f.eingabe), f.systeme, f.ersetzen);
-    std::string optionen;
-    int ergebnis = 1;
-    GetOptionen(0, 0, 0, text, optionen, &ergebnis);
-    ASSERT_EQ(ergebnis, 1) << f.golden;
-    CSP_Zenth2VELK k;
-    std::string t = text;
-    k.vGetZenthString(t, optionen);
+    ASSERT_TRUE(Uebernehmen(f)) << f.golden;
     VergleicheGolden(Liste(*doc_, protokoll_), f.golden);
     KatalogVollstaendig(f.golden);
   }

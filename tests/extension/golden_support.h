@@ -60,6 +60,29 @@ inline std::string Liste(const CVELKDoc& doc, const Protokoll& protokoll) {
   return out;
 }
 
+// An installation text of the calculation program (tests/data/exchange) with the product systems
+// to put in and texts to replace, and the golden file of its tender.
+struct Installation {
+  const char* eingabe;
+  std::vector<int> systeme;
+  std::vector<std::pair<std::string, std::string>> ersetzen;
+  const char* golden;
+};
+
+// Derives the options of the installation and converts it into the tender; false when the option
+// derivation stopped it.
+inline bool Uebernehmen(const Installation& f) {
+  std::string text =
+      MitSystemen(Lesen(std::filesystem::path(QK_TEST_DATA) / "exchange" / f.eingabe), f.systeme, f.ersetzen);
+  std::string optionen;
+  int ergebnis = 1;
+  GetOptionen(0, 0, 0, text, optionen, &ergebnis);
+  if (ergebnis != 1) return false;
+  CSP_Zenth2VELK k;
+  k.vGetZenthString(text, optionen);
+  return true;
+}
+
 // Compares `ist` with the golden file of that name under tests/data/extension, or renews it.
 inline void VergleicheGolden(const std::string& ist, const std::string& name) {
   const std::filesystem::path golden = std::filesystem::path(QK_TEST_DATA) / "extension" / name;
