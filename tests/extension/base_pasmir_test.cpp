@@ -27,174 +27,83 @@ void Einzeln(CSP_Zenth2VELK& k) {
   k.m_bSchacht = 1;
 }
 
+// clang-format off
 std::vector<PasmirFall> Faelle() {
   std::vector<PasmirFall> f;
-  f.push_back({"AL single 180: kit 10, no top",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1; },
-               180,
-               1,
-               1,
+  f.push_back({"AL single 180: kit 10, no top", [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1; }, 180, 1, 1,
                {{P("Grundbausatz", 180, "10"), 1}},
                {kFest, P("Revisionselement", 180), P("Kopfelement", 180), P("Grundbausatz", 180)},
-               {P("Grundbausatz", 180, "10")},
-               0,
-               1,
-               0});
-  f.push_back(
-      {"AL single 200: bottom rows and top element",
-       [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1; },
-       200,
-       1,
-       1,
-       {{kFest, 1}, {P("Bodenanschlussteil", 200), 1}, {P("Revisionselement", 200), 1}, {P("Kopfelement", 200), 1}},
-       {P("Grundbausatz", 200, "10"), P("Aufsatzteil", 200)},
-       {P("Bodenanschlussteil", 200), P("Revisionselement", 200), P("Kopfelement", 200)},
-       3,
-       0,
-       0});
+               {P("Grundbausatz", 180, "10")}, 0, 1, 0});
+  f.push_back({"AL single 200: bottom rows and top element", [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1; },
+               200, 1, 1,
+               {{kFest, 1}, {P("Bodenanschlussteil", 200), 1}, {P("Revisionselement", 200), 1},
+                {P("Kopfelement", 200), 1}},
+               {P("Grundbausatz", 200, "10"), P("Aufsatzteil", 200)},
+               {P("Bodenanschlussteil", 200), P("Revisionselement", 200), P("Kopfelement", 200)}, 3, 0, 0});
   f.push_back({"AL several occupancies 300, two flues: 10 variants",
-               [](CSP_Zenth2VELK& k) { k.m_bEinzelbelegung = false, k.m_bTypAL = 1, k.m_nAnzZuege = 2; },
-               300,
-               1,
-               1,
-               {{kFest, 2},
-                {P("Bodenanschlussteil", 300, "10"), 2},
-                {P("Revisionselement", 300, "10"), 2},
+               [](CSP_Zenth2VELK& k) {
+                 k.m_bEinzelbelegung = false, k.m_bTypAL = 1, k.m_nAnzZuege = 2;
+               },
+               300, 1, 1,
+               {{kFest, 2}, {P("Bodenanschlussteil", 300, "10"), 2}, {P("Revisionselement", 300, "10"), 2},
                 {P("Kopfelement", 300), 2}},
                {P("Revisionselement", 300)},
-               {P("Bodenanschlussteil", 300, "10"), P("Revisionselement", 300, "10"), P("Kopfelement", 300)},
-               6,
-               0,
-               0});
+               {P("Bodenanschlussteil", 300, "10"), P("Revisionselement", 300, "10"), P("Kopfelement", 300)}, 6, 0, 0});
   f.push_back({"AL ignores the shallow branch",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1, k.m_bFlachAbzweig = true; },
-               150,
-               1,
-               1,
-               {{P("Grundbausatz", 150, "10"), 1}},
-               {},
-               {P("Grundbausatz", 150, "10")},
-               0,
-               1,
-               0});
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1, k.m_bFlachAbzweig = true; }, 150, 1, 1,
+               {{P("Grundbausatz", 150, "10"), 1}}, {}, {P("Grundbausatz", 150, "10")}, 0, 1, 0});
   f.push_back({"fuel, shallow branch: no kit at 150",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bBrennstoff = true, k.m_bFlachAbzweig = true; },
-               150,
-               1,
-               2,
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bBrennstoff = true, k.m_bFlachAbzweig = true; }, 150, 1, 2,
                {{P("Bodenelement", 150), 1}, {P("Revisionselement Feststoff", 150), 1}},
                {P("Grundbausatz", 150), P("Revisionselement", 150)},
-               {P("Bodenelement", 150), P("Revisionselement Feststoff", 150)},
-               2,
-               0,
-               0});
-  f.push_back({"no fuel 150: kit 00, no top",
-               [](CSP_Zenth2VELK& k) { Einzeln(k); },
-               150,
-               1,
-               1,
-               {{P("Grundbausatz", 150), 1}},
-               {P("Kopfelement", 150), P("Bodenelement", 150)},
-               {P("Grundbausatz", 150)},
-               0,
-               0,
-               1});
+               {P("Bodenelement", 150), P("Revisionselement Feststoff", 150)}, 2, 0, 0});
+  f.push_back({"no fuel 150: kit 00, no top", [](CSP_Zenth2VELK& k) { Einzeln(k); }, 150, 1, 1,
+               {{P("Grundbausatz", 150), 1}}, {P("Kopfelement", 150), P("Bodenelement", 150)},
+               {P("Grundbausatz", 150)}, 0, 0, 1});
   f.push_back({"top attachment: attachment part and top element also when small",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_nAufsatz = 1; },
-               150,
-               2,
-               2,
-               {{P("Aufsatzteil", 150), 1}, {P("Kopfelement", 150), 1}},
-               {P("Grundbausatz", 150)},
-               {P("Aufsatzteil", 150), P("Kopfelement", 150)},
-               2,
-               0,
-               0});
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_nAufsatz = 1; }, 150, 2, 2,
+               {{P("Aufsatzteil", 150), 1}, {P("Kopfelement", 150), 1}}, {P("Grundbausatz", 150)},
+               {P("Aufsatzteil", 150), P("Kopfelement", 150)}, 2, 0, 0});
   f.push_back({"rain cap without fuel: top element for the rain cap",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true; },
-               150,
-               1,
-               1,
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true; }, 150, 1, 1,
                {{P("Bodenelement", 150), 1}, {P("Revisionselement", 150), 1}, {P("Kopfelement Regenhaube", 150), 1}},
                {P("Grundbausatz", 150), P("Kopfelement", 150)},
-               {P("Bodenelement", 150), P("Revisionselement", 150), P("Kopfelement Regenhaube", 150)},
-               3,
-               0,
-               0});
+               {P("Bodenelement", 150), P("Revisionselement", 150), P("Kopfelement Regenhaube", 150)}, 3, 0, 0});
   f.push_back({"rain cap with fuel: no kit, so the top element for the rain cap",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true, k.m_bBrennstoff = true; },
-               150,
-               2,
-               2,
-               {{P("Kopfelement Regenhaube", 150), 1}},
-               {P("Kopfelement", 150)},
-               {P("Kopfelement Regenhaube", 150)},
-               1,
-               0,
-               0});
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bRegenhaube = true, k.m_bBrennstoff = true; }, 150, 2, 2,
+               {{P("Kopfelement Regenhaube", 150), 1}}, {P("Kopfelement", 150)}, {P("Kopfelement Regenhaube", 150)}, 1,
+               0, 0});
   f.push_back({"AL with rain cap: no kit, bottom rows and the top element for the rain cap",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1, k.m_bRegenhaube = true; },
-               150,
-               1,
-               1,
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bTypAL = 1, k.m_bRegenhaube = true; }, 150, 1, 1,
                {{kFest, 1}, {P("Revisionselement", 150), 1}, {P("Kopfelement Regenhaube", 150), 1}},
                {P("Grundbausatz", 150, "10")},
-               {P("Bodenanschlussteil", 150), P("Revisionselement", 150), P("Kopfelement Regenhaube", 150)},
-               3,
-               0,
-               0});
+               {P("Bodenanschlussteil", 150), P("Revisionselement", 150), P("Kopfelement Regenhaube", 150)}, 3, 0, 0});
   f.push_back({"shallow branch without fuel: no kit, full bottom and top",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bFlachAbzweig = true; },
-               150,
-               1,
-               1,
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bFlachAbzweig = true; }, 150, 1, 1,
                {{P("Bodenelement", 150), 1}, {P("Revisionselement", 150), 1}, {P("Kopfelement", 150), 1}},
                {P("Grundbausatz", 150)},
-               {P("Bodenelement", 150), P("Revisionselement", 150), P("Kopfelement", 150)},
-               3,
-               0,
-               0});
+               {P("Bodenelement", 150), P("Revisionselement", 150), P("Kopfelement", 150)}, 3, 0, 0});
   f.push_back({"air-flue AL: only the air-flue rows",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypAL = 1; },
-               150,
-               1,
-               1,
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypAL = 1; }, 150, 1, 1,
                {{kFest, 1}, {P("LAS-Bodenteil", 150), 1}, {P("Kopfelement", 150), 1}},
                {P("Bodenanschlussteil", 150), P("Grundbausatz", 150, "10"), P("Revisionselement", 150)},
-               {P("Kopfelement", 150)},
-               1,
-               0,
-               0});
-  f.push_back(
-      {"air-flue FU, two flues: air-flue rows, then the bottom of the other types; one top",
-       [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypFU = 1, k.m_nAnzZuege = 2, k.m_bLetzterAbzweig = 0; },
-       200,
-       1,
-       1,
-       {{kFest, 2},
-        {P("LAS-Bodenteil", 200), 2},
-        {P("Bodenanschlussteil", 200), 2},
-        {P("Bodenelement", 200), 2},
-        {P("Revisionselement", 200), 2},
-        {P("Kopfelement", 200), 2}},
-       {P("Aufsatzteil", 200)},
-       {P("Bodenelement", 200), P("Revisionselement", 200), P("Kopfelement", 200)},
-       6,
-       0,
-       0});
+               {P("Kopfelement", 150)}, 1, 0, 0});
+  f.push_back({"air-flue FU, two flues: air-flue rows, then the bottom of the other types; one top",
+               [](CSP_Zenth2VELK& k) {
+                 Einzeln(k), k.m_bLAS = 1, k.m_bTypFU = 1, k.m_nAnzZuege = 2, k.m_bLetzterAbzweig = 0;
+               },
+               200, 1, 1,
+               {{kFest, 2}, {P("LAS-Bodenteil", 200), 2}, {P("Bodenanschlussteil", 200), 2}, {P("Bodenelement", 200), 2},
+                {P("Revisionselement", 200), 2}, {P("Kopfelement", 200), 2}},
+               {P("Aufsatzteil", 200)},
+               {P("Bodenelement", 200), P("Revisionselement", 200), P("Kopfelement", 200)}, 6, 0, 0});
   f.push_back({"air-flue FU with top attachment: the attachment part is added once",
-               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypFU = 1, k.m_nAufsatz = 1; },
-               150,
-               2,
-               2,
-               {{P("Kopfelement", 150), 1}, {P("Aufsatzteil", 150), 1}},
-               {},
-               {P("Kopfelement", 150), P("Aufsatzteil", 150)},
-               2,
-               0,
-               0});
+               [](CSP_Zenth2VELK& k) { Einzeln(k), k.m_bLAS = 1, k.m_bTypFU = 1, k.m_nAufsatz = 1; }, 150, 2, 2,
+               {{P("Kopfelement", 150), 1}, {P("Aufsatzteil", 150), 1}}, {},
+               {P("Kopfelement", 150), P("Aufsatzteil", 150)}, 2, 0, 0});
   return f;
 }
+// clang-format on
 
 TEST_F(BasePackageTest, PasmirRowsPerTable) {
   for (const PasmirFall& f : Faelle()) {
