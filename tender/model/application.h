@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "tender/model/document_hooks.h"
 #include "tender/model/view_hooks.h"
 
 class CDaBa;
+class CVELKDatenbank;
 class CVELKDoc;
 class CVelkAbschnitt;
 class CVelkArtikel;
@@ -43,6 +45,10 @@ class CVELKApp {
   // The view interface the GUI registers; null restores the one that does nothing.
   void SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht);
   CVelkAnsicht& Ansicht() { return *m_pAnsicht; }
+
+  // What follows the reading and writing of a tender file (GAEB auto-save, portal write-back);
+  // the program fills it at start-up.
+  CVELKDocHooks& DokumentHooks() { return m_DocHooks; }
 
   // --- section interface ------------------------------------------------------------------
   // Keeps the project for the next new tender, marks the document modified, deletes all sections.
@@ -100,8 +106,10 @@ class CVELKApp {
   std::string m_strWaehrung2;                 // second currency name, empty unless set
   std::string m_strSprachKZ;                  // language code ([Global] "SprachKZ")
   int m_nFormatVersion = velk::kFormatVersion;  // version in force: the file's while one is read
+  CVELKDatenbank* m_pVelkDatenbank = nullptr;   // tender database context (set at start-up, not owned)
 
  private:
+  CVELKDocHooks m_DocHooks;
   std::unique_ptr<CDaBa> m_pDaBa;
   std::unique_ptr<CVelkAnsicht> m_pAnsicht;
 };

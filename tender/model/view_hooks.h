@@ -23,4 +23,20 @@ class CVelkAnsicht {
   virtual void AktiveAnsichtZeigen(bool /*zeigen*/) {}
   // True when the main window is the active window (edits of a line react only then).
   virtual bool HauptfensterAktiv() const { return true; }
+
+  // --- what the document asks of the list view ---------------------------------------------
+  // The view shows its fields again from the document (after totals, a read file ...).
+  virtual void FelderZeigen() {}
+  // The list view shows section `nummer` with its row `zeile` (0-based) current.
+  virtual void AbschnittZeigen(int /*nummer*/, int /*zeile*/) {}
+  // The currency labels of the view and its section page show `waehrung`.
+  virtual void WaehrungZeigen(const std::string& /*waehrung*/) {}
+  // The project caption shows this project number (empty: "unknown").
+  virtual void ProjektZeigen(const std::string& /*projektNr*/) {}
+  // The main frame switches to the list view.
+  virtual void ZurListe() {}
+  // The stored view word of a tender file that was read.
+  virtual void Wert40Setzen(int /*wert*/) {}
+  // Index (0-based) of the section tab the list view shows.
+  virtual int AktuellerTab() const { return 0; }
 };

@@ -163,7 +163,7 @@ TEST_F(SectionInterface, ProjectDataAndThePathOfTheDocument) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nummer);
-    doc_->SetPathName("");
+    doc_->SetPathNameOnly("");
     app_->ProjektDaten(f.nummer, "Bearb", "01.02.2026", "Firma", "Zwei", "Weg 1", "12345", "Ort", "0123", "0124",
                        "0170", "a@b.example", "www.example", "Herr", "Kontakt", "Bau 1", "Bau 2", "Bauweg 2",
                        "54321", "Bauort", "K-77", "MATCH", "V-9");
@@ -180,7 +180,7 @@ TEST_F(SectionInterface, ProjectDataAndThePathOfTheDocument) {
   EXPECT_EQ(p.VertNr.m_strWert, "V-9");
 
   // A document with a path keeps it.
-  doc_->SetPathName("/somewhere/else.velk");
+  doc_->SetPathNameOnly("/somewhere/else.velk");
   app_->ProjektDaten("neu", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "");
   EXPECT_EQ(doc_->GetPathName(), "/somewhere/else.velk");
   EXPECT_EQ(doc_->Projekt.ProjektNr.m_strWert, "neu");
