@@ -1,6 +1,7 @@
 // A calculation's tag text becomes a priced tender: options derived, the text converted into
 // sections with the sample catalogue's articles, the totals computed. Goals: a single occupancy
-// under 20 ms, a multiple occupancy of four heat generators on three chimney sections under 50 ms.
+// under 20 ms, a multiple occupancy of four heat generators on three chimney sections under 50 ms;
+// a chimney template of any product system under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -54,6 +55,17 @@ class Angebot {
   }
   bool Bereit() const { return ok_; }
 
+  // One chimney template with its options; the number of lines with a quantity.
+  int VorlageUebernehmen(int sys, const std::string& vorlage) {
+    std::string optionen;
+    int ergebnis = 1;
+    GetOptionen(sys, 0, 2, vorlage, optionen, &ergebnis);
+    CSP_Zenth2VELK k;
+    k.vGetTemplateString(vorlage, optionen);
+    doc_->BerechneSummen();
+    return Zeilen();
+  }
+
   // One take-over; the number of lines with a quantity.
   int Uebernehmen(std::string text) {
     std::string optionen;
@@ -62,6 +74,10 @@ class Angebot {
     CSP_Zenth2VELK k;
     k.vGetZenthString(text, optionen);
     doc_->BerechneSummen();
+    return Zeilen();
+  }
+
+  int Zeilen() const {
     int zeilen = 0;
     for (const auto& s : doc_->Abschnitte)
       for (const auto& a : s->Artikel) zeilen += a->Menge.m_dWert != 0;
@@ -132,5 +148,35 @@ void BM_UebernahmeMehrfachbelegung(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(angebot.Uebernehmen(text));
 }
 BENCHMARK(BM_UebernahmeMehrfachbelegung)->Unit(benchmark::kMillisecond);
+
+// A chimney template of each product system (argument: the system) with its connecting piece.
+void BM_Vorlage(benchmark::State& state) {
+  Angebot angebot;
+  if (!angebot.Bereit()) {
+    state.SkipWithError("the sample catalogue is not built");
+    return;
+  }
+  const int sys = static_cast<int>(state.range(0));
+  const int durchm = sys == 60 || sys == 100 || sys == 300 || sys == 320 ? 80 : sys == 180 || sys == 310 ? 110 : 150;
+  const std::string vorlage = "<SCHORNTEMPLATE><VERBIND SYSTEM=" + std::to_string(sys == 180 ? -1 : sys) +
+                              " DURCHM=" + std::to_string(durchm) + " LAENGE=1><SCHORN SYSTEM=" + std::to_string(sys) +
+                              " DURCHM=" + std::to_string(durchm) + " LAENGE=4></SCHORNTEMPLATE>";
+  for (auto _ : state) benchmark::DoNotOptimize(angebot.VorlageUebernehmen(sys, vorlage));
+}
+BENCHMARK(BM_Vorlage)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("system")
+    ->Arg(60)
+    ->Arg(76)
+    ->Arg(80)
+    ->Arg(100)
+    ->Arg(110)
+    ->Arg(180)
+    ->Arg(185)
+    ->Arg(190)
+    ->Arg(200)
+    ->Arg(300)
+    ->Arg(310)
+    ->Arg(320);
 
 }  // namespace

@@ -23,6 +23,7 @@ sys.path.insert(0, CALC)
 import generate as calc  # noqa: E402  (the calculation program's sample generator)
 sys.path.insert(0, HERE)
 import fitting_articles  # noqa: E402  (articles of the extension's fitting rules)
+import base_packages  # noqa: E402  (the base-package articles of the extension's rules)
 
 DM_PER_EURO = 1.9558299779891968  # 1.95583 as the programs hold it (single precision)
 
@@ -494,6 +495,8 @@ def build_catalogue():
     # the fitting rules of the extension (boiler adaptors, transitions, fixings, roof parts, silencers,
     # inspection and cleaning parts, consumables)
     fitting_articles.add_fittings(cat, sys.modules[__name__])
+    # bottom, inspection, connection and top parts, base kits and sets of every system
+    base_packages.add_base_packages(sys.modules[__name__], cat)
     return cat
 
 
