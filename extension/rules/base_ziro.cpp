@@ -3,7 +3,7 @@
 // overpressure (190) liners with their fixed bottom and top elements and a pipe fill of 1200, 600
 // and 300 mm for what is left of the section. Every passage and counted element adds to the
 // section's fire-protection count, which the fire-protection adhesive rule receives later. No ZIRO
-// rule counts joints; the pressure liners leave the section's remaining length to the pipe rule.
+// rule counts joints; the pressure liners fill the section themselves and leave no remaining length.
 #include <cmath>
 
 #include "extension/converter.h"
@@ -104,6 +104,10 @@ void ZIRODruck(CSP_Zenth2VELK& k, bool ueberdruck, double nAbNr, double nPos, do
   if (k.m_bIsolierung == 1 || k.m_bBrennstoff) vArtikelFromDB(nAbNr, Nr(76, "Isolierung Druck", 0, nDurchm), q, 0);
   k.vInsertDistanzhalter(nAbNr, nSysNr, nDurchm);
   k.vInsertBefestigungswinkel(nAbNr, nSysNr, nDurchm);
+  // The liner and its fill have taken the whole section: the section's pipe fill that follows
+  // must not fill the same length a second time with pipes of another system. A rest below
+  // 300 mm stays unfilled, as above.
+  k.m_nRestlaenge = 0;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(BasePackageTest, ZiroUnderpressureFillsWhatIsLeft) {
     EXPECT_EQ(Menge(ab, Z(185, "Fuellrohr", 600, 150)), f.n600) << f.rest;
     EXPECT_EQ(Menge(ab, Z(185, "Fuellrohr", 300, 150)), f.n300) << f.rest;
     EXPECT_EQ(k.m_nBrandschutzAnz, f.brandschutz) << f.rest << " x " << f.zuege;
-    EXPECT_EQ(k.m_nRestlaenge, f.rest) << "the section's remaining length stays";
+    // the liner filled the section: the section's own pipe fill must not add pipes a second time
+    EXPECT_EQ(k.m_nRestlaenge, 0) << f.rest;
     EXPECT_EQ(k.m_nStossAnz, 0);
   }
 }
