@@ -1,10 +1,17 @@
-// The recomputation after every edit of a tender: every section's sum run, which prices each of
-// its lines. Goal: 10 sections of 50 lines under 100 µs. The drawing run at the end of a take-over
-// prices every line once more before the sum runs; it is measured beside it.
+// The recomputation after every edit of a tender: the document totals over every section's sum
+// run, which prices each of its lines. Goal: 10 sections of 50 lines under 100 µs (and the
+// document totals of a 500-line tender well under 0.5 ms). The drawing run at the end of a
+// take-over prices every line once more before the sum runs; it is measured beside it. Saving a
+// tender of 500 lines and opening it again: under 10 ms.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/profile/profile.h"
 #include "tender/model/application.h"
 #include "tender/model/tender_document.h"
 
@@ -55,5 +62,48 @@ void BM_Zeichnen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Zeichnen)->Args({10, 50})->Unit(benchmark::kMicrosecond);
+
+// Saving, opening, or both, of a tender of range(0) sections with range(1) lines each, in a
+// temporary folder that also holds the settings the document writes.
+void SpeichernOeffnen(benchmark::State& state, bool speichern, bool oeffnen) {
+  std::string ordner = (std::filesystem::temp_directory_path() / "velk-bench-XXXXXX").string();
+  if (!mkdtemp(ordner.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string altesProfil = plat::GetProfileFile();
+  plat::SetProfileFile(ordner + "/velk_qk.INI");
+  const std::string pfad = ordner + "/angebot.velk";
+  {
+    CVELKApp app;
+    CVELKDoc doc;
+    Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (const auto& s : doc.Abschnitte)
+      for (const auto& a : s->Artikel) {
+        a->ArtNr.m_strWert = "DVX 100 0500 0130 01";
+        a->Bezeichnung2.m_strWert = "doppelwandig, Edelstahl 1.4404";
+      }
+    bool gut = doc.OnSaveDocument(pfad);
+    for (auto _ : state) {
+      if (speichern) gut = gut && doc.OnSaveDocument(pfad);
+      if (oeffnen) gut = gut && doc.OnOpenDocument(pfad);
+      if (!gut) {
+        state.SkipWithError("save or open failed");
+        break;
+      }
+      benchmark::DoNotOptimize(doc.NettoNachRabatt);
+    }
+  }
+  plat::SetProfileFile(altesProfil);
+  std::error_code ec;
+  std::filesystem::remove_all(ordner, ec);
+}
+
+void BM_SpeichernUndOeffnen(benchmark::State& state) { SpeichernOeffnen(state, true, true); }
+void BM_Speichern(benchmark::State& state) { SpeichernOeffnen(state, true, false); }
+void BM_Oeffnen(benchmark::State& state) { SpeichernOeffnen(state, false, true); }
+BENCHMARK(BM_SpeichernUndOeffnen)->Args({10, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speichern)->Args({10, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Oeffnen)->Args({10, 50})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -185,7 +185,7 @@ double CSP_Zenth2VELK::nReadVerbStueck(std::string& text, double& position) {
 
   if (pos == 1 && m_bArtikel) {
     if (s == 80 && (!m_bEinzelbelegung || m_nAktDurchm > 180)) {
-      vInsertUebergang(76, m_nSchornAbschnNr, 80, durchm);
+      vInsertUebergang(76, m_nAktSysNr == 80 ? m_nSchornAbschnNr : abschnNr, 80, durchm);
       m_nStossAnz -= 1;
       vInsertDichtungen(m_nSchornAbschnNr, 76, m_nAktDurchm, m_nAnzZuege);
     }

@@ -49,28 +49,25 @@ CSP_Zenth2VELK::~CSP_Zenth2VELK() = default;
 // --- message protocol -------------------------------------------------------------------------------
 
 void CSP_Zenth2VELK::vMeldung(const std::string& text) {
-  if (m_nAbschnAngelegt > 0)
-    vVELKEinblenden(false);
-  else
-    vVELKZeichnen();
-  CVelkqkApp::Get().Meldungen().Meldung(text);
-  if (m_nAbschnAngelegt > 0)
-    vVELKEinblenden(true);
-  else
-    vClearVELK();
+  vImProtokoll([&text] { CVelkqkApp::Get().Meldungen().Meldung(text); });
 }
 
 bool CSP_Zenth2VELK::bFrage(const std::string& text) {
+  bool ja = false;
+  vImProtokoll([&] { ja = CVelkqkApp::Get().Meldungen().Frage(text); });
+  return ja;
+}
+
+void CSP_Zenth2VELK::vImProtokoll(const std::function<void()>& anzeigen) {
   if (m_nAbschnAngelegt > 0)
     vVELKEinblenden(false);
   else
     vVELKZeichnen();
-  const bool ja = CVelkqkApp::Get().Meldungen().Frage(text);
+  anzeigen();
   if (m_nAbschnAngelegt > 0)
     vVELKEinblenden(true);
   else
     vClearVELK();
-  return ja;
 }
 
 // --- entry ------------------------------------------------------------------------------------------
@@ -230,6 +227,8 @@ double CSP_Zenth2VELK::nReadWRZ(std::string& text, double& position) {
   const std::string pwu = Option("PWU");
   const std::string brennstoff = plat::ToUpper(Option("BRENNSTOFF"));
   m_nAbgasTemp = nGetTagNumOption("TW", 0);
+  m_sKesselHersteller = Option("HERSTELL");
+  m_sKesselTyp = Option("TYP");
   if (pwu == "JA")
     m_nKesselArt = 3;
   else if (Enthaelt(brennstoff, kOhneGeblaese))

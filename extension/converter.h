@@ -12,6 +12,7 @@
 // extension/rules/ (see extension/rules/rules.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CSP_Zenth2VELK {
@@ -68,6 +69,7 @@ class CSP_Zenth2VELK {
   // redrawn before the first; afterwards shown again, or emptied when no section was made).
   void vMeldung(const std::string& text);
   bool bFrage(const std::string& text);
+  void vImProtokoll(const std::function<void()>& anzeigen);
 
   // --- pipes, bends and branches (rules/pipes_bends_branches.cpp) ------------------------------
   void vInsertRohr(double nAbNr, double n, double nSysNr, double nDurchm, double laenge);
@@ -152,6 +154,8 @@ class CSP_Zenth2VELK {
   double m_nBogenAnz = 0;            // bends read in the section
   double m_nKesselDurchm = 0;        // boiler outlet diameter [mm]
   double m_nKesselArt = 0;           // boiler kind 1, 2 or 3
+  std::string m_sKesselHersteller;   // maker and type of the heat generator (WRZ HERSTELL, TYP),
+  std::string m_sKesselTyp;          // the boiler's name for the air-flue connection table
   double m_nAufsatz = 0;             // top-attachment value (AUFBAU AUFSATZ)
   double m_bSchacht = 0;             // the chimney stands in a shaft
   double m_bTypALAbschnitt = 0;      // AL allowance of the section's first 87-degree bend

@@ -39,6 +39,8 @@ class CVelkqkApp {
   bool InitInstance();
   int ExitInstance();
   const std::string& IniPfad() const { return m_strIniPfad; }
+  // Another settings file (tests work in their own folder).
+  void SetIniPfad(const std::string& pfad) { m_strIniPfad = pfad; }
 
   // --- hooks ----------------------------------------------------------------------------------
   // The options chooser the GUI registers; null restores the headless one (confirms unchanged).

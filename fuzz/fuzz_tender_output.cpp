@@ -1,13 +1,12 @@
 // Arbitrary bytes as a tender file: when it reads, its GAEB 90 export in every phase and character
 // set is either refused or consists of records of exactly 80 printable characters and CR LF with
 // running numbers; and its offer exports to PDF without fault.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "foundation/ui_hooks.h"
+#include "fuzz_folder.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -33,8 +32,10 @@ void PruefeGaeb(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CVELKApp app;
+  static const fuzzsupport::FuzzFolder ordner("tender_output");
   static const bool eingerichtet = [] {
     plat::SetProgramFolder(QK_PROGRAM_DIR);
+    plat::SetPrivateTempFolder(ordner.Path());
     SetMessageBoxHandler([](const std::string&, const std::string&, unsigned type) {
       return DefaultMessageBoxAnswer(type);
     });
@@ -59,10 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  const std::string ordner = plat::PrivateTempFolder();
-  const std::string name = plat::Format("fuzz-%d.pdf", static_cast<int>(::getpid()));
   CVelkPrint druck(nullptr, "");
-  druck.Drucken(CVelkPrint::kExport, doc, "PDF", name, ordner);
-  ::unlink((ordner + "/" + name).c_str());
+  druck.Drucken(CVelkPrint::kExport, doc, "PDF", "angebot.pdf", ordner.Path());
+  ordner.Empty();
   return 0;
 }

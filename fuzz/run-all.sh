@@ -19,8 +19,11 @@ while read -r target; do
   for pattern in $seeds; do
     for f in $pattern; do [ -f "$f" ] && cp "$f" "$corpus/"; done
   done
+  # a target's dictionary (fuzz/<target>.dict) lends it the words its input format is made of
+  dict=()
+  [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
   echo "== $target ($(ls "$corpus" | wc -l) seeds, ${seconds} s)"
-  if ! "$build/fuzz/$target" -seed=1 -runs="${QK_FUZZ_RUNS:-20000}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+  if ! "$build/fuzz/$target" "${dict[@]}" -seed=1 -runs="${QK_FUZZ_RUNS:-20000}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
       -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" >"$findings/$target.log" 2>&1; then
     echo "FAILED: $target (see $findings/$target.log)"
     tail -30 "$findings/$target.log"

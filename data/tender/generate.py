@@ -21,6 +21,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CALC = os.path.join(HERE, '..', 'tables')
 sys.path.insert(0, CALC)
 import generate as calc  # noqa: E402  (the calculation program's sample generator)
+sys.path.insert(0, HERE)
+import fitting_articles  # noqa: E402  (articles of the extension's fitting rules)
+import base_packages  # noqa: E402  (the base-package articles of the extension's rules)
 
 DM_PER_EURO = 1.9558299779891968  # 1.95583 as the programs hold it (single precision)
 
@@ -294,11 +297,12 @@ class Catalogue:
         if eur is None:
             eur = price(role if role in PRICE else "Winkel", system, d, variant)
         abbr = "".join(ch for ch in role.upper() if ch.isalpha())[:4]
-        match = f"{SYSTEMS[system][2]}{abbr}{size}-{d}{'A' if variant == '10' and system in (76, 80) else ''}"[:15]
+        group_code, system_name = (SYSTEMS[system][2], SYSTEMS[system][1]) if system in SYSTEMS else ("ZUB", "Zubehör")
+        match = f"{group_code}{abbr}{size}-{d}{'A' if variant == '10' and system in (76, 80) else ''}"[:15]
         designation = f"{text} DN {d}" if d else text
         self.articles[number] = dict(
             ARTNR=number, SYSNR=system, MATCH=match, DURCHM=d, DM2=dm2, SORT=sort,
-            ARTBEZ1=designation[:64], ARTBEZ2=SYSTEMS[system][1] + (f", Variante {variant}" if variant not in
+            ARTBEZ1=designation[:64], ARTBEZ2=system_name + (f", Variante {variant}" if variant not in
                                                                      ("", "00") else ""),
             ARTGR=artgr if artgr is not None else ROLES.get(role, (0, 20))[1], ME=1, PE=1, EURO=eur,
             VKPREIS=round(eur * DM_PER_EURO + 1e-9, 2), MASZNR=kind, ZUSATZ=SUPPLEMENT.get(role, ""),
@@ -487,6 +491,12 @@ def build_catalogue():
         cat.add(60, role, a, 80, "", number, {"Bogen45": "Bogen 45°", "Messrevisionsbogen": "Mess-Revisionsbogen 87°",
                                               "Revisionsbogen": "Revisionsbogen 87°", "Bogen87": "Bogen 87°"}[role],
                 120, kind=kind, eur=price(role, 60, 80))
+
+    # the fitting rules of the extension (boiler adaptors, transitions, fixings, roof parts, silencers,
+    # inspection and cleaning parts, consumables)
+    fitting_articles.add_fittings(cat, sys.modules[__name__])
+    # bottom, inspection, connection and top parts, base kits and sets of every system
+    base_packages.add_base_packages(sys.modules[__name__], cat)
     return cat
 
 

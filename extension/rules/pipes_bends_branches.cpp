@@ -93,35 +93,38 @@ void CSP_Zenth2VELK::vInsertKnick(double nAbNr, double n, double nSysNr, double 
     }
   };
   auto winkelNach = [&](int grad) { return artikel("Winkel", grad); };
-  const bool xx = hat("XX°") && (winkel == 15 || winkel == 30 || winkel == 45);
+  // An elbow of 15, 30 or 45 degrees named in the designation, or given by the angle when the
+  // designation says "XX°"; 0 when neither.
+  auto winkelGrad = [&]() -> int {
+    if (!hat(kWinkel)) return 0;
+    if (hat("15°")) return 15;
+    if (hat("30°")) return 30;
+    if (hat("45°")) return 45;
+    if (hat("XX°") && (winkel == 15 || winkel == 30 || winkel == 45)) return static_cast<int>(winkel);
+    return 0;
+  };
 
   if (s == 76) {
     if (hat(kWinkel) && hat("0-30°")) {
       key = artikel("Verstellwinkel", 30);
     } else if (hat(kWinkel) && hat("0-45°")) {
       key = artikel("Verstellwinkel", 45);
-    } else if (hat(kWinkel) && hat("15°")) {
-      key = winkelNach(15);
-    } else if (hat(kWinkel) && hat("30°")) {
-      key = winkelNach(30);
-    } else if (hat(kWinkel) && hat("45°")) {
-      key = winkelNach(45);
-    } else if (hat(kWinkel) && xx) {
-      key = winkelNach(static_cast<int>(winkel));
+    } else if (const int grad = winkelGrad(); grad != 0) {
+      key = winkelNach(grad);
     } else if (hat(kWinkel) && hat(" W87°")) {
       alAbzug();
       key = artikel("Winkel87", 87);
     } else if (hat(kWinkel) && (hat("PW87°") || hat("PW 87°"))) {
-      key = mitDeckel(regeln::Katalog().ArtNr(76, "Revisionswinkel", 87, d, ""));
+      key = mitDeckel(regeln::ZweiteFamilieArtikel(76, "Revisionswinkel", 87, d, c));
     } else if (hat(kWinkel) && hat(" B87°")) {
       alAbzug();
       key = artikel("Winkel87", 87);
     } else if (hat(kWinkel) && (hat("PB87°") || hat("PB 87°"))) {
-      key = mitDeckel(regeln::Katalog().ArtNr(76, "Revisionswinkel", 87, d, ""));
+      key = mitDeckel(regeln::ZweiteFamilieArtikel(76, "Revisionswinkel", 87, d, c));
     } else if (hat(kWinkel) && (hat("PWT87°") || hat("PWT 87°"))) {
       if (nDurchm <= 150) {
         if (nDurchm > 80) vInsertDeckel(nAbNr, nSysNr, nDurchm, zuege * n);
-        key = regeln::Katalog().ArtNr(76, "Revisions-T-Winkel", 87, d, "");
+        key = regeln::ZweiteFamilieArtikel(76, "Revisions-T-Winkel", 87, d, c);
       }
     } else if (hat(kBogen) && hat("B87°") && !hat("PB87°")) {
       key = artikel("Winkel87", 87);
@@ -135,17 +138,11 @@ void CSP_Zenth2VELK::vInsertKnick(double nAbNr, double n, double nSysNr, double 
       key = winkel >= 30 ? artikel("Verstellwinkel", 30) : artikel("Verstellwinkel", 45);
     }
   } else if (s == 80) {
-    if (hat(kWinkel) && hat("15°")) {
-      key = winkelNach(15);
-    } else if (hat(kWinkel) && hat("30°")) {
-      key = winkelNach(30);
-    } else if (hat(kWinkel) && hat("45°")) {
-      key = winkelNach(45);
-    } else if (hat(kWinkel) && xx) {
-      key = winkelNach(static_cast<int>(winkel));
+    if (const int grad = winkelGrad(); grad != 0) {
+      key = winkelNach(grad);
     } else if (hat(kWinkel) && hat("W87°")) {
       if (m_bLAS == 1)
-        key = regeln::Katalog().ArtNr(80, "LAS-Stuetzwinkel", 87, d, "");
+        key = regeln::ZweiteFamilieArtikel(80, "LAS-Stuetzwinkel", 87, d, c);
       else if (!m_bGrundFitting && m_nVorausVerbSys == 60)
         key = m_nVorausVerbDurchm == 80 ? regeln::Katalog().ArtNr(80, "Stuetzwinkel", 87, 80, "00")
                                         : regeln::Katalog().ArtNr(80, "Stuetzwinkel-Platzhalter", 87, 0, "");

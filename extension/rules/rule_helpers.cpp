@@ -26,6 +26,23 @@ std::string Artikel(int sysNr, const std::string& rolle, int groesse, int durchm
   return {};
 }
 
+std::string ZweiteFamilieArtikel(int sysNr, const std::string& rolle, int groesse, int durchm,
+                                 const std::string& durchmCode) {
+  const CKatalog& katalog = Katalog();
+  std::string artNr = katalog.ArtNr(sysNr, rolle, groesse, durchm, "");
+  if (!artNr.empty()) return artNr;
+  const std::string praefix = katalog.ZweiteFamilie(sysNr);
+  if (praefix.empty()) return {};
+  const std::size_t codeEnde = praefix.size() + 4;
+  for (const CKatalogEintrag& e : katalog.Eintraege()) {
+    if (e.sysNr != sysNr || e.rolle != rolle || e.artNr.size() <= codeEnde ||
+        e.artNr.compare(0, praefix.size(), praefix) != 0)
+      continue;
+    return praefix + durchmCode + e.artNr.substr(codeEnde);
+  }
+  return {};
+}
+
 void Einfuegen(CSP_Zenth2VELK& k, double nAbNr, const std::string& artNr, double menge, double stueck) {
   if (artNr.empty()) return;
   vArtikelFromDB(nAbNr, artNr, menge, 0);

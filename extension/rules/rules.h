@@ -53,6 +53,12 @@ std::string Vierstellig(double wert);
 std::string Artikel(int sysNr, const std::string& rolle, int groesse, int durchm, const std::string& variante,
                     const std::string& durchmCode);
 
+// The article number of a role of the second family of systems 76 and 80 (prefix, diameter code,
+// suffix of the role). A diameter the catalogue table lacks gives the number of that form all the
+// same, which the article table lacks too (an empty line for the user to fill).
+std::string ZweiteFamilieArtikel(int sysNr, const std::string& rolle, int groesse, int durchm,
+                                 const std::string& durchmCode);
+
 // Adds `menge` of the article to the section and subtracts `stueck` times its useful length ("NL")
 // from the converter's remaining length. Nothing for an empty number.
 void Einfuegen(CSP_Zenth2VELK& k, double nAbNr, const std::string& artNr, double menge, double stueck);

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "foundation/strings.h"
-#include "platform/archive/archive.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -15,27 +14,10 @@
 
 namespace velk {
 
-namespace {
-
-// A copy of the tender file: the document's record written to another path; the document keeps
-// its path, its modified flag, and no save follow-up (totals, GAEB auto-save, portal) runs.
-bool KopieSchreiben(CVELKDoc& doc, const std::string& pfad) {
-  try {
-    plat::Archive ar(pfad);
-    doc.Serialize(ar);
-    ar.SaveToFile(pfad);
-    return true;
-  } catch (const std::exception& e) {
-    QMessageBox(e.what(), {}, MB_OK | MB_ICONERROR);
-    return false;
-  }
-}
-
-}  // namespace
-
 CTenderMail::CTenderMail(Versand versand, KopieSchreiber kopie)
     : m_Versand(versand ? std::move(versand) : Versand([](const plat::MailMessage& m) { return plat::SendMail(m); })),
-      m_Kopie(kopie ? std::move(kopie) : KopieSchreiber(KopieSchreiben)) {}
+      m_Kopie(kopie ? std::move(kopie)
+                    : KopieSchreiber([](CVELKDoc& doc, const std::string& pfad) { return doc.SchreibeKopie(pfad); })) {}
 
 CTenderMail::~CTenderMail() { AnhangEntfernen(); }
 

@@ -24,7 +24,7 @@ class CTenderMail {
  public:
   using Versand = std::function<plat::MailResult(const plat::MailMessage&)>;
   // Writes a copy of the tender file to a path without touching the document (no modified flag,
-  // no follow-up steps of a save); the default writes the document's record.
+  // no follow-up steps of a save); the default is the document's own copy.
   using KopieSchreiber = std::function<bool(CVELKDoc& doc, const std::string& pfad)>;
 
   explicit CTenderMail(Versand versand = {}, KopieSchreiber kopie = {});

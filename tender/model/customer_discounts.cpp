@@ -104,11 +104,13 @@ void LoadKunde(CVELKDoc& doc, CVELKDatenbank& db, const std::string& kundenNr) {
   // The seek runs on the table's first tag; only a key equal to the whole number counts.
   t.SelectTag("");
   bool gefunden = t.Seek(schluessel) == plat::dbase::kSuccess && t.m_MATCH.Text() == schluessel;
-  if (!gefunden && t.m_KUNDENNR.IsBound()) {
+  if (!gefunden && t.m_KUNDENNR.IsBound() && !Getrimmt(kundenNr).empty()) {
     // The address book of this program keeps the number in its own column as well.
     const std::string nr(Getrimmt(kundenNr));
-    for (int rc = t.Top(); rc == plat::dbase::kSuccess && !gefunden; rc = t.Skip(1))
+    for (int rc = t.Top(); rc == plat::dbase::kSuccess; rc = t.Skip(1)) {
       gefunden = std::string(Getrimmt(Str4ToCString(t.m_KUNDENNR))) == nr;
+      if (gefunden) break;
+    }
   }
   if (gefunden) {
     velk::CProjekt& p = doc.Projekt;

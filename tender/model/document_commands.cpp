@@ -30,19 +30,6 @@ void AbschnittZeigen(int nummer) {
   if (CVelkAnsicht* a = Ansicht()) a->AbschnittZeigen(nummer, 0);
 }
 
-// [Global] "DatPfad", or the current folder when it is empty; with a trailing "/".
-std::string DatenOrdner() {
-  std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
-  if (ordner.empty()) {
-    std::error_code ec;
-    ordner = std::filesystem::current_path(ec).string();
-  } else {
-    ordner = plat::NormalizePath(ordner);
-  }
-  if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-  return ordner;
-}
-
 CVelkAbschnitt* AbschnittNr(CVELKDoc& doc, int nummer) {
   for (const auto& s : doc.Abschnitte)
     if (s->Nummer.m_nWert == nummer) return s.get();
@@ -103,6 +90,18 @@ CVelkAbschnitt& NeuerAbschnitt(CVELKDoc& doc) {
 }  // namespace
 
 namespace velk {
+
+std::string DatenOrdner() {
+  std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
+  if (ordner.empty()) {
+    std::error_code ec;
+    ordner = std::filesystem::current_path(ec).string();
+  } else {
+    ordner = plat::NormalizePath(ordner);
+  }
+  if (!ordner.empty() && ordner.back() != '/') ordner += '/';
+  return ordner;
+}
 
 std::string KostenAbschnittName() { return LoadString(61462); }
 
@@ -170,11 +169,9 @@ int CVELKDoc::OnAbschnittKopieren(const velk::AbschnittWahl& wahl) {
   }
 
   const int nummer = ziel->Nummer.m_nWert;
-  const int sortierung = ziel->Sortierung;
   const std::uint8_t mitMenge = ziel->MitMenge;
   ziel->KopiereWerte(*quelle);
   ziel->Nummer.m_nWert = nummer;
-  ziel->Sortierung = sortierung;
   ziel->MitMenge = mitMenge;
   if (AktArtikel &&
       std::any_of(ziel->Artikel.begin(), ziel->Artikel.end(), [&](const auto& a) { return a.get() == AktArtikel; }))
@@ -401,7 +398,7 @@ std::string CVELKDoc::SpeichernUnter() {
   std::string gross = name;
   for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (gross.size() < 5 || gross.compare(gross.size() - 5, 5, ".VELK") != 0) name += ".velk";
-  const std::string vorschlag = DatenOrdner() + name;
+  const std::string vorschlag = velk::DatenOrdner() + name;
   SetPathNameOnly(vorschlag);
   return vorschlag;
 }

@@ -29,6 +29,9 @@ struct SonstigeKostenEingabe {
   int zeile = 0;        // with mode 1: the chosen line (1-based) of the cost section
 };
 
+// The folder of the tender files: [Global] "DatPfad", else the current folder; with a trailing
+// "/" (empty only when neither is known).
+std::string DatenOrdner();
 // The name of the cost section.
 std::string KostenAbschnittName();
 // The path the project data give the tender: [Global] "DatPfad" (else the current folder), then

@@ -252,7 +252,7 @@ bool CVELKDoc::OnOpenDocument(const std::string& pfad) {
   return true;
 }
 
-bool CVELKDoc::OnSaveDocument(const std::string& pfad) {
+bool CVELKDoc::SchreibeKopie(const std::string& pfad) {
   CVELKApp* app = CVELKApp::Get();
   if (app) app->m_nFormatVersion = velk::kFormatVersion;
   // The list view's request to recompute, so that the written totals are current.
@@ -265,6 +265,11 @@ bool CVELKDoc::OnSaveDocument(const std::string& pfad) {
     QMessageBox(FormatString(30761, {pfad, e.what()}), {}, MB_OK | MB_ICONERROR);
     return false;
   }
+  return true;
+}
+
+bool CVELKDoc::OnSaveDocument(const std::string& pfad) {
+  if (!SchreibeKopie(pfad)) return false;
   SetPathName(pfad);
   Geladen = 1;
   NachDateiZugriff(true, pfad);

@@ -8,6 +8,7 @@
 #include "platform/profile/profile.h"
 #include "tender/model/application.h"
 #include "tender/model/catalogue_lookup.h"
+#include "tender/model/document_commands.h"
 #include "tender/model/tender_document.h"
 
 void CVELKApp::Loeschen() {
@@ -187,14 +188,7 @@ void CVELKApp::ProjektDaten(const std::string& projektNr, const std::string& bea
   p.VertNr.m_strWert = vertNr;
 
   if (!m_pDoc->GetPathName().empty()) return;
-  std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
-  if (ordner.empty()) {
-    std::error_code ec;
-    ordner = std::filesystem::current_path(ec).string();
-  } else {
-    ordner = plat::NormalizePath(ordner);
-  }
-  if (ordner.empty() || ordner.back() != '/') ordner += '/';
+  const std::string ordner = velk::DatenOrdner();
   // The number comes from outside (a DDE peer, a companion file, a CAD program): only a plain
   // file name may be joined to the folder.
   std::string name = velk::PlainFileName(projektNr);

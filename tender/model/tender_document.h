@@ -146,6 +146,10 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   // Writes the tender to `pfad` through a temporary sibling; true when it is in place. A failed
   // save keeps the previous file and reports to the user.
   bool OnSaveDocument(const std::string& pfad);
+  // Writes a copy of the tender to `pfad` (the e-mail attachment) with current totals; the
+  // document keeps its path and its modified flag, and no follow-up of a save runs (no GAEB
+  // export beside the copy, no portal write-back). False after the message to the user.
+  bool SchreibeKopie(const std::string& pfad);
 
   // --- commands (the dialogs' results as arguments) -----------------------------------------
   // Appends a section with 31 empty lines and makes it current; its number.

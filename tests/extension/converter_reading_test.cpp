@@ -1,5 +1,7 @@
 // The converter reading installation texts: build-up, sections, resistances, connecting pieces, heat
 // generator, option lines and the notes it gives.
+#include <algorithm>
+
 #include "extension_fixture.h"
 
 namespace exttest {
@@ -60,9 +62,12 @@ TEST_F(ConverterReading, MultipleOccupancyWithUnclosedSectionsConvertsEverySecti
   Umwandeln(Anlage("BELEGUNGEN=2 ABSCHNITTE=3", s1 + s2 + s3));
   EXPECT_EQ(Titel(),
             (std::vector<std::string>{"Schornsteinabschnitt 1", "Schornsteinabschnitt 2", "Schornsteinabschnitt 3"}));
-  for (double n : {1, 2, 3}) {
-    EXPECT_EQ(Menge(n, "DV- 100 1000 0150 00"), 3) << n;
-    EXPECT_EQ(Menge(n, "DV- 100 0333 0150 00"), 1) << n;
+  // Pipes for what the base package leaves of 3000 mm (one 333-mm pipe of it in every section):
+  // the lowest section keeps 2030 mm, the middle one 2730 mm, the top one 2280 mm.
+  const double rohre1000[] = {2, 3, 2}, rohre333[] = {2, 1, 1};
+  for (int n : {1, 2, 3}) {
+    EXPECT_EQ(Menge(n, "DV- 100 1000 0150 00"), rohre1000[n - 1]) << n;
+    EXPECT_EQ(Menge(n, "DV- 100 0333 0150 00"), rohre333[n - 1]) << n;
   }
   EXPECT_FALSE(k_.m_bEinzelbelegung);
   EXPECT_EQ(k_.m_nAbschnAngelegt, 3);
@@ -118,7 +123,8 @@ TEST_F(ConverterReading, MinorConnectingPieceInAPasmirChimneyGetsNoSection) {
       Widerstand("BOGEN", 1, 87, "Bogen B87°") + "</VERBSTUECK>";
   Umwandeln(Anlage("", AbschnittTag("POS=1 SYSTEM=21 GESTRECKT=3.00 DURCHM=0.150", verb)));
   EXPECT_EQ(Titel(), (std::vector<std::string>{"Schornsteinabschnitt 1"}));
-  EXPECT_EQ(Menge(1, "PM- 100 1000 0150 00"), 3) << "the chimney is read to its end";
+  // 3000 mm less the base kit's 1100 mm
+  EXPECT_EQ(Menge(1, "PM- 100 1000 0150 00"), 2) << "the chimney is read to its end";
   EXPECT_EQ(k_.m_nVerbZaehler, 1);
 }
 
@@ -129,7 +135,8 @@ TEST_F(ConverterReading, YPieceDoublesTheFlues) {
     double rohre;
     bool hinweis;
   };
-  const Fall faelle[] = {{0, 1, 2, false}, {1, 1, 4, true}, {1, 0, 4, true}, {2, 1, 4, false}, {2, 0, 2, false}};
+  // A lowest section (POS 1) keeps 1874 mm less the base kit's 1200 mm for its pipes.
+  const Fall faelle[] = {{0, 1, 1, false}, {1, 1, 2, true}, {1, 0, 4, true}, {2, 1, 2, false}, {2, 0, 2, false}};
   for (const Fall& f : faelle) {
     protokoll_.meldungen.clear();
     Umwandeln(Anlage("", AbschnittTag("POS=" + std::to_string(f.pos) + " SYSTEM=20 GESTRECKT=1.874 DURCHM=0.150", ""),
@@ -171,10 +178,9 @@ TEST_F(ConverterReading, TotalHeightIsTheLengthToFill) {
     std::vector<Zeile> rohre;
   };
   const Fall faelle[] = {
-      {"HGES=6.50 GESTRECKT=7.00", 7000, {{"DV- 100 1000 0150 00", 7, 0}}},
-      {"GESTRECKT=7.00",
-       7000,
-       {{"DV- 100 0333 0150 00", 1, 0}, {"DV- 100 0500 0150 00", 1, 0}, {"DV- 100 1000 0150 00", 7, 0}}},
+      // 6500 or 7000 mm less the base kit's 1200 mm
+      {"HGES=6.50 GESTRECKT=7.00", 7000, {{"DV- 100 1000 0150 00", 6, 0}}},
+      {"GESTRECKT=7.00", 7000, {{"DV- 100 0333 0150 00", 1, 0}, {"DV- 100 1000 0150 00", 6, 0}}},
   };
   for (const Fall& f : faelle) {
     Umwandeln(Anlage("", "<ABSCHNITT POS=1 SYSTEM=20 DURCHM=0.150 " + f.hoehen + "></ABSCHNITT>"));
@@ -266,6 +272,72 @@ TEST_F(ConverterReading, CascadeSectionAsksForItsConnectingPiece) {
   Umwandeln(Anlage("", "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"));
   ASSERT_FALSE(protokoll_.meldungen.empty());
   EXPECT_NE(protokoll_.meldungen[0].find("Schornsteinabschnitt 2 "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace exttest
+
+namespace exttest {
+namespace {
+
+// Records the display changes and the messages in one sequence.
+struct Ablauf {
+  std::vector<std::string> schritte;
+};
+class AblaufAnsicht : public CVelkAnsicht {
+ public:
+  explicit AblaufAnsicht(Ablauf& a) : a_(a) {}
+  void AbschnittSeiteZeigen(bool zeigen) override { a_.schritte.push_back(zeigen ? "zeigen" : "verbergen"); }
+  void AbschnitteNeuZeigen(int) override { a_.schritte.push_back("zeichnen"); }
+
+ private:
+  Ablauf& a_;
+};
+class AblaufMeldungen : public CVelkqkMeldungen {
+ public:
+  explicit AblaufMeldungen(Ablauf& a) : a_(a) {}
+  void Meldung(const std::string&) override { a_.schritte.push_back("meldung"); }
+
+ private:
+  Ablauf& a_;
+};
+
+class MessageProtocol : public ExtensionTest {
+ protected:
+  // Converts the installation and returns the display changes and notes in their order.
+  std::vector<std::string> Umwandeln(const std::string& aufbau, const std::string& abschnitte) {
+    Ablauf ablauf;
+    app_->SetAnsicht(std::make_unique<AblaufAnsicht>(ablauf));
+    CVelkqkApp::Get().SetMeldungen(std::make_unique<AblaufMeldungen>(ablauf));
+    std::string text = Anlage(aufbau, abschnitte);
+    std::string optionen;
+    CSP_Zenth2VELK k;
+    k.vGetZenthString(text, optionen);
+    app_->SetAnsicht(nullptr);
+    return ablauf.schritte;
+  }
+};
+
+TEST_F(MessageProtocol, DisplayIsHiddenAroundANoteOnceSectionsExist) {
+  const auto schritte = Umwandeln("ABSCHNITTE=2",
+                                  "<ABSCHNITT POS=1 KASKADE=0 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>"
+                                  "<ABSCHNITT POS=2 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  const auto meldung = std::find(schritte.begin(), schritte.end(), "meldung");
+  ASSERT_NE(meldung, schritte.end());
+  ASSERT_NE(meldung, schritte.begin());
+  EXPECT_EQ(*(meldung - 1), "verbergen");
+  ASSERT_NE(meldung + 1, schritte.end());
+  EXPECT_EQ(*(meldung + 1), "zeigen");
+}
+
+TEST_F(MessageProtocol, NoteBeforeTheFirstSectionRedrawsAndEmptiesTheTender) {
+  const auto schritte = Umwandeln("", "<ABSCHNITT POS=1 KASKADE=1 SYSTEM=20 GESTRECKT=3.00 DURCHM=0.150></ABSCHNITT>");
+  const auto meldung = std::find(schritte.begin(), schritte.end(), "meldung");
+  ASSERT_NE(meldung, schritte.end());
+  ASSERT_NE(meldung, schritte.begin());
+  EXPECT_EQ(*(meldung - 1), "zeichnen");
+  EXPECT_EQ(std::count(schritte.begin(), meldung, "verbergen"), 0);
+  EXPECT_EQ(doc_->Abschnitte.size(), 1u) << "the section is made after the note";
 }
 
 }  // namespace

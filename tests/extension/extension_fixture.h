@@ -23,22 +23,9 @@
 #include "tender/model/application.h"
 #include "tender/model/section.h"
 #include "tender/model/tender_document.h"
+#include "tests/tender/model/tender_model_fixture.h"
 
 namespace exttest {
-
-inline std::filesystem::path NewTempDir() {
-  const char* base = std::getenv("QK_TEST_TMP");
-  std::filesystem::path root = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "extension";
-  if (info) name += std::string("_") + info->test_suite_name() + "_" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  std::filesystem::path dir = root / (name + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 // What the library told and asked.
 struct Protokoll {
@@ -73,7 +60,7 @@ inline std::ostream& operator<<(std::ostream& os, const Zeile& z) {
 class ExtensionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = NewTempDir();
+    dir_ = velktest::NewTempDir();
     plat::SetProgramFolder(dir_.string());
     plat::SetProfileFile((dir_ / "velk_qk.INI").string());
     plat::FlushProfileCache();

@@ -8,6 +8,7 @@
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/files.h"
+#include "platform/profile/profile.h"
 #include "platform/rtf/rtf.h"
 #include "platform/text/text.h"
 #include "tender/model/application.h"
@@ -82,8 +83,11 @@ bool CGaebExport::Export(int phasenIndex, const std::string& datei, CVELKDoc& do
     const velk::GaebDateiDialog& dialog = velk::DateiDialog();
     if (!dialog) return false;
     const std::string endung = plat::Format("d%d", phase);
-    ziel = dialog(plat::Format("GAEB (*.%s) | *.%s||", endung.c_str(), endung.c_str()), endung,
-                  velk::PlainFileName(doc.Projekt.ProjektNr.m_strWert));
+    // The dialog starts in the data folder of the settings (the process's folder stays as it is).
+    std::string vorschlag = velk::PlainFileName(doc.Projekt.ProjektNr.m_strWert);
+    const std::string datPfad = plat::GetProfileString("Global", "DatPfad", "");
+    if (!datPfad.empty()) vorschlag = plat::NormalizePath(datPfad) + "/" + vorschlag;
+    ziel = dialog(plat::Format("GAEB (*.%s) | *.%s||", endung.c_str(), endung.c_str()), endung, vorschlag);
     if (ziel.empty()) return false;
   }
   if (!plat::WriteFileAtomic(ziel, text)) {

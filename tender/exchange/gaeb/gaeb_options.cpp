@@ -22,7 +22,7 @@ void SchreibeGaebWahl(const GaebWahl& wahl) {
 }
 
 bool GaebBefehl(CVELKDoc& doc, const GaebWahl& wahl, const std::string& datei) {
-  if (CVELKApp* app = CVELKApp::Get()) app->Ansicht().SummenAnzeigen();
+  doc.SummenNeu();
   CGaebExport exporter;
   exporter.m_bOEM = wahl.zeichensatz != 0;
   return exporter.Export(wahl.phasenIndex, datei, doc);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/helpers.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/exchange/print/velk_print.h"
@@ -40,12 +41,27 @@ std::string Komma(std::string s) {
   return s;
 }
 
-// A composite article has its component list in the settings section "QK_<system>_<match code>".
-bool IstZusammengesetzt(const std::string& abschnitt) {
-  for (const std::string& name : plat::GetPrivateProfileSectionNames(plat::GetProfileFile())) {
+// How a tender without prices shows amounts: blanked ones as "__________", emptied ones as "".
+struct OhnePreisRegel {
+  bool ohne;
+  std::string Blank(const std::string& s) const { return ohne ? std::string(kStriche) : s; }
+  std::string Leer(const std::string& s) const { return ohne ? std::string() : s; }
+};
+
+bool HatAbschnitt(const std::string& datei, const std::string& abschnitt) {
+  for (const std::string& name : plat::GetPrivateProfileSectionNames(datei)) {
     if (plat::EqualNoCase(name, abschnitt)) return true;
   }
   return false;
+}
+
+// A composite article has its component list in a section "QK_<system>_<match code>": of the
+// program's settings, or else of the catalogue's list file in the program folder. The file that
+// holds it; empty for an article that is no composite one.
+std::string KomponentenDatei(const std::string& abschnitt) {
+  if (HatAbschnitt(plat::GetProfileFile(), abschnitt)) return plat::GetProfileFile();
+  const std::string liste = plat::NormalizePath(plat::ProgramFolder() + "/composite_articles.ini");
+  return HatAbschnitt(liste, abschnitt) ? liste : std::string();
 }
 
 }  // namespace
@@ -114,16 +130,16 @@ void CVelkPrint::Deklarationen(CVELKDoc& doc, bool nurFelder) {
   plat::report::Job& job = *m_pJob;
   // A name without a stated value: its own name while the designer lists it, else empty
   // ("0.00" for a number).
-  auto leer = [this](const char* name, ValueKind kind) -> std::string {
+  auto platzhalter = [this](const char* name, ValueKind kind) -> std::string {
     if (m_bDesigner) return name;
     return kind == ValueKind::Number ? "0.00" : "";
   };
   auto var = [&](ValueKind kind, std::initializer_list<const char*> namen, const char* wert = nullptr) {
     if (nurFelder) return;
-    for (const char* n : namen) job.DefineVariable(n, wert ? std::string(wert) : leer(n, kind), kind);
+    for (const char* n : namen) job.DefineVariable(n, wert ? std::string(wert) : platzhalter(n, kind), kind);
   };
   auto feld = [&](ValueKind kind, std::initializer_list<const char*> namen, const char* wert = nullptr) {
-    for (const char* n : namen) job.DefineField(n, wert ? std::string(wert) : leer(n, kind), kind);
+    for (const char* n : namen) job.DefineField(n, wert ? std::string(wert) : platzhalter(n, kind), kind);
   };
   const ValueKind T = ValueKind::Text, N = ValueKind::Number, B = ValueKind::Boolean;
   const bool ohne = OhnePreise(doc);
@@ -239,8 +255,7 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   const ValueKind B = ValueKind::Boolean, N = ValueKind::Number;
   const bool ohne = OhnePreise(doc);
   const bool rabatte = m_Einstellungen.RabatteDruck == 1;
-  auto blank = [&](const std::string& s) { return ohne ? std::string(kStriche) : s; };
-  auto leer = [&](const std::string& s) { return ohne ? std::string() : s; };
+  const OhnePreisRegel r{ohne};
 
   // The field list starts afresh; every name keeps an empty value until the print sets it.
   job.DefineFieldStart();
@@ -296,25 +311,25 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   job.DefineField("ListAbschnWaehrung", waehrung);
   job.DefineField("ListAbschnPos", pos);
   job.DefineField("ListAbschnZusatz", "");
-  job.DefineField("SummeGes", blank(Geld(summe)));
-  job.DefineField("SummeGesMwst", blank(Geld(summeMwst)));
-  job.DefineField("NettoGesPreis", leer(rabatte ? Geld(doc.NettoNachRabatt) : Text(doc.ListensummeGesamt)), N);
+  job.DefineField("SummeGes", r.Blank(Geld(summe)));
+  job.DefineField("SummeGesMwst", r.Blank(Geld(summeMwst)));
+  job.DefineField("NettoGesPreis", r.Leer(rabatte ? Geld(doc.NettoNachRabatt) : Text(doc.ListensummeGesamt)), N);
   if (velk::IstEuro(w)) {
     job.DefineField("NettoGesPreisEuro", "", N);
-    job.DefineField("NettoGesPreisDM", leer(Geld(doc.GesPreis.m_dWert * velk::kDmProEuro)), N);
+    job.DefineField("NettoGesPreisDM", r.Leer(Geld(doc.GesPreis.m_dWert * velk::kDmProEuro)), N);
   } else {
-    job.DefineField("NettoGesPreisEuro", leer(Text(doc.GesNettoEUR)), N);
+    job.DefineField("NettoGesPreisEuro", r.Leer(Text(doc.GesNettoEUR)), N);
     job.DefineField("NettoGesPreisDM", "", N);
   }
-  job.DefineField("GesRabattProz", blank(rabatte ? Text(doc.Projektrabatt) : "0.00"), N);
-  job.DefineField("GesRabattProzMwst", blank("0.00"), N);
-  job.DefineField("GesFolgeRabattProz", blank(rabatte ? Text(doc.Folgerabatt) : "0.00"), N);
+  job.DefineField("GesRabattProz", r.Blank(rabatte ? Text(doc.Projektrabatt) : "0.00"), N);
+  job.DefineField("GesRabattProzMwst", r.Blank("0.00"), N);
+  job.DefineField("GesFolgeRabattProz", r.Blank(rabatte ? Text(doc.Folgerabatt) : "0.00"), N);
   job.DefineField("GesFolgeRabattWert", rabatte ? Text(doc.FolgerabattBetrag) : "0.00", N);
-  job.DefineField("GesRabattWert", blank(Text(doc.RabattBetrag)), N);
-  job.DefineField("GesRabattWertMwst", blank(Geld(doc.PreisMwstSumme - doc.NettoNachRabatt2)), N);
-  job.DefineField("MwstProz", blank(Text(doc.MwstSatz)), N);
-  job.DefineField("Mwst", blank(Geld(doc.MwstBetrag)), N);
-  job.DefineField("Endbetrag", blank(Text(doc.GesPreisBrutto)), N);
+  job.DefineField("GesRabattWert", r.Blank(Text(doc.RabattBetrag)), N);
+  job.DefineField("GesRabattWertMwst", r.Blank(Geld(doc.PreisMwstSumme - doc.NettoNachRabatt2)), N);
+  job.DefineField("MwstProz", r.Blank(Text(doc.MwstSatz)), N);
+  job.DefineField("Mwst", r.Blank(Geld(doc.MwstBetrag)), N);
+  job.DefineField("Endbetrag", r.Blank(Text(doc.GesPreisBrutto)), N);
   job.DefineField("Waehrung", w);
   job.DefineField("Landeswaehrung", doc.Landeswaehrung.m_strWert);
   job.DefineField("Fusstext", doc.GetFeldText(CrZuLeerzeichen(doc.Fusstext.m_strWert)));
@@ -328,8 +343,7 @@ void CVelkPrint::SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& a) {
   const ValueKind B = ValueKind::Boolean, N = ValueKind::Number;
   const bool ohne = OhnePreise(doc);
   const bool rabatte = m_Einstellungen.RabatteDruck == 1;
-  auto blank = [&](const std::string& s) { return ohne ? std::string(kStriche) : s; };
-  auto leer = [&](const std::string& s) { return ohne ? std::string() : s; };
+  const OhnePreisRegel r{ohne};
 
   job.DefineField("AbschnittAlternativ", Bool(a.Alternativ == 1), B);
   job.DefineField("UeberPos", Text(a.Nummer));
@@ -349,25 +363,25 @@ void CVelkPrint::SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& a) {
   job.DefineField("SysBez", m_Einstellungen.SystembezeichnungDrucken ? a.SysText.m_strWert : "");
   job.DefineField("SysD", Text(a.Durchm));
   job.DefineField("Laenge", Text(a.Laenge), N);
-  job.DefineField("BruttoAbs", blank(Text(a.Brutto)));
-  job.DefineField("BruttoAbsMwst", blank(Text(a.BruttoMwst)));
-  job.DefineField("RabattAbs", leer(Text(a.Rabatt)), N);
-  job.DefineField("ZuschlagAbs", leer(CWDouble(a.Teuerungszuschlag).GetShortText(false)), N);
-  job.DefineField("RabattAbsMwst", leer(Text(a.RabattMwst)), N);
-  job.DefineField("AbsInclZuschlag", leer("0.00"), N);
-  job.DefineField("ZuschlagBetragAbs", leer("0.00"), N);
-  job.DefineField("LZAbschnitt", leer(Text(a.LZProzent)), N);
-  job.DefineField("LZAbschnittBetrag", leer(Text(a.LZBetrag)), N);
-  job.DefineField("StrRabattAbs", blank(Text(a.Rabatt)));
-  job.DefineField("RabttBetragAbs", leer(rabatte ? Geld(a.Brutto.m_dWert - a.Preis.m_dWert) : "0.00"), N);
-  job.DefineField("RabttBetragAbsMwst", leer(Geld(a.BruttoMwst.m_dWert - a.PreisMwst.m_dWert)), N);
+  job.DefineField("BruttoAbs", r.Blank(Text(a.Brutto)));
+  job.DefineField("BruttoAbsMwst", r.Blank(Text(a.BruttoMwst)));
+  job.DefineField("RabattAbs", r.Leer(Text(a.Rabatt)), N);
+  job.DefineField("ZuschlagAbs", r.Leer(CWDouble(a.Teuerungszuschlag).GetShortText(false)), N);
+  job.DefineField("RabattAbsMwst", r.Leer(Text(a.RabattMwst)), N);
+  job.DefineField("AbsInclZuschlag", r.Leer("0.00"), N);
+  job.DefineField("ZuschlagBetragAbs", r.Leer("0.00"), N);
+  job.DefineField("LZAbschnitt", r.Leer(Text(a.LZProzent)), N);
+  job.DefineField("LZAbschnittBetrag", r.Leer(Text(a.LZBetrag)), N);
+  job.DefineField("StrRabattAbs", r.Blank(Text(a.Rabatt)));
+  job.DefineField("RabttBetragAbs", r.Leer(rabatte ? Geld(a.Brutto.m_dWert - a.Preis.m_dWert) : "0.00"), N);
+  job.DefineField("RabttBetragAbsMwst", r.Leer(Geld(a.BruttoMwst.m_dWert - a.PreisMwst.m_dWert)), N);
   // The successive discounts show only when discounts print; otherwise they stay empty.
   const char* const fr[] = {"AbsFolgerabatt", "AbsFolgerabatt2", "AbsFolgerabatt3", "AbsFolgerabatt4", "AbsFolgerabatt5"};
   const char* const frb[] = {"AbsFolgerabattBetrag", "AbsFolgerabattBetrag2", "AbsFolgerabattBetrag3",
                              "AbsFolgerabattBetrag4", "AbsFolgerabattBetrag5"};
   for (int i = 0; i < 5; ++i) {
-    job.DefineField(fr[i], rabatte ? leer(Text(a.Folgerabatt[i])) : "", N);
-    job.DefineField(frb[i], rabatte ? leer(Text(a.FolgerabattBetrag[i])) : "", N);
+    job.DefineField(fr[i], rabatte ? r.Leer(Text(a.Folgerabatt[i])) : "", N);
+    job.DefineField(frb[i], rabatte ? r.Leer(Text(a.FolgerabattBetrag[i])) : "", N);
   }
   job.DefineField("StrFolgeRabattAbs", rabatte && !ohne ? Text(a.Folgerabatt[0]) : "");
   job.DefineField("ZwischenSummeAbschnitt", Geld(a.Brutto.m_dWert), N);
@@ -408,7 +422,7 @@ void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel
   const ValueKind B = ValueKind::Boolean, N = ValueKind::Number;
   const bool ohne = OhnePreise(doc);
   const bool blankoFormular = doc.DruckArt == 1 && doc.AusschreibungsOption == 2;
-  auto blank = [&](const std::string& s) { return ohne ? std::string(kStriche) : s; };
+  const OhnePreisRegel r{ohne};
 
   job.DefineField("ArtikelAlternativ", Bool(z.Alternativ != 0), B);
   job.DefineField("Textbaustein", Bool(z.Textbaustein == 1), B);
@@ -423,17 +437,18 @@ void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel
   if (!z.Bezeichnung2.m_strWert.empty()) bezeichnung += "\n" + z.Bezeichnung2.m_strWert;
   if (!z.Match.m_strWert.empty()) {
     const std::string liste = plat::Format("QK_%d_%s", z.SysNr.m_nWert, z.Match.m_strWert.c_str());
-    if (IstZusammengesetzt(liste)) bezeichnung += LeseTextListe(liste);
+    const std::string datei = KomponentenDatei(liste);
+    if (!datei.empty()) bezeichnung += LeseTextListe(liste, datei);
   }
   job.DefineField("Bezeichnung", bezeichnung);
   job.DefineField("Anz", blankoFormular ? "_____" : Text(z.Menge));
   job.DefineField("ArtBezeichnung", z.Bezeichnung1.m_strWert);
   job.DefineField("ArtErgaenzung", z.Bezeichnung2.m_strWert);
   job.DefineField("ArtikelGewicht", Text(z.Gewicht));
-  job.DefineField("EPreis", blank(Text(z.EPreis)));
-  job.DefineField("EPreisMwst", blank(Text(z.EPreisMwst)));
-  job.DefineField("GPreis", blank(z.Alternativ ? m_strAltern : Text(z.GP)));
-  job.DefineField("GPreisMwst", blank(z.Alternativ ? m_strAltern : Text(z.GPMwst)));
+  job.DefineField("EPreis", r.Blank(Text(z.EPreis)));
+  job.DefineField("EPreisMwst", r.Blank(Text(z.EPreisMwst)));
+  job.DefineField("GPreis", r.Blank(z.Alternativ ? m_strAltern : Text(z.GP)));
+  job.DefineField("GPreisMwst", r.Blank(z.Alternativ ? m_strAltern : Text(z.GPMwst)));
   job.DefineField("Rabatt", ohne ? "0.00" : Text(z.Rabatt), N);
   job.DefineField("ArtikelFolgerabatt", ohne ? "0.00" : Text(z.Rabatt2), N);
 

@@ -89,9 +89,13 @@ std::string CVelkPrint::CrZuLeerzeichen(std::string text) {
 }
 
 std::string CVelkPrint::LeseTextListe(const std::string& abschnitt) {
+  return LeseTextListe(abschnitt, plat::GetProfileFile());
+}
+
+std::string CVelkPrint::LeseTextListe(const std::string& abschnitt, const std::string& datei) {
   std::string text = "\nbestehend aus:";
   for (int i = 1;; ++i) {
-    const std::string eintrag = plat::GetProfileString(abschnitt, std::to_string(i), "");
+    const std::string eintrag = plat::GetPrivateProfileString(abschnitt, std::to_string(i), "", datei);
     if (eintrag.empty()) break;
     text += "\n" + eintrag;
   }
@@ -134,6 +138,9 @@ int CVelkPrint::Zeile() {
 
 int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, const std::string& datei,
                         const std::string& ordner) {
+  // One state of the settings for the whole run: lines read their purchase percentages and
+  // component lists without asking the file system again.
+  plat::ProfileSnapshot einstellungenFest;
   m_Einstellungen = velk::LeseDruckEinstellungen();
   m_strAltern = LoadString(32837);
   m_bSkizzeGezeichnet = false;
@@ -177,6 +184,11 @@ int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, con
   }
 
   SetDruckVariablen(doc);
+  if (modus == kDrucker1 || modus == kDrucker2) {
+    job.DefineVariable("Beschreibung", velk::DruckerDatei(modus));
+  } else if (ziel == Destination::Export && format.empty()) {
+    job.DefineVariable("Beschreibung", "Druckparameter auswählen");
+  }
   while ((r = job.Print()) == plat::report::kPageFull) {
   }
   if (r < 0) {
@@ -217,7 +229,7 @@ int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, con
     if (p != 0) Meldung(p, "LlPreviewDisplay", 2674);
     job.PreviewDeleteFiles();
   }
-  if (CVELKApp* app = CVELKApp::Get()) app->Ansicht().SummenAnzeigen();
+  doc.SummenNeu();
   return r < 0 ? r : 0;
 }
 

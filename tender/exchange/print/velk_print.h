@@ -61,6 +61,8 @@ class CVelkPrint {
   static std::string CrZuLeerzeichen(std::string text);
   // "\nbestehend aus:" and the entries "1", "2", ... of a settings section up to the first empty.
   static std::string LeseTextListe(const std::string& abschnitt);
+  // The same from another settings-form file.
+  static std::string LeseTextListe(const std::string& abschnitt, const std::string& datei);
 
   // The job as the last print left it (variables and fields), for tests and the designer.
   const plat::report::Job* LetzterJob() const { return m_pJob.get(); }

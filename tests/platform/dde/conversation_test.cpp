@@ -101,6 +101,9 @@ TEST_F(DdeConversation, LargeTextsArriveWhole) {
   auto partner = StartPartner({"T"});
   auto conv = Connect("T");
   ASSERT_NE(conv, nullptr);
+  // Wholeness, not speed, is checked here: on a loaded machine moving megabytes through a partner
+  // process may take longer than the usual transaction time.
+  conv->SetTimeoutMs(60000);
   const std::string big = ddetest::PartnerHandler::BigText();
   const Answer got = conv->Request("big");
   ASSERT_EQ(got.outcome, Outcome::Data);

@@ -214,7 +214,7 @@ TEST_F(SampleCatalogue, PipesHaveTheUsefulLengthsOfThePipeRules) {
 TEST_F(SampleCatalogue, EveryNumberOfTheCatalogueTableIsACatalogueArticle) {
   const CKatalog& k = CKatalog::Standard();
   ASSERT_GT(k.Eintraege().size(), 500u);
-  const std::set<std::string> codes = {"Familie", "Zweite Familie", "Sonderteil-Praefix"};
+  const std::set<std::string> codes = {"Familie", "Zweite Familie", "Sonderteil-Praefix", "Schalldaempfer-Familie"};
   std::set<std::string> fittings;
   for (const CKatalogEintrag& e : k.Eintraege()) {
     if (codes.count(e.rolle)) continue;
@@ -225,7 +225,10 @@ TEST_F(SampleCatalogue, EveryNumberOfTheCatalogueTableIsACatalogueArticle) {
       EXPECT_EQ(e.artNr[2], '-') << e.artNr;
       // The ZIRO pressure systems take the pipes of system 76's family.
       const bool dolvexPipe = (e.sysNr == 185 || e.sysNr == 190) && e.rolle == "Rohr";
-      EXPECT_EQ(e.artNr.substr(0, 3), k.Familie(dolvexPipe ? 76 : e.sysNr)) << e.artNr;
+      // The maker's own rows (system 0) carry the silencer family, which belongs to no system.
+      const std::string family =
+          e.sysNr == 0 ? k.ArtNr(0, "Schalldaempfer-Familie", 0, 0, "") : k.Familie(dolvexPipe ? 76 : e.sysNr);
+      EXPECT_EQ(e.artNr.substr(0, 3), family) << e.artNr;
     } else if (e.sysNr == 60) {
       EXPECT_EQ(e.artNr.size(), 8u) << e.artNr;
     } else {

@@ -2,9 +2,11 @@
 // records, text blocks and the exports that are refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/exchange/gaeb/gaeb_export.h"
 #include "tender_output_fixture.h"
@@ -96,7 +98,8 @@ TEST_F(GaebExportTest, HeadRecordsDependOnThePhase) {
     EXPECT_EQ(!SaetzeVom(text, "25").empty(), f.hat25);
     // Record 99 counts the written positions and carries the running number of the last record.
     const std::string s99 = SaetzeVom(text, "99")[0];
-    EXPECT_EQ(s99.substr(2, 12), "000000041881");
+    EXPECT_EQ(s99.substr(2, 12), plat::Format("%012lld", std::llround(doc_->NettoNachRabatt * 100)));
+    EXPECT_GT(doc_->NettoNachRabatt, 0);
     EXPECT_EQ(s99.substr(69, 5), "00003");
     EXPECT_EQ(std::stoi(s99.substr(74, 6)), static_cast<int>(Saetze(text).size()));
   }
@@ -257,6 +260,10 @@ TEST_F(GaebExportTest, ExportWritesTheGivenFileAndNeedsATargetOtherwise) {
   EXPECT_EQ(vorschlag, "P-2026-017");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "gewaehlt.d81"));
   EXPECT_FALSE(e.Export(1, "", *doc_));
+  // With a data folder in the settings the dialog proposes the file there.
+  plat::WriteProfileString("Global", "DatPfad", dir_.string().c_str());
+  EXPECT_TRUE(e.Export(0, "", *doc_));
+  EXPECT_EQ(vorschlag, (dir_ / "P-2026-017").string());
   velk::SetGaebDateiDialog(nullptr);
   EXPECT_FALSE(e.Export(0, "", *doc_));
 

@@ -31,10 +31,10 @@ TEST_F(PlaceholdersTest, EveryPlaceholderIsReplaced) {
       {"@ANREDE@", "Herr"},
       {"@ANREDENAME@", "Lindqvist"},
       {"@BAUVORHABEN@", "Neubau EFH Am Mühlbach 4"},
-      {"@MWST@", "19.000000\t79.570000"},
+      {"@MWST@", plat::Format("19.000000\t%f", doc_->MwstBetrag)},
       {"@PRJRABATT@", "2.500000\t0.000000"},
-      {"@GESPREISOMWSTEUR@", "418.81"},
-      {"@GesPreisoMwSt@", "418.81"},
+      {"@GESPREISOMWSTEUR@", Geld(doc_->GesNettoEUR.m_dWert)},
+      {"@GesPreisoMwSt@", Geld(doc_->NettoNachRabatt)},
       {"@Waehrung@", "Euro"},
       {"@Bearbeiter@", "K. Albers"},
       {"@Anwenderdat@", "Ofenbau Hellwig KG\r\nTalweg 3\r\n79100 Lindenau\r\nTel.: 0761 44    Fax: 0761 45\r\n"

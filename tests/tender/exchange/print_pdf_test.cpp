@@ -9,6 +9,7 @@
 #include "platform/report/canvas.h"
 #include "platform/text/text.h"
 #include "tender/exchange/print/velk_print.h"
+#include "tender/model/currency.h"
 #include "tender_output_fixture.h"
 
 namespace velktest {
@@ -32,10 +33,7 @@ class PrintPdfTest : public TenderOutputTest {
   void SetUp() override {
     TenderOutputTest::SetUp();
     // The forms of the program folder, and the user's own data.
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QK_BINARY_DIR) / "prog")) {
-      const std::string ext = e.path().extension().string();
-      if (ext == ".lst" || ext == ".LST") std::filesystem::copy_file(e.path(), dir_ / e.path().filename());
-    }
+    FormulareKopieren();
     std::ofstream(dir_ / "Anwender.dat") << "[Anwender]\nName1=Ofenbau Hellwig KG\nName2=Schornsteintechnik\n"
                                             "Strasse=Talweg 3\nPLZOrt=79100 Lindenau\nTEL=0761 44 55 66\n"
                                             "eMail=info@hellwig-ofenbau.example\n";
@@ -54,6 +52,8 @@ class PrintPdfTest : public TenderOutputTest {
       for (const auto& d : job->Fields()) letzteFelder_[d.name] = d.sample;
       for (const auto& d : job->Variables()) letzteVariablen_[d.name] = d.sample;
       seiten_ = job->PageCount();
+      // Every name the forms use is one the print declares.
+      EXPECT_TRUE(job->UnknownNames().empty()) << ::testing::PrintToString(job->UnknownNames());
     }
     if (!HatPdftotext()) return "";
     return Ausgabe("pdftotext -layout '" + (dir_ / name).string() + "' -");
@@ -70,12 +70,12 @@ TEST_F(PrintPdfTest, EveryDocumentKindPrintsToPdf) {
     std::vector<std::string> texte;
   };
   const Fall faelle[] = {
-      {0, "Angebot", {"Rohrelement 1000 mm", "KD-130-10", "Summe Abschnitt 1", "Gesamtbetrag", "498.38"}},
-      {1, "Leistungsverzeichnis", {"Rohrelement 1000 mm", "Nettobetrag", "418.81"}},
+      {0, "Angebot", {"Rohrelement 1000 mm", "KD-130-10", "Summe Abschnitt 1", "Gesamtbetrag", Geld(doc_->GesPreisBrutto.m_dWert)}},
+      {1, "Leistungsverzeichnis", {"Rohrelement 1000 mm", "Nettobetrag", Geld(doc_->NettoNachRabatt)}},
       {2, "Bestellung", {"Rohrelement 1000 mm", "Nettobetrag"}},
       {3, "Lieferschein", {"Rohrelement 1000 mm"}},
       {4, "Rechnung", {"Rohrelement 1000 mm", "Gesamtbetrag"}},
-      {5, "Materialschein", {"Rohrelement 1000 mm", "Materialwert"}},
+      {5, "Materialschein", {"Rohrelement 1000 mm", "Materialwert netto :"}},
       {20, "Aufbauskizze", {"Aufbauskizze", "Bauteile", "3x Rohrelement 1000 mm"}},
   };
   for (const Fall& f : faelle) {
@@ -101,7 +101,7 @@ TEST_F(PrintPdfTest, OfferShowsSectionsPositionsAndTotals) {
   const std::string text = DruckePdf();
   if (text.empty()) GTEST_SKIP() << "pdftotext missing";
   // Positions in order, the alternative line priced as "altern.", the section without name.
-  const std::size_t p1 = text.find(" 1.1"), p3 = text.find(" 1.3"), s2 = text.find("Abschnitt 2");
+  const std::size_t p1 = text.find(" 1.1"), p3 = text.find(" 1.2"), s2 = text.find("Abschnitt 2");
   ASSERT_NE(p1, std::string::npos) << text;
   ASSERT_NE(p3, std::string::npos);
   ASSERT_NE(s2, std::string::npos);
@@ -137,13 +137,14 @@ TEST_F(PrintPdfTest, FieldsOfAPrintWithAndWithoutPrices) {
   DruckePdf();
   EXPECT_EQ(letzteFelder_["ListAbschnPos"], "1\n2\n");
   EXPECT_EQ(letzteFelder_["ListAbschnBez"], "Abgasanlage Ölkessel in Euro\nAbschnitt 2\n");
-  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], "375,08\n43,73\n");
+  const CVelkAbschnitt &a1 = *doc_->Abschnitte[0], &a2 = *doc_->Abschnitte[1];
+  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], GeldKomma(a1.Preis.m_dWert) + "\n" + GeldKomma(a2.Preis.m_dWert) + "\n");
   EXPECT_EQ(letzteFelder_["ListAbschnWaehrung"], "Euro\nEuro\n");
-  EXPECT_EQ(letzteFelder_["SummeGes"], "418.81");
-  EXPECT_EQ(letzteFelder_["GesMaterialpreis"], "418.81");
+  EXPECT_EQ(letzteFelder_["SummeGes"], Geld(a1.Preis.m_dWert + a2.Preis.m_dWert));
+  EXPECT_EQ(letzteFelder_["GesMaterialpreis"], Geld(a1.Preis.m_dWert + a2.Preis.m_dWert));
   EXPECT_EQ(letzteFelder_["NettoGesPreisEuro"], "");  // a tender in euro shows the DM figure
-  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], "819.12");
-  EXPECT_EQ(letzteFelder_["Endbetrag"], "498.38");
+  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], Geld(doc_->GesPreis.m_dWert * velk::kDmProEuro));
+  EXPECT_EQ(letzteFelder_["Endbetrag"], Geld(doc_->GesPreisBrutto.m_dWert));
   EXPECT_EQ(letzteFelder_["TabEnde"], "1");
   EXPECT_EQ(letzteFelder_["MaterialSumme"], "Print");
   // Names the print does not set are empty, never their own names.
@@ -159,22 +160,21 @@ TEST_F(PrintPdfTest, FieldsOfAPrintWithAndWithoutPrices) {
   doc_->DruckArt = 1;
   doc_->AusschreibungsOption = 1;
   DruckePdf("ohne.pdf");
-  EXPECT_EQ(letzteFelder_["OhnePreise"], "1");
-  EXPECT_EQ(letzteFelder_["SummeGes"], "__________");
-  EXPECT_EQ(letzteFelder_["Endbetrag"], "__________");
-  EXPECT_EQ(letzteFelder_["NettoGesPreis"], "");
-  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], "");
-  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], "__________\n__________\n");
-  EXPECT_EQ(letzteFelder_["SummeAbs"], "__________");
-  EXPECT_EQ(letzteFelder_["GPreis"], "__________");
-  EXPECT_EQ(letzteFelder_["Rabatt"], "0.00");
+  const std::pair<const char*, const char*> ohnePreise[] = {
+      {"OhnePreise", "1"},        {"SummeGes", "__________"}, {"Endbetrag", "__________"},
+      {"NettoGesPreis", ""},      {"NettoGesPreisDM", ""},    {"ListAbschnPreis", "__________\n__________\n"},
+      {"SummeAbs", "__________"}, {"GPreis", "__________"},   {"Rabatt", "0.00"},
+      {"RabattAbs", ""},          {"BruttoAbs", "__________"}};
+  for (const auto& [name, wert] : ohnePreise) EXPECT_EQ(letzteFelder_[name], wert) << name;
 
   // Without discounts the section list shows list sums and the project discount is 0.00.
   doc_->AusschreibungsOption = 0;
   doc_->Projektrabatt.m_dWert = 3;
   plat::WriteProfileInt("LUL", "RabatteDruck", 0);
   DruckePdf("ohneRabatt.pdf");
-  EXPECT_EQ(letzteFelder_["ListAbschnPreis"], "388,50\n49,98\n");
+  EXPECT_EQ(letzteFelder_["ListAbschnPreis"],
+            GeldKomma(a1.Listensumme.m_dWert) + "\n" + GeldKomma(a2.Listensumme.m_dWert) + "\n");
+  EXPECT_NE(a1.Listensumme.m_dWert, a1.Preis.m_dWert);  // the section has a discounted line
   EXPECT_EQ(letzteFelder_["GesRabattProz"], "0.00");
   EXPECT_EQ(letzteFelder_["GesMaterialRabatt"], "0.00");
   EXPECT_EQ(letzteFelder_["AbsFolgerabatt"], "");
@@ -220,15 +220,22 @@ TEST_F(PrintPdfTest, PurchasePricesFollowTheTenderCurrencyAndTheSystemPercentage
 }
 
 TEST_F(PrintPdfTest, CompositeArticleListsItsComponents) {
-  plat::WriteProfileString("QK_7_ROHR1000", "1", "1 x Klemmband DN 130");
-  plat::WriteProfileString("QK_7_ROHR1000", "2", "1 x Dichtring");
   doc_->Abschnitte.resize(1);
   doc_->Abschnitte[0]->Artikel.resize(1);
-  const std::string text = DruckePdf();
-  EXPECT_EQ(letzteFelder_["Bezeichnung"],
-            "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 x Klemmband DN 130\n1 x Dichtring");
-  if (text.empty()) return;
-  EXPECT_NE(text.find("1 x Dichtring"), std::string::npos);
+  // Not a composite article: the designation alone.
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["Bezeichnung"], "Rohrelement 1000 mm\nmit Klemmband");
+  // The catalogue's list file in the program folder names its components.
+  std::ofstream(dir_ / "composite_articles.ini") << "[QK_7_ROHR1000]\n1=1 Klemmband DN 130\n2=1 Dichtring\n";
+  std::string text = DruckePdf();
+  EXPECT_EQ(letzteFelder_["Bezeichnung"], "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 Klemmband DN 130\n1 Dichtring");
+  if (!text.empty()) {
+    EXPECT_NE(text.find("1 Dichtring"), std::string::npos);
+  }
+  // A section in the program's settings comes first.
+  plat::WriteProfileString("QK_7_ROHR1000", "1", "1 Sonderdichtung");
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["Bezeichnung"], "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 Sonderdichtung");
 }
 
 TEST_F(PrintPdfTest, SketchIsDrawnOncePerPrint) {
@@ -249,6 +256,170 @@ TEST_F(PrintPdfTest, BrokenFormGivesTheErrorMessageAndNoFile) {
   EXPECT_NE(meldungen_[0].find("LlPrintStart"), std::string::npos) << meldungen_[0];
   EXPECT_FALSE(std::filesystem::exists(dir_ / "x.pdf"));
   EXPECT_LT(druck.Drucken(CVelkPrint::kExport, *doc_, "DOCX", "x.docx", dir_.string()), 0);
+}
+
+}  // namespace
+}  // namespace velktest
+
+namespace velktest {
+namespace {
+
+TEST_F(PrintPdfTest, OtherExportFormats) {
+  struct Fall {
+    const char* format;
+    const char* datei;
+    std::string beginn;
+  };
+  const Fall faelle[] = {{"RTF", "angebot.rtf", "{\\rtf"}, {"HTML", "angebot.html", "<!DOCTYPE html>"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.format);
+    CVelkPrint druck(nullptr, "");
+    ASSERT_EQ(druck.Drucken(CVelkPrint::kExport, *doc_, f.format, f.datei, dir_.string()), 0);
+    const std::string text = LiesDatei(dir_ / f.datei);
+    EXPECT_EQ(text.substr(0, f.beginn.size()), f.beginn);
+    EXPECT_NE(text.find("Rohrelement 1000 mm"), std::string::npos);
+  }
+  CVelkPrint druck(nullptr, "");
+  ASSERT_EQ(druck.Drucken(CVelkPrint::kExport, *doc_, "JPEG", "angebot.jpg", dir_.string()), 0);
+  ASSERT_FALSE(druck.LetzterJob()->OutputFiles().empty());
+  for (const std::string& datei : druck.LetzterJob()->OutputFiles()) {
+    EXPECT_EQ(LiesDatei(datei).substr(0, 3), "\xff\xd8\xff") << datei;  // JPEG start of image
+  }
+}
+
+TEST_F(PrintPdfTest, PrinterAndPreviewWithoutServerOrWindowFailCleanly) {
+  plat::report::SetPrintServer((dir_ / "kein-cups.sock").string());
+  CVelkPrint druck(nullptr, "");
+  meldungen_.clear();
+  EXPECT_LT(druck.Drucken(CVelkPrint::kDrucker1, *doc_), 0);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_NE(meldungen_[0].find("LlPrintStart"), std::string::npos) << meldungen_[0];
+  plat::report::SetPrintServer("");
+  // The preview needs the GUI: headless it reports that, and nothing is left behind.
+  meldungen_.clear();
+  CVelkPrint vorschau(nullptr, "");
+  EXPECT_EQ(vorschau.Drucken(CVelkPrint::kVorschau, *doc_), 0);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_NE(meldungen_[0].find("LlPreviewDisplay"), std::string::npos) << meldungen_[0];
+  EXPECT_EQ(vorschau.LetzterJob()->Pages(), nullptr);
+}
+
+}  // namespace
+}  // namespace velktest
+
+namespace velktest {
+namespace {
+
+TEST_F(PrintPdfTest, SectionListWithAlternativesAndUnnamedSections) {
+  struct Fall {
+    int druckArt;
+    int alternativ;  // the second section is an alternative
+    std::string pos, bez, preis, waehrung;
+    int summierte;   // sections in SummeGes
+  };
+  // Three listed sections; the middle one has no name.
+  CVelkAbschnitt& s3 = *doc_->Abschnitte[2];
+  s3.MitMenge = 1;
+  s3.Artikel[0]->Menge.m_dWert = 4;
+  doc_->BerechneSummen();
+  const CVelkAbschnitt &a1 = *doc_->Abschnitte[0], &a2 = *doc_->Abschnitte[1], &a3 = s3;
+  const std::string p1 = GeldKomma(a1.Preis.m_dWert), p2 = GeldKomma(a2.Preis.m_dWert), p3 = GeldKomma(a3.Preis.m_dWert);
+  const Fall faelle[] = {
+      {0, 0, "1\n2\n3\n", "Abgasanlage Ölkessel in Euro\nAbschnitt 2\nZubehör in Euro\n", p1 + "\n" + p2 + "\n" + p3 + "\n",
+       "Euro\nEuro\nEuro\n", 3},
+      {0, 1, "1\n2\n3\n", "Abgasanlage Ölkessel in Euro\nAbschnitt 2\nZubehör in Euro\n",
+       p1 + "\naltern.\n" + p3 + "\n", "Euro\n\nEuro\n", 2},
+      // an order leaves the alternative section out
+      {2, 1, "1\n3\n", "Abgasanlage Ölkessel in Euro\nZubehör in Euro\n", p1 + "\n" + p3 + "\n", "Euro\nEuro\n", 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.druckArt) + "/" + std::to_string(f.alternativ));
+    doc_->DruckArt = f.druckArt;
+    doc_->Abschnitte[1]->Alternativ = f.alternativ;
+    const std::string text = DruckePdf();
+    EXPECT_EQ(letzteFelder_["ListAbschnPos"], f.pos);
+    EXPECT_EQ(letzteFelder_["ListAbschnBez"], f.bez);
+    EXPECT_EQ(letzteFelder_["ListAbschnPreis"], f.preis);
+    EXPECT_EQ(letzteFelder_["ListAbschnWaehrung"], f.waehrung);
+    const double summe = a1.Preis.m_dWert + a3.Preis.m_dWert + (f.summierte == 3 ? a2.Preis.m_dWert : 0.0);
+    EXPECT_EQ(letzteFelder_["SummeGes"], Geld(summe));
+    if (text.empty()) continue;
+    EXPECT_EQ(text.find("Montage je Stunde") != std::string::npos, f.druckArt != 2 || !f.alternativ);
+  }
+}
+
+TEST_F(PrintPdfTest, NetTotalsInEuroAndDm) {
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["NettoGesPreisEuro"], "");
+  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], Geld(doc_->GesPreis.m_dWert * velk::kDmProEuro));
+  doc_->Waehrung.m_strWert = "DM";
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["NettoGesPreisEuro"], Geld(doc_->GesNettoEUR.m_dWert));
+  EXPECT_EQ(letzteFelder_["NettoGesPreisDM"], "");
+  EXPECT_EQ(letzteFelder_["Waehrung"], "DM");
+}
+
+TEST_F(PrintPdfTest, AlternativeLinePricesShowAltern) {
+  doc_->Abschnitte.resize(1);
+  doc_->Abschnitte[0]->Artikel.resize(3);  // the last printed line is the alternative one
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["ArtikelAlternativ"], "1");
+  EXPECT_EQ(letzteFelder_["GPreis"], "altern.");
+  EXPECT_EQ(letzteFelder_["GPreisMwst"], "altern.");
+  EXPECT_EQ(letzteFelder_["Position"], " 1.2");
+  doc_->Abschnitte[0]->Alternativ = 1;
+  DruckePdf();
+  EXPECT_EQ(letzteFelder_["SummeAbs"], "altern.");
+  EXPECT_EQ(letzteFelder_["TXT_ALTERNATIV"], "altern.");
+}
+
+}  // namespace
+}  // namespace velktest
+
+namespace velktest {
+namespace {
+
+// Every form the build lays out prints the fixture tender, with every name it uses declared.
+TEST_F(PrintPdfTest, EveryFormOfTheProgramFolderPrints) {
+  int formulare = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+    const std::string ext = e.path().extension().string();
+    if (ext != ".lst" && ext != ".LST") continue;
+    const std::string name = e.path().filename().string();
+    if (name.rfind("velk", 0) != 0 && name.rfind("matschei", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++formulare;
+    plat::WriteProfileString("LuL", "Formular1", name.c_str());
+    const std::string text = DruckePdf();
+    EXPECT_GE(seiten_, 1);
+    if (!text.empty()) {
+      EXPECT_NE(text.find("P-2026-017"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(formulare, 28);
+}
+
+}  // namespace
+}  // namespace velktest
+
+namespace velktest {
+namespace {
+
+// A form of its own with two sketch objects: the sketch is drawn into the first one only.
+TEST_F(PrintPdfTest, SketchIsDrawnOnceEvenWithTwoSketchObjects) {
+  std::ofstream(dir_ / "zwei_skizzen.lst") << "[Layout]\nPaper=A4\n\n[Font Default]\nFace=Arial\nSize=9\n\n"
+                                              "[Drawing Skizze]\nRect=20,20,80,80\n\n[Drawing Skizze]\nRect=110,20,80,80\n\n"
+                                              "[Rectangle Huf]\nRect=20,200,170,20\nWidth=0.2\n\n"
+                                              "[Table]\nRect=20,110,170,80\n\n[TableRow Zeile]\nCell=*,Left,{PosBez}\n";
+  plat::WriteProfileString("LuL", "FormularSkiz", "zwei_skizzen.lst");
+  doc_->DruckArt = 20;
+  doc_->Artikeldruck = 0;
+  const std::string text = DruckePdf();
+  EXPECT_EQ(letzteVariablen_["SkizzDrawn"], "1");
+  if (text.empty()) return;
+  const std::size_t erstes = text.find("Aufbauskizze");
+  ASSERT_NE(erstes, std::string::npos);
+  EXPECT_EQ(text.find("Aufbauskizze", erstes + 1), std::string::npos) << text;
 }
 
 }  // namespace

@@ -13,10 +13,7 @@ class TenderMailTest : public TenderOutputTest {
  protected:
   void SetUp() override {
     TenderOutputTest::SetUp();
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QK_BINARY_DIR) / "prog")) {
-      const std::string ext = e.path().extension().string();
-      if (ext == ".lst" || ext == ".LST") std::filesystem::copy_file(e.path(), dir_ / e.path().filename());
-    }
+    FormulareKopieren();
     BeispielAngebot();
     doc_->SetPathName((dir_ / "Projekt.velk").string());
     doc_->Projekt.EEmail.m_strWert = "einkauf@lindqvist.example";

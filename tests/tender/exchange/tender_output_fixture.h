@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../model/tender_model_fixture.h"
+#include "platform/text/text.h"
 
 namespace velktest {
 
@@ -23,6 +24,23 @@ class TenderOutputTest : public TenderModelTest {
     TenderModelTest::SetUp();
     plat::SetPrivateTempFolder((dir_ / "privat").string());
     doc_->Artikelpreise = 1;  // as the start-up reads it from the settings
+  }
+
+  // The forms of the program folder in the test's folder, which stands for the program folder.
+  void FormulareKopieren() {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QK_BINARY_DIR) / "prog")) {
+      const std::string ext = e.path().extension().string();
+      if (ext == ".lst" || ext == ".LST") std::filesystem::copy_file(e.path(), dir_ / e.path().filename());
+    }
+  }
+
+  // Display text of an amount ("%.2f"), as the print and the placeholders show it [currency].
+  static std::string Geld(double x) { return plat::Format("%.2f", x); }
+  // The same with a decimal comma, as the section list shows it.
+  static std::string GeldKomma(double x) {
+    std::string s = Geld(x);
+    s[s.find('.')] = ',';
+    return s;
   }
 
   CVelkArtikel& Zeile(CVelkAbschnitt& a, int posNr, const std::string& artNr, const std::string& bez1, double menge,
@@ -86,33 +104,17 @@ class TenderOutputTest : public TenderModelTest {
     Zeile(s1, 2, "KD-130-BG", "Bogen 45°", 0, 45.0);
     CVelkArtikel& rev = Zeile(s1, 3, "KD-130-RE", "Revisionselement", 1, 120.0);
     rev.Alternativ = 1;
-    s1.Preis.m_dWert = 375.08;
-    s1.Brutto.m_dWert = 388.5;
-    s1.Listensumme.m_dWert = 388.5;
-    s1.PreisMwst.m_dWert = 446.35;
 
     CVelkAbschnitt& s2 = NeuerAbschnitt("", "Kervo", 0);
     s2.SysNr.m_nWert = 7;
     Zeile(s2, 1, "", "Montage je Stunde", 2.5, 19.99, 12.5);
-    s2.Preis.m_dWert = 43.73;
-    s2.Brutto.m_dWert = 49.98;
-    s2.Listensumme.m_dWert = 49.98;
-    s2.PreisMwst.m_dWert = 52.04;
 
     CVelkAbschnitt& s3 = NeuerAbschnitt("Zubehör", "Kervo", 130);
     s3.MitMenge = 0;
     Zeile(s3, 1, "KD-ZUB", "Wandhalter", 0, 12.0);
 
-    doc_->PreisSumme.m_dWert = 418.81;
-    doc_->NettoNachRabatt = 418.81;
-    doc_->GesPreis.m_dWert = 418.81;
-    doc_->MwstBetrag = 79.57;
-    doc_->GesPreisBrutto.m_dWert = 498.38;
-    doc_->PreisMwstSumme = 498.39;
-    doc_->NettoNachRabatt2 = 498.39;
-    doc_->ListensummeGesamt.m_dWert = 438.48;
-    doc_->GesNettoEUR.m_dWert = 418.81;
-    doc_->GesNettoDM.m_dWert = 819.12;
+    // The sections' and the tender's sums from the lines, as the program computes them.
+    doc_->BerechneSummen();
   }
 };
 

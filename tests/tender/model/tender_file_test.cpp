@@ -384,6 +384,24 @@ TEST_F(TenderFile, HooksAfterReadingAndWriting) {
   EXPECT_EQ(aufrufe[0].art, "portal");
 }
 
+TEST_F(TenderFile, ACopyLeavesTheTenderAsItIs) {
+  int haken = 0;
+  app_->DokumentHooks().GaebAutoSave = [&](CVELKDoc&, const std::string&) { ++haken; };
+  app_->DokumentHooks().WritePortInfo = [&](CVELKDoc&, const std::string&, const std::string&) { ++haken; };
+  Fuellen();
+  doc_->SetPathNameOnly((dir_ / "eigen.velk").string());
+  doc_->SetModifiedFlag();
+  const std::string kopie = (dir_ / "VELK-Kopie.velk").string();
+  ASSERT_TRUE(doc_->SchreibeKopie(kopie));
+  EXPECT_EQ(doc_->GetPathName(), (dir_ / "eigen.velk").string());
+  EXPECT_TRUE(doc_->IsModified());  // the tender itself is not saved
+  EXPECT_EQ(haken, 0);
+  CVELKDoc gelesen;
+  ASSERT_TRUE(gelesen.OnOpenDocument(kopie));
+  EXPECT_EQ(gelesen.Projekt.ProjektNr.m_strWert, "P-2026-17");
+  EXPECT_EQ(gelesen.Abschnitte.size(), 2u);
+}
+
 TEST_F(TenderFile, AFailedSaveKeepsThePreviousFile) {
   Fuellen();
   const std::string pfad = (dir_ / "bleibt.velk").string();
