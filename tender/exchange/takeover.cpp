@@ -108,26 +108,23 @@ Uebernahme CVelkProgramm::Konvertiere(const std::string& text, int keinHinweis) 
   return Uebernahme::Verweigert;
 }
 
-Uebernahme CVelkProgramm::OnDdeZenthor(const std::string& datei) {
-  UebernahmeRahmen rahmen(*this);
-  if (!NeuesAngebot()) return Uebernahme::Verweigert;
-  m_nBeantwortet = 0;
-  m_nLetzteUebernahme = Uebernahme::Nichts;
-  m_ZenthData.Request(velk::kThemaBerechnungen);
-  if (m_nBeantwortet) return m_nLetzteUebernahme;
-  if (datei.empty()) return Uebernahme::Nichts;
-  return UebernahmeAusDatei(datei, false);
-}
+Uebernahme CVelkProgramm::OnDdeZenthor(const std::string& datei) { return UebernahmeBefehl(datei, false); }
 
-Uebernahme CVelkProgramm::OnDdeLas(const std::string& datei) {
+Uebernahme CVelkProgramm::OnDdeLas(const std::string& datei) { return UebernahmeBefehl(datei, true); }
+
+Uebernahme CVelkProgramm::UebernahmeBefehl(const std::string& datei, bool las) {
   UebernahmeRahmen rahmen(*this);
   if (!NeuesAngebot()) return Uebernahme::Verweigert;
   m_nBeantwortet = 0;
   m_nLetzteUebernahme = Uebernahme::Nichts;
-  m_LasData.Request(velk::kThemaBerechnungenLas);
+  if (las) {
+    m_LasData.Request(velk::kThemaBerechnungenLas);
+  } else {
+    m_ZenthData.Request(velk::kThemaBerechnungen);
+  }
   if (m_nBeantwortet) return m_nLetzteUebernahme;
   if (datei.empty()) return Uebernahme::Nichts;
-  return UebernahmeAusDatei(datei, true);
+  return UebernahmeAusDatei(datei, las);
 }
 
 Uebernahme CVelkProgramm::UebernahmeAusDatei(const std::string& datei, bool las) {
@@ -195,7 +192,7 @@ namespace {
 
 // The commands of both take-over topics, exact and case-sensitive: "AKTIVATE" brings the main
 // window to the front, "HOLEDATEN" posts the topic's take-over command.
-bool UebernahmeBefehl(CVelkProgramm& app, const std::string& text, int uebernahme) {
+bool UebernahmeKommando(CVelkProgramm& app, const std::string& text, int uebernahme) {
   if (text == "AKTIVATE") {
     app.HauptfensterNachVorn();
     return true;
@@ -209,7 +206,7 @@ bool UebernahmeBefehl(CVelkProgramm& app, const std::string& text, int uebernahm
 
 }  // namespace
 
-bool CZenthData::Command(const std::string& text) { return UebernahmeBefehl(m_App, text, velk::ID_DDE_ZENTHOR); }
+bool CZenthData::Command(const std::string& text) { return UebernahmeKommando(m_App, text, velk::ID_DDE_ZENTHOR); }
 
 void CLasData::Exchange(std::string& text, int direction) {
   if (direction == 0) {
@@ -226,4 +223,4 @@ bool CLasData::LeseLasDaten(const std::string& /*text*/) {
   return false;
 }
 
-bool CLasData::Command(const std::string& text) { return UebernahmeBefehl(m_App, text, velk::ID_DDE_LAS); }
+bool CLasData::Command(const std::string& text) { return UebernahmeKommando(m_App, text, velk::ID_DDE_LAS); }

@@ -149,6 +149,8 @@ class CVelkProgramm : public CVELKApp {
   CZarvProjektData m_ZarvProjektData{*this};
 
  private:
+  // The two take-over commands: the DDE request of the calculation or air-flue topic, then the file.
+  velk::Uebernahme UebernahmeBefehl(const std::string& datei, bool las);
   velk::Uebernahme UebernahmeAusDatei(const std::string& datei, bool las);
   void LeseDruckEinstellungen();
   void LadeKehrbezirk();
