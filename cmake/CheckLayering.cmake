@@ -3,7 +3,8 @@
 #
 # The libraries stand in two chains over a common base, each folder including only itself and what
 # stands below it:
-#   platform < foundation < calc < document < exchange < app < shell   (tagtext < calc as well)
+#   platform < foundation < calc < document < exchange < app < uilib/core < shell/core < uilib < shell
+#   (tagtext < calc as well; the core folders are the window-free halves of the window libraries)
 #   platform, foundation, tagtext < tender/articledb < tender/model < tender/exchange
 #   tender/model < extension
 #   tender/exchange, extension < tender/velk (the velk executable)
@@ -14,7 +15,7 @@
 # <...> and includes relative to the file's own folder are left alone.
 
 set(base platform foundation tagtext)
-set(qk_chain ${base} calc document exchange app shell)
+set(qk_chain ${base} calc document exchange app uilib/core shell/core uilib shell)
 set(tender_chain ${base} tender/articledb tender/model tender/exchange)
 
 # may_<layer>: what a file of <layer> may include.
@@ -25,7 +26,10 @@ set(may_calc platform foundation tagtext calc)
 set(may_document ${may_calc} document)
 set(may_exchange ${may_document} exchange)
 set(may_app ${may_exchange} app)
-set(may_shell ${may_app} shell)
+set(may_uilib/core ${may_app} uilib/core)
+set(may_shell/core ${may_uilib/core} shell/core)
+set(may_uilib ${may_shell/core} uilib)
+set(may_shell ${may_uilib} shell)
 set(may_tender/articledb ${base} tender/articledb)
 set(may_tender/model ${may_tender/articledb} tender/model)
 set(may_tender/exchange ${may_tender/model} tender/exchange)
@@ -37,7 +41,7 @@ set(top ${qk_chain} tender extension tender/velk bench fuzz tools)
 set(may_bench ${top})
 set(may_fuzz ${top})
 set(may_tools ${top})
-set(layers platform foundation tagtext calc document exchange app shell
+set(layers platform foundation tagtext calc document exchange app uilib/core shell/core uilib shell
            tender/articledb tender/model tender/exchange tender tender/velk extension bench fuzz tools)
 
 # The layer of a path relative to ROOT ("tender/model/x.h" -> tender/model, "calc/x.h" -> calc).
@@ -46,6 +50,8 @@ function(layer_of path out)
   set(result "${first}")
   if(first STREQUAL "tender" AND path MATCHES "^tender/([^/]+)/")
     set(result "tender/${CMAKE_MATCH_1}")
+  elseif(path MATCHES "^(uilib|shell)/core/")
+    set(result "${CMAKE_MATCH_1}/core")
   endif()
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
@@ -73,7 +79,7 @@ foreach(dir ${layers})
   file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.hpp ${ROOT}/${dir}/*.cpp)
   foreach(f ${files})
     layer_of("${f}" own)
-    # A sub-folder of tender/ that has a row of its own is checked there, not as tender/.
+    # A sub-folder that has a row of its own (tender/model, shell/core ...) is checked there.
     if(NOT own STREQUAL dir)
       continue()
     endif()
