@@ -4,7 +4,12 @@
 // connection is made with a time-out and every request gives up after a while, so a print server
 // that is missing or hangs ends in a clear message instead of a frozen program. The printer
 // definition files are plain INI text of our own.
+//
+// The print server's client library is loaded when a job first talks to the server, not with the
+// program: it brings some thirty libraries of its own (encryption, name service, message bus)
+// whose loading would cost every start of the program, while most runs never print.
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,19 +24,101 @@ namespace {
 
 std::string g_server;  // SetPrintServer; empty: the CUPS default
 
+constexpr const char* kCupsLibrary = "libcups.so.2";
+
+// The calls of the print server's client library this file makes.
+struct CupsCalls {
+  decltype(&::cupsServer) server = nullptr;
+  decltype(&::ippPort) port = nullptr;
+  decltype(&::cupsEncryption) encryption = nullptr;
+  decltype(&::httpConnect2) connect = nullptr;
+  decltype(&::httpSetTimeout) setTimeout = nullptr;
+  decltype(&::httpClose) close = nullptr;
+  decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+  decltype(&::cupsGetDests2) getDests = nullptr;
+  decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
+  decltype(&::cupsFreeDests) freeDests = nullptr;
+  decltype(&::cupsAddOption) addOption = nullptr;
+  decltype(&::cupsFreeOptions) freeOptions = nullptr;
+  decltype(&::cupsPrintFile2) printFile = nullptr;
+};
+
+template <typename F>
+bool Resolve(void* library, const char* name, F& call, std::string& missing) {
+  call = reinterpret_cast<F>(::dlsym(library, name));
+  if (!call && missing.empty()) missing = name;
+  return call != nullptr;
+}
+
+struct LoadedCups {
+  CupsCalls calls;
+  std::string error;  // empty: `calls` are all there
+};
+
+LoadedCups LoadCups() {
+  LoadedCups l;
+  // The library stays loaded for the rest of the process: its calls may have left state behind.
+  void* library = ::dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = ::dlerror();
+    l.error = std::string("Die Druckbibliothek ") + kCupsLibrary + " kann nicht geladen werden" +
+              (why ? std::string(": ") + why : std::string());
+    return l;
+  }
+  std::string missing;
+  CupsCalls& c = l.calls;
+  bool ok = Resolve(library, "cupsServer", c.server, missing);
+  ok = Resolve(library, "ippPort", c.port, missing) && ok;
+  ok = Resolve(library, "cupsEncryption", c.encryption, missing) && ok;
+  ok = Resolve(library, "httpConnect2", c.connect, missing) && ok;
+  ok = Resolve(library, "httpSetTimeout", c.setTimeout, missing) && ok;
+  ok = Resolve(library, "httpClose", c.close, missing) && ok;
+  ok = Resolve(library, "cupsLastErrorString", c.lastErrorString, missing) && ok;
+  ok = Resolve(library, "cupsGetDests2", c.getDests, missing) && ok;
+  ok = Resolve(library, "cupsGetNamedDest", c.getNamedDest, missing) && ok;
+  ok = Resolve(library, "cupsFreeDests", c.freeDests, missing) && ok;
+  ok = Resolve(library, "cupsAddOption", c.addOption, missing) && ok;
+  ok = Resolve(library, "cupsFreeOptions", c.freeOptions, missing) && ok;
+  ok = Resolve(library, "cupsPrintFile2", c.printFile, missing) && ok;
+  if (!ok) l.error = std::string("Die Druckbibliothek ") + kCupsLibrary + " kennt \"" + missing + "\" nicht";
+  return l;
+}
+
+// The loaded library's calls, loaded on the first use; null with the reason in `error`.
+const CupsCalls* Cups(std::string* error) {
+  static const LoadedCups loaded = LoadCups();
+  if (!loaded.error.empty()) {
+    if (error) *error = loaded.error;
+    return nullptr;
+  }
+  return &loaded.calls;
+}
+
 constexpr int kConnectTimeoutMs = 3000;
 constexpr double kRequestTimeoutS = 15;
 
 int GiveUp(http_t*, void*) { return 0; }  // asked after kRequestTimeoutS without answer: stop
 
 struct HttpDeleter {
-  void operator()(http_t* h) const { httpClose(h); }
+  decltype(&::httpClose) close;
+  void operator()(http_t* h) const { close(h); }
 };
 using HttpPtr = std::unique_ptr<http_t, HttpDeleter>;
 
-HttpPtr Connect(std::string* error) {
-  std::string host = g_server.empty() ? std::string(cupsServer()) : g_server;
-  int port = ippPort();
+// A connection to the print server and the calls to use on it; `http` is null (with `error` set)
+// when the library or the server is missing.
+struct Connection {
+  const CupsCalls* cups = nullptr;
+  HttpPtr http{nullptr, HttpDeleter{nullptr}};
+};
+
+Connection Connect(std::string* error) {
+  Connection c;
+  c.cups = Cups(error);
+  if (!c.cups) return c;
+  const CupsCalls& cups = *c.cups;
+  std::string host = g_server.empty() ? std::string(cups.server()) : g_server;
+  int port = cups.port();
   if (!host.empty() && host[0] != '/') {
     // "host:port", but not the colons of a bare IPv6 address
     const std::size_t colon = host.rfind(':');
@@ -41,17 +128,19 @@ HttpPtr Connect(std::string* error) {
     }
   }
   if (host.empty()) host = "localhost";
-  http_t* http = httpConnect2(host.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+  http_t* http = cups.connect(host.c_str(), port, nullptr, AF_UNSPEC, cups.encryption(), 1, kConnectTimeoutMs, nullptr);
   if (!http) {
-    if (error) *error = "Kein Druckserver erreichbar (" + host + (host[0] == '/' ? "" : ":" + std::to_string(port)) + ")";
-    return nullptr;
+    if (error)
+      *error = "Kein Druckserver erreichbar (" + host + (host[0] == '/' ? "" : ":" + std::to_string(port)) + ")";
+    return c;
   }
-  httpSetTimeout(http, kRequestTimeoutS, GiveUp, nullptr);
-  return HttpPtr(http);
+  cups.setTimeout(http, kRequestTimeoutS, GiveUp, nullptr);
+  c.http = HttpPtr(http, HttpDeleter{cups.close});
+  return c;
 }
 
-std::string LastCupsError() {
-  const char* s = cupsLastErrorString();
+std::string LastCupsError(const CupsCalls& cups) {
+  const char* s = cups.lastErrorString();
   return s && *s ? s : "unbekannter Fehler";
 }
 
@@ -59,27 +148,28 @@ std::string LastCupsError() {
 
 void SetPrintServer(std::string server) { g_server = std::move(server); }
 
-bool detail::CheckPrintServer(std::string* error) { return Connect(error) != nullptr; }
+bool detail::CheckPrintServer(std::string* error) { return Connect(error).http != nullptr; }
 
 std::vector<std::string> ListPrinters(std::string* error) {
   std::vector<std::string> names;
-  HttpPtr http = Connect(error);
-  if (!http) return names;
+  const Connection c = Connect(error);
+  if (!c.http) return names;
   cups_dest_t* dests = nullptr;
-  const int n = cupsGetDests2(http.get(), &dests);
+  const int n = c.cups->getDests(c.http.get(), &dests);
   for (int i = 0; i < n; ++i) {
     if (!dests[i].instance) names.emplace_back(dests[i].name);
   }
-  cupsFreeDests(n, dests);
+  c.cups->freeDests(n, dests);
   std::sort(names.begin(), names.end());
   return names;
 }
 
 bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, int copies, const std::string& title,
                   std::string* error) {
-  HttpPtr http = Connect(error);
-  if (!http) return false;
-  cups_dest_t* dest = cupsGetNamedDest(http.get(), printer.name.empty() ? nullptr : printer.name.c_str(), nullptr);
+  const Connection c = Connect(error);
+  if (!c.http) return false;
+  const CupsCalls& cups = *c.cups;
+  cups_dest_t* dest = cups.getNamedDest(c.http.get(), printer.name.empty() ? nullptr : printer.name.c_str(), nullptr);
   if (!dest) {
     if (error) {
       *error = printer.name.empty() ? "Der Druckserver hat keinen Standarddrucker"
@@ -89,15 +179,17 @@ bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, in
   }
   int numOptions = 0;
   cups_option_t* opts = nullptr;
-  for (const auto& [key, value] : printer.options) numOptions = cupsAddOption(key.c_str(), value.c_str(), numOptions, &opts);
-  if (copies > 1) numOptions = cupsAddOption("copies", std::to_string(std::min(copies, 999)).c_str(), numOptions, &opts);
-  const int id = cupsPrintFile2(http.get(), dest->name, pdfPath.c_str(), title.empty() ? "Bericht" : title.c_str(),
+  for (const auto& [key, value] : printer.options)
+    numOptions = cups.addOption(key.c_str(), value.c_str(), numOptions, &opts);
+  if (copies > 1)
+    numOptions = cups.addOption("copies", std::to_string(std::min(copies, 999)).c_str(), numOptions, &opts);
+  const int id = cups.printFile(c.http.get(), dest->name, pdfPath.c_str(), title.empty() ? "Bericht" : title.c_str(),
                                 numOptions, opts);
   const std::string destName = dest->name;
-  cupsFreeOptions(numOptions, opts);
-  cupsFreeDests(1, dest);
+  cups.freeOptions(numOptions, opts);
+  cups.freeDests(1, dest);
   if (id == 0) {
-    if (error) *error = "Drucken auf \"" + destName + "\" abgelehnt: " + LastCupsError();
+    if (error) *error = "Drucken auf \"" + destName + "\" abgelehnt: " + LastCupsError(cups);
     return false;
   }
   return true;
@@ -108,11 +200,11 @@ bool Job::SetPrinter(const std::string& name) {
     SetPrinterToDefault();
     return true;
   }
-  HttpPtr http = Connect(nullptr);
-  if (!http) return false;
-  cups_dest_t* dest = cupsGetNamedDest(http.get(), name.c_str(), nullptr);
+  const Connection c = Connect(nullptr);
+  if (!c.http) return false;
+  cups_dest_t* dest = c.cups->getNamedDest(c.http.get(), name.c_str(), nullptr);
   if (!dest) return false;
-  cupsFreeDests(1, dest);
+  c.cups->freeDests(1, dest);
   PrinterSettings s;
   s.name = name;
   SetPrinterSettings(std::move(s));
@@ -126,8 +218,8 @@ bool Job::SavePrinterConfiguration(const std::string& path) const {
     std::replace(s.begin(), s.end(), '\n', ' ');
     return s;
   };
-  std::string text = "; Druckerdefinition des Berichts\r\n[Printer]\r\nName=" + clean(p.name) + "\r\nCopies=" +
-                     std::to_string(Options().copies) + "\r\n[Options]\r\n";
+  std::string text = "; Druckerdefinition des Berichts\r\n[Printer]\r\nName=" + clean(p.name) +
+                     "\r\nCopies=" + std::to_string(Options().copies) + "\r\n[Options]\r\n";
   for (const auto& [key, value] : p.options) {
     if (key.empty() || key.find_first_of("=[;\r\n") != std::string::npos) continue;
     text += clean(key) + "=" + clean(value) + "\r\n";
