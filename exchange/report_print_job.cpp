@@ -190,6 +190,9 @@ bool CZntPrint::SetPrinter(rep::Job& job, const std::string& /*formular*/, const
 int CZntPrint::Print(int modus, CZenthorDoc& doc, const std::string& formatArg, const std::string& dateiArg,
                      const std::string& ordnerArg) {
   m_strFehler.clear();
+  // One state of the settings for the whole job: the report's variables read the same settings
+  // hundreds of times, and each read would otherwise ask the file system whether a file changed.
+  const plat::ProfileSnapshot einstellungenFest;
   BerechnetWaehrendDruck berechnet(doc);
   std::string format = formatArg, datei = dateiArg, ordner = ordnerArg;
   const int designer = plat::GetProfileInt("LuL", "Designer", 0);
