@@ -21,6 +21,7 @@
 #include "platform/archive/archive.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
+#include "platform/report/report.h"
 
 namespace {
 
@@ -176,6 +177,11 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
         ShowStartScreen();
     }
   }
+
+  // A print job's report needs the fonts; they are read while the tables and the document open.
+  if (m_Auftrag.m_bPrint || m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrint ||
+      m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo)
+    plat::report::PrepareTextLayout();
 
   if (!CreateMainFrame()) return false;
   const bool job = LaeuftOhneBenutzer() || m_Auftrag.HatTagModus() || m_Auftrag.m_bAuto;

@@ -69,6 +69,18 @@ PangoContext* TextContext() {
   return context;
 }
 
+}  // namespace plat::report::detail
+
+namespace plat::report {
+
+// Making the text context makes pango's font map, which reads the font configuration in a thread
+// of its own; the first layout waits for it only if it has not finished by then.
+void PrepareTextLayout() { (void)detail::TextContext(); }
+
+}  // namespace plat::report
+
+namespace plat::report::detail {
+
 void DisplayList::Replay(cairo_t* cr, std::size_t from, std::size_t to) const {
   to = std::min(to, ops_.size());
   cairo_save(cr);

@@ -133,6 +133,11 @@ std::vector<std::string> ListPrinters(std::string* error = nullptr);
 bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, int copies,
                   const std::string& title, std::string* error = nullptr);
 
+// Starts reading the system's font configuration in the background, so that a program that knows
+// at its start that it will make a report finds the fonts ready when the report lays out its
+// first text. Optional: without it the first text waits for them.
+void PrepareTextLayout();
+
 // --- notifications --------------------------------------------------------------------------------
 class Job;
 
