@@ -7,6 +7,7 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <optional>
 
 #include "app/export_target.h"
 #include "app/start_services.h"
@@ -178,10 +179,15 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
     }
   }
 
-  // A print job's report needs the fonts; they are read while the tables and the document open.
+  // A print job runs to its end inside this call. Its report needs the fonts; they are read while
+  // the tables and the document open. It reads the settings as one state, like a calculation run:
+  // opening the tables and the document reads them hundreds of times.
+  std::optional<plat::ProfileSnapshot> einstellungenFest;
   if (m_Auftrag.m_bPrint || m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrint ||
-      m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo)
+      m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo) {
     plat::report::PrepareTextLayout();
+    einstellungenFest.emplace();
+  }
 
   if (!CreateMainFrame()) return false;
   const bool job = LaeuftOhneBenutzer() || m_Auftrag.HatTagModus() || m_Auftrag.m_bAuto;
