@@ -3,6 +3,9 @@
 # PDF (goal: under 60 ms), as the median of N runs (default 21) on a private copy of a build's
 # program folder.
 #   bench/sample_export_startup.sh [build folder] [runs]
+# On a machine busy with other work the wall time mostly measures waiting for a processor (the
+# report's font threads and every disk sync give it up); run as root under a real-time policy,
+# `chrt -f 10 bench/sample_export_startup.sh build-rel`, it comes close to a quiet machine.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-21}

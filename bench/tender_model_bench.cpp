@@ -2,7 +2,9 @@
 // run, which prices each of its lines. Goal: 10 sections of 50 lines under 100 µs (and the
 // document totals of a 500-line tender well under 0.5 ms). The drawing run at the end of a
 // take-over prices every line once more before the sum runs; it is measured beside it. Saving a
-// tender of 500 lines and opening it again: under 10 ms.
+// tender of 500 lines and opening it again: under 10 ms. A save waits for two disk syncs (the
+// file's content, then its folder entry), which make it durable; on a busy machine most of the
+// wall time is the wait for a processor after each sync, not the sync itself.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
