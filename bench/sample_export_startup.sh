@@ -12,6 +12,9 @@ runs=${2:-21}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp -r "$build/prog" "$tmp/prog"
+# An installed program's settings files are older than the file system's clock tick; files
+# written a moment ago are parsed anew by every read until the tick has surely passed.
+sleep 2.1
 prog="$tmp/prog/qk13384"
 job="<PRINT PROJEKT=\"Beispiel\" DATEI=\"$tmp/Beispiel.pdf\" FORMAT=\"PDF\">"
 "$prog" "$job" >/dev/null  # warm the file cache
