@@ -278,5 +278,6 @@ void CZenthorGuiApp::HauptfensterWeg(CMainFrame& frame) {
 }
 
 void CZenthorGuiApp::BedieneDdeImEventLoop() {
-  if (!m_pDde) m_pDde = std::make_unique<CDdeQuelle>();
+  // A service registered after the frame was made is watched from now on.
+  if (!m_pDde || !m_pDde->Aktiv()) m_pDde = std::make_unique<CDdeQuelle>();
 }
