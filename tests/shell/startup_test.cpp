@@ -122,6 +122,31 @@ TEST_F(Start, EachEndCodeOfTheStartDialogDoesItsPart) {
   }
 }
 
+TEST_F(Start, EstimateProgramChosenEndsTheProgramOnlyWhenItStarts) {
+  Einstellung("ZarvDIAG", "Install", "1");
+  auto waehleDiagnose = [](CDlgOpen& d) {
+    d.Knopf(1016)->SetValue(true);
+    return d.Bestaetige();
+  };
+  {
+    // Not installed in its folder: the message, and the program stays.
+    guitest::CMeldungsAntwort boxen;
+    ASSERT_TRUE(Starte({}, waehleDiagnose));
+    ASSERT_EQ(1u, boxen.Meldungen().size());
+    EXPECT_NE(std::string::npos, boxen.Meldungen()[0].text.find("ZarvDIAG kann nicht gestartet werden"));
+    guitest::Verarbeite();
+    EXPECT_NE(nullptr, app_->MainFrame());
+    app_->ExitInstance();
+  }
+  // Installed: it starts and the calculation program closes.
+  const std::string diag = prog_ + "/ZarvDIAG.EXE";
+  apptest::WriteAll(diag, "#!/bin/sh\nexit 0\n");
+  fs::permissions(diag, fs::perms::owner_all);
+  app_ = std::make_unique<CTestGuiApp>();
+  ASSERT_TRUE(Starte({}, waehleDiagnose));
+  EXPECT_TRUE(guitest::WarteBis([&] { return app_->MainFrame() == nullptr; }));
+}
+
 TEST_F(Start, StartScreenComesWithTheStartDialogAndGoesAfterTenTicksOrAClick) {
   ASSERT_TRUE(Starte({}, [](CDlgOpen&) { return 2; }));
   CDlgEroeffnen* screen = app_->StartScreen();
