@@ -1,6 +1,8 @@
 // The main frame's bars and menus: the tool bar's table with the tender rule, the printer
 // drop-down, the menu adaptation by command id, the fixed enable rules and help.
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -12,6 +14,7 @@
 
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
+#include "shell/ui/doc_adapter.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/tool_bar.h"
 #include "tests/shell/shell_gui_fixture.h"
@@ -156,6 +159,29 @@ TEST_F(Hauptfenster, HelpOnlyWithAnInstalledBook) {
   EXPECT_TRUE(Aktiv(*app_->MainFrame(), qkid::ID_HELP_INDEX));
   plat::WriteProfileInt("Global", "Hilfe", 0);
   EXPECT_FALSE(app_->HatHilfe());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, CommandsOfADocumentWindowsMenuReachTheProgram) {
+  CZenthorDoc* doc = app_->OeffneMitMeldung(beispiel_);
+  ASSERT_NE(nullptr, doc);
+  wxWindow* fenster = app_->FensterDokument(*doc)->GetFirstView()->GetFrame();
+  ASSERT_NE(nullptr, fenster);
+  int dialoge = 0;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    EXPECT_EQ(100, d.GetId()) << "the about box";
+    ++dialoge;
+    return static_cast<int>(wxID_OK);
+  });
+  wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
+  about.SetEventObject(fenster);
+  fenster->ProcessWindowEvent(about);
+  EXPECT_EQ(1, dialoge);
+  // The product database stays disabled in the document window's menu as well.
+  EXPECT_FALSE(Aktiv(*dynamic_cast<wxFrame*>(fenster), 41025));
 }
 
 }  // namespace
