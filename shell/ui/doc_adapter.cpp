@@ -13,7 +13,6 @@
 #include "exchange/project_database.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
-#include "platform/mail/mail.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/document_views.h"
@@ -32,16 +31,7 @@ constexpr int kWiederherstellen = 40019;
 constexpr int kLageHosenstueck = 41027;
 constexpr int kUebergabe = 1065;
 
-int g_nMailProgramm = -1;  // -1 not asked yet
-
 }  // namespace
-
-bool MailProgrammVorhanden() {
-  if (g_nMailProgramm < 0) g_nMailProgramm = plat::IsMailAvailable() ? 1 : 0;
-  return g_nMailProgramm == 1;
-}
-
-void SetMailProgrammVorhanden(int vorhanden) { g_nMailProgramm = vorhanden; }
 
 // --- document -----------------------------------------------------------------------------------
 
@@ -93,7 +83,7 @@ void CZenthorWxDoc::BindeBefehle() {
   Bind(
       wxEVT_UPDATE_UI,
       [this](wxUpdateUIEvent& e) {
-        if (!MailProgrammVorhanden()) {
+        if (!m_App.MailProgrammVorhanden()) {
           // Without a mail program the command goes from the menu (by its id, wherever it stands).
           if (auto* menue = dynamic_cast<wxMenu*>(e.GetEventObject())) {
             if (wxMenuBar* leiste = menue->GetMenuBar())

@@ -89,8 +89,3 @@ class CZenthorDocTemplate : public wxDocTemplate {
   CZenthorGuiApp& m_App;
   CZenthorDoc* m_pNaechstes = nullptr;
 };
-
-// Whether the desktop has a mail program (asked once per run; the mail command is removed from
-// the menus without one). A test may set the answer.
-bool MailProgrammVorhanden();
-void SetMailProgrammVorhanden(int vorhanden);  // -1: ask again

@@ -11,6 +11,7 @@
 #include "document/calc_document.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
+#include "platform/mail/mail.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/dde_source.h"
@@ -201,6 +202,11 @@ void CZenthorGuiApp::OeffneZuletztGeoeffnet(std::size_t index) {
 void CZenthorGuiApp::OnAppAbout() {
   CAboutDlg dlg(m_pMainFrame);
   dlg.ShowModal();
+}
+
+bool CZenthorGuiApp::MailProgrammVorhanden() {
+  if (m_nMailProgramm < 0) m_nMailProgramm = plat::IsMailAvailable() ? 1 : 0;
+  return m_nMailProgramm == 1;
 }
 
 std::string CZenthorGuiApp::HilfeBuch() { return plat::ProgramFolder() + "/qk13384.htb"; }

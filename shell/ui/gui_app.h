@@ -68,6 +68,11 @@ class CZenthorGuiApp : public CZenthorApp {
   // The help book: "qk13384.htb" in the program folder.
   static std::string HilfeBuch();
 
+  // Whether the desktop has a mail program: asked once per run (the mail command is removed from
+  // the menus without one); SetMailProgrammVorhanden(-1) asks again.
+  bool MailProgrammVorhanden();
+  void SetMailProgrammVorhanden(int vorhanden) { m_nMailProgramm = vorhanden; }
+
   // The recent files; a document opened or saved under a name goes to its top.
   CRecentFileList& ZuletztGeoeffnet() { return m_Zuletzt; }
   void MerkeZuletztGeoeffnet(const std::string& pfad);
@@ -111,5 +116,6 @@ class CZenthorGuiApp : public CZenthorApp {
   std::map<const CZenthorDoc*, CZenthorWxDoc*> m_Fenster;
   CRecentFileList m_Zuletzt;
   CZenthorDoc* m_pLaufDokument = nullptr;
+  int m_nMailProgramm = -1;  // -1 not asked yet
   bool m_bAbbruchGefragt = false;
 };

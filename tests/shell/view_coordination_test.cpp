@@ -103,16 +103,16 @@ TEST_F(AnsichtImFenster, MailCommandOnlyWithAMailProgramAndACalculation) {
   wxMenuItem* punkt = leiste->FindItem(WxCommandId(qkid::ID_FILE_SEND_MAIL));
   ASSERT_NE(nullptr, punkt);
   wxMenu* datei = punkt->GetMenu();
-  SetMailProgrammVorhanden(1);
+  app_->SetMailProgrammVorhanden(1);
   doc_->SetBerechnet(1);
   EXPECT_TRUE(Aktiv(qkid::ID_FILE_SEND_MAIL, datei));
   doc_->SetBerechnet(0);
   EXPECT_FALSE(Aktiv(qkid::ID_FILE_SEND_MAIL, datei));
-  SetMailProgrammVorhanden(0);
+  app_->SetMailProgrammVorhanden(0);
   doc_->SetBerechnet(1);
   EXPECT_FALSE(Aktiv(qkid::ID_FILE_SEND_MAIL, datei));
   EXPECT_EQ(nullptr, leiste->FindItem(WxCommandId(qkid::ID_FILE_SEND_MAIL))) << "removed without a mail program";
-  SetMailProgrammVorhanden(-1);
+  app_->SetMailProgrammVorhanden(-1);
 }
 
 TEST_F(AnsichtImFenster, ProjectDatabaseModeAsksWithItsOwnQuestion) {
