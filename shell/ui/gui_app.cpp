@@ -4,6 +4,8 @@
 #include <wx/docview.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/menu.h>
 
@@ -218,6 +220,12 @@ bool CZenthorGuiApp::HatHilfe() const {
 void CZenthorGuiApp::ShowHelpTopic(int topic, unsigned command) {
   if (!HatHilfe()) return;
   if (!m_pHilfe) {
+    // The book is a zip archive, read through wx's archive file system.
+    static const bool archivLeser = [] {
+      wxFileSystem::AddHandler(new wxArchiveFSHandler);
+      return true;
+    }();
+    (void)archivLeser;
     m_pHilfe = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_pMainFrame);
     if (!m_pHilfe->AddBook(wxFileName(wxString::FromUTF8(HilfeBuch())))) {
       m_pHilfe.reset();

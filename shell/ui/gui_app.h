@@ -67,6 +67,8 @@ class CZenthorGuiApp : public CZenthorApp {
   bool HatHilfe() const;
   // The help book: "qk13384.htb" in the program folder.
   static std::string HilfeBuch();
+  // The help window once a topic has been shown; null before.
+  wxHtmlHelpController* Hilfe() const { return m_pHilfe.get(); }
 
   // Whether the desktop has a mail program: asked once per run (the mail command is removed from
   // the menus without one); SetMailProgrammVorhanden(-1) asks again.

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
+#include <wx/zipstrm.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
@@ -182,6 +188,48 @@ TEST_F(Hauptfenster, CommandsOfADocumentWindowsMenuReachTheProgram) {
   EXPECT_EQ(1, dialoge);
   // The product database stays disabled in the document window's menu as well.
   EXPECT_FALSE(Aktiv(*dynamic_cast<wxFrame*>(fenster), 41025));
+}
+
+}  // namespace
+
+namespace {
+
+// A help book as wx reads it: a zip archive with a project, contents naming topic ids, and pages.
+void SchreibeHilfebuch(const std::string& pfad) {
+  wxFFileOutputStream datei(wxString::FromUTF8(pfad));
+  wxZipOutputStream zip(datei);
+  const std::pair<const char*, const char*> teile[] = {
+      {"qk13384.hhp",
+       "[OPTIONS]\nContents file=qk13384.hhc\nIndex file=qk13384.hhk\nTitle=Hilfe\nDefault topic=eins.htm\n"},
+      {"qk13384.hhc",
+       "<html><body><ul>"
+       "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Start\">"
+       "<param name=\"ID\" value=\"1\"><param name=\"Local\" value=\"eins.htm\"></object>"
+       "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Berechnung\">"
+       "<param name=\"ID\" value=\"42\"><param name=\"Local\" value=\"rechnen.htm\"></object>"
+       "</ul></body></html>"},
+      {"qk13384.hhk", "<html><body><ul></ul></body></html>"},
+      {"eins.htm", "<html><body>Start</body></html>"},
+      {"rechnen.htm", "<html><body>Berechnung</body></html>"},
+  };
+  for (const auto& [name, inhalt] : teile) {
+    zip.PutNextEntry(name);
+    zip.Write(inhalt, std::strlen(inhalt));
+  }
+  zip.Close();
+}
+
+TEST_F(Hauptfenster, InstalledHelpBookShowsTheTopic) {
+  SchreibeHilfebuch(CZenthorGuiApp::HilfeBuch());
+  ASSERT_TRUE(app_->HatHilfe());
+  // The calculate command's help context leads to its topic.
+  app_->WinHelp(65536 + 40005, CZenthorGuiApp::HILFE_KONTEXT);
+  ASSERT_NE(nullptr, app_->Hilfe());
+  wxHtmlHelpFrame* fenster = app_->Hilfe()->GetFrame();
+  ASSERT_NE(nullptr, fenster);
+  EXPECT_TRUE(fenster->IsShown());
+  fenster->Close();
+  guitest::Verarbeite();
 }
 
 }  // namespace
