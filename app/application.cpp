@@ -125,13 +125,15 @@ bool CZenthorApp::StarteDdeDienst() {
   return srv != nullptr && srv->GetPlatformServer() != nullptr;
 }
 
-bool CZenthorApp::LaeuftOhneBenutzer() const {
-  if (m_Auftrag.m_bPrint) return true;
-  if (m_Auftrag.m_nPartner && m_Auftrag.m_nDebug == 0) return true;
-  if (m_Auftrag.HatTagModus() || m_Auftrag.m_bAuto) return false;
-  return m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrint ||
-         m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo;
+bool LaeuftOhneBenutzer(const CCmdLineInfo& info, const CKommandoAuftrag& auftrag) {
+  if (auftrag.m_bPrint) return true;
+  if (auftrag.m_nPartner && auftrag.m_nDebug == 0) return true;
+  if (auftrag.HatTagModus() || auftrag.m_bAuto) return false;
+  return info.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrint ||
+         info.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo;
 }
+
+bool CZenthorApp::LaeuftOhneBenutzer() const { return ::LaeuftOhneBenutzer(m_CmdInfo, m_Auftrag); }
 
 bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
   m_Argumente = args;
@@ -238,7 +240,8 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
       OnFileNew();
       break;
     case START_ANDERES:
-      m_bNeueBerechnung = 0;  // the GUI's open command follows
+      m_bNeueBerechnung = 0;
+      OnFileOpen();
       break;
     case START_DIAGNOSE:
       StartDiagnose();
@@ -285,6 +288,8 @@ void CZenthorApp::SetCurrentDocument(CZenthorDoc* doc) {
 }
 
 void CZenthorApp::CloseDocument(CZenthorDoc* doc) {
+  if (doc == nullptr) return;
+  CloseDocumentWindow(*doc);
   RemoveDocument(doc);
   for (auto it = m_arrEigene.begin(); it != m_arrEigene.end(); ++it) {
     if (it->get() == doc) {
@@ -328,6 +333,7 @@ CZenthorDoc* CZenthorApp::OnFileNew() {
     CloseDocument(doc);
     return nullptr;
   }
+  CreateDocumentWindow(*doc);
   return doc;
 }
 
@@ -347,6 +353,7 @@ CZenthorDoc* CZenthorApp::OpenDocumentFile(const std::string& pfad, std::string*
   m_arrEigene.push_back(std::move(doc));
   AddDocument(p);
   SetCurrentDocument(p);
+  CreateDocumentWindow(*p);
   return p;
 }
 
