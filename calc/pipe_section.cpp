@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "calc/basic_data.h"
@@ -82,12 +83,14 @@ std::vector<std::unique_ptr<CRechnen>>& Vorrat() {
 
 void GibZurueck(CObjektArray& array) {
   std::vector<std::unique_ptr<CRechnen>>& vorrat = Vorrat();
-  for (CObject* o : array) {
-    auto* r = dynamic_cast<CRechnen*>(o);
-    if (r != nullptr && typeid(*r) == typeid(CRechnen) && vorrat.size() < kVorratMax)
+  // Plain records go to the pool, everything else is deleted; the slots are emptied afterwards.
+  for (CObject*& slot : array) {
+    std::unique_ptr<CObject> eintrag(std::exchange(slot, nullptr));
+    auto* r = dynamic_cast<CRechnen*>(eintrag.get());
+    if (r != nullptr && typeid(*r) == typeid(CRechnen) && vorrat.size() < kVorratMax) {
       vorrat.emplace_back(r);
-    else
-      delete o;
+      eintrag.release();
+    }
   }
   array.RemoveAll();
 }
