@@ -55,7 +55,6 @@ class CNebenLuft : public CModul, public CQUARNBase {
  public:
   CNebenLuft();
   ~CNebenLuft() override;
-  static CNebenLuft* CreateObject() { return new CNebenLuft; }
   CNebenLuft& operator=(const CNebenLuft& other);
   bool operator==(const CNebenLuft& other) const;
   bool operator!=(const CNebenLuft& other) const { return !(*this == other); }
