@@ -54,3 +54,9 @@ class RunCancelledError : public CalcFailure {
 // The application provides it (a message box in the windows, standard error headless); an empty
 // sink falls back to the application's message-box hook.
 using MessageSink = std::function<void(const std::string& text, unsigned type)>;
+
+// Where the calculation asks the user a yes/no question: the text and the message-box style
+// (MB_YESNO with its icon); true for yes. The application provides it like the message sink; an
+// empty sink falls back to the application's message-box hook, whose headless answer is the
+// default button.
+using QuestionSink = std::function<bool(const std::string& text, unsigned type)>;

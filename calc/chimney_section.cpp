@@ -175,7 +175,7 @@ void CSchorn::FuelleNavigator(NavigatorItem eltern) {
   FuegeNavigatorEintragHinzu(eltern, LoadString(10710), m_nEingabeStatus, this);
   FuegeNavigatorEintragHinzu(eltern, LoadString(10648), m_Zeta.m_nEingabeStatus, &m_Zeta);
   if (HatLuftleitung() && !m_bAufsatz && m_pVerbLuft != nullptr)
-    FuegeNavigatorEintragHinzu(eltern, LoadString(10356), m_pVerbLuft->m_nEingabeStatus, m_pVerbLuft);
+    FuegeNavigatorEintragHinzu(eltern, LoadString(10356), m_pVerbLuft->m_nEingabeStatus, m_pVerbLuft.get());
   FuelleNavigatorZusatz(eltern);
 }
 
@@ -378,10 +378,9 @@ void CSchorn::UebernehmeZweigWert(double& wert, int& art, int index) {
 
 int CSchorn::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                            int skip) {
-  static thread_local int zaehler = -1;
   if (cursor == nullptr) {
-    zaehler = -1;
-    cursor = &zaehler;
+    m_nWerteZeile = -1;
+    cursor = &m_nWerteZeile;
   }
   if (skip) return 0;
   const bool markierung = (index & 0x10000) != 0;

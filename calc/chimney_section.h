@@ -16,7 +16,6 @@
 class CSchorn : public CRohr {
  public:
   CSchorn();
-  static CSchorn* CreateObject() { return new CSchorn; }
   CSchorn& operator=(const CSchorn& other) {
     CRohr::operator=(other);
     return *this;

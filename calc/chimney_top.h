@@ -53,7 +53,6 @@ class CSKopf : public CModul, public CQUARNBase {
 
   CSKopf();
   ~CSKopf() override;
-  static CSKopf* CreateObject() { return new CSKopf; }
 
   CSKopf& operator=(const CSKopf& other);
   bool operator==(const CSKopf& other) const;

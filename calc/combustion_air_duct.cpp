@@ -166,7 +166,7 @@ void CVerbLuft::KopiereVon(const CVerbLuft& q) {
   m_nReserve = q.m_nReserve;
   m_nAktErgebnis = q.m_nAktErgebnis;
   m_Ergebnisse.DeleteAll();
-  for (const CObject* o : q.m_Ergebnisse) m_Ergebnisse.Add(new CVerbLuftWerte(*static_cast<const CVerbLuftWerte*>(o)));
+  for (const CObject* o : q.m_Ergebnisse) m_Ergebnisse.Emplace<CVerbLuftWerte>(*static_cast<const CVerbLuftWerte*>(o));
 }
 
 bool CVerbLuft::operator==(const CVerbLuft& o) const {
@@ -214,17 +214,17 @@ double CVerbLuft::BerechneDruck(const CAbgasZustand& g, int index) {
   if (index == -1) {
     m_Ergebnisse.DeleteAll();
     m_nAktErgebnis = 0;
-    m_Ergebnisse.Add(new CVerbLuftWerte);
+    m_Ergebnisse.Emplace<CVerbLuftWerte>();
   } else if (index > m_nAktErgebnis) {
     m_nAktErgebnis = index;
     do {
-      m_Ergebnisse.Add(new CVerbLuftWerte);
+      m_Ergebnisse.Emplace<CVerbLuftWerte>();
     } while (m_Ergebnisse.GetSize() < m_nAktErgebnis + 1);
   }
   // A first call with an index other than -1 after a reset still needs its record.
   while (m_Ergebnisse.GetSize() < m_nAktErgebnis + 1 || m_nAktErgebnis < 0) {
     if (m_nAktErgebnis < 0) m_nAktErgebnis = 0;
-    m_Ergebnisse.Add(new CVerbLuftWerte);
+    m_Ergebnisse.Emplace<CVerbLuftWerte>();
   }
   CVerbLuftWerte& e = *GetErgebnis(m_nAktErgebnis);
 
@@ -349,11 +349,10 @@ int CVerbLuft::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 }
 
 int CVerbLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int, int) {
-  static int zaehler = -1;
   if (m_nEingabeStatus != EINGABE_BESTAETIGT) return 0;
   if (cursor == nullptr) {
-    cursor = &zaehler;
-    zaehler = -1;
+    cursor = &m_nWerteZeile;
+    m_nWerteZeile = -1;
   }
   const int pos = ++*cursor;
   auto setze = [&](unsigned id, CWDouble* w, bool mitEinheit) {
@@ -486,8 +485,7 @@ void CVerbLuft::Serialize(plat::Archive& ar) {
   m_Ergebnisse.DeleteAll();
   m_nAktErgebnis = n;
   for (int i = 0; i <= n; ++i) {
-    auto* e = new CVerbLuftWerte;
-    m_Ergebnisse.Add(e);
+    CVerbLuftWerte* e = m_Ergebnisse.Emplace<CVerbLuftWerte>();
     ar >> e->m_dEta >> e->m_dRe >> e->m_dLambda >> e->m_dRho >> e->m_dW >> e->m_dDp;
     if (DokumentVersionAb(ar, 91)) ar >> e->m_dM >> e->m_dV;
     if (DokumentVersionAb(ar, 110)) ar >> e->m_dT >> e->m_dDpX;

@@ -113,6 +113,9 @@ class CVerbLuft : public CObject, public CQUARNBase, public CDokumentTeil {
   CAufBauE* m_pAufBau = nullptr;         // owner structure, not owned
   CGrunddaten* m_pGrunddaten = nullptr;  // its basic data, not owned
   std::int32_t m_nAktErgebnis = -1;      // current result index
+
+ private:
+  int m_nWerteZeile = -1;  // line counter of a GetWerteZeile walk started without a cursor
 };
 
 // Limits of all ducts [m, °C], as read by the last construction.

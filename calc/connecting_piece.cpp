@@ -162,7 +162,7 @@ void CVerb::FuelleNavigator(NavigatorItem eltern) {
   FuegeNavigatorEintragHinzu(eltern, LoadString(10648), m_Zeta.m_nEingabeStatus, &m_Zeta);
   if (m_pVerbLuft != nullptr && m_pAufBau != nullptr &&
       (m_pAufBau->IstAnordnung(0x1000) || m_pAufBau->IstAnordnung(0x3000)))
-    FuegeNavigatorEintragHinzu(eltern, LoadString(10356), m_pVerbLuft->m_nEingabeStatus, m_pVerbLuft);
+    FuegeNavigatorEintragHinzu(eltern, LoadString(10356), m_pVerbLuft->m_nEingabeStatus, m_pVerbLuft.get());
 }
 
 // --- products -----------------------------------------------------------------------------------------
@@ -308,10 +308,9 @@ std::string CVerb::GetMasse() {
 
 int CVerb::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                          int skip) {
-  static thread_local int zaehler = -1;
   if (cursor == nullptr) {
-    zaehler = -1;
-    cursor = &zaehler;
+    m_nWerteZeile = -1;
+    cursor = &m_nWerteZeile;
   }
   if (skip) return 0;
   const bool markierung = (index & 0x10000) != 0;

@@ -16,7 +16,6 @@
 class CVerb : public CRohr {
  public:
   CVerb();
-  static CVerb* CreateObject() { return new CVerb; }
   CVerb& operator=(const CVerb& other);
 
   const char* GetRuntimeClassName() const override { return "CVerb"; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "calc/document_query.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/files.h"
@@ -28,10 +29,12 @@ std::string Normalisiere(std::string wert) {
 
 std::string PaarText(const std::pair<double, double>& p) { return plat::Format("%f%f", p.first, p.second); }
 
+// The lists belong to the program, not to a document, so the text takes the report path of a
+// module without a document (the application's message hook).
 void MeldeKeinSpeicher() {
   std::string text = LoadString(57645);
   if (text.empty()) text = "Programm bekommt vom System kein Speicher mehr !";
-  QMessageBox(text, {}, MB_OK | MB_ICONSTOP);
+  KeinDokument().MeldeBenutzer(text, MB_OK | MB_ICONSTOP);
 }
 
 // Reads the values of `prefix` and hands each non-empty text to `nimm`; stops at the first empty

@@ -23,4 +23,10 @@ int DokumentVersion(const plat::Archive& ar) {
 
 bool DokumentVersionAb(const plat::Archive& ar, int minVersion) { return DokumentVersion(ar) >= minVersion; }
 
+// The one place where the engine falls back on the application's message-box hook: a document the
+// application gave no sink (and KeinDokument) reports through it.
 void CDokumentAbfrage::MeldeBenutzer(const std::string& text, unsigned type) const { QMessageBox(text, {}, type); }
+
+bool CDokumentAbfrage::FrageBenutzer(const std::string& text, unsigned type) const {
+  return QMessageBox(text, {}, type) == IDYES;
+}

@@ -112,6 +112,10 @@ class CDokumentAbfrage {
   // to the sink the application gave it; without one it goes to the application's message-box hook
   // (standard error headless). Modules report through here and never open a box themselves.
   virtual void MeldeBenutzer(const std::string& text, unsigned type = 0) const;
+  // Asks the user the yes/no question `text` (`type` is a message-box style with MB_YESNO) and
+  // answers true for yes. Routed like MeldeBenutzer: the owning document's question sink, else
+  // the application's message-box hook.
+  virtual bool FrageBenutzer(const std::string& text, unsigned type) const;
 
   // Flags (BetriebszustandFlag) and index of the operating state being calculated. The driver
   // of this document's run sets them before each walk; every module of the document reads them.

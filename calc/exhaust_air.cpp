@@ -207,10 +207,9 @@ void CAbgasAbluft::Ausgabe(CObjektArray& liste, int& zeile) {
 
 int CAbgasAbluft::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                                 int skip) {
-  static int zaehler = -1;
   if (skip != 0) return 0;
   if (cursor == nullptr) {
-    cursor = &zaehler;
+    cursor = &m_nWerteZeile;
     *cursor = -1;
   }
   const int z = ++*cursor;

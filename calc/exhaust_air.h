@@ -14,7 +14,6 @@
 class CAbgasAbluft : public CNebenLuft {
  public:
   CAbgasAbluft();
-  static CAbgasAbluft* CreateObject() { return new CAbgasAbluft; }
   CAbgasAbluft& operator=(const CAbgasAbluft& other);
   bool operator==(const CAbgasAbluft& other) const;
   bool operator!=(const CAbgasAbluft& other) const { return !(*this == other); }

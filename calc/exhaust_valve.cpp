@@ -1,6 +1,7 @@
 #include "calc/exhaust_valve.h"
 
 #include <cmath>
+#include <memory>
 
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
@@ -132,8 +133,7 @@ void CAbluftVentil::Berechne(CAbgasZustand& g, double flaeche, int /*code*/, int
     m_nLetzterZustand = index;
     for (CObjektArray& l : m_Liste) {
       while (l.GetSize() <= index) AddNebWerte(l);
-      delete l.GetAt(index);
-      l.SetAt(index, new CNebWerte);
+      l.ReplaceAt(index, std::make_unique<CNebWerte>());
     }
   }
   const bool a = g.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] != 0;

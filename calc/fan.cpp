@@ -212,11 +212,10 @@ int CSauger::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
 }
 
 int CSauger::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int, int skip) {
-  static int zaehler = -1;
   if (skip) return 0;
   if (cursor == nullptr) {
-    cursor = &zaehler;
-    zaehler = -1;
+    cursor = &m_nWerteZeile;
+    m_nWerteZeile = -1;
   }
   auto zahl = [](double x) { return MitDezimaltrenner(plat::Format("%.2f", x)); };
   label.clear();

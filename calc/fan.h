@@ -25,8 +25,6 @@ class CSauger : public CModul, public CQUARNBase {
   bool operator==(const CSauger& other) const;
   bool operator!=(const CSauger& other) const { return !(*this == other); }
 
-  static CSauger* CreateObject() { return new CSauger; }
-
   // --- CModul overrides ---
   const char* GetRuntimeClassName() const override { return "CSauger"; }
   int GetModulTyp() const override { return MODUL_SAUGER; }

@@ -136,9 +136,8 @@ CWTauscher& CWTauscher::operator=(const CWTauscher& o) {
   m_Zustaende.DeleteAll();
   for (int i = 0; i < o.m_Zustaende.GetSize(); ++i) {
     const auto* q = static_cast<const CRechnen*>(o.m_Zustaende.GetAt(i));
-    auto* r = new CRechnen(q ? q->m_pGrunddaten : nullptr);
+    CRechnen* r = m_Zustaende.Emplace<CRechnen>(q ? q->m_pGrunddaten : nullptr);
     if (q) *r = *q;
-    m_Zustaende.Add(r);
   }
   m_nZustandsIndex = o.m_nZustandsIndex;
   m_bTeillast = o.m_bTeillast;
@@ -177,10 +176,7 @@ int CWTauscher::GetPosition() const { return m_pAufBau ? m_pAufBau->m_WTauscher.
 
 void CWTauscher::EntferneLetztenZustand() {
   if (m_nZustandsIndex < 0) return;
-  if (m_nZustandsIndex < m_Zustaende.GetSize()) {
-    delete m_Zustaende.GetAt(m_nZustandsIndex);
-    m_Zustaende.RemoveAt(m_nZustandsIndex);
-  }
+  if (m_nZustandsIndex < m_Zustaende.GetSize()) m_Zustaende.DeleteAt(m_nZustandsIndex);
   --m_nZustandsIndex;
 }
 
@@ -188,8 +184,7 @@ int CWTauscher::EntferneZustand(int n) {
   // The records of the later states move down one place, so that record i keeps belonging to
   // state i of every module after a state was dropped.
   if (n < 0 || n > m_nZustandsIndex || n >= m_Zustaende.GetSize()) return n;
-  delete m_Zustaende.GetAt(n);
-  m_Zustaende.RemoveAt(n);
+  m_Zustaende.DeleteAt(n);
   --m_nZustandsIndex;
   return n;
 }
@@ -288,7 +283,7 @@ CAbgasZustand* CWTauscher::Berechnen(const CAbgasZustand* ein, std::int16_t flag
     LoescheZustaende();
     index = 0;
   }
-  while (m_Zustaende.GetSize() <= index) m_Zustaende.Add(new CRechnen(grunddaten));
+  while (m_Zustaende.GetSize() <= index) m_Zustaende.Emplace<CRechnen>(grunddaten);
   if (index > m_nZustandsIndex) m_nZustandsIndex = index;
   CRechnen& r = *GetZustand(index);
 
@@ -467,9 +462,7 @@ void CWTauscher::Serialize(plat::Archive& ar) {
     LoescheZustaende();
     CGrunddaten* grunddaten = m_pAufBau ? &m_pAufBau->GetGrunddaten() : nullptr;
     for (int i = 0; i <= index; ++i) {
-      auto* r = new CRechnen(grunddaten);
-      m_Zustaende.Add(r);
-      r->Serialize(ar);
+      m_Zustaende.Emplace<CRechnen>(grunddaten)->Serialize(ar);
     }
     m_nZustandsIndex = static_cast<std::int16_t>(index);
   }

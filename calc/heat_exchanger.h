@@ -40,8 +40,6 @@ class CWTauscher : public CModul, public CQUARNBase {
   bool operator==(const CWTauscher& other) const;
   bool operator!=(const CWTauscher& other) const { return !(*this == other); }
 
-  static CWTauscher* CreateObject() { return new CWTauscher; }
-
   // --- CModul overrides ---
   const char* GetRuntimeClassName() const override { return "CWTauscher"; }
   int GetModulTyp() const override { return MODUL_WTAUSCHER; }

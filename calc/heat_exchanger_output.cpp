@@ -139,11 +139,10 @@ void CWTauscher::Drucken(CDruckKontext* kontext, int, int) {
 
 int CWTauscher::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                               int skip) {
-  static int zaehler = -1;
   if (skip != 0) return 0;
   if (cursor == nullptr) {
-    cursor = &zaehler;
-    zaehler = -1;
+    cursor = &m_nWerteZeile;
+    m_nWerteZeile = -1;
   }
   const CRechnen* r = GetZustand(index);
   if (r == nullptr) return 0;

@@ -120,12 +120,10 @@ void DruckeKennlinien(CWaerme& w, CObjektArray& liste, int nr) {
 
 }  // namespace
 
-int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
-                           int) {
-  static int zaehler = -1;
+int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index, int) {
   if (cursor == nullptr) {
-    cursor = &zaehler;
-    zaehler = -1;
+    cursor = &m_nWerteZeile;
+    m_nWerteZeile = -1;
   }
   if (m_nEingabeStatus != EINGABE_BESTAETIGT) return 0;
   const int zustand = index & 0xFFFF;

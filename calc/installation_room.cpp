@@ -337,9 +337,8 @@ void SetAufRaumMFAnzahl(CObjektArray& raeume, int anzahl, int behalten, int posi
     const int weg = raeume.GetSize() - anzahl;
     int ab = position == -1 ? anzahl : position;
     ab = std::clamp(ab, 0, raeume.GetSize() - weg);
-    for (int i = 0; i < weg; ++i) delete raeume.GetAt(ab + i);
-    raeume.RemoveAt(ab, weg);
+    raeume.DeleteAt(ab, weg);
     return;
   }
-  while (raeume.GetSize() < anzahl) raeume.Add(new CAufRaum_MF);
+  while (raeume.GetSize() < anzahl) raeume.Emplace<CAufRaum_MF>();
 }

@@ -29,7 +29,6 @@ class CAufRaum : public CObject, public CQUARNBase, public CDokumentTeil {
   CAufRaum& operator=(const CAufRaum& other);
   bool operator==(const CAufRaum& other) const;
   bool operator!=(const CAufRaum& other) const { return !(*this == other); }
-  static CAufRaum* CreateObject() { return new CAufRaum; }
 
   int GetStatus() const { return m_nEingabeStatus; }
   // Supply pressure [Pa]; for the duct kind the duct's pressure loss for `g` over all states.
@@ -70,7 +69,6 @@ class CAufRaum_MF : public CObject, public CQUARNBase, public CDokumentTeil {
   CAufRaum_MF& operator=(const CAufRaum_MF& other);
   bool operator==(const CAufRaum_MF& other) const;
   bool operator!=(const CAufRaum_MF& other) const { return !(*this == other); }
-  static CAufRaum_MF* CreateObject() { return new CAufRaum_MF; }
 
   int GetStatus() const { return m_nEingabeStatus; }
   // Room pressure [Pa] := supply pressure · (flow 2 / flow 1)^exponent; 0 without a reference

@@ -74,7 +74,6 @@ class CAufBauE : public CObject, public CQUARNBase, public CDokumentTeil {
   CAufBauE();
   CAufBauE(const CAufBauE& other);
   ~CAufBauE() override;
-  static CAufBauE* CreateObject() { return new CAufBauE; }
 
   // --- arrangement code ----------------------------------------------------------------------
   // True when every non-zero hexadecimal digit of `muster` appears unchanged in the arrangement

@@ -20,7 +20,6 @@ double MischeStroeme(double c, double m1, double c1, double k1, double e1, doubl
 class CAbzweige : public CModul {
  public:
   CAbzweige() = default;
-  static CAbzweige* CreateObject() { return new CAbzweige; }
 
   const char* GetRuntimeClassName() const override { return "CAbzweige"; }
   int GetModulTyp() const override { return MODUL_ABZWEIG; }

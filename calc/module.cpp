@@ -218,11 +218,10 @@ CAbgasZustand* CModul::PruefeAlle(const CAbgasZustand* ein, int aufruf) {
   VerarbeiteNachrichten();
   CAbgasZustand* ergebnis = Pruefe(ein, GetBetriebszustandFlags(), GetBetriebszustandIndex(), aufruf);
   if (ergebnis == nullptr) {
-    // A module without checks hands the incoming record on unchanged; the shared record lives
-    // until program exit so that callers may keep the pointer for the rest of the pass.
-    static CAbgasZustand leer;
-    if (ein != nullptr) leer = *ein;
-    return &leer;
+    // A module without checks hands the incoming record on unchanged, as a copy it keeps.
+    if (m_pPruefWeitergabe == nullptr) m_pPruefWeitergabe = std::make_unique<CAbgasZustand>();
+    if (ein != nullptr) *m_pPruefWeitergabe = *ein;
+    return m_pPruefWeitergabe.get();
   }
   if (m_pVorgaenger) {
     CAbgasZustand* p = m_pVorgaenger->PruefeAlle(ergebnis, aufruf);
@@ -424,8 +423,7 @@ const char* GetQFormName(int form) {
 // --- result lines ----------------------------------------------------------------------------
 
 CAusgabeZeile* AddAusgabeZeile(CObjektArray& liste, int zeile, int belegung, int position, int level) {
-  auto* z = new CAusgabeZeile;
-  liste.Add(z);
+  auto* z = liste.Emplace<CAusgabeZeile>();
   z->m_strNummer = plat::Format("%02d.%d.%d", zeile, belegung, position);
   z->m_nLevel = level;
   return z;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -207,6 +208,17 @@ class CModul : public CObject, public CDokumentTeil {
   // Marks of the document's structure building; not part of any record, rebuilt with the chain.
   std::int32_t m_bAbzweigMarke = 0;     // a branch joins the chain at this module
   std::int32_t m_bTeilstueck = 0;       // pipe section: second part of a split section
+
+ protected:
+  // Line counter of a GetWerteZeile walk that the caller started without a cursor of its own: the
+  // walk's cursor then points here, so each module counts its own lines.
+  int m_nWerteZeile = -1;
+
+ private:
+  // The record PruefeAlle hands on for a module without checks of its own (a copy of the incoming
+  // record); made at the first such pass and kept with the module, so callers may hold the pointer
+  // for the rest of the pass.
+  std::unique_ptr<CAbgasZustand> m_pPruefWeitergabe;
 };
 
 // --- cross-section geometry -----------------------------------------------------------------------

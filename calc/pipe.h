@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -299,11 +300,11 @@ class CRohr : public CModul, public CQUARNBase {
   double m_dVorschlagD = 0.0;       // proposal for D_h [m]
   std::int32_t m_bAufsatz = 0;      // the uppermost chimney section is a top attachment
   std::int32_t m_bUeberStroem = 0;  // 1 exactly when m_pUeberStroem exists
-  CUeberStroem* m_pUeberStroem = nullptr;  // transfer opening, owned
+  std::unique_ptr<CUeberStroem> m_pUeberStroem;  // transfer opening
   std::int32_t m_bMantelFix = 0;    // the shell geometry is not re-read from the system table
   CObjektArray m_Beharrung;         // CRechnen per state, variant A (with steady state)
   CObjektArray m_OhneBeharrung;     // CRechnen per state, variant B (without steady state)
-  CVerbLuft* m_pVerbLuft = nullptr; // combustion-air duct of the air side, owned
+  std::unique_ptr<CVerbLuft> m_pVerbLuft;  // combustion-air duct of the air side
   std::uint8_t m_bStufenweise = 0;  // concentric section integrated stepwise with its air side
   std::int32_t m_bHoeheAngepasst = 0;
   std::int32_t m_bInBetrieb = 1;    // in-operation flag of the last gas state received

@@ -33,9 +33,7 @@ bool IstSpdArchiv(const plat::Archive& ar) {
 void KopiereRecords(CObjektArray& ziel, const CObjektArray& quelle) {
   ziel.DeleteAll();
   for (const CObject* o : quelle) {
-    auto* neu = new CRechnen(nullptr);
-    *neu = *static_cast<const CRechnen*>(o);
-    ziel.Add(neu);
+    *ziel.Emplace<CRechnen>(nullptr) = *static_cast<const CRechnen*>(o);
   }
 }
 
@@ -44,8 +42,7 @@ void KopiereRecords(CObjektArray& ziel, const CObjektArray& quelle) {
 void LoescheArrayEintraege(CObjektArray& array, int erster, int anzahl) {
   if (erster < 0 || anzahl <= 0 || erster >= array.GetSize()) return;
   if (erster + anzahl > array.GetSize()) anzahl = array.GetSize() - erster;
-  for (int i = erster; i < erster + anzahl; ++i) delete array.GetAt(i);
-  array.RemoveAt(erster, anzahl);
+  array.DeleteAt(erster, anzahl);
 }
 
 // --- construction-type record ---------------------------------------------------------------------
@@ -125,10 +122,9 @@ CRohr& CRohr::operator=(const CRohr& o) {
     KopiereUeberStroem(o);
     KopiereAbluftVentil(o);
     m_nArt = o.m_nArt;
-    delete m_pVerbLuft;
-    m_pVerbLuft = nullptr;
+    m_pVerbLuft.reset();
     if (o.m_pVerbLuft != nullptr) {
-      m_pVerbLuft = new CVerbLuft(o.m_pVerbLuft->m_pAufBau);
+      m_pVerbLuft = std::make_unique<CVerbLuft>(o.m_pVerbLuft->m_pAufBau);
       m_pVerbLuft->KopiereVon(*o.m_pVerbLuft);
     }
     for (int i = 0; i < 4; ++i) m_Neigung[i] = o.m_Neigung[i];
@@ -310,9 +306,7 @@ void CRohr::Serialize(plat::Archive& ar) {
     for (int i = 0; i < 3; ++i) {
       m_BauartListe[i].DeleteAll();
       for (int k = 0; k < anzahl[i]; ++k) {
-        auto* b = new CBauart;
-        m_BauartListe[i].Add(b);
-        b->Serialize(ar);
+        m_BauartListe[i].Emplace<CBauart>()->Serialize(ar);
       }
     }
   } else {
@@ -343,9 +337,7 @@ void CRohr::Serialize(plat::Archive& ar) {
     CGrunddaten* gd = m_pAufBau != nullptr ? &m_pAufBau->GetGrunddaten() : nullptr;
     for (int i = 0; i <= m_nAktZustand; ++i) {
       for (CObjektArray* a : {&m_Beharrung, &m_OhneBeharrung}) {
-        auto* rec = new CRechnen(gd);
-        a->Add(rec);
-        rec->Serialize(ar);
+        a->Emplace<CRechnen>(gd)->Serialize(ar);
       }
     }
     m_NichtKonvergiert.assign(static_cast<std::size_t>(m_nAktZustand + 1), 0);

@@ -1,6 +1,7 @@
 // Calculation of one operating state of a pipe section: both variants, the heat-transfer loop along
 // the length and the stepwise integration of concentric sections.
 #include <cmath>
+#include <memory>
 
 #include "calc/basic_data.h"
 #include "calc/chimney_top.h"
@@ -91,8 +92,7 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
     m_bNichtBerechnet = 1;
     CGrunddaten* gd = &Grunddaten();
     for (CObjektArray* a : {&m_Beharrung, &m_OhneBeharrung}) {
-      delete a->GetAt(m_nAktZustand);
-      a->SetAt(m_nAktZustand, new CRechnen(gd));
+      a->ReplaceAt(m_nAktZustand, std::make_unique<CRechnen>(gd));
     }
     return &m_Zustand;
   }

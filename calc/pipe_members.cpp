@@ -14,15 +14,14 @@
 bool CRohr::HatUeberStroem() const { return m_pUeberStroem != nullptr; }
 
 void CRohr::ErzeugeUeberStroem() {
-  if (m_pUeberStroem == nullptr) m_pUeberStroem = new CUeberStroem;
+  if (m_pUeberStroem == nullptr) m_pUeberStroem = std::make_unique<CUeberStroem>();
   // The opening asks the section's document.
   if (CDokumentAbfrage* d = &Dokument(); d != &KeinDokument()) m_pUeberStroem->SetzeDokument(d);
   m_bUeberStroem = 1;
 }
 
 void CRohr::LoescheUeberStroem() {
-  delete m_pUeberStroem;
-  m_pUeberStroem = nullptr;
+  m_pUeberStroem.reset();
   m_bUeberStroem = 0;
 }
 
@@ -67,7 +66,7 @@ int CRohr::PruefeAbluftVentil(std::string* meldung, CFehlerListe* fehler) {
 
 void CRohr::FuelleNavigatorZusatz(NavigatorItem eltern) {
   if (m_pUeberStroem != nullptr)
-    FuegeNavigatorEintragHinzu(eltern, LoadString(10875), m_pUeberStroem->m_nEingabeStatus, m_pUeberStroem);
+    FuegeNavigatorEintragHinzu(eltern, LoadString(10875), m_pUeberStroem->m_nEingabeStatus, m_pUeberStroem.get());
   if (m_pAufBau != nullptr && Dokument().IstMehrfach() && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
       m_nBelegung >= 1 && m_nBelegung <= m_pAufBau->GetBelegAnzahl() &&
       m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0)

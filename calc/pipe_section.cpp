@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "calc/basic_data.h"
@@ -54,8 +55,6 @@ CRohr::~CRohr() {
   m_Beharrung.DeleteAll();
   if (s_nInstanzen == 0) FreigebenStandardInnenmasse();
   for (CObjektArray& liste : m_BauartListe) liste.DeleteAll();
-  delete m_pVerbLuft;
-  m_pVerbLuft = nullptr;
   LoescheUeberStroem();
 }
 
@@ -84,12 +83,14 @@ std::vector<std::unique_ptr<CRechnen>>& Vorrat() {
 
 void GibZurueck(CObjektArray& array) {
   std::vector<std::unique_ptr<CRechnen>>& vorrat = Vorrat();
-  for (CObject* o : array) {
-    auto* r = dynamic_cast<CRechnen*>(o);
-    if (r != nullptr && typeid(*r) == typeid(CRechnen) && vorrat.size() < kVorratMax)
+  // Plain records go to the pool, everything else is deleted; the slots are emptied afterwards.
+  for (CObject*& slot : array) {
+    std::unique_ptr<CObject> eintrag(std::exchange(slot, nullptr));
+    auto* r = dynamic_cast<CRechnen*>(eintrag.get());
+    if (r != nullptr && typeid(*r) == typeid(CRechnen) && vorrat.size() < kVorratMax) {
       vorrat.emplace_back(r);
-    else
-      delete o;
+      eintrag.release();
+    }
   }
   array.RemoveAll();
 }
@@ -98,7 +99,10 @@ void GibZurueck(CObjektArray& array) {
 
 int CRohr::NeuerZustand(CObjektArray& array, CGrunddaten* grunddaten) {
   std::vector<std::unique_ptr<CRechnen>>& vorrat = Vorrat();
-  if (vorrat.empty()) return array.Add(new CRechnen(grunddaten));
+  if (vorrat.empty()) {
+    array.Emplace<CRechnen>(grunddaten);
+    return array.GetUpperBound();
+  }
   CRechnen* r = vorrat.back().release();
   vorrat.pop_back();
   r->~CRechnen();
@@ -182,7 +186,7 @@ void CRohr::SetzeBedingtenWert(double x) {
 }
 
 void CRohr::ErzeugeVerbLuft(CAufBauE* aufbau) {
-  if (m_pVerbLuft == nullptr) m_pVerbLuft = new CVerbLuft(aufbau);
+  if (m_pVerbLuft == nullptr) m_pVerbLuft = std::make_unique<CVerbLuft>(aufbau);
 }
 
 int CRohr::GetSystemNr() const {
@@ -241,10 +245,8 @@ int CRohr::HatAbzweig() {
 
 void CRohr::EntferneLetztenZustand() {
   if (m_nAktZustand < 0 || m_Beharrung.GetSize() <= m_nAktZustand) return;
-  delete m_OhneBeharrung.GetAt(m_nAktZustand);
-  delete m_Beharrung.GetAt(m_nAktZustand);
-  m_OhneBeharrung.RemoveAt(m_nAktZustand);
-  m_Beharrung.RemoveAt(m_nAktZustand);
+  m_OhneBeharrung.DeleteAt(m_nAktZustand);
+  m_Beharrung.DeleteAt(m_nAktZustand);
   if (static_cast<int>(m_NichtKonvergiert.size()) > m_nAktZustand)
     m_NichtKonvergiert.erase(m_NichtKonvergiert.begin() + m_nAktZustand);
   --m_nAktZustand;
@@ -255,9 +257,7 @@ int CRohr::EntferneZustand(int n) {
   if (n >= 0 && n <= m_nAktZustand && m_nAktZustand < m_Beharrung.GetSize()) {
     const int letzter = m_nAktZustand;
     for (CObjektArray* a : {&m_OhneBeharrung, &m_Beharrung}) {
-      delete a->GetAt(n);
-      a->SetAt(n, a->GetAt(letzter));
-      a->RemoveAt(letzter);
+      a->DeleteAtFillFrom(n, letzter);
     }
     if (static_cast<int>(m_NichtKonvergiert.size()) > letzter) {
       m_NichtKonvergiert[static_cast<std::size_t>(n)] = m_NichtKonvergiert[static_cast<std::size_t>(letzter)];

@@ -1,6 +1,8 @@
 #include "calc/room_air_network.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "calc/document_query.h"
 #include "calc/room_network_duct.h"
@@ -160,18 +162,10 @@ CLVRaum::CLVRaum() {
 }
 
 CLVRaum::~CLVRaum() {
-  delete m_pRaum;
-  delete m_pLeitung;
-  delete m_pKind;
-  // The row of next rooms is taken apart here, not by recursion through each destructor.
-  CLVRaum* n = m_pNaechster;
-  m_pNaechster = nullptr;
-  while (n != nullptr) {
-    CLVRaum* weiter = n->m_pNaechster;
-    n->m_pNaechster = nullptr;
-    delete n;
-    n = weiter;
-  }
+  // The row of next rooms is taken apart here, one room after the other, not by recursion through
+  // each destructor: each room goes once its successor has been taken from it.
+  std::unique_ptr<CLVRaum> n = std::move(m_pNaechster);
+  while (n != nullptr) n = std::move(n->m_pNaechster);
 }
 
 CLVRaum& CLVRaum::operator=(const CLVRaum& q) {
@@ -193,12 +187,10 @@ CLVRaum& CLVRaum::operator=(const CLVRaum& q) {
   m_strPfad = q.m_strPfad;
   m_nArt = q.m_nArt;
   m_nBelegung = q.m_nBelegung;
-  delete m_pRaum;
-  m_pRaum = q.m_pRaum != nullptr ? new CRaum(*q.m_pRaum) : nullptr;
-  delete m_pLeitung;
-  m_pLeitung = nullptr;
+  m_pRaum = q.m_pRaum != nullptr ? std::make_unique<CRaum>(*q.m_pRaum) : nullptr;
+  m_pLeitung.reset();
   if (q.m_pLeitung != nullptr) {
-    m_pLeitung = new CVerbLuftTRGI(q.m_pLeitung->m_pAufBau);
+    m_pLeitung = std::make_unique<CVerbLuftTRGI>(q.m_pLeitung->m_pAufBau);
     m_pLeitung->KopiereVonTRGI(*q.m_pLeitung);
   }
   return *this;
@@ -210,85 +202,83 @@ void CLVRaum::KopiereBaum(const CLVRaum& quelle) {
   CLVRaum* z = this;
   while (true) {
     *z = *q;
-    delete z->m_pKind;
-    z->m_pKind = nullptr;
+    z->m_pKind.reset();
     if (q->m_pKind != nullptr) {
-      z->m_pKind = new CLVRaum;
+      z->m_pKind = std::make_unique<CLVRaum>();
       z->m_pKind->KopiereBaum(*q->m_pKind);
     }
     if (q->m_pNaechster == nullptr) break;
-    if (z->m_pNaechster == nullptr) z->m_pNaechster = new CLVRaum;
-    z = z->m_pNaechster;
-    q = q->m_pNaechster;
+    if (z->m_pNaechster == nullptr) z->m_pNaechster = std::make_unique<CLVRaum>();
+    z = z->m_pNaechster.get();
+    q = q->m_pNaechster.get();
   }
   // A longer old row than the source's is dropped.
-  delete z->m_pNaechster;
-  z->m_pNaechster = nullptr;
+  z->m_pNaechster.reset();
 }
 
 // --- tree positions -------------------------------------------------------------------------------------
 
 void CLVRaum::SetzePfade(const std::string& pfad) {
   std::string p = pfad;
-  for (CLVRaum* r = this; r != nullptr; r = r->m_pNaechster) {
+  for (CLVRaum* r = this; r != nullptr; r = r->m_pNaechster.get()) {
     r->m_strPfad = p;
     if (r->m_pKind != nullptr) r->m_pKind->SetzePfade(p + "R");
     p += "L";
   }
 }
 
-bool CLVRaum::FuegeEinNachPfad(CLVRaum* neu, const std::string& pfad) {
+bool CLVRaum::FuegeEinNachPfad(std::unique_ptr<CLVRaum>& neu, const std::string& pfad) {
   CLVRaum* r = this;
   std::size_t i = 0;
   while (r != nullptr && i < pfad.size()) {
     const char c = pfad[i];
-    CLVRaum*& slot = c == 'R' ? r->m_pKind : r->m_pNaechster;
+    std::unique_ptr<CLVRaum>& slot = c == 'R' ? r->m_pKind : r->m_pNaechster;
     if (c != 'R' && c != 'L') return false;
     if (i + 1 == pfad.size()) {
       if (slot != nullptr) return false;
-      slot = neu;
+      slot = std::move(neu);
       return true;
     }
-    r = slot;
+    r = slot.get();
     ++i;
   }
   return false;
 }
 
-bool CLVRaum::FuegeEinNachNummer(CLVRaum* neu) {
+bool CLVRaum::FuegeEinNachNummer(std::unique_ptr<CLVRaum>& neu) {
   const std::string& nr = neu->m_strPfad;
   CLVRaum* r = this;
   while (r != nullptr) {
     const std::string& eigen = r->m_strPfad;
     if (r->m_nArt == ART_PROJEKT && r->m_pKind != nullptr) {
-      r = r->m_pKind;
+      r = r->m_pKind.get();
       continue;
     }
     if (r->m_nArt == ART_BELEGUNG && r->m_nBelegung < neu->m_nBelegung) {
       if (r->m_pNaechster == nullptr) {
-        r->m_pNaechster = neu;
+        r->m_pNaechster = std::move(neu);
         return true;
       }
-      r = r->m_pNaechster;
+      r = r->m_pNaechster.get();
       continue;
     }
     if (!nr.empty() && !eigen.empty()) {
       if (nr.back() > eigen.back() && nr.front() == eigen.front() && r->m_pKind == nullptr) {
-        r->m_pKind = neu;
+        r->m_pKind = std::move(neu);
         return true;
       }
       if (nr.front() > eigen.front() && nr.back() == eigen.back() && r->m_pNaechster == nullptr) {
-        r->m_pNaechster = neu;
+        r->m_pNaechster = std::move(neu);
         return true;
       }
     }
-    r = r->m_pKind != nullptr ? r->m_pKind : r->m_pNaechster;
+    r = r->m_pKind != nullptr ? r->m_pKind.get() : r->m_pNaechster.get();
   }
   return false;
 }
 
 void CLVRaum::SammleRaeume(std::vector<CLVRaum*>& liste) {
-  for (CLVRaum* r = this; r != nullptr; r = r->m_pNaechster) {
+  for (CLVRaum* r = this; r != nullptr; r = r->m_pNaechster.get()) {
     liste.push_back(r);
     if (r->m_pKind != nullptr) r->m_pKind->SammleRaeume(liste);
   }
@@ -302,7 +292,7 @@ void CLVRaum::Nummeriere() {
 
 int CLVRaum::ZaehleRaeume() const {
   int n = 0;
-  for (const CLVRaum* r = this; r != nullptr; r = r->m_pNaechster) {
+  for (const CLVRaum* r = this; r != nullptr; r = r->m_pNaechster.get()) {
     ++n;
     if (r->m_pKind != nullptr) n += r->m_pKind->ZaehleRaeume();
   }
@@ -319,7 +309,7 @@ CLVRaum* CLVRaum::SucheBelegung(int belegung) {
 
 int CLVRaum::ZaehleFeuerstaetten(int belegung) const {
   int n = 0;
-  for (const CLVRaum* r = this; r != nullptr; r = r->m_pNaechster) {
+  for (const CLVRaum* r = this; r != nullptr; r = r->m_pNaechster.get()) {
     if (r->m_nBelegung == belegung && r->m_Feuerstaette.m_nWert != 0) ++n;
     if (r->m_pKind != nullptr) n += r->m_pKind->ZaehleFeuerstaetten(belegung);
   }
@@ -370,10 +360,10 @@ double CLVRaum::GetVerfuegbareLuft(bool ohneZuluft) {
 }
 
 void CLVRaum::SummiereLuft(CLVRaum* raum, double& bedarf, double& verfuegbar) {
-  for (CLVRaum* r = raum; r != nullptr; r = r->m_pNaechster) {
+  for (CLVRaum* r = raum; r != nullptr; r = r->m_pNaechster.get()) {
     bedarf += r->GetLuftbedarf();
     verfuegbar += r->GetVerfuegbareLuft(false);
-    CLVRaum* k = r->m_pKind;
+    CLVRaum* k = r->m_pKind.get();
     if (k != nullptr && (k->m_Fenster.m_nWert != 0 || k->m_Tuer.m_nWert >= 6 || k->m_pNaechster != nullptr))
       SummiereLuft(k, bedarf, verfuegbar);
   }
@@ -433,16 +423,14 @@ void CLVRaum::Serialize(plat::Archive& ar) {
   std::int32_t mitRaum = 0, mitLeitung = 0;
   ar >> mitRaum;
   if (mitRaum == 1) {
-    delete m_pRaum;
-    m_pRaum = new CRaum;
+    m_pRaum = std::make_unique<CRaum>();
     m_pRaum->Serialize(ar);
   } else if (mitRaum != 0) {
     ar.Fail(plat::ArchiveError::Kind::BadData, "room-air network: bad room-dimension flag");
   }
   ar >> mitLeitung;
   if (mitLeitung == 1) {
-    delete m_pLeitung;
-    m_pLeitung = new CVerbLuftTRGI(m_pDokument != nullptr ? m_pDokument->Aufbau() : nullptr);
+    m_pLeitung = std::make_unique<CVerbLuftTRGI>(m_pDokument != nullptr ? m_pDokument->Aufbau() : nullptr);
     m_pLeitung->Serialize(ar);
   } else if (mitLeitung != 0) {
     ar.Fail(plat::ArchiveError::Kind::BadData, "room-air network: bad duct flag");
@@ -461,29 +449,28 @@ CLuftVerbund::CLuftVerbund(int belegungen) {
 CLuftVerbund::~CLuftVerbund() { LoescheBaum(); }
 
 void CLuftVerbund::LoescheBaum() {
-  delete m_pWurzel;
-  m_pWurzel = nullptr;
+  m_pWurzel.reset();
   m_pAktRaum = nullptr;
 }
 
 void CLuftVerbund::ErzeugeStandardBaum() {
   LoescheBaum();
-  m_pWurzel = new CLVRaum;
+  m_pWurzel = std::make_unique<CLVRaum>();
   m_pWurzel->m_nArt = CLVRaum::ART_PROJEKT;
   m_pWurzel->m_strName = LoadString(10504);
   m_pWurzel->m_strPfad = "1.1";
-  auto* belegung = new CLVRaum;
+  auto belegung = std::make_unique<CLVRaum>();
   belegung->m_nArt = CLVRaum::ART_BELEGUNG;
   belegung->m_strName = FormatString(10503, {1});
   belegung->m_strPfad = "1.2";
   belegung->m_nBelegung = 1;
-  auto* raum = new CLVRaum;
+  auto raum = std::make_unique<CLVRaum>();
   raum->m_nArt = CLVRaum::ART_AUFSTELLRAUM;
   raum->m_strName = LoadString(10505);
   raum->m_strPfad = "1.3";
   raum->m_nBelegung = 1;
-  if (!m_pWurzel->FuegeEinNachNummer(belegung)) delete belegung;
-  if (!m_pWurzel->FuegeEinNachNummer(raum)) delete raum;
+  m_pWurzel->FuegeEinNachNummer(belegung);
+  m_pWurzel->FuegeEinNachNummer(raum);
 }
 
 const std::string& CLuftVerbund::fnGetTopic() const {
@@ -495,7 +482,7 @@ CLuftVerbund& CLuftVerbund::operator=(const CLuftVerbund& q) {
   if (this == &q) return *this;
   LoescheBaum();
   if (q.m_pWurzel != nullptr) {
-    m_pWurzel = new CLVRaum;
+    m_pWurzel = std::make_unique<CLVRaum>();
     m_pWurzel->KopiereBaum(*q.m_pWurzel);
   }
   m_Belegungen = q.m_Belegungen;
@@ -513,7 +500,7 @@ CLVBelegung* CLuftVerbund::GetBelegung(int belegung) {
 CLVRaum* CLuftVerbund::GetAufstellraum() const {
   if (m_pWurzel == nullptr) return nullptr;
   CLVRaum* knoten = m_pWurzel->SucheBelegung(m_nAktBelegung);
-  return knoten != nullptr ? knoten->m_pKind : nullptr;
+  return knoten != nullptr ? knoten->m_pKind.get() : nullptr;
 }
 
 double CLuftVerbund::GetZuluftVolumenstrom() const {
@@ -538,14 +525,12 @@ int CLuftVerbund::fnWechselEingabe(CWerte* wert) {
   if (r == nullptr) return 0;
   if (wert == &r->m_V) {
     r->m_V.m_nStatus = CWerte::STATUS_BENUTZER;
-    delete r->m_pRaum;
-    r->m_pRaum = nullptr;
+    r->m_pRaum.reset();
     return 1;
   }
   if (wert == &r->m_Zuluft) {
     r->m_Zuluft.m_nStatus = CWerte::STATUS_BENUTZER;
-    delete r->m_pLeitung;
-    r->m_pLeitung = nullptr;
+    r->m_pLeitung.reset();
     return 1;
   }
   return 0;
@@ -566,7 +551,7 @@ std::array<std::string, 9> CLuftVerbund::BerechneBilanz() {
     if (r->m_Feuerstaette.m_nWert >= 1 && r->m_Feuerstaette.m_nWert <= 5) q += r->m_P.m_dWert;
     b->m_dQGesamt = q;
     double vDil = r->m_V.m_dWert;
-    for (CLVRaum* k = r->m_pKind; k != nullptr; k = k->m_pNaechster)
+    for (CLVRaum* k = r->m_pKind.get(); k != nullptr; k = k->m_pNaechster.get())
       if (k->m_Tuer.m_nWert == 7 || k->m_Tuer.m_nWert == 9) vDil += k->m_V.m_dWert;
     t[7] = plat::Format("%.1f", vDil);
     const double diff = vDil - q;
@@ -626,21 +611,19 @@ void CLuftVerbund::Serialize(plat::Archive& ar) {
   LoescheBaum();
   const bool nachPfad = DokumentVersionAb(ar, 39);
   for (std::int32_t i = 0; i < n; ++i) {
-    auto* r = new CLVRaum;
+    auto r = std::make_unique<CLVRaum>();
     r->m_pDokument = m_Dokument.Get();
-    try {
-      r->Serialize(ar);
-    } catch (...) {
-      delete r;
-      throw;
-    }
+    r->Serialize(ar);
     if (m_pWurzel == nullptr) {
-      m_pWurzel = r;
+      m_pWurzel = std::move(r);
       continue;
     }
-    const bool ok = nachPfad ? m_pWurzel->FuegeEinNachPfad(r, r->m_strPfad) : m_pWurzel->FuegeEinNachNummer(r);
-    // A room whose place does not exist in the tree cannot be reached; it is dropped, not leaked.
-    if (!ok) delete r;
+    // A room whose place does not exist in the tree cannot be reached; it stays in `r` and goes.
+    const std::string pfad = r->m_strPfad;
+    if (nachPfad)
+      m_pWurzel->FuegeEinNachPfad(r, pfad);
+    else
+      m_pWurzel->FuegeEinNachNummer(r);
   }
   // A network stored without rooms is repaired to the constructed one: every query and the report
   // rely on the project node, the first occupancy and its installation room.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,11 +120,11 @@ class CLVRaum : public CObject {
 
   // Positions in the tree.
   void SetzePfade(const std::string& pfad = {});
-  // Inserts `neu` at `pfad` below this (root) room; false when the place does not exist or is
-  // taken (the caller keeps ownership then).
-  bool FuegeEinNachPfad(CLVRaum* neu, const std::string& pfad);
-  // Inserts `neu` by its number text (files before version 39 and the construction).
-  bool FuegeEinNachNummer(CLVRaum* neu);
+  // Inserts `neu` at `pfad` below this (root) room and takes it over; false when the place does
+  // not exist or is taken (`neu` keeps the room then).
+  bool FuegeEinNachPfad(std::unique_ptr<CLVRaum>& neu, const std::string& pfad);
+  // Inserts `neu` by its number text (files before version 39 and the construction), as above.
+  bool FuegeEinNachNummer(std::unique_ptr<CLVRaum>& neu);
   // Display numbers 1, 2, 3 ... in pre-order into the path texts.
   void Nummeriere();
   int ZaehleRaeume() const;
@@ -163,11 +164,11 @@ class CLVRaum : public CObject {
   CWDouble m_Angerechnet;   // credited flow [m³/h], written by the report lines
   std::string m_strName;    // room name
   std::string m_strPfad;    // position code, or the display number after Nummeriere
-  CRaum* m_pRaum = nullptr;          // room-dimension record, owned
-  CVerbLuftTRGI* m_pLeitung = nullptr;  // combustion-air duct, owned
-  CDokumentAbfrage* m_pDokument = nullptr;  // document of the network while it is read, not owned
-  CLVRaum* m_pNaechster = nullptr;   // next room on the same level, owned
-  CLVRaum* m_pKind = nullptr;        // first room one level down, owned
+  std::unique_ptr<CRaum> m_pRaum;             // room-dimension record
+  std::unique_ptr<CVerbLuftTRGI> m_pLeitung;  // combustion-air duct
+  CDokumentAbfrage* m_pDokument = nullptr;    // document of the network while it is read, not owned
+  std::unique_ptr<CLVRaum> m_pNaechster;      // next room on the same level
+  std::unique_ptr<CLVRaum> m_pKind;           // first room one level down
   std::int32_t m_nArt = ART_PROJEKT;
   std::int32_t m_nBelegung = 0;      // occupancy (1-based) for kinds 1 to 3
 };
@@ -211,7 +212,7 @@ class CLuftVerbund : public CObject, public CQUARNBase, public CDokumentTeil {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string*, CFehlerListe*) override { return 0; }
 
-  CLVRaum* m_pWurzel = nullptr;          // root room (project node), owned
+  std::unique_ptr<CLVRaum> m_pWurzel;    // root room (project node)
   std::vector<CLVBelegung> m_Belegungen; // record i belongs to occupancy i + 1
   std::string m_strBeschreibung;         // description
   std::int32_t m_nTrgiZvshk = 0;         // [Luftverbund] "TrgiZvshk"

@@ -143,7 +143,7 @@ void CLVRaum::Zeichne(std::vector<LVSkizzenElement>& e, int x, int& y, bool wurz
     e.push_back(l);
   };
   // Along the row of next rooms iteratively; the children recursively.
-  for (CLVRaum* r = this; r != nullptr; r = r->m_pNaechster, wurzel = false) {
+  for (CLVRaum* r = this; r != nullptr; r = r->m_pNaechster.get(), wurzel = false) {
     const int yEintritt = y;
     if (r->m_nArt == ART_RAUM) bild(GetBildId(0, r->m_Tuer.m_nWert), x - 50, y);
     if (r->m_nArt == ART_AUFSTELLRAUM || r->m_nArt == ART_RAUM) {

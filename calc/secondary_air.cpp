@@ -1,6 +1,7 @@
 #include "calc/secondary_air.h"
 
 #include <cmath>
+#include <memory>
 
 #include "calc/document_query.h"
 #include "calc/installation_room.h"
@@ -55,14 +56,11 @@ void KopiereListe(CObjektArray& ziel, const CObjektArray& quelle) {
   ziel.DeleteAll();
   for (CObject* o : quelle) {
     const auto* w = dynamic_cast<const CNebWerte*>(o);
-    ziel.Add(w != nullptr ? new CNebWerte(*w) : nullptr);
+    ziel.Adopt(w != nullptr ? std::make_unique<CNebWerte>(*w) : nullptr);
   }
 }
 
-void LoescheAt(CObjektArray& liste, int i) {
-  delete liste.GetAt(i);
-  liste.SetAt(i, nullptr);
-}
+void LoescheAt(CObjektArray& liste, int i) { liste.ReplaceAt(i, std::unique_ptr<CObject>()); }
 
 }  // namespace
 
@@ -77,7 +75,10 @@ void CNebWerte::Serialize(plat::Archive& ar) {
   LiesOderSchreib(ar, m_nFlags);
 }
 
-int AddNebWerte(CObjektArray& liste) { return liste.Add(new CNebWerte); }
+int AddNebWerte(CObjektArray& liste) {
+  liste.Emplace<CNebWerte>();
+  return liste.GetUpperBound();
+}
 
 CNebWerte* NebWerteAt(const CObjektArray& liste, int index) {
   if (index < 0 || index >= liste.GetSize()) return nullptr;
@@ -316,8 +317,7 @@ CAbgasZustand* CNebenLuft::Berechnen(const CAbgasZustand* ein, std::int16_t flag
     while (m_ErgebnisseB.GetSize() <= index) AddNebWerte(m_ErgebnisseB);
     while (m_ErgebnisseA.GetSize() <= index) AddNebWerte(m_ErgebnisseA);
     for (CObjektArray* l : {&m_ErgebnisseB, &m_ErgebnisseA}) {
-      delete l->GetAt(index);
-      l->SetAt(index, new CNebWerte);
+      l->ReplaceAt(index, std::make_unique<CNebWerte>());
     }
     m_pEingang.reset();
   }
@@ -465,11 +465,6 @@ void CNebenLuft::Ausgabe(CObjektArray& liste, int& zeile) {
   }
 }
 
-int& CNebenLuft::ZeilenZaehler() {
-  static int zaehler = -1;
-  return zaehler;
-}
-
 void CNebenLuft::Dezimal(std::string& text) {
   const std::string& sep = GetDecimalSeparator();
   if (text.empty() || sep.empty() || sep == ".") return;
@@ -481,7 +476,7 @@ int CNebenLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
                               int skip) {
   if (skip != 0) return 0;
   if (cursor == nullptr) {
-    cursor = &ZeilenZaehler();
+    cursor = &m_nWerteZeile;
     *cursor = -1;
   }
   const int z = ++*cursor;

@@ -55,7 +55,6 @@ class CNebenLuft : public CModul, public CQUARNBase {
  public:
   CNebenLuft();
   ~CNebenLuft() override;
-  static CNebenLuft* CreateObject() { return new CNebenLuft; }
   CNebenLuft& operator=(const CNebenLuft& other);
   bool operator==(const CNebenLuft& other) const;
   bool operator!=(const CNebenLuft& other) const { return !(*this == other); }
@@ -140,8 +139,6 @@ class CNebenLuft : public CModul, public CQUARNBase {
   void Grunddaten(double& pL, double& rL, double& sE) const;
   // f_R of the gas state's fuel for its moisture mode; 0 for an unknown fuel.
   static double FaktorR(const CAbgasZustand& g);
-  // Calls `f` for the value of the class's navigator counter.
-  static int& ZeilenZaehler();
   // Replaces "." by the user's decimal separator.
   static void Dezimal(std::string& text);
   // Result lines of the mixed gas after the admixture: composition, then under the heading

@@ -109,9 +109,12 @@ CUeberStroem& CUeberStroem::operator=(const CUeberStroem& o) {
   m_WerteB.DeleteAll();
   m_WerteA.DeleteAll();
   for (int i = 0; i < o.m_WerteB.GetSize(); ++i) {
-    m_WerteB.Add(new CWerteUeberStroem(*Eintrag(o.m_WerteB, i)));
+    m_WerteB.Emplace<CWerteUeberStroem>(*Eintrag(o.m_WerteB, i));
     const CWerteUeberStroem* a = Eintrag(o.m_WerteA, i);
-    m_WerteA.Add(a != nullptr ? new CWerteUeberStroem(*a) : new CWerteUeberStroem);
+    if (a != nullptr)
+      m_WerteA.Emplace<CWerteUeberStroem>(*a);
+    else
+      m_WerteA.Emplace<CWerteUeberStroem>();
   }
   return *this;
 }
@@ -150,15 +153,15 @@ CAbgasZustand* CUeberStroem::Berechnen(const CAbgasZustand*, std::int16_t, std::
     m_WerteB.DeleteAll();
     m_WerteA.DeleteAll();
     m_nAktZustand = 0;
-    m_WerteB.Add(new CWerteUeberStroem);
-    m_WerteA.Add(new CWerteUeberStroem);
+    m_WerteB.Emplace<CWerteUeberStroem>();
+    m_WerteA.Emplace<CWerteUeberStroem>();
     m_bErsterSchritt = 1;
     m_Residuen.clear();
     m_Werte.clear();
   } else if (index > m_nAktZustand) {
     m_nAktZustand = index;
-    while (m_WerteB.GetSize() < index + 1) m_WerteB.Add(new CWerteUeberStroem);
-    while (m_WerteA.GetSize() < index + 1) m_WerteA.Add(new CWerteUeberStroem);
+    while (m_WerteB.GetSize() < index + 1) m_WerteB.Emplace<CWerteUeberStroem>();
+    while (m_WerteA.GetSize() < index + 1) m_WerteA.Emplace<CWerteUeberStroem>();
     m_bErsterSchritt = 1;
     m_Residuen.clear();
     m_Werte.clear();
@@ -166,8 +169,8 @@ CAbgasZustand* CUeberStroem::Berechnen(const CAbgasZustand*, std::int16_t, std::
   // A state below -1 or a first call without -1 still needs a record to work on.
   if (m_nAktZustand < 0) {
     m_nAktZustand = 0;
-    m_WerteB.Add(new CWerteUeberStroem);
-    m_WerteA.Add(new CWerteUeberStroem);
+    m_WerteB.Emplace<CWerteUeberStroem>();
+    m_WerteA.Emplace<CWerteUeberStroem>();
   }
   CWerteUeberStroem& r = *GetWerte(fall, m_nAktZustand);
 
@@ -305,10 +308,7 @@ double CUeberStroem::GetMassenstrom() {
 void CUeberStroem::EntferneLetztenZustand() {
   if (m_nAktZustand < 0) return;
   for (CObjektArray* arr : {&m_WerteB, &m_WerteA}) {
-    if (m_nAktZustand < arr->GetSize()) {
-      delete arr->GetAt(m_nAktZustand);
-      arr->RemoveAt(m_nAktZustand);
-    }
+    if (m_nAktZustand < arr->GetSize()) arr->DeleteAt(m_nAktZustand);
   }
   --m_nAktZustand;
 }
@@ -318,9 +318,7 @@ int CUeberStroem::EntferneZustand(int n) {
   for (CObjektArray* arr : {&m_WerteB, &m_WerteA}) {
     const int letzter = arr->GetSize() - 1;
     if (n > letzter) continue;
-    delete arr->GetAt(n);
-    arr->SetAt(n, arr->GetAt(letzter));
-    arr->RemoveAt(letzter);
+    arr->DeleteAtFillFrom(n, letzter);
   }
   --m_nAktZustand;
   return n;
@@ -448,12 +446,8 @@ void CUeberStroem::Serialize(plat::Archive& ar) {
     m_WerteB.DeleteAll();
     m_WerteA.DeleteAll();
     for (int i = 0; i <= n; ++i) {
-      auto* b = new CWerteUeberStroem;
-      m_WerteB.Add(b);
-      b->Serialize(ar);
-      auto* a = new CWerteUeberStroem;
-      m_WerteA.Add(a);
-      a->Serialize(ar);
+      m_WerteB.Emplace<CWerteUeberStroem>()->Serialize(ar);
+      m_WerteA.Emplace<CWerteUeberStroem>()->Serialize(ar);
     }
     m_nAktZustand = static_cast<std::int16_t>(n);
   }

@@ -49,8 +49,6 @@ class CUeberStroem : public CModul, public CQUARNBase {
   bool operator==(const CUeberStroem& other) const;
   bool operator!=(const CUeberStroem& other) const { return !(*this == other); }
 
-  static CUeberStroem* CreateObject() { return new CUeberStroem; }
-
   // --- CModul overrides ---
   const char* GetRuntimeClassName() const override { return "CUeberStroem"; }
   void Serialize(plat::Archive& ar) override;

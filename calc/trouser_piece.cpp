@@ -1,6 +1,7 @@
 #include "calc/trouser_piece.h"
 
 #include <cmath>
+#include <memory>
 
 #include "calc/installation_structure.h"
 #include "calc/single_resistances.h"
@@ -35,7 +36,7 @@ CHosenSt& CHosenSt::operator=(const CHosenSt& o) {
   m_Ergebnisse.DeleteAll();
   for (CObject* e : o.m_Ergebnisse) {
     const auto* z = dynamic_cast<const CHosenErgebnis*>(e);
-    m_Ergebnisse.Add(z != nullptr ? new CHosenErgebnis(*z) : nullptr);
+    m_Ergebnisse.Adopt(z != nullptr ? std::make_unique<CHosenErgebnis>(*z) : nullptr);
   }
   return *this;
 }
@@ -56,11 +57,11 @@ CAbgasZustand* CHosenSt::Berechnen(const CAbgasZustand* ein, std::int16_t, std::
   if (index == -1) {
     m_Ergebnisse.DeleteAll();
     m_nAktZeile = 0;
-    m_Ergebnisse.Add(new CHosenErgebnis);
+    m_Ergebnisse.Emplace<CHosenErgebnis>();
   } else if (index > m_nAktZeile) {
     m_nAktZeile = index;
     // A skipped state index gets empty rows so that row i always belongs to state i.
-    while (m_Ergebnisse.GetSize() <= index) m_Ergebnisse.Add(new CHosenErgebnis);
+    while (m_Ergebnisse.GetSize() <= index) m_Ergebnisse.Emplace<CHosenErgebnis>();
   }
   CHosenErgebnis* zeile = GetErgebnis(m_nAktZeile);
   if (ein == nullptr || zeile == nullptr) return &m_Zustand;
@@ -92,16 +93,13 @@ CAbgasZustand* CHosenSt::Berechnen(const CAbgasZustand* ein, std::int16_t, std::
 
 void CHosenSt::EntferneLetztenZustand() {
   if (GetErgebnis(m_nAktZeile) == nullptr) return;
-  delete m_Ergebnisse.GetAt(m_nAktZeile);
-  m_Ergebnisse.RemoveAt(m_nAktZeile);
+  m_Ergebnisse.DeleteAt(m_nAktZeile);
   --m_nAktZeile;
 }
 
 int CHosenSt::EntferneZustand(int n) {
   if (n < 0 || n > m_nAktZeile || GetErgebnis(m_nAktZeile) == nullptr) return n;
-  delete m_Ergebnisse.GetAt(n);
-  if (n != m_nAktZeile) m_Ergebnisse.SetAt(n, m_Ergebnisse.GetAt(m_nAktZeile));
-  m_Ergebnisse.RemoveAt(m_nAktZeile);
+  m_Ergebnisse.DeleteAtFillFrom(n, m_nAktZeile);
   --m_nAktZeile;
   return n;
 }
@@ -128,19 +126,16 @@ void CHosenSt::Serialize(plat::Archive& ar) {
                              "Ungültige Anzahl von Ergebniszeilen");
   m_Ergebnisse.DeleteAll();
   for (int i = 0; i <= n; ++i) {
-    auto* z = new CHosenErgebnis;
-    m_Ergebnisse.Add(z);
-    z->Serialize(ar);
+    m_Ergebnisse.Emplace<CHosenErgebnis>()->Serialize(ar);
   }
   m_nAktZeile = n;
 }
 
 int CHosenSt::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                             int skip) {
-  static int zaehler = -1;
   if (skip != 0) return 0;
   if (cursor == nullptr) {
-    cursor = &zaehler;
+    cursor = &m_nWerteZeile;
     *cursor = -1;
   }
   const CHosenErgebnis* z = GetErgebnis(index);

@@ -35,7 +35,6 @@ class CHosenErgebnis : public CObject {
 class CHosenSt : public CModul, public CQUARNBase {
  public:
   CHosenSt() = default;
-  static CHosenSt* CreateObject() { return new CHosenSt; }
   CHosenSt& operator=(const CHosenSt& other);
 
   const char* GetRuntimeClassName() const override { return "CHosenSt"; }

@@ -314,6 +314,11 @@ class CZenthorDoc : public CDokumentAbfrage {
   // (standard error headless). `type` is a message-box style (MB_OK ...).
   void SetMessageSink(MessageSink sink) { m_meldung = std::move(sink); }
   void MeldeBenutzer(const std::string& text, unsigned type = 0) const override;
+  // Where the document asks the user a yes/no question (mixed fuel kinds before a run, copying a
+  // section's data to the others, starting an optimisation): the application sets the sink;
+  // without one the question goes to the application's message-box hook.
+  void SetQuestionSink(QuestionSink sink) { m_frage = std::move(sink); }
+  bool FrageBenutzer(const std::string& text, unsigned type) const override;
   // Input check; on failure it has shown message 186 and posted the page to complete.
   bool CheckInputComplete();
   // Unattended runs (web-portal mode, or the command line's partner mode without its debug
@@ -455,6 +460,7 @@ class CZenthorDoc : public CDokumentAbfrage {
   std::int32_t m_bKopieNachBerechnung = 1;  // keep a snapshot after the next calculation
   bool m_bCrashFehlerGemeldet = false;       // a failed crash-copy write was told once
   MessageSink m_meldung;                     // the user's message sink (empty = message-box hook)
+  QuestionSink m_frage;                      // the user's question sink (empty = message-box hook)
   std::vector<CModul*> m_lstModule;         // the chain's calculating modules (not owned)
   std::int32_t m_nStartForm = 0;            // start cross-section of a series: shape code
   double m_dStartDurchmesser = 0.0;         // start diameter [m]
@@ -508,6 +514,10 @@ class CZenthorDoc : public CDokumentAbfrage {
   void UebernehmeInhalt(const std::string& bytes, const char* name);
   // One undo (rueckwaerts) or redo step.
   bool UndoSchritt(bool rueckwaerts);
+  // A query answered by a pointer to text or to a number points into this document; the next
+  // such query of the same document overwrites it, so the asker reads it at once.
+  std::intptr_t TextAntwort(std::string text);
+  std::intptr_t ZahlAntwort(double v);
 
   Art m_art;
   std::string m_strPfad;
@@ -518,4 +528,6 @@ class CZenthorDoc : public CDokumentAbfrage {
   std::string m_strKopie;         // snapshot copy as stored bytes; empty: none yet
   bool m_bNurInhalt = false;      // loading for UebernehmeInhalt: no reactions of a loaded file
   std::uint64_t m_nRestBytes = 0; // bytes after the last item of the file read last
+  std::string m_strAntwort;       // the last text answer (TextAntwort)
+  double m_dAntwort = 0.0;        // the last number answer (ZahlAntwort)
 };

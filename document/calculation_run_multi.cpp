@@ -31,7 +31,7 @@ const CBerechnungsOberflaeche& Ui() { return GetBerechnungsOberflaeche(); }
 
 CUeberStroem* Oeffnung(CZenthorDoc& doc) {
   if (doc.m_AufBau.m_Ueberstroem.m_nWert == 0 || doc.m_arrSchorn.GetSize() == 0) return nullptr;
-  return doc.m_arrSchorn[doc.m_arrSchorn.GetSize() - 1]->m_pUeberStroem;
+  return doc.m_arrSchorn[doc.m_arrSchorn.GetSize() - 1]->m_pUeberStroem.get();
 }
 
 // The frame every stage shares: status line, air data, code, result index, and the attempts with
@@ -336,7 +336,7 @@ void CZenthorDoc::RunCalculation() {
     m_bBerechnet = 0;
     const bool erfuellt = m_SKopf.m_pErgebnisMF && m_SKopf.m_pErgebnisMF->IstAllesErfuellt();
     if (m_pStatusFenster != nullptr) m_pStatusFenster->AddQuerschnittLine(m_SKopf.m_nQForm, qd, qa, qb, erfuellt);
-    if (m_SKopf.m_pErgebnisMF) m_arrQuerschnittErgebnisseMF.Add(new CErgebnis_MF(*m_SKopf.m_pErgebnisMF));
+    if (m_SKopf.m_pErgebnisMF) m_arrQuerschnittErgebnisseMF.Emplace<CErgebnis_MF>(*m_SKopf.m_pErgebnisMF);
     if (!m_bReiheAbbrechen) {
       naechster = NaechsterQuerschnitt(&qd, &qa, &qb) != 0;
       // Headless there is nobody to press "&Weiter": the window is taken as answered.

@@ -115,7 +115,11 @@ void CZenthorDoc::MeldeBenutzer(const std::string& text, unsigned type) const {
   if (m_meldung)
     m_meldung(text, type);
   else
-    QMessageBox(text, {}, type);
+    CDokumentAbfrage::MeldeBenutzer(text, type);
+}
+
+bool CZenthorDoc::FrageBenutzer(const std::string& text, unsigned type) const {
+  return m_frage ? m_frage(text, type) : CDokumentAbfrage::FrageBenutzer(text, type);
 }
 
 void CZenthorDoc::OnBerechnung() {
@@ -200,8 +204,8 @@ void CZenthorDoc::OnBerechnung() {
 }
 
 bool CZenthorDoc::CheckInputComplete() {
-  auto fehler = [](int befehl) {
-    QMessageBox(LoadString(186));
+  auto fehler = [this](int befehl) {
+    MeldeBenutzer(LoadString(186));
     Post(befehl);
     return false;
   };
@@ -226,7 +230,7 @@ bool CZenthorDoc::CheckInputComplete() {
     const bool art = m_arrWaerme[nw - 1]->CheckBrennstoffArt();
     for (int i = 0; i < nw - 1; ++i)
       if (m_arrWaerme[i]->CheckBrennstoffArt() != art) {
-        if (QMessageBox(LoadString(1065), {}, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        if (!FrageBenutzer(LoadString(1065), MB_YESNO | MB_ICONQUESTION)) {
           m_nAktWaerme = i;
           return fehler(32771);
         }
@@ -410,7 +414,7 @@ void CZenthorDoc::CalculateSingle() {
         if (j == start) {
           auto kopien = std::make_unique<CObjektArray>();
           for (int e = 0; e < m_SKopf.GetErgebnisAnzahl(); ++e) {
-            auto* r = new CErgebnis(m_SKopf.GetErgebnis(e));
+            auto* r = kopien->Emplace<CErgebnis>(m_SKopf.GetErgebnis(e));
             r->Modus = m_SKopf.GetErgebnis(e).Modus;
             r->QForm = static_cast<std::int16_t>(form);
             r->QMasse[0] = dAlt;
@@ -420,7 +424,6 @@ void CZenthorDoc::CalculateSingle() {
             BerechneQuerschnittInnen(dAlt, aAlt, bAlt, form, fl, u, dh);
             r->QMasse[3] = fl;
             r->QMasse[4] = u;
-            kopien->Add(r);
           }
           m_arrQuerschnittErgebnisse.push_back(std::move(kopien));
           SetBerechnet(1);

@@ -171,7 +171,7 @@ int CZenthorDoc::NaechsterQuerschnitt(double* d, double* a, double* b) {
     erster->SucheQuerschnitt(0, g_Merk.form, d, b, a, false);
   }
   if (*d == 0 && *a == 0 && *b == 0) {
-    QMessageBox(LoadString(10376));
+    MeldeBenutzer(LoadString(10376));
     return 0;
   }
   if (!gewaehlt && *d == g_Merk.d && *a == g_Merk.a && *b == g_Merk.b) return 0;

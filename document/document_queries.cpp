@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "calc/document_query.h"
 #include "calc/pipe.h"
@@ -22,23 +23,6 @@
 
 namespace {
 
-std::string& GemeinsamerText() {
-  static std::string text;
-  return text;
-}
-double& GemeinsameZahl() {
-  static double zahl = 0.0;
-  return zahl;
-}
-
-std::intptr_t TextAntwort(std::string text) {
-  GemeinsamerText() = std::move(text);
-  return reinterpret_cast<std::intptr_t>(&GemeinsamerText());
-}
-std::intptr_t ZahlAntwort(double v) {
-  GemeinsameZahl() = v;
-  return reinterpret_cast<std::intptr_t>(&GemeinsameZahl());
-}
 template <class T>
 std::intptr_t Zeiger(T* p) {
   return reinterpret_cast<std::intptr_t>(p);
@@ -172,6 +156,16 @@ void CZenthorDoc::SchreibeAllgemeineProjektdatei(const std::string& ordner) cons
     }
   }
   if (!aktuell.empty()) schreibe("Bemerkung", plat::Format("Zeile%d", ++zeile).c_str(), aktuell);
+}
+
+std::intptr_t CZenthorDoc::TextAntwort(std::string text) {
+  m_strAntwort = std::move(text);
+  return reinterpret_cast<std::intptr_t>(&m_strAntwort);
+}
+
+std::intptr_t CZenthorDoc::ZahlAntwort(double v) {
+  m_dAntwort = v;
+  return reinterpret_cast<std::intptr_t>(&m_dAntwort);
 }
 
 std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a2) {

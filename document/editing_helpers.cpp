@@ -363,15 +363,14 @@ bool CZenthorDoc::UebernehmeSchornDialog(CSchorn& abschnitt, const CSchorn& kopi
     if (querschnitt != 0) {
       if (GetEinschraenkung() == 1) {
         CopySchornBauartToOthers(abschnitt);
-      } else if (status != 0 && anzahl > 1 &&
-                 QMessageBox(LoadString(1061), {}, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      } else if (status != 0 && anzahl > 1 && FrageBenutzer(LoadString(1061), MB_YESNO | MB_ICONQUESTION)) {
         CopySchornBauartToOthers(abschnitt);
       }
     }
     const bool nurAufsatz = anzahl == 2 && m_AufBau.m_Aufsatz.m_nWert != 0;
     if (status != 0 && !nurAufsatz && m_AufBau.m_Hosenstueck.m_nWert != 2 && !m_AufBau.IstAnordnung(0x200) &&
         anzahl > 1 && bauart != 0 && kopie.m_bAufsatz == 0 &&
-        QMessageBox(LoadString(1062), {}, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        FrageBenutzer(LoadString(1062), MB_YESNO | MB_ICONQUESTION))
       CopySchornDatenToOthers(abschnitt);
   }
   if (IsMehrfach()) CopySchornToSameType(abschnitt);

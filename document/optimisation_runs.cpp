@@ -84,7 +84,7 @@ void CZenthorDoc::OnQuerschnittOptimieren() {
     const CRohr* a = abschnitte[i - 1];
     const CRohr* b = abschnitte[i];
     if (a->m_QForm.m_nWert != b->m_QForm.m_nWert || a->m_Dh.m_dWert != b->m_Dh.m_dWert) {
-      if (QMessageBox(LoadString(10375), {}, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
+      if (!FrageBenutzer(LoadString(10375), MB_YESNO | MB_ICONINFORMATION)) return;
       break;
     }
   }

@@ -142,11 +142,10 @@ void SetzeAnzahl(CModulListe<T>& arr, int anzahl, int behalten, int ab) {
     const int weg = arr.GetSize() - anzahl;
     int start = ab == -1 ? anzahl : ab;
     start = std::clamp(start, 0, arr.GetSize() - weg);
-    for (int i = 0; i < weg; ++i) delete arr.GetAt(start + i);
-    arr.RemoveAt(start, weg);
+    arr.DeleteAt(start, weg);
     return;
   }
-  while (arr.GetSize() < anzahl) arr.Add(new T);
+  while (arr.GetSize() < anzahl) arr.template Emplace<T>();
 }
 }  // namespace
 
@@ -356,8 +355,7 @@ bool LoescheWo(CModulListe<T>& arr, const std::function<bool(const T&)>& trifft,
     T* m = arr.Get(i);
     if (m == nullptr || !trifft(*m)) continue;
     vorher(*m);
-    delete m;
-    arr.RemoveAt(i);
+    arr.DeleteAt(i);
     geloescht = true;
   }
   return geloescht;
@@ -386,8 +384,7 @@ void CZenthorDoc::EntferneAbschnitteUndBelegungen(CAufBauE& neu) {
         CSchorn* s = m_arrSchorn.Get(i);
         if (s == nullptr || s->m_nBelegung != nummer) continue;
         LoescheEintrag(neu.m_GruppeSchorn, nummer, 1);
-        delete s;
-        m_arrSchorn.RemoveAt(i);
+        m_arrSchorn.DeleteAt(i);
         schornWeg = true;
         break;
       }

@@ -117,8 +117,7 @@ void CZenthorDoc::BuildStructureMulti() {
     s->m_bAbzweigMarke = 1;
     s->m_nGruppe = Tabelle(a.m_GruppeSchorn, j, 0);
     ++sIndex;
-    auto* abzweig = new CAbzweige;
-    m_arrAbzweige.Add(abzweig);
+    auto* abzweig = m_arrAbzweige.Emplace<CAbzweige>();
     kette.HaengeAn(abzweig);
 
     const int modus = j < static_cast<int>(a.m_Anschluss.size()) ? a.m_Anschluss[static_cast<std::size_t>(j)].m_nWert : 0;
@@ -150,8 +149,7 @@ void CZenthorDoc::BuildStructureMulti() {
       // Collector piece toward the next heat generator.
       if (h > 1 || sammler) {
         if (m_nStartIndex == 0) {
-          auto* knoten = new CAbzweige;
-          m_arrAbzweige.Add(knoten);
+          auto* knoten = m_arrAbzweige.Emplace<CAbzweige>();
           haenge(knoten);
           if (letzter != nullptr) letzter->m_bAnschluss = 1;
         }
@@ -173,8 +171,7 @@ void CZenthorDoc::BuildStructureMulti() {
         letzter = c;
         ++vIndex;
         if (m_nStartIndex != 0) {
-          auto* knoten = new CAbzweige;
-          m_arrAbzweige.Add(knoten);
+          auto* knoten = m_arrAbzweige.Emplace<CAbzweige>();
           haenge(knoten);
         }
         for (int t = m_nStartIndex + 1; t < teile(gruppe); ++t) {

@@ -21,8 +21,7 @@ bool CZenthorDoc::AddAbzweigNode(int paar, std::unique_ptr<CNavigate> knoten, CR
   const bool passt = (paar == 2 && (ort == 2 || ort == 6)) || (paar == 1 && (ort == 1 || ort == 5)) ||
                      (paar == 0 && (ort == 0 || ort == 3 || ort == 4));
   if (!passt) return false;
-  auto* abzweig = new CAbzweige;
-  m_arrAbzweige.Add(abzweig);
+  auto* abzweig = m_arrAbzweige.Emplace<CAbzweige>();
   kette.HaengeAn(abzweig);
   knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_ABZWEIGE, 0, abzweig));
   if (knoten) {
@@ -164,8 +163,7 @@ void CZenthorDoc::BuildStructureSingle() {
       gehaengt[0] = true;
     }
     if (k == 0 && a.m_AbgasAbluft.m_nWert != 0) {
-      auto* abzweig = new CAbzweige;
-      m_arrAbzweige.Add(abzweig);
+      auto* abzweig = m_arrAbzweige.Emplace<CAbzweige>();
       kette.HaengeAn(abzweig);
       knotenEnde.AppendNode(std::make_unique<CNavigate>(CNavigate::NAV_ABZWEIGE, 0, abzweig));
       kette.HaengeAn(&m_AbgasAbluft);
@@ -288,7 +286,7 @@ void CZenthorDoc::BuildStructureSingle() {
 
 bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
   if (art != 1) {
-    if (art == 3 || art == -1) QMessageBox(LoadString(57683), {}, MB_OK | MB_ICONSTOP);
+    if (art == 3 || art == -1) MeldeBenutzer(LoadString(57683), MB_OK | MB_ICONSTOP);
     return false;
   }
   const CAufBauE& alt = m_AufBau;
@@ -327,8 +325,7 @@ bool CZenthorDoc::ApplyChangedData(const CAufBauE& neu, int art, bool leise) {
     // Another installation kind starts with a new first heat generator.
     if (neu.m_WrzArt.m_nWert != alt.m_WrzArt.m_nWert && !m_arrWaerme.IsEmpty()) {
       LoeseKette();
-      delete m_arrWaerme.GetAt(0);
-      m_arrWaerme.SetAt(0, new CWaerme);
+      m_arrWaerme.ReplaceAt(0, std::make_unique<CWaerme>());
       m_AufBau.m_WrzArt.m_nWert = neu.m_WrzArt.m_nWert;
       LadeBrennstoffe();
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "calc/module.h"
@@ -11,8 +12,6 @@
 #include "platform/text/text.h"
 
 namespace {
-
-bool g_bZeilenAnzeigen = false;
 
 // The C runtime's leading-number conversions, made safe: a non-finite number reads as 0 and an
 // integer outside 32 bits is held at its limit instead of wrapping.
@@ -45,7 +44,7 @@ std::vector<std::string_view> Teile(std::string_view text, std::string_view tren
 CImportWaerme::CImportWaerme() = default;
 CImportWaerme::~CImportWaerme() = default;
 
-void CImportWaerme::SetZeilenAnzeigen(bool an) { g_bZeilenAnzeigen = an; }
+void CImportWaerme::SetZeilenAnzeige(MessageSink anzeige) { m_zeilenAnzeige = std::move(anzeige); }
 
 void CImportWaerme::ParseText(std::string_view text) {
   enum class Art { Text, Int, Dbl };
@@ -74,7 +73,7 @@ void CImportWaerme::ParseText(std::string_view text) {
       {"VERB_Bogen45", Art::Int, &m_nVerbBogen45},
   };
   for (std::string_view zeile : Teile(text, "\r\n")) {
-    if (g_bZeilenAnzeigen) QMessageBox(std::string(zeile), {}, MB_OK);
+    if (m_zeilenAnzeige) m_zeilenAnzeige(std::string(zeile), MB_OK);
     const auto spalten = Teile(zeile, "\t");
     if (spalten.size() < 3) continue;
     const std::string_view key = spalten[1];

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calc_failure.h"
 #include "calc/heat_generator.h"
 
 class CAufBauE;
@@ -35,9 +36,9 @@ class CImportWaerme : public CWaerme {
   // Builds burner stage 2 in m_Stufe2; answers the messages.
   std::string UebernehmeStufe2(CAufBauE* aufbau);
 
-  // Partner mode with its debug attribute: every line is shown before it is read. Set by the
-  // command-line handling; off by default so that batch runs never block.
-  static void SetZeilenAnzeigen(bool an);
+  // Partner mode with its debug attribute: every line goes to `anzeige` before it is read. Set by
+  // the command-line handling; an empty sink (the default) shows nothing, so batch runs never block.
+  void SetZeilenAnzeige(MessageSink anzeige);
 
   // --- members in declared order ---
   CWaerme m_Stufe2;              // heat generator of burner stage 2
@@ -92,6 +93,8 @@ class CImportWaerme : public CWaerme {
   // then mass flow, temperature and draught of full load and, when given, of part load, and the
   // round connector of the transferred diameter.
   void SetzeStufe(CWaerme& w, const Stufe& s);
+
+  MessageSink m_zeilenAnzeige;  // where each line read goes first (empty: nowhere)
   // The plausibility check of `w` sets its state word; answers the messages.
   static std::string Plausi(CWaerme& w);
 };

@@ -102,9 +102,10 @@ bool RunBatch(CZenthorDoc& doc) {
   doc.m_pImportWaerme = std::make_unique<CImportWaerme>();
   CImportWaerme& imp = *doc.m_pImportWaerme;
   // A partner debugging its requests sees every line as it is read; unattended runs never block.
-  CImportWaerme::SetZeilenAnzeigen(m.debug != 0);
+  if (m.debug != 0)
+    imp.SetZeilenAnzeige([&doc](const std::string& zeile, unsigned type) { doc.MeldeBenutzer(zeile, type); });
   imp.ParseText(text);
-  CImportWaerme::SetZeilenAnzeigen(false);
+  imp.SetZeilenAnzeige({});
 
   CAufBauE& a = doc.m_AufBau;
   a.m_Betriebsart.m_nWert = 1;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/object.h"
@@ -45,6 +47,31 @@ class CObjektArray : public CObject {
     m_p.push_back(p);
     return GetUpperBound();
   }
+  // Appends a new T made from `args` and returns it; the array owns it.
+  template <class T, class... Args>
+  T* Emplace(Args&&... args) {
+    auto p = std::make_unique<T>(std::forward<Args>(args)...);
+    m_p.push_back(p.get());
+    return p.release();
+  }
+  // Appends `p` (which may be null) and returns it; the array owns it.
+  template <class T>
+  T* Adopt(std::unique_ptr<T> p) {
+    m_p.push_back(p.get());
+    return p.release();
+  }
+  // Deletes the element at i and puts `p` (which may be null) in its place; returns `p`.
+  template <class T>
+  T* ReplaceAt(int i, std::unique_ptr<T> p) {
+    T* neu = p.get();
+    std::unique_ptr<CObject> alt(std::exchange(m_p.at(static_cast<std::size_t>(i)), p.release()));
+    return neu;
+  }
+  // Deletes `count` elements from i on and closes the gap.
+  void DeleteAt(int i, int count = 1);
+  // Deletes the element at i, moves the element at `from` into its place and drops slot `from`
+  // (i == from only deletes): removal of one record without shifting the others.
+  void DeleteAtFillFrom(int i, int from);
   // Inserts `count` copies of p before index i (i may be the size).
   void InsertAt(int i, CObject* p, int count = 1);
   // Takes elements out without deleting them.

@@ -95,6 +95,41 @@ TEST(Fan, MissingOperatingDataGiveNoNonFiniteValues) {
   EXPECT_DOUBLE_EQ(s.m_PR.m_dWert, 3.0);
 }
 
+// Each fan counts the lines of its own walk: walks over two fans started one after the other and
+// read in turns give each fan's lines in full, as a walk over that fan alone does.
+TEST(Fan, InterleavedValueLineWalksOfTwoFansStayApart) {
+  air_supply_support::ProfilScope profil;
+  CSauger a, b;
+  for (CSauger* s : {&a, &b}) {
+    Betriebsdaten(*s);
+    s->BerechneBetriebspunkt();
+  }
+  a.m_Hersteller.m_strWert = "Zugwerk AG";
+  b.m_Hersteller.m_strWert = "Luftmeister KG";
+  auto allein = [](CSauger& s) {
+    std::vector<std::string> werte;
+    int* cursor = nullptr;
+    std::string l, w, e;
+    while (s.GetWerteZeile(cursor, l, w, e, 0, 0)) werte.push_back(w);
+    return werte;
+  };
+  const std::vector<std::string> nurA = allein(a), nurB = allein(b);
+  ASSERT_EQ(nurA.size(), 6u);
+  ASSERT_EQ(nurB.size(), 6u);
+  std::vector<std::string> werteA, werteB;
+  int* cursorA = nullptr;
+  int* cursorB = nullptr;
+  std::string l, w, e;
+  bool weiterA = true, weiterB = true;
+  while (weiterA || weiterB) {
+    if (weiterA && (weiterA = a.GetWerteZeile(cursorA, l, w, e, 0, 0) != 0)) werteA.push_back(w);
+    if (weiterB && (weiterB = b.GetWerteZeile(cursorB, l, w, e, 0, 0) != 0)) werteB.push_back(w);
+  }
+  EXPECT_EQ(werteA, nurA);
+  EXPECT_EQ(werteB, nurB);
+  EXPECT_NE(cursorA, cursorB);
+}
+
 TEST(Fan, ValueLinesAndDataSheet) {
   air_supply_support::ProfilScope profil;
   CSauger s;

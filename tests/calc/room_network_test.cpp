@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "calc/room_air_network.h"
 #include "calc/room_network_duct.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-CLVRaum* Raum(int art, int belegung, const std::string& name) {
-  auto* r = new CLVRaum;
+std::unique_ptr<CLVRaum> Raum(int art, int belegung, const std::string& name) {
+  auto r = std::make_unique<CLVRaum>();
   r->m_nArt = art;
   r->m_nBelegung = belegung;
   r->m_strName = name;
@@ -52,7 +53,7 @@ TEST(RoomNetwork, NewNetworkHoldsProjectOccupancyAndInstallationRoom) {
   EXPECT_EQ(v.m_pWurzel->m_pKind->m_strName, "Belegung 1");
   ASSERT_NE(v.m_pWurzel->m_pKind->m_pKind, nullptr);
   EXPECT_EQ(v.m_pWurzel->m_pKind->m_pKind->m_strName, "Aufstellraum");
-  EXPECT_EQ(v.GetAufstellraum(), v.m_pWurzel->m_pKind->m_pKind);
+  EXPECT_EQ(v.GetAufstellraum(), v.m_pWurzel->m_pKind->m_pKind.get());
   EXPECT_EQ(v.m_pWurzel->ZaehleRaeume(), 3);
   EXPECT_EQ(v.GetBelegungAnzahl(), 5);
 
@@ -128,10 +129,10 @@ TEST(RoomNetwork, BalanceRatedByOutput) {
   b.m_Q.m_dWert = 20;
   b.m_strBrennstoff = "Erdgas";
   // A connected room with an open passage counts for the dilution volume.
-  CLVRaum* k = Raum(CLVRaum::ART_RAUM, 1, "Flur");
+  r->m_pKind = Raum(CLVRaum::ART_RAUM, 1, "Flur");
+  CLVRaum* k = r->m_pKind.get();
   k->m_V.m_dWert = 40;
   k->m_Tuer.m_nWert = 9;
-  r->m_pKind = k;
 
   auto t = v.BerechneBilanz();
   EXPECT_DOUBLE_EQ(b.m_dQGesamt, 25.0);  // kind 4 adds its power
@@ -186,7 +187,7 @@ TEST(RoomNetwork, EditedSupplyFlowDropsTheDuctAndSupplyQueries) {
   CLuftVerbund v;
   CLVRaum* r = v.GetAufstellraum();
   r->m_ZuluftArt.m_nWert = 3;
-  r->m_pLeitung = new CVerbLuftTRGI;
+  r->m_pLeitung = std::make_unique<CVerbLuftTRGI>();
   r->m_pLeitung->m_L.m_dWert = 7;
   r->m_Zuluft.m_dWert = 80;
   r->m_Zuluft.m_nStatus = CWerte::STATUS_BERECHNET;
@@ -200,7 +201,7 @@ TEST(RoomNetwork, EditedSupplyFlowDropsTheDuctAndSupplyQueries) {
   EXPECT_EQ(r->m_pLeitung, nullptr);
   EXPECT_EQ(v.GetZuluftVolumenstrom(), 0.0);  // a user value is not a duct's flow
   EXPECT_FALSE(v.GetZuluftLeitung(ziel));
-  r->m_pRaum = new CRaum;
+  r->m_pRaum = std::make_unique<CRaum>();
   EXPECT_EQ(v.fnWechselEingabe(&r->m_V), 1);
   EXPECT_EQ(r->m_pRaum, nullptr);
   EXPECT_EQ(v.fnWechselEingabe(&r->m_Tuer), 0);
@@ -251,9 +252,9 @@ TEST(RoomNetwork, ArchiveRoundTripCopyAndRepair) {
   v.GetBelegung(1)->m_strBrennstoff = "Heizöl";
   CLVRaum* r = v.GetAufstellraum();
   r->m_V.m_dWert = 30;
-  r->m_pRaum = new CRaum;
+  r->m_pRaum = std::make_unique<CRaum>();
   r->m_pRaum->m_Hoehe.m_dWert = 2.5;
-  r->m_pLeitung = new CVerbLuftTRGI;
+  r->m_pLeitung = std::make_unique<CVerbLuftTRGI>();
   r->m_pLeitung->m_L.m_dWert = 4;
   r->m_pLeitung->m_nVerhaeltnis = 6;
   r->m_pKind = Raum(CLVRaum::ART_RAUM, 1, "Küche");

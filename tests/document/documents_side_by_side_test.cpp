@@ -157,4 +157,19 @@ TEST_F(NebeneinanderTest, AQueryForAnotherDocumentDuringARunReachesThatDocument)
   EXPECT_EQ(Ergebnisse(*rechnet), mehrfachAllein_);
 }
 
+// An answer given as a pointer to a number points into the document that answered it, so a query
+// to another document in between leaves it as it was.
+TEST_F(NebeneinanderTest, NumberAnswersOfTwoDocumentsStayApart) {
+  auto einfach = run_support::BaueEinfach(run_support::OelStahl());
+  auto mehrfach = run_support::BaueMehrfach(3);
+  einfach->m_dIterationswertT = 11.0;
+  mehrfach->m_dIterationswertT = 17.0;
+  const auto* antwortEinfach = reinterpret_cast<const double*>(einfach->QueryFact(DQ_LUFTTEMPERATUR, 1, 0));
+  const auto* antwortMehrfach = reinterpret_cast<const double*>(mehrfach->QueryFact(DQ_LUFTTEMPERATUR, 1, 0));
+  ASSERT_NE(antwortEinfach, nullptr);
+  ASSERT_NE(antwortMehrfach, nullptr);
+  EXPECT_EQ(*antwortEinfach, 11.0);
+  EXPECT_EQ(*antwortMehrfach, 17.0);
+}
+
 }  // namespace

@@ -182,6 +182,43 @@ TEST_F(CheckTest, MixedBurnerKindsRefusedPostTheHeatGeneratorPage) {
   EXPECT_EQ(doc->m_nAktWaerme, 0);
 }
 
+// With sinks of its own the document asks and tells through them: the question reaches the
+// question sink with its text and style, the message the message sink, and the message-box hook
+// hears nothing. The answer decides: yes lets the check go on, no ends it with message 186.
+TEST_F(CheckTest, MixedBurnerQuestionGoesToTheDocumentsQuestionSink) {
+  for (const bool ja : {false, true}) {
+    SCOPED_TRACE(ja ? "yes" : "no");
+    run_support::MeldungsScope hook;
+    ui.befehle.clear();
+    auto doc = run_support::BaueMehrfach(2);
+    const int letzter = doc->m_arrWaerme.GetSize() - 1;
+    ASSERT_GE(letzter, 1);
+    doc->m_arrWaerme[letzter]->m_Brennstoff.m_nWert = static_cast<std::int16_t>(CTabBrst::FindBrennstoff(1));
+    std::vector<std::string> fragen, meldungenDesDokuments;
+    std::vector<unsigned> stile;
+    doc->SetQuestionSink([&](const std::string& t, unsigned typ) {
+      fragen.push_back(t);
+      stile.push_back(typ);
+      return ja;
+    });
+    doc->SetMessageSink([&](const std::string& t, unsigned) { meldungenDesDokuments.push_back(t); });
+    const bool vollstaendig = doc->CheckInputComplete();
+    EXPECT_EQ(fragen, std::vector<std::string>{LoadString(1065)});
+    ASSERT_EQ(stile.size(), 1u);
+    EXPECT_EQ(stile[0] & MB_TYPEMASK, MB_YESNO);
+    EXPECT_TRUE(hook.texte.empty());
+    if (ja) {
+      EXPECT_TRUE(vollstaendig);
+      EXPECT_TRUE(meldungenDesDokuments.empty());
+      EXPECT_TRUE(ui.befehle.empty());
+    } else {
+      EXPECT_FALSE(vollstaendig);
+      EXPECT_EQ(meldungenDesDokuments, std::vector<std::string>{LoadString(186)});
+      EXPECT_EQ(ui.befehle, std::vector<int>{32771});
+    }
+  }
+}
+
 // --- variant module -------------------------------------------------------------------------------
 
 // The variant module mixes at the chimney's inlet angle (query 44): the secondary-air device,

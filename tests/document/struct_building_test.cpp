@@ -458,6 +458,26 @@ TEST_F(StructTest, UnknownTakeOverKindIsReported) {
   EXPECT_EQ(meldungen[0], "Fehler beim Öffnen des Eingabedialoges");
 }
 
+// With a message sink of its own the document tells the refusal there, not through the hook.
+TEST_F(StructTest, UnknownTakeOverKindReachesTheDocumentsSink) {
+  std::vector<std::string> hook, senke;
+  auto alt = SetMessageBoxHandler([&](const std::string& t, const std::string&, unsigned) {
+    hook.push_back(t);
+    return IDOK;
+  });
+  Einfach(0, 0);
+  unsigned stil = 0;
+  doc_->SetMessageSink([&](const std::string& t, unsigned typ) {
+    senke.push_back(t);
+    stil = typ;
+  });
+  EXPECT_FALSE(doc_->ApplyChangedData(doc_->m_AufBau, 3));
+  SetMessageBoxHandler(alt);
+  EXPECT_TRUE(hook.empty());
+  EXPECT_EQ(senke, std::vector<std::string>{"Fehler beim Öffnen des Eingabedialoges"});
+  EXPECT_EQ(stil & MB_ICONMASK, MB_ICONSTOP);
+}
+
 TEST_F(StructTest, OverpressureOperationReachesEveryHeatGenerator) {
   Mehrfach({2}, {0}, 0);
   doc_->BuildStructureMulti();

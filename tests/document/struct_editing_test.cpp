@@ -1,6 +1,6 @@
 // Editing helpers of the calculation document and the document-side steps of the pipe-section
 // pages: comparisons, copies onto other sections, joining and splitting, rehabilitation, and the
-// questions 1061/1062 asked through the message-box hook.
+// questions 1061/1062 asked through the document's question sink or the message-box hook.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -338,6 +338,26 @@ TEST_F(TakeOverTest, NoLeavesTheOtherSections) {
   EXPECT_EQ(fragen_[1], LoadString(1062));
   EXPECT_DOUBLE_EQ(S(1)->m_Dh.m_dWert, 0.25);
   EXPECT_DOUBLE_EQ(S(0)->m_Dh.m_dWert, 0.2);
+  EXPECT_DOUBLE_EQ(S(0)->m_Wandaufbau.m_Schichten[0].m_Dicke.m_dWert, 0.02);
+}
+
+// A document with a question sink of its own asks both questions there, in order, and the hook
+// hears nothing; the sink's answers decide as the hook's would.
+TEST_F(TakeOverTest, QuestionsGoToTheDocumentsQuestionSink) {
+  Vorbereiten();
+  kopie_.m_Dh.m_dWert = 0.25;
+  kopie_.m_Wandaufbau.m_Schichten[0].m_Dicke.m_dWert = 0.04;
+  std::vector<std::string> gefragt;
+  doc_->SetQuestionSink([&](const std::string& t, unsigned typ) {
+    gefragt.push_back(t);
+    EXPECT_EQ(typ & MB_TYPEMASK, MB_YESNO);
+    return t == LoadString(1061);  // yes to the cross-section, no to the construction
+  });
+  doc_->UebernehmeSchornDialog(*S(1), kopie_);
+  EXPECT_TRUE(fragen_.empty());
+  EXPECT_EQ(gefragt, (std::vector<std::string>{LoadString(1061), LoadString(1062)}));
+  EXPECT_DOUBLE_EQ(S(0)->m_Dh.m_dWert, 0.25);
+  EXPECT_DOUBLE_EQ(S(2)->m_Dh.m_dWert, 0.25);
   EXPECT_DOUBLE_EQ(S(0)->m_Wandaufbau.m_Schichten[0].m_Dicke.m_dWert, 0.02);
 }
 

@@ -37,6 +37,26 @@ TEST_F(TransferImportTest, KeysAreExactOnlyTheDiameterIgnoresCase) {
   EXPECT_DOUBLE_EQ(imp.m_dTwVL1, 140.0);
 }
 
+// A partner debugging its request sees every line, in order, through the sink it was given; without
+// one nothing is shown and the message-box hook stays silent.
+TEST_F(TransferImportTest, LinesGoToTheDisplaySinkOnlyWhenOneIsGiven) {
+  run_support::MeldungsScope hook;
+  const std::string text = Zeile("BRST1_MassVL", "0.0123") + Zeile("dHw", "2");
+  imp.ParseText(text);
+  EXPECT_TRUE(hook.texte.empty());
+  std::vector<std::string> gezeigt;
+  imp.SetZeilenAnzeige([&](const std::string& z, unsigned) { gezeigt.push_back(z); });
+  imp.ParseText(text);
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"x\tBRST1_MassVL\t0.0123", "x\tdHw\t2"}));
+  EXPECT_DOUBLE_EQ(imp.m_dMassVL1, 0.0123);
+  EXPECT_DOUBLE_EQ(imp.m_dHw, 2.0);
+  imp.SetZeilenAnzeige({});
+  gezeigt.clear();
+  imp.ParseText(text);
+  EXPECT_TRUE(gezeigt.empty());
+  EXPECT_TRUE(hook.texte.empty());
+}
+
 TEST_F(TransferImportTest, StageOneTakesFiringValuesAndPressureSign) {
   struct Fall {
     const char* druck;

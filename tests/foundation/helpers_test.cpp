@@ -204,6 +204,41 @@ TEST(ObjektArray, SetSizeMoveAndBounds) {
   EXPECT_EQ(geloescht, (std::vector<int>{7, 4, 5}));
 }
 
+// The owning operations: new elements go in owned, deleted ones go exactly once and leave no gap
+// (or the gap is filled from the given slot), and a bad index changes nothing.
+TEST(ObjektArray, EmplaceReplaceAndDeleteOwnWhatTheyTouch) {
+  std::vector<int> geloescht;
+  {
+    CObjektArray a;
+    Zaehler* z0 = a.Emplace<Zaehler>(geloescht, 0);
+    EXPECT_EQ(a.GetAt(0), z0);
+    for (int n = 1; n <= 4; ++n) a.Adopt(std::make_unique<Zaehler>(geloescht, n));
+    EXPECT_EQ(a.Adopt(std::unique_ptr<Zaehler>()), nullptr);
+    ASSERT_EQ(a.GetSize(), 6);
+    Zaehler* neu = a.ReplaceAt(2, std::make_unique<Zaehler>(geloescht, 20));
+    EXPECT_EQ(geloescht, std::vector<int>{2});
+    EXPECT_EQ(a.GetAt(2), neu);
+    a.DeleteAt(0, 2);  // 0 and 1 go, 20 moves to the front
+    EXPECT_EQ(geloescht, (std::vector<int>{2, 0, 1}));
+    ASSERT_EQ(a.GetSize(), 4);
+    EXPECT_EQ(a.GetAt(0), neu);
+    a.DeleteAtFillFrom(0, 2);  // 20 goes, 4 takes its place, 3 stays, the null slot stays last
+    EXPECT_EQ(geloescht, (std::vector<int>{2, 0, 1, 20}));
+    ASSERT_EQ(a.GetSize(), 3);
+    EXPECT_EQ(dynamic_cast<Zaehler*>(a[0])->m_n, 4);
+    EXPECT_EQ(dynamic_cast<Zaehler*>(a[1])->m_n, 3);
+    EXPECT_EQ(a.GetAt(2), nullptr);
+    a.DeleteAtFillFrom(2, 2);  // the same slot: only removed
+    EXPECT_EQ(a.GetSize(), 2);
+    EXPECT_THROW(a.DeleteAt(1, 2), std::out_of_range);
+    EXPECT_THROW(a.DeleteAtFillFrom(0, 2), std::out_of_range);
+    EXPECT_THROW(a.DeleteAt(-1), std::out_of_range);
+    EXPECT_EQ(a.GetSize(), 2);
+    EXPECT_EQ(geloescht.size(), 4u);
+  }
+  EXPECT_EQ(geloescht, (std::vector<int>{2, 0, 1, 20, 4, 3}));
+}
+
 // --- message box without a handler ---------------------------------------------------------------------
 
 TEST(MessageBox, DefaultAnswerIsTheDefaultButton) {
