@@ -180,14 +180,14 @@ class CSKopf : public CModul, public CQUARNBase {
   std::int32_t m_nQForm = 0;      // shape code of that section
   // Unlinked, the module answers to the document of its structure.
   CDokumentAbfrage* DokumentDesBesitzers() const override;
-  CAufBauE* m_pAufBau = nullptr;  // structure, not owned
-  CAufRaum* m_pAufRaum = nullptr; // installation room, not owned
-  void* m_pDoc = nullptr;         // document, not owned
+  CAufBauE* m_pAufBau = nullptr;                                  // structure, not owned
+  CAufRaum* m_pAufRaum = nullptr;                                 // installation room, not owned
+  void* m_pDoc = nullptr;                                         // document, not owned
   std::int32_t m_nStufenIndex[7] = {-1, -1, -1, -1, -1, -1, -1};  // stage indices of a multiple run
-  std::vector<std::unique_ptr<CErgebnis>> m_arrErgebnisse;  // one record per operating state
-  std::int32_t m_nErgebnisIndex = -1;                       // last record in use, −1 none
-  std::unique_ptr<CErgebnis_MF> m_pErgebnisMF;              // multiple-occupancy results
-  std::int32_t m_bGesamtMF = 0;                             // overall multiple-occupancy verdict
+  std::vector<std::unique_ptr<CErgebnis>> m_arrErgebnisse;        // one record per operating state
+  std::int32_t m_nErgebnisIndex = -1;                             // last record in use, −1 none
+  std::unique_ptr<CErgebnis_MF> m_pErgebnisMF;                    // multiple-occupancy results
+  std::int32_t m_bGesamtMF = 0;                                   // overall multiple-occupancy verdict
   CAbgasZustand m_Zustand;
 
   // Outlet data of the resistance export (not part of the record).
@@ -195,12 +195,24 @@ class CSKopf : public CModul, public CQUARNBase {
   std::string m_strMuendung;               // designation of the outlet
 
   // Names the pipe sections read.
-  const std::int32_t& m_nZusatzDaemmung = m_wDaemmArt.m_nWert;   // = m_wDaemmArt
-  const double& m_dWandWiderstand = m_wAnrechenbar.m_dWert;      // = m_wAnrechenbar [m²·K/W]
+  const std::int32_t& m_nZusatzDaemmung = m_wDaemmArt.m_nWert;  // = m_wDaemmArt
+  const double& m_dWandWiderstand = m_wAnrechenbar.m_dWert;     // = m_wAnrechenbar [m²·K/W]
 
  private:
   const CAufBauE* Aufbau() const;
   double BerechneTL() const;
+
+  // Where the walks over the report lines and the print variables stand when their caller started
+  // them without a cursor of its own.
+  struct Aufzaehlung {
+    int zeile = 0;
+    int belegung = 0;
+    int position = 0;
+    int variable = 0;
+    int haupt = -1;     // result the print variables read
+    int teillast = -1;  // part-load result beside it, -1 without one
+  };
+  Aufzaehlung m_Aufzaehlung;
 
   Dokumentzugriff m_Zugriff;
 };

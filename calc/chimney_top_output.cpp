@@ -1,7 +1,8 @@
 // The chimney top's report lines, print variables and navigator value lines.
 //
-// The enumerations (value lines, print variables) keep their counters in program-wide storage,
-// as their callers expect: a caller starts one by handing in a null cursor. The verdict texts are
+// The enumerations (value lines, print variables) keep their counters in the chimney top's own
+// enumeration state: a caller starts one by handing in a null cursor, and two chimney tops walked in
+// turns never disturb each other. The verdict texts are
 // not written here; they are derived from the results when those are produced (SetzeUrteile).
 #include "calc/chimney_top.h"
 #include "calc/document_query.h"
@@ -20,14 +21,6 @@ bool Ueberdruck(const CAufBauE* a) { return a != nullptr && a->m_Betriebsart.m_n
 constexpr int kDqFaelle = 0;      // document query 0: the set-value/secondary-air layout of the blocks
 constexpr int kDqVergleich = 90;  // document query 90: maximum-draught comparison shown
 constexpr int kDqOhneMin = 62;    // document query 62: minimum draught and velocity not shown
-
-// Program-wide enumeration state.
-int g_nZeile = 0;
-int g_nBelegung = 0;
-int g_nPosition = 0;
-int g_nVariable = 0;
-int g_nHaupt = -1;
-int g_nTeillast = -1;
 
 }  // namespace
 
@@ -81,27 +74,26 @@ void CSKopf::DruckeDaemmung(int& zeile, CObjektArray& liste) {
 
 int CSKopf::DefiniereDruckvariablen(int*& cursor, std::string& inhalt, std::string& name) {
   if (cursor == nullptr) {
-    cursor = &g_nVariable;
-    g_nVariable = 0;
+    cursor = &m_Aufzaehlung.variable;
+    m_Aufzaehlung.variable = 0;
     const int h = GetHauptErgebnisIndex();
-    g_nHaupt = h < 0 ? 0 : h;
+    m_Aufzaehlung.haupt = h < 0 ? 0 : h;
     const int p = SucheTeillastErgebnis(1);
-    g_nTeillast = p == 99 ? -1 : (p + 1) / 10 - 1;
+    m_Aufzaehlung.teillast = p == 99 ? -1 : (p + 1) / 10 - 1;
   }
-  static const char* const kNamen[] = {"Pz",     "Pze",    "Tiob",    "Tob",    "Tg",     "Wm",   "Wo",
-                                       "Pzmin",  "HzuD",   "HzuDmax", "Pz_tl",  "Pze_tl", "Tiob_tl",
-                                       "Tob_tl", "Tg_tl",  "Wm_tl",   "Wo_tl",  "Fkt_p",  "Fkt_t",
-                                       "Fkt_pmin", "Fkt_hzud", "Fkt_w"};
-  const int c = g_nVariable;
+  static const char* const kNamen[] = {"Pz",    "Pze",     "Tiob",  "Tob",      "Tg",       "Wm",     "Wo",    "Pzmin",
+                                       "HzuD",  "HzuDmax", "Pz_tl", "Pze_tl",   "Tiob_tl",  "Tob_tl", "Tg_tl", "Wm_tl",
+                                       "Wo_tl", "Fkt_p",   "Fkt_t", "Fkt_pmin", "Fkt_hzud", "Fkt_w"};
+  const int c = m_Aufzaehlung.variable;
   if (c < 0 || c >= static_cast<int>(std::size(kNamen))) return 0;
   inhalt.clear();
   name = kNamen[c];
-  ++g_nVariable;
+  ++m_Aufzaehlung.variable;
   auto gibt = [&](int i) -> const CErgebnis* {
     return i >= 0 && i < GetErgebnisAnzahl() ? m_arrErgebnisse[static_cast<std::size_t>(i)].get() : nullptr;
   };
-  const CErgebnis* haupt = gibt(g_nHaupt);
-  const CErgebnis* teil = gibt(g_nTeillast);
+  const CErgebnis* haupt = gibt(m_Aufzaehlung.haupt);
+  const CErgebnis* teil = gibt(m_Aufzaehlung.teillast);
   const CErgebnis* r = c >= 10 && c <= 16 && teil != nullptr ? teil : haupt;
   const double vz = Ueberdruck(Aufbau()) ? -1.0 : 1.0;
   double zahl = 0.0;
@@ -144,12 +136,12 @@ int CSKopf::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, s
                           int skip) {
   if (skip) return 0;
   if (Dokument().IstMehrfach()) return GetWerteZeileMehrfach(cursor, label, wert, einheit, index);
-  int& c = g_nZeile;
+  int& c = m_Aufzaehlung.zeile;
   if (cursor == nullptr) {
-    cursor = &g_nZeile;
+    cursor = &m_Aufzaehlung.zeile;
     c = -1;
   } else if (*cursor == -1) {
-    cursor = &g_nZeile;
+    cursor = &m_Aufzaehlung.zeile;
     c = 99;
   }
   if (m_nEingabeStatus != 1 || !GetBerechnet()) return 0;
@@ -267,9 +259,9 @@ int CSKopf::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, s
 int CSKopf::GetWerteZeileMehrfach(int*& cursor, std::string& label, std::string& wert, std::string& einheit,
                                   int index) {
   if (cursor == nullptr) {
-    cursor = &g_nBelegung;
-    g_nBelegung = 0;
-    g_nPosition = 0;
+    cursor = &m_Aufzaehlung.belegung;
+    m_Aufzaehlung.belegung = 0;
+    m_Aufzaehlung.position = 0;
   }
   if (!GetBerechnet() || !m_pErgebnisMF) return 0;
   const CErgebnis_MF& mf = *m_pErgebnisMF;
@@ -278,8 +270,8 @@ int CSKopf::GetWerteZeileMehrfach(int*& cursor, std::string& label, std::string&
   label.clear();
   wert.clear();
   einheit.clear();
-  int& i = g_nBelegung;
-  int& j = g_nPosition;
+  int& i = m_Aufzaehlung.belegung;
+  int& j = m_Aufzaehlung.position;
   const int belegungen = std::min(a != nullptr ? a->GetBelegungen() : mf.GetBelegungen(), mf.GetBelegungen());
   auto wrzIn = [&](int b) {
     const int n = a != nullptr ? a->GetWaermeerzeuger(b) : mf.GetPlaetze();

@@ -123,6 +123,43 @@ TEST_F(ChimneyTopOutput, ReportLinesAndPrintVariables) {
   ASSERT_EQ(vars[21].first, "Fkt_w");
 }
 
+// Each chimney top keeps its own walk: print-variable walks over two tops (of two documents),
+// started one after the other and read in turns, give each top's variables in full.
+TEST_F(ChimneyTopOutput, InterleavedPrintVariableWalksOfTwoTopsStayApart) {
+  chimney_top_support::Dokument doc2;
+  CSKopf kopf2;
+  kopf2.m_pAufBau = &doc2.aufbau;
+  const CAbgasZustand g1 = Zustand(Zug(20.0), 10.0, 120.0);
+  const CAbgasZustand g2 = Zustand(kopf2.m_Muendung.GetWinddruck() + 8.0, 10.0, 120.0);
+  kopf.WerteAus(&g1, 1, -1, nullptr);
+  kopf2.WerteAus(&g2, 1, -1, nullptr);
+  using Liste = std::vector<std::pair<std::string, std::string>>;
+  auto allein = [](CSKopf& k) {
+    Liste vars;
+    int* cursor = nullptr;
+    std::string inhalt, name;
+    while (k.DefiniereDruckvariablen(cursor, inhalt, name)) vars.emplace_back(name, inhalt);
+    return vars;
+  };
+  const Liste nur1 = allein(kopf), nur2 = allein(kopf2);
+  ASSERT_EQ(nur1.size(), 22u);
+  ASSERT_EQ(nur2.size(), 22u);
+  ASSERT_NE(nur1[0].second, nur2[0].second);
+  Liste vars1, vars2;
+  int* cursor1 = nullptr;
+  int* cursor2 = nullptr;
+  std::string inhalt, name;
+  bool weiter1 = true, weiter2 = true;
+  while (weiter1 || weiter2) {
+    if (weiter1 && (weiter1 = kopf.DefiniereDruckvariablen(cursor1, inhalt, name) != 0))
+      vars1.emplace_back(name, inhalt);
+    if (weiter2 && (weiter2 = kopf2.DefiniereDruckvariablen(cursor2, inhalt, name) != 0))
+      vars2.emplace_back(name, inhalt);
+  }
+  EXPECT_EQ(vars1, nur1);
+  EXPECT_EQ(vars2, nur2);
+}
+
 TEST_F(ChimneyTopOutput, ValueLinesDoNotChangeTheVerdict) {
   const CAbgasZustand g = Zustand(Zug(8.0), 10.0, 120.0);
   kopf.WerteAus(&g, 1, -1, nullptr);
