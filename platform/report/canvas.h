@@ -61,6 +61,10 @@ struct Font {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // Direction of the text's baseline [degrees], counter-clockwise from the x axis: 90 writes
+  // upwards (the title along a vertical axis). DrawText's point and alignment then refer to the
+  // text's own box, turned about that point.
+  double angle = 0;
 };
 
 // Text alignment relative to the point given to DrawText: one horizontal and one vertical flag.

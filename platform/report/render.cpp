@@ -341,6 +341,24 @@ void ListCanvas::DrawText(std::string_view text, Point at, int align) {
     y -= h / 2;
   }
   const Colour colour = state_.textColour;
+  const double angle = std::isfinite(state_.font.angle) ? state_.font.angle : 0.0;
+  if (angle != 0.0) {
+    // The offsets of the alignment lie along the turned text; cairo's y grows downwards, so a
+    // counter-clockwise angle is a negative rotation.
+    const double dx = x - at.x, dy = y - at.y;
+    list_.Add([=](cairo_t* cr) {
+      cairo_save(cr);
+      cairo_new_path(cr);
+      cairo_translate(cr, at.x, at.y);
+      cairo_rotate(cr, -angle * M_PI / 180.0);
+      cairo_move_to(cr, dx, dy);
+      SetSourceColour(cr, colour);
+      pango_cairo_show_layout(cr, layout.get());
+      cairo_new_path(cr);
+      cairo_restore(cr);
+    });
+    return;
+  }
   list_.Add([=](cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);
