@@ -10,6 +10,7 @@
 #include "app/dde_serving_during_runs.h"
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
+#include "shell/core/diagram_curves.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ void Verwendung(std::FILE* out) {
       "Öffnen eines Dokuments (seine Ergebnisse werden ausgegeben).\n",
       out);
 }
-
 
 int Lauf(const std::vector<std::string>& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
@@ -46,6 +46,8 @@ int Lauf(const std::vector<std::string>& args) {
   CDdeBedienungImLauf ddeImLauf;
   CZenthorApp app;
   VerdrahteStandardDienste(app.Dienste());
+  // Reports draw the fan diagram also without windows.
+  RegistriereDiagrammZeichner();
   int status = 0;
   const bool gestartet = app.InitInstance(args);
   BedieneDdeDienst();
