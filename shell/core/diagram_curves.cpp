@@ -241,31 +241,21 @@ CWndDiagSauger::CWndDiagSauger() {
 }
 
 void CWndDiagSauger::Uebernehme(const CZenthorDoc& doc) {
+  // As the fan page fills it: the fan's curve and range, the operating point and the class code
+  // of the installation, which is the mask of the fans' applications.
   const CSauger& s = doc.m_Sauger;
+  m_dA = s.m_Wert[0].m_dWert;
+  m_dB = s.m_Wert[1].m_dWert;
+  m_dC = s.m_Wert[2].m_dWert;
+  m_dD = s.m_Wert[3].m_dWert;
   m_dVolMin = s.m_VMin.m_dWert;
   m_dVolMax = s.m_VMax.m_dWert;
   m_dDruck = s.m_PZ.m_dWert;
   m_dVolumen = s.m_V.m_dWert;
   m_dTemperatur = s.m_T.m_dWert;
   m_dDichte = s.m_Rho.m_dWert;
+  m_nEinsatz = s.m_nKlasse;
   m_nHersteller = s.m_nHerstellerNr;
-  // The chosen fan's curve comes from its table record, found by manufacturer and name.
-  CTabSauger* t = Tabelle();
-  m_nEinsatz = ~0;
-  if (t == nullptr || !Abfrage(*t, false)) return;
-  const std::string typ = s.m_Typ.m_strWert;
-  for (int rc = t->RelTop(); rc == plat::dbase::kSuccess; rc = t->RelSkip(1)) {
-    // the fan page keeps "name (type)" or the bare name
-    const std::string bez = t->m_BEZEICHNUN.Text();
-    if (bez.empty() || typ.compare(0, bez.size(), bez) != 0) continue;
-    m_dA = t->m_A.Double();
-    m_dB = t->m_B.Double();
-    m_dC = t->m_C.Double();
-    m_dD = t->m_D.Double();
-    m_nEinsatz = int(t->m_EINSATZ.Double());
-    break;
-  }
-  t->SetQuery({});
 }
 
 std::string CWndDiagSauger::Land() {

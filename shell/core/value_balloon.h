@@ -37,6 +37,11 @@ class CWndWerteInfo {
   // Draws the balloon with its top-left corner at the rectangle's place in view coordinates.
   void Zeichne(plat::report::Canvas& canvas) const;
   plat::report::Font Schrift() const;
+  // Width and height of the layout the schematic's rectangles are given in: 1250 for a single
+  // occupancy and for up to five occupancies, else 250 per occupancy.
+  static int LayoutGroesse(bool mehrfach, int belegungen) {
+    return mehrfach && belegungen >= 6 ? 250 * belegungen : 1250;
+  }
 
   std::vector<CWerteZeile> m_Zeilen;
   int m_nZeilenhoehe = 18;    // [pixels]
@@ -48,32 +53,26 @@ class CWndWerteInfo {
   double m_dSchriftHoehe = 15;  // [pixels]: Arial 11 pt on the screen
 };
 
-// When the balloon may appear: after three timer ticks without a mouse move over the same module,
-// and never while a module's input dialog is open.
+// When the balloon may appear: the view's timer ticks every 500 ms and the balloon shows once
+// the mouse has rested on a module for three ticks, never while a module's input dialog is open
+// (it shows at the first tick after the dialog closed). Any mouse move starts the count again.
 class CWerteInfoWartezeit {
  public:
   static constexpr int kRuhigeTakte = 3;
-  // The mouse moved; `ueberModul` tells whether it rests on a module now. Hides a shown balloon.
+  // The mouse moved; `ueberModul` tells whether it rests on a module now.
   void MausBewegt(bool ueberModul) {
-    m_nRuhig = 0;
+    m_nTakte = 0;
     m_bUeberModul = ueberModul;
-    m_bGezeigt = false;
   }
-  // One timer tick; true exactly when the balloon is to be shown now.
+  // One timer tick; true when the balloon is to be shown now.
   bool Takt(bool modulDialogOffen) {
-    if (!m_bUeberModul || m_bGezeigt) return false;
-    if (modulDialogOffen) {
-      m_nRuhig = 0;
-      return false;
-    }
-    if (++m_nRuhig < kRuhigeTakte) return false;
-    m_bGezeigt = true;
+    ++m_nTakte;
+    if (!m_bUeberModul || modulDialogOffen || m_nTakte < kRuhigeTakte) return false;
+    m_nTakte = 0;
     return true;
   }
-  bool Gezeigt() const { return m_bGezeigt; }
 
  private:
-  int m_nRuhig = 0;
+  int m_nTakte = 0;
   bool m_bUeberModul = false;
-  bool m_bGezeigt = false;
 };

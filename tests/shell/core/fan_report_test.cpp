@@ -34,6 +34,11 @@ class FanBericht : public report_test_cases::BerichtTest {
     s.m_Rho.m_dWert = 0.753;
     s.m_VMin.m_dWert = 0;
     s.m_VMax.m_dWert = 712;
+    s.m_Wert[0].m_dWert = -7.0957e-7;  // p(V) = A·V³ + B·V² + C·V + D
+    s.m_Wert[1].m_dWert = 0.00042651;
+    s.m_Wert[2].m_dWert = -0.21836;
+    s.m_Wert[3].m_dWert = 195.4;
+    s.m_nKlasse = 1;
     return doc;
   }
   CReportZeichner vorher_;
@@ -60,6 +65,12 @@ TEST_F(FanBericht, RegistrationKeepsTheOtherDrawersAndDrawsTheDocumentsFan) {
     }
   }
   EXPECT_FALSE(schema);
+  // the chosen fan's curve is the module's: green, from VMin to VMax
+  bool gruen = false;
+  for (const qktest::Aufruf* a : c.Alle(qktest::Aufruf::Art::Polyline)) {
+    if (a->pen.colour == plat::report::Colour{0, 128, 0, 255}) gruen = a->punkte.size() == 101;
+  }
+  EXPECT_TRUE(gruen);
 }
 
 TEST_F(FanBericht, AHeadlessPdfOfAnInstallationWithAFanCarriesTheDiagram) {

@@ -160,25 +160,33 @@ TEST(WerteInfo, ValueLinesInColumnsAndLongHeadingsOnTwoLines) {
   EXPECT_EQ(c.OffeneSicherungen(), 0);
 }
 
+TEST(WerteInfo, LayoutSizeGrowsWithSixOccupanciesAndMore) {
+  EXPECT_EQ(CWndWerteInfo::LayoutGroesse(false, 9), 1250);
+  EXPECT_EQ(CWndWerteInfo::LayoutGroesse(true, 1), 1250);
+  EXPECT_EQ(CWndWerteInfo::LayoutGroesse(true, 5), 1250);
+  EXPECT_EQ(CWndWerteInfo::LayoutGroesse(true, 6), 1500);
+  EXPECT_EQ(CWndWerteInfo::LayoutGroesse(true, 8), 2000);
+}
+
 TEST(WerteInfo, AppearsAfterThreeQuietTicksAndNeverWhileADialogIsOpen) {
   CWerteInfoWartezeit z;
-  EXPECT_FALSE(z.Takt(false));  // not over a module
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(z.Takt(false));  // not over a module
+  z.MausBewegt(true);
+  EXPECT_FALSE(z.Takt(false));
+  EXPECT_FALSE(z.Takt(false));
+  EXPECT_TRUE(z.Takt(false));  // 1.5 s of rest
+  EXPECT_FALSE(z.Takt(false));
+  z.MausBewegt(true);  // a move inside the element starts the count again
+  EXPECT_FALSE(z.Takt(false));
   z.MausBewegt(true);
   EXPECT_FALSE(z.Takt(false));
   EXPECT_FALSE(z.Takt(false));
   EXPECT_TRUE(z.Takt(false));
-  EXPECT_FALSE(z.Takt(false));  // once
-  z.MausBewegt(true);           // a move starts again
-  EXPECT_FALSE(z.Gezeigt());
-  EXPECT_FALSE(z.Takt(false));
-  EXPECT_FALSE(z.Takt(false));
-  EXPECT_FALSE(z.Takt(true));  // a dialog opened: the quiet count starts over
-  EXPECT_FALSE(z.Takt(true));
-  EXPECT_FALSE(z.Takt(true));
-  EXPECT_FALSE(z.Takt(false));
-  EXPECT_FALSE(z.Takt(false));
+  // while a module dialog is open the balloon never shows; after it closed at the next tick
+  z.MausBewegt(true);
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(z.Takt(true));
   EXPECT_TRUE(z.Takt(false));
-  z.MausBewegt(false);
+  z.MausBewegt(false);  // off every element
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(z.Takt(false));
 }
 
