@@ -230,13 +230,83 @@ void ListCanvas::ClipTo(const Rect& r) {
   });
 }
 
+namespace {
+
+// Fills the current path with the brush's hatch lines and keeps the path for the outline. The
+// lines are spaced in device units (8 of them, a hatch brush's cell), so a hatch looks the same
+// whatever scale the drawing uses.
+void HatchPath(cairo_t* cr, const Brush& brush) {
+  cairo_save(cr);
+  cairo_path_t* pfad = cairo_copy_path(cr);
+  cairo_clip_preserve(cr);
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_user_to_device(cr, &x1, &y1);
+  cairo_user_to_device(cr, &x2, &y2);
+  cairo_identity_matrix(cr);
+  const double l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+  constexpr double kAbstand = 8.0;  // [device units]
+  const bool waagr = brush.hatch == Hatch::Horizontal || brush.hatch == Hatch::Cross;
+  const bool senkr = brush.hatch == Hatch::Vertical || brush.hatch == Hatch::Cross;
+  const bool vor = brush.hatch == Hatch::FDiagonal || brush.hatch == Hatch::DiagCross;
+  const bool zurueck = brush.hatch == Hatch::BDiagonal || brush.hatch == Hatch::DiagCross;
+  cairo_new_path(cr);
+  // Lines on a grid anchored at the device origin, so that neighbouring shapes continue the pattern.
+  if (waagr)
+    for (double y = std::floor(t / kAbstand) * kAbstand; y <= b; y += kAbstand) {
+      cairo_move_to(cr, l, y + 0.5);
+      cairo_line_to(cr, r, y + 0.5);
+    }
+  if (senkr)
+    for (double x = std::floor(l / kAbstand) * kAbstand; x <= r; x += kAbstand) {
+      cairo_move_to(cr, x + 0.5, t);
+      cairo_line_to(cr, x + 0.5, b);
+    }
+  const double h = b - t;
+  if (vor)  // rising to the right
+    for (double x = std::floor((l - h) / kAbstand) * kAbstand; x <= r; x += kAbstand) {
+      cairo_move_to(cr, x, b);
+      cairo_line_to(cr, x + h, t);
+    }
+  if (zurueck)  // falling to the right
+    for (double x = std::floor((l - h) / kAbstand) * kAbstand; x <= r; x += kAbstand) {
+      cairo_move_to(cr, x, t);
+      cairo_line_to(cr, x + h, b);
+    }
+  cairo_set_line_width(cr, 1.0);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  SetSourceColour(cr, brush.colour);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // The restore brought back the transformation; the shape's path goes on to the outline.
+  cairo_new_path(cr);
+  cairo_append_path(cr, pfad);
+  cairo_path_destroy(pfad);
+}
+
+}  // namespace
+
+void ListCanvas::InvertRectangle(const Rect& r) {
+  list_.Add([r](cairo_t* cr) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+    cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  });
+}
+
 void ListCanvas::Shape(std::function<void(cairo_t*)> path, bool fill) {
   const Pen pen = state_.pen;
   const Brush brush = state_.brush;
   list_.Add([pen, brush, fill, path = std::move(path)](cairo_t* cr) {
     cairo_new_path(cr);
     path(cr);
-    if (fill && !brush.hollow) {
+    if (fill && !brush.hollow && brush.hatch != Hatch::None) {
+      HatchPath(cr, brush);
+    } else if (fill && !brush.hollow) {
       SetSourceColour(cr, brush.colour);
       cairo_fill_preserve(cr);
     }
