@@ -13,6 +13,9 @@ namespace plat::report {
 // logical unit per pixel and the rectangle (0, 0, width, height). Empty for a size of zero or
 // one too large to hold.
 Image RasterizeDrawing(const Drawing& drawing, int width, int height);
+// The same for a drawing laid out in `units` (a report object's rectangle in logical units) and
+// rasterized at `pixelsPerUnit`; the canvas receives the rectangle (0, 0, units.x, units.y).
+Image RasterizeDrawing(const Drawing& drawing, Point units, double pixelsPerUnit);
 // PNG bytes of the image; empty when it cannot be encoded.
 std::string ImageToPng(const Image& image);
 // The image of PNG bytes; empty when they are not a PNG picture this layer accepts.

@@ -452,7 +452,7 @@ class Zeichnung {
     const double x = z_.x, y = z_.y;
     c_.Save();
     Stift(kSchwarz, 2);
-    Pinsel(kGrau);
+    Fuellung(kGrau);
     c_.SetTextColour(kSchwarz);
     const bool zweiBeine = f_.hose == 1 && k.m_nNummer >= 2 && k.m_nTyp == CNavigate::TYP_ROHR;
     if (zweiBeine) {
