@@ -3,6 +3,8 @@
 // stored and compared as PNG.
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 
 #include "platform/report/canvas.h"
@@ -16,6 +18,9 @@ Image RasterizeDrawing(const Drawing& drawing, int width, int height);
 // The same for a drawing laid out in `units` (a report object's rectangle in logical units) and
 // rasterized at `pixelsPerUnit`; the canvas receives the rectangle (0, 0, units.x, units.y).
 Image RasterizeDrawing(const Drawing& drawing, Point units, double pixelsPerUnit);
+// The drawing straight onto a cairo context in its current transform (a window's paint context
+// carries one): the canvas receives `rect`, the context's state is the same afterwards.
+void DrawOnCairo(const Drawing& drawing, cairo_t* cr, const Rect& rect);
 // PNG bytes of the image; empty when it cannot be encoded.
 std::string ImageToPng(const Image& image);
 // The image of PNG bytes; empty when they are not a PNG picture this layer accepts.

@@ -232,56 +232,44 @@ void ListCanvas::ClipTo(const Rect& r) {
 
 namespace {
 
-// Fills the current path with the brush's hatch lines and keeps the path for the outline. The
-// lines are spaced in device units (8 of them, a hatch brush's cell), so a hatch looks the same
-// whatever scale the drawing uses.
+// Fills the current path with the brush's hatch pattern and keeps the path for the outline. The
+// pattern is a cell of 8 device units repeated from the device origin, a hatch brush's cell, so a
+// hatch looks the same whatever scale the drawing uses and neighbouring shapes continue it.
 void HatchPath(cairo_t* cr, const Brush& brush) {
+  constexpr int kZelle = 8;  // [device units]
+  cairo_surface_t* zelle = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kZelle, kZelle);
+  cairo_t* z = cairo_create(zelle);
+  cairo_set_antialias(z, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_width(z, 1.0);
+  SetSourceColour(z, brush.colour);
+  const Hatch h = brush.hatch;
+  if (h == Hatch::Horizontal || h == Hatch::Cross) {
+    cairo_move_to(z, 0, 0.5);
+    cairo_line_to(z, kZelle, 0.5);
+  }
+  if (h == Hatch::Vertical || h == Hatch::Cross) {
+    cairo_move_to(z, 0.5, 0);
+    cairo_line_to(z, 0.5, kZelle);
+  }
+  cairo_stroke(z);
+  // Diagonals pixel by pixel, so that the cells join without gaps.
+  for (int i = 0; i < kZelle; ++i) {
+    if (h == Hatch::FDiagonal || h == Hatch::DiagCross) cairo_rectangle(z, i, kZelle - 1 - i, 1, 1);
+    if (h == Hatch::BDiagonal || h == Hatch::DiagCross) cairo_rectangle(z, i, i, 1, 1);
+  }
+  cairo_fill(z);
+  cairo_destroy(z);
+  cairo_pattern_t* muster = cairo_pattern_create_for_surface(zelle);
+  cairo_pattern_set_extend(muster, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(muster, CAIRO_FILTER_NEAREST);
   cairo_save(cr);
-  cairo_path_t* pfad = cairo_copy_path(cr);
-  cairo_clip_preserve(cr);
-  double x1, y1, x2, y2;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_user_to_device(cr, &x1, &y1);
-  cairo_user_to_device(cr, &x2, &y2);
+  // The path is kept in device space; with the identity transform the pattern is too.
   cairo_identity_matrix(cr);
-  const double l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
-  constexpr double kAbstand = 8.0;  // [device units]
-  const bool waagr = brush.hatch == Hatch::Horizontal || brush.hatch == Hatch::Cross;
-  const bool senkr = brush.hatch == Hatch::Vertical || brush.hatch == Hatch::Cross;
-  const bool vor = brush.hatch == Hatch::FDiagonal || brush.hatch == Hatch::DiagCross;
-  const bool zurueck = brush.hatch == Hatch::BDiagonal || brush.hatch == Hatch::DiagCross;
-  cairo_new_path(cr);
-  // Lines on a grid anchored at the device origin, so that neighbouring shapes continue the pattern.
-  if (waagr)
-    for (double y = std::floor(t / kAbstand) * kAbstand; y <= b; y += kAbstand) {
-      cairo_move_to(cr, l, y + 0.5);
-      cairo_line_to(cr, r, y + 0.5);
-    }
-  if (senkr)
-    for (double x = std::floor(l / kAbstand) * kAbstand; x <= r; x += kAbstand) {
-      cairo_move_to(cr, x + 0.5, t);
-      cairo_line_to(cr, x + 0.5, b);
-    }
-  const double h = b - t;
-  if (vor)  // rising to the right
-    for (double x = std::floor((l - h) / kAbstand) * kAbstand; x <= r; x += kAbstand) {
-      cairo_move_to(cr, x, b);
-      cairo_line_to(cr, x + h, t);
-    }
-  if (zurueck)  // falling to the right
-    for (double x = std::floor((l - h) / kAbstand) * kAbstand; x <= r; x += kAbstand) {
-      cairo_move_to(cr, x, t);
-      cairo_line_to(cr, x + h, b);
-    }
-  cairo_set_line_width(cr, 1.0);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  SetSourceColour(cr, brush.colour);
-  cairo_stroke(cr);
+  cairo_set_source(cr, muster);
+  cairo_fill_preserve(cr);
   cairo_restore(cr);
-  // The restore brought back the transformation; the shape's path goes on to the outline.
-  cairo_new_path(cr);
-  cairo_append_path(cr, pfad);
-  cairo_path_destroy(pfad);
+  cairo_pattern_destroy(muster);
+  cairo_surface_destroy(zelle);
 }
 
 }  // namespace

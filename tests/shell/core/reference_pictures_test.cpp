@@ -94,7 +94,8 @@ class Referenzbild : public ::testing::Test {
     EXPECT_LT(a.anteil, 0.01) << name;
     EXPECT_LT(a.mittel, 3.0) << name;
     if (a.anteil >= 0.01 || a.mittel >= 3.0)
-      std::ofstream((dir_.parent_path() / ("neu-" + name)).string(), std::ios::binary) << rep::ImageToPng(bild);
+      // Kept in the build folder to be looked at beside the reference.
+      std::ofstream(std::string(QK_BINARY_DIR) + "/navigator-neu-" + name, std::ios::binary) << rep::ImageToPng(bild);
   }
 
   std::filesystem::path dir_;
