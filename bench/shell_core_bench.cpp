@@ -31,6 +31,7 @@ class LeereCanvas : public plat::report::Canvas {
   void DrawText(std::string_view t, plat::report::Point, int) override { n += t.size(); }
   plat::report::TextExtent MeasureText(std::string_view t) override { return {double(t.size()) * 20, 35, 28, 7}; }
   void DrawImage(const plat::report::Image&, const plat::report::Rect&) override { ++n; }
+  void InvertRectangle(const plat::report::Rect&) override { ++n; }
   std::size_t n = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
 #include "shell/core/diagram_curves.h"
+#include "shell/core/navigator_drawing.h"
 #include "shell/ui/wx_app.h"
 
 namespace {
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
   // Whatever reaches this level (an unsafe temporary folder, a table that cannot be read, no
   // memory left) ends the program with its message and an error status, never with an abort.
   try {
-    // Reports draw the fan diagram with windows and without.
+    // Reports carry the schematic and the fan diagram in every run, with windows and without.
+    nav::RegistriereReportZeichner();
     RegistriereDiagrammZeichner();
     if (MitFenstern(args)) return StarteMitFenstern(args, argc, argv);
     return Lauf(args);

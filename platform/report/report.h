@@ -230,15 +230,6 @@ UiHooks* GetUiHooks();
 // Windows did, and a relative name is taken from the program folder.
 std::string ResolveFormPath(std::string_view setting);
 
-// --- drawings as pictures ------------------------------------------------------------------------
-// `drawing` drawn on its own into `rect` (logical units) on white, `pixelsPerUnit` pixels per
-// logical unit, with the same text layout as on a page. Empty when the picture would have no
-// pixels or more than a report page at print resolution.
-Image RenderDrawing(const Drawing& drawing, const Rect& rect, double pixelsPerUnit);
-// PNG bytes of a picture (empty on failure), and a PNG read back (false for anything else).
-std::string EncodePngImage(const Image& image);
-bool DecodePngImage(const std::string& bytes, Image& out);
-
 // --- the job --------------------------------------------------------------------------------------
 class Engine;
 

@@ -11,7 +11,7 @@
 namespace qktest {
 
 struct Aufruf {
-  enum class Art { Line, Polyline, Polygon, Rectangle, Ellipse, Text, Image, Clip };
+  enum class Art { Line, Polyline, Polygon, Rectangle, Ellipse, Text, Image, Clip, Invert };
   Art art;
   std::vector<plat::report::Point> punkte;  // line ends, polyline points, or the text's point
   plat::report::Rect rect;                  // rectangle, ellipse, clip, image
@@ -67,6 +67,8 @@ class RecordingCanvas : public plat::report::Canvas {
     return e;
   }
   void DrawImage(const plat::report::Image&, const plat::report::Rect& r) override { Neu(Aufruf::Art::Image).rect = r; }
+
+  void InvertRectangle(const plat::report::Rect& r) override { Neu(Aufruf::Art::Invert).rect = r; }
 
   std::vector<const Aufruf*> Alle(Aufruf::Art art) const {
     std::vector<const Aufruf*> out;

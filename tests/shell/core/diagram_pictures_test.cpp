@@ -14,7 +14,7 @@
 
 #include "calc/heat_generator.h"
 #include "foundation/tab_fans.h"
-#include "platform/report/report.h"
+#include "platform/report/raster.h"
 #include "shell/core/diagram_curves.h"
 #include "tests/foundation/tab_test_support.h"
 
@@ -28,11 +28,10 @@ constexpr double kPixelProEinheit = 0.25;  // 160 mm square on a report -> 400 x
 class DiagrammBilder : public qktest::TabTest {
  protected:
   void Vergleiche(const std::string& name, CWndDiagBasis& d) {
-    const rep::Rect rect{0, 0, 1600, 1600};
-    const rep::Image bild =
-        rep::RenderDrawing([&](rep::Canvas& c, const rep::Rect& r) { d.DrawToDC(c, r, true); }, rect, kPixelProEinheit);
+    const rep::Image bild = rep::RasterizeDrawing([&](rep::Canvas& c, const rep::Rect& r) { d.DrawToDC(c, r, true); },
+                                                  rep::Point{1600, 1600}, kPixelProEinheit);
     ASSERT_FALSE(bild.Empty());
-    const std::string png = rep::EncodePngImage(bild);
+    const std::string png = rep::ImageToPng(bild);
     ASSERT_FALSE(png.empty());
     const fs::path ansicht = fs::path(QK_BINARY_DIR) / "screenshots" / "diagrams";
     std::error_code ec;
@@ -48,8 +47,8 @@ class DiagrammBilder : public qktest::TabTest {
     std::ifstream f(referenz, std::ios::binary);
     ASSERT_TRUE(f) << "reference picture missing: " << referenz;
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    rep::Image soll;
-    ASSERT_TRUE(rep::DecodePngImage(bytes, soll));
+    const rep::Image soll = rep::PngToImage(bytes);
+    ASSERT_FALSE(soll.Empty());
     ASSERT_EQ(soll.width, bild.width);
     ASSERT_EQ(soll.height, bild.height);
     std::size_t anders = 0, farbig = 0;

@@ -1,9 +1,9 @@
-// Drawings rendered on their own, text written at an angle, and pictures through PNG and back.
+// Text written at an angle, as the title along a vertical axis is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "platform/report/report.h"
+#include "platform/report/raster.h"
 #include "tests/platform/report/report_test_support.h"
 
 namespace {
@@ -31,7 +31,7 @@ Tinte Finde(const Image& bild) {
 }
 
 Image Text(double winkel, int align) {
-  return RenderDrawing(
+  return RasterizeDrawing(
       [&](Canvas& c, const Rect&) {
         Font f;
         f.height = 60;
@@ -39,10 +39,10 @@ Image Text(double winkel, int align) {
         c.SetFont(f);
         c.DrawText("Druck in Pa", {500, 500}, align);
       },
-      {0, 0, 1000, 1000}, 0.5);
+      Point{1000, 1000}, 0.5);
 }
 
-TEST(DrawingRaster, TextAtNinetyDegreesRunsUpwardsFromItsPoint) {
+TEST(RotatedText, TextAtNinetyDegreesRunsUpwardsFromItsPoint) {
   const Tinte waagrecht = Finde(Text(0, kAlignLeft | kAlignTop));
   const Tinte senkrecht = Finde(Text(90, kAlignLeft | kAlignTop));
   ASSERT_GT(waagrecht.rechts, 0);
@@ -57,22 +57,6 @@ TEST(DrawingRaster, TextAtNinetyDegreesRunsUpwardsFromItsPoint) {
   // Centred on the point along the turned baseline.
   const Tinte mitte = Finde(Text(90, kAlignCenter | kAlignTop));
   EXPECT_NEAR((mitte.oben + mitte.unten) / 2.0, 250, 3);
-}
-
-TEST(DrawingRaster, PicturesTravelThroughPng) {
-  const Image bild = Text(0, kAlignLeft | kAlignTop);
-  ASSERT_EQ(bild.width, 500);
-  ASSERT_EQ(bild.height, 500);
-  const std::string png = EncodePngImage(bild);
-  Image zurueck;
-  ASSERT_TRUE(DecodePngImage(png, zurueck));
-  EXPECT_EQ(zurueck.rgba, bild.rgba);
-  EXPECT_FALSE(DecodePngImage("\xFF\xD8\xFF kein PNG", zurueck));
-  EXPECT_FALSE(DecodePngImage("", zurueck));
-  // Nothing to draw, or no pixels: no picture.
-  EXPECT_TRUE(RenderDrawing({}, {0, 0, 10, 10}, 1).Empty());
-  EXPECT_TRUE(RenderDrawing([](Canvas&, const Rect&) {}, {0, 0, 0, 10}, 1).Empty());
-  EXPECT_TRUE(RenderDrawing([](Canvas&, const Rect&) {}, {0, 0, 1e9, 1e9}, 1).Empty());
 }
 
 }  // namespace
