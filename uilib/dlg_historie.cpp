@@ -16,6 +16,7 @@ CDlgHistorie::CDlgHistorie(wxWindow* parent, CWerte* wert) : m_pWert(wert) {
   }
   Bind(wxEVT_BUTTON, &CDlgHistorie::OnOK, this, wxID_OK);
   if (m_pListe) m_pListe->Bind(wxEVT_LISTBOX_DCLICK, &CDlgHistorie::OnOK, this);
+  CentreOnParent();
 }
 
 int CDlgHistorie::ShowModal() {

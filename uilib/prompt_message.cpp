@@ -24,7 +24,9 @@ int CPromptMessage::SchriftHoehe() const {
 
 void CPromptMessage::ShowMessage(int kind, const std::optional<std::string>& text) {
   if (m_Zustand.ShowMessage(kind, text)) QMessageBeep(MB_ICONEXCLAMATION);
+  // The line shows the text at once, also while the dialog is busy with a field.
   Refresh();
+  Update();
 }
 
 void CPromptMessage::OnPaint(wxPaintEvent&) {
@@ -51,5 +53,6 @@ int CZeigFehler::Zeige(wxWindow* parent, const std::string& text) {
   wxDialog dlg;
   if (!wxXmlResource::Get()->LoadDialog(&dlg, parent, "121")) return wxID_CANCEL;
   if (auto* edit = XRCCTRL(dlg, "1050", wxTextCtrl)) edit->ChangeValue(wxString::FromUTF8(text));
+  dlg.CentreOnParent();
   return dlg.ShowModal();
 }
