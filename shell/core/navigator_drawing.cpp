@@ -239,13 +239,22 @@ class Zeichnung {
     std::string label, wert, einheit;
     double y = oben - 40 - 10;
     const double l0 = kompakt ? 0 : 1;
+    // Nothing of a box spills into its neighbours.
+    c_.Save();
+    c_.ClipTo(a_.R(x, oben, x + z_.boxBreite, oben - z_.boxHoehe));
     for (int n = 0; n < 40; ++n) {
       label.clear();
       if (m->GetWerteZeile(cursor, label, wert, einheit, z_.anzeigeModus, 0) == 0) break;
       if (cursor != nullptr && *cursor >= (ergebnisZeilen ? 106 : 1000)) break;
       if (label.empty() && wert.empty() && einheit.empty()) continue;
       if (n >= maxZeilen) break;
-      if (wert.empty() && einheit.empty()) {
+      const std::size_t strich = label.find('/');
+      if (n == 0 && wert.empty() && strich != std::string::npos && c_.MeasureText(label).width > 218 * a_.Sx()) {
+        // A title wider than the box goes on two lines, broken after its first "/".
+        Text(label.substr(0, strich + 1), x + 1, y);
+        y -= z_.zeile;
+        Text(label.substr(strich + 1), x + 1, y);
+      } else if (wert.empty() && einheit.empty()) {
         Text(label, x + 1, y);
       } else {
         Text(label, x + 86 - l0, y, rep::kAlignRight | rep::kAlignTop);
@@ -256,6 +265,7 @@ class Zeichnung {
       y -= z_.zeile;
       if (y < oben - z_.boxHoehe + 5) break;
     }
+    c_.Restore();
   }
   // The compact value list under a heat generator.
   void NodeValues(CQUARNBase* m, double x, double oben, bool titel) {
@@ -490,7 +500,7 @@ class Zeichnung {
     Fuellung(kMagenta, rep::Hatch::DiagCross);
     const double x = z_.x, y = z_.y;
     if (k.m_bImSchornstein || k.m_bUnterEintritt || f_.nebenOrt >= 3) {
-      const double oben = f_.nebenOrt == 3 ? 100 + 80 : y + 120;
+      const double oben = f_.nebenOrt == 3 ? 100 : y + 120;
       const double unten = oben - 80;
       Rechteck(x - 65, oben, x - 25, unten);
       Linie(x - 65, (oben + unten) / 2, x - 85, (oben + unten) / 2 - 30);

@@ -119,7 +119,10 @@ TEST_F(DiagrammFenster, AnOrdinaryControlIsReplacedAndAMissingOneGivesNoWindow) 
             nullptr);
 }
 
-TEST_F(DiagrammFenster, ScreenshotTestPageOfTheDiagrams) {
+// Taken by a run of its own (tests/uilib/CMakeLists.txt).
+class ScreenshotsDiagramme : public DiagrammFenster {};
+
+TEST_F(ScreenshotsDiagramme, TestPage) {
   Baue();
   ASSERT_TRUE(guitest::WarteBis([&] { return seite_->IsShownOnScreen(); }));
   const std::string datei = guitest::Bildschirmfoto(*seite_, "diagram_test_page");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/calc_document.h"
+#include "exchange/report_print_job.h"
 #include "platform/profile/profile.h"
 #include "shell/core/navigator_drawing.h"
 
@@ -362,6 +363,44 @@ TEST_F(Schema, PromptsCarryTheIndexAndTheFanReplacesTheChimneyTop) {
   EXPECT_EQ(nav::KlickTyp(k, true), N::TYP_SAUGER);
   EXPECT_EQ(nav::KlickTyp(k, false), N::TYP_KOPF);
   EXPECT_EQ(nav::KlickTyp(s, true), N::TYP_SCHORN);
+}
+
+}  // namespace
+
+namespace {
+
+// The drawers registered at start-up: the report's metafile picture holds its two marker texts,
+// only for a tree with a chimney section; the fan drawer registered before is kept.
+TEST_F(Schema, RegisteredDrawersFillTheReportObjects) {
+  CReportZeichner vorher;
+  int sauger = 0;
+  vorher.sauger = [&sauger](CZenthorDoc&, rep::Canvas&, const rep::Rect&) { ++sauger; };
+  const CReportZeichner alt = SetReportZeichner(vorher);
+  nav::RegistriereReportZeichner();
+  const CReportZeichner& z = GetReportZeichner();
+  ASSERT_TRUE(z.schema && z.schemaMehrfach && z.metafile && z.sauger);
+  Aufzeichnung fan;
+  z.sauger(*doc_, fan, {0, 0, 10, 10});
+  EXPECT_EQ(sauger, 1);
+
+  Einfach(0, 0);
+  Aufzeichnung meta;
+  z.metafile(*doc_, meta, {0, 0, 1700, 800}, 0);
+  EXPECT_EQ(meta.texte.size(), 2u);
+  Aufzeichnung schema;
+  z.schema(*doc_, schema, {0, 0, 1700, 800}, 0);
+  EXPECT_TRUE(schema.Hat("Abschnitt 1"));
+  // The single drawer leaves a multiple occupancy alone and the other way round.
+  Aufzeichnung mf;
+  z.schemaMehrfach(*doc_, mf, {0, 0, 1700, 1400}, 0);
+  EXPECT_EQ(mf.Aufrufe(), 0u);
+
+  CNavigate::DeleteTree(doc_->m_pNavigator);
+  doc_->m_pNavigator = std::make_unique<N>(N::NAV_KOPF_NEU, 0, &doc_->m_SKopf);
+  Aufzeichnung leer;
+  z.metafile(*doc_, leer, {0, 0, 1700, 800}, 0);
+  EXPECT_EQ(leer.Aufrufe(), 0u) << "no chimney section, no picture";
+  SetReportZeichner(alt);
 }
 
 }  // namespace
