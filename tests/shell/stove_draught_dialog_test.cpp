@@ -59,7 +59,10 @@ TEST_F(OfenDialog, AChoiceRunsTheProgramAndTheOtherWindowsTakeNoInputMeanwhile) 
   EXPECT_TRUE(p.Ended());
 }
 
-TEST_F(OfenDialog, ScreenshotStoveDraughtDialog) {
+// In the screenshot run (test_shell_gui_screenshots).
+class ScreenshotOfenDialog : public OfenDialog {};
+
+TEST_F(ScreenshotOfenDialog, Choices) {
   CDlgHagos dialog(nullptr);
   dialog.Vorbereiten();
   dialog.Show();
