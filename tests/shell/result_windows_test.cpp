@@ -13,6 +13,9 @@
 
 namespace {
 
+// A loaded machine may take a while to paint; the wait ends as soon as the picture is there.
+constexpr std::chrono::milliseconds kFrist{20000};
+
 class ErgebnisFenster : public qktest::TestOrdner {
  protected:
   void SetUp() override {
@@ -98,7 +101,7 @@ class ScreenshotErgebnisFenster : public ErgebnisFenster {
     w.Show();
     w.Raise();
     ASSERT_TRUE(guitest::WarteBis([&] { return w.IsShownOnScreen(); }));
-    EXPECT_TRUE(guitest::WarteBis([&] { return guitest::Bildinhalt(guitest::FensterBild(w)) > 0.02; }));
+    EXPECT_TRUE(guitest::WarteBis([&] { return guitest::Bildinhalt(guitest::FensterBild(w)) > 0.02; }, kFrist));
     EXPECT_FALSE(guitest::Bildschirmfoto(w, name).empty());
   }
 };

@@ -17,6 +17,9 @@
 
 namespace {
 
+// A loaded machine may take a while to paint; the wait ends as soon as the picture is there.
+constexpr std::chrono::milliseconds kFrist{20000};
+
 // A page of five placeholders, as the input pages have them (XRC "unknown" objects by number).
 const char* kSeite = R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
@@ -96,7 +99,8 @@ TEST_F(DiagrammFenster, EachDiagramTakesItsPlaceholdersPlaceAndPaints) {
     f->Refresh();
     f->Update();
     double inhalt = 0;
-    EXPECT_TRUE(guitest::WarteBis([&] { return (inhalt = guitest::Bildinhalt(guitest::FensterBild(*f))) > 0.01; }))
+    EXPECT_TRUE(
+        guitest::WarteBis([&] { return (inhalt = guitest::Bildinhalt(guitest::FensterBild(*f))) > 0.01; }, kFrist))
         << f->GetParent()->GetName() << " " << inhalt;
   }
 }
