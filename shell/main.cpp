@@ -12,6 +12,8 @@
 #include "app/dde_serving_during_runs.h"
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
+#include "shell/core/diagram_curves.h"
+#include "shell/core/navigator_drawing.h"
 #include "shell/ui/wx_app.h"
 
 namespace {
@@ -26,7 +28,6 @@ void Verwendung(std::FILE* out) {
       "Öffnen eines Dokuments (seine Ergebnisse werden ausgegeben).\n",
       out);
 }
-
 
 int Lauf(const std::vector<std::string>& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
   // Whatever reaches this level (an unsafe temporary folder, a table that cannot be read, no
   // memory left) ends the program with its message and an error status, never with an abort.
   try {
+    // Reports carry the schematic and the fan diagram in every run, with windows and without.
+    nav::RegistriereReportZeichner();
+    RegistriereDiagrammZeichner();
     if (MitFenstern(args)) return StarteMitFenstern(args, argc, argv);
     return Lauf(args);
   } catch (const std::exception& e) {
