@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/pipe.h"
 #include "document/calc_document.h"
 #include "exchange/report_print_job.h"
 #include "foundation/quarn_base.h"
@@ -65,6 +66,7 @@ struct Fakten {
   bool teilweiseSchacht = false;  // partly in a shaft
   bool hinterlueftet = false;     // back-ventilated shaft
   bool konzSchacht = false;       // concentric shaft
+  bool imSchacht = false;         // the chimney stands in a shaft
   bool konzVerb = false;          // concentric connecting piece
   bool luftLeitung = false;       // separate air duct beside the connecting piece
   bool sauger = false;            // flue-gas fan fitted
@@ -559,8 +561,13 @@ class Zeichnung {
       if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", 6);
       return;
     }
-    const double kk = f_.konzSchacht ? 0 : 16;
-    const bool waende = !(f_.teilweiseSchacht && !f_.konzSchacht);
+    // A concentric section has thin walls and a liner; a section partly in a shaft that is not
+    // concentric shows no walls at all.
+    const CRohr* rohr = dynamic_cast<const CRohr*>(k.m_pModul);
+    const bool konz = rohr != nullptr ? rohr->GetArt() != 0 : f_.konzSchacht;
+    const bool ring = rohr != nullptr && rohr->HatRingspalt();
+    const double kk = konz ? 0 : 16;
+    const bool waende = konz || !f_.teilweiseSchacht;
     KeinStift();
     const rep::Colour schale = z_.farbe ? kRot : kSchwarz;
     auto schalen = [&](const std::vector<rep::Point>& pts) {
@@ -595,6 +602,22 @@ class Zeichnung {
     } else if (waende) {
       schalen({{x - 31, y}, {x - 16 + kk, y}, {x - 16 + kk, y + h}, {x - 31, y + h}});
       schalen({{x + 66 - kk, y}, {x + 81, y}, {x + 81, y + h}, {x + 66 - kk, y + h}});
+    }
+    const double y0 = k.m_nNummer == 1 && z_.nVerb > 0 ? 40 : y;
+    if (ring) {
+      // The annular gap beside the flue, grey in a shaft.
+      Fuellung(f_.imSchacht ? kGrau : kWeiss);
+      Rechteck(x - 8, y0, x, yEnde);
+      Rechteck(x + 50, y0, x + 58, yEnde);
+      Schraffur(kSchwarz, rep::Hatch::BDiagonal);
+      Rechteck(x - 8, y0, x, yEnde);
+      Rechteck(x + 50, y0, x + 58, yEnde);
+    }
+    if (konz) {
+      const double wl = ring ? 8 : 16, g = ring ? 8 : 0;
+      Fuellung(f_.konzSchacht ? kBlau : kWeiss);
+      Rechteck(x - g - wl, y0, x - g, yEnde);
+      Rechteck(x + 50 + g, y0, x + 50 + g + wl, yEnde);
     }
     // The exhaust-air opening of the bottom section.
     if (k.m_nNummer == 1)
@@ -727,6 +750,7 @@ Fakten LiesFakten(CZenthorDoc& doc) {
   f.teilweiseSchacht = a.IstAnordnung(0x200);
   f.hinterlueftet = a.IstAnordnung(0x20);
   f.konzSchacht = a.IstAnordnung(0x30);
+  f.imSchacht = a.IstAnordnung(0x10000010) || a.IstAnordnung(0x10000020) || a.IstAnordnung(0x10000030);
   f.konzVerb = a.IstAnordnung(0x10000);
   f.luftLeitung = a.IstAnordnung(0x1000);
   f.sauger = SaugerEingebaut(doc);

@@ -404,3 +404,29 @@ TEST_F(Schema, RegisteredDrawersFillTheReportObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A concentric section gets its liner beside the flue and thin walls; an annular gap adds the
+// gap strips, filled and hatched.
+TEST_F(Schema, ConcentricSectionsShowTheirLinerAndAnnularGap) {
+  Einfach(0, 0);
+  CSchorn* s = doc_->m_arrSchorn.Get(0);
+  auto zeichne = [&] {
+    Aufzeichnung c;
+    nav::DrawOnView(*doc_->m_pNavigator, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    return c;
+  };
+  s->m_nArt = 0;
+  const Aufzeichnung einfach = zeichne();
+  s->m_nArt = 1;
+  s->m_s2.m_dWert = 0;
+  const Aufzeichnung konz = zeichne();
+  EXPECT_EQ(konz.rechtecke.size(), einfach.rechtecke.size() + 2) << "two liner walls";
+  s->m_s2.m_dWert = 0.01;
+  const Aufzeichnung spalt = zeichne();
+  EXPECT_EQ(spalt.rechtecke.size(), konz.rechtecke.size() + 4) << "two gap strips, filled and hatched";
+  EXPECT_GT(spalt.schraffiert, konz.schraffiert);
+}
+
+}  // namespace
