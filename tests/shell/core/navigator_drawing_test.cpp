@@ -430,3 +430,24 @@ TEST_F(Schema, ConcentricSectionsShowTheirLinerAndAnnularGap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A knee among a section's resistances bends the chimney: its section reaches 81 units to the
+// left, and the part above the knee stands 50 units further right.
+TEST_F(Schema, ABentChimneyStepsRightAboveItsKnee) {
+  auto kopfLinks = [&](bool knie) {
+    Einfach(0, 0);
+    doc_->m_arrSchorn.Get(0)->m_Zeta.m_Eintrag[0].m_nTyp = knie ? 1 : 0;
+    Aufzeichnung c;
+    nav::DrawOnView(*doc_->m_pNavigator, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    const CNavRect s = Finde(N::TYP_SCHORN, 1)->m_rcHit;
+    return std::pair{s.left, doc_->m_pNavigator->m_rcHit.left};
+  };
+  const auto [sGerade, kGerade] = kopfLinks(false);
+  const auto [sKnie, kKnie] = kopfLinks(true);
+  EXPECT_EQ(sGerade - sKnie, 50) << "x - 81 instead of x - 31";
+  EXPECT_EQ(kKnie - kGerade, 50);
+}
+
+}  // namespace
