@@ -456,6 +456,12 @@ class Zeichnung {
   }
 
   void Rohr(CNavigate& k) {
+    // With the trouser piece in the connecting piece, the third section is the second leg that
+    // section 2 already shows (the count treats the three as two): no symbol, no move, no area.
+    if (f_.hose == 1 && k.m_nTyp == CNavigate::TYP_ROHR && k.m_nNummer == 3) {
+      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+      return;
+    }
     const double w = z_.schritt;
     const double winkel = Eintrittswinkel(f_.winkel) * 3.14159265358979323846 / 180.0;
     const double dx = std::trunc(w * std::sin(winkel));

@@ -451,3 +451,62 @@ TEST_F(Schema, ABentChimneyStepsRightAboveItsKnee) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every structure the building makes draws on screen and on paper: the canvas state is balanced,
+// every element that reacts to clicks has been given an area inside the navigator square, and the
+// trouser piece and junctions none.
+TEST_F(Schema, EveryStructureVariantDrawsWithAreasForItsElements) {
+  struct Fall {
+    int abschnitte, absVerb, wrz, hose, nebenOrt, wt, aufsatz, abluft;
+  };
+  const Fall faelle[] = {
+      {0, 0, 0, 0, -1, 0, 0, 0}, {1, 1, 0, 0, -1, 0, 0, 0},  {2, 2, 0, 1, -1, 0, 0, 0}, {1, 0, 0, 2, -1, 0, 0, 0},
+      {0, 0, 0, 0, 1, 0, 0, 0},  {0, 1, 0, 0, 2, 0, 0, 0},   {1, 0, 0, 0, 3, 0, 0, 0},  {1, 0, 0, 0, 5, 0, 0, 0},
+      {1, 1, 0, 0, -1, 1, 0, 0}, {1, 0, 0, 0, -1, 2, 0, 0},  {1, 0, 0, 0, -1, 0, 1, 0}, {0, 0, 0, 0, -1, 0, 0, 1},
+      {0, 1, 2, 0, -1, 0, 0, 0}, {1, -1, 0, 0, -1, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.abschnitte << "/" << f.absVerb << "/" << f.wrz << " hose " << f.hose
+                                      << " neben " << f.nebenOrt << " wt " << f.wt << " aufsatz " << f.aufsatz
+                                      << " abluft " << f.abluft);
+    doc_ = std::make_unique<CZenthorDoc>();
+    CAufBauE& a = doc_->m_AufBau;
+    doc_->m_nBelegungsArt = 0;
+    a.m_AbsSchorn.m_nWert = std::int16_t(f.abschnitte);
+    a.m_AbsVerb.m_nWert = std::int16_t(f.absVerb);
+    a.m_AnzWrz.m_nWert = std::int16_t(f.wrz);
+    a.m_Hosenstueck.m_nWert = std::int16_t(f.hose);
+    a.m_Nebenluft.m_nWert = f.nebenOrt >= 0 ? 1 : 0;
+    a.m_NebenluftOrt.m_nWert = std::int16_t(std::max(f.nebenOrt, 0));
+    a.m_WTauscher.m_nWert = std::int16_t(f.wt);
+    a.m_Aufsatz.m_nWert = std::int16_t(f.aufsatz);
+    a.m_AbgasAbluft.m_nWert = std::int16_t(f.abluft);
+    a.SetAnordnung(0x10000000);
+    doc_->BuildStructure();
+    ASSERT_TRUE(doc_->m_pNavigator);
+    N& w = *doc_->m_pNavigator;
+    Aufzeichnung schirm;
+    nav::DrawOnView(w, *doc_, schirm, 1250, 1250, nav::Ort::Hauptansicht);
+    EXPECT_EQ(schirm.saves, schirm.restores);
+    w.FuerAlle([&](const N& k) {
+      const bool zweitesBein = f.hose == 1 && k.m_nTyp == N::TYP_ROHR && k.m_nNummer == 3;
+      if (k.m_nArt == N::NAV_HOSE_NEU || k.m_nArt == N::NAV_ABZWEIGE || zweitesBein) {
+        EXPECT_TRUE(k.m_rcHit.IstLeer()) << k.m_nArt;
+        return;
+      }
+      EXPECT_FALSE(k.m_rcHit.IstLeer()) << "kind " << k.m_nArt << " number " << k.m_nNummer;
+      EXPECT_GE(k.m_rcHit.left, -100) << k.m_nArt;
+      EXPECT_LE(k.m_rcHit.right, 1350) << k.m_nArt;
+      EXPECT_GE(k.m_rcHit.top, 0) << k.m_nArt;
+      EXPECT_LE(k.m_rcHit.bottom, 1250) << k.m_nArt;
+    });
+    Aufzeichnung papier;
+    nav::RenderToPrinter(w, *doc_, papier, {0, 0, 1700, 800});
+    EXPECT_EQ(papier.saves, papier.restores);
+    EXPECT_TRUE(papier.invertiert.empty());
+  }
+}
+
+}  // namespace
