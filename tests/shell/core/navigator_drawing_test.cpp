@@ -510,3 +510,61 @@ TEST_F(Schema, EveryStructureVariantDrawsWithAreasForItsElements) {
 }
 
 }  // namespace
+
+namespace {
+
+// Multiple occupancies of every connection kind: each heat generator gets its marker inside the
+// frame, the connecting pieces positions within the occupancy's count, the canvas state balances.
+TEST_F(Schema, EveryConnectionKindOfAMultipleOccupancyGetsItsMarkers) {
+  struct Fall {
+    std::vector<int> wrz;
+    int anschluss;
+  };
+  const Fall faelle[] = {{{2, 3, 1}, 0}, {{2, 3, 1}, 1}, {{2, 2}, 2}, {{4, 1, 1, 1, 1}, 1}, {{1, 1, 1, 1, 1, 1, 2}, 0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.wrz.size() << " occupancies, connection " << f.anschluss);
+    doc_ = std::make_unique<CZenthorDoc>();
+    CAufBauE& a = doc_->m_AufBau;
+    doc_->m_nBelegungsArt = 1;
+    a.SetzeAnzahlen(std::max(int(f.wrz.size()), a.GetBelegAnzahl()), std::max(4, a.GetPlatzAnzahl()));
+    a.m_Belegungen.m_nWert = std::int16_t(f.wrz.size());
+    int summe = 0;
+    for (std::size_t j = 0; j < f.wrz.size(); ++j) {
+      a.m_AnzWaerme[j].m_nWert = std::int16_t(f.wrz[j]);
+      a.m_Anschluss[j].m_nWert = std::int16_t(f.anschluss);
+      summe += f.wrz[j];
+    }
+    a.m_AbsSchorn.m_nWert = 1;
+    doc_->BuildStructureMulti();
+    ASSERT_TRUE(doc_->m_pNavigator);
+    N& k = *doc_->m_pNavigator;
+    ASSERT_EQ(k.m_arrBelegungWrz, f.wrz);
+    const int e = nav::AusdehnungMehrfach(int(f.wrz.size()));
+    for (nav::Ort ort : {nav::Ort::Hauptansicht, nav::Ort::Eingabeseite}) {
+      Aufzeichnung c;
+      nav::DrawOnViewMulti(k, *doc_, c, e, e, ort);
+      EXPECT_EQ(c.saves, c.restores);
+      int wrz = 0;
+      for (const CNavPosM& m : k.m_lstMarker) {
+        EXPECT_FALSE(m.m_rc.IstLeer()) << m.m_nTyp;
+        EXPECT_GE(m.m_rc.left, -e) << m.m_nTyp;
+        EXPECT_LE(m.m_rc.right, e) << m.m_nTyp;
+        EXPECT_GE(m.m_rc.top, 0) << m.m_nTyp;
+        EXPECT_LE(m.m_rc.bottom, e) << m.m_nTyp;
+        if (m.m_nTyp == N::TYP_WRZ) {
+          ++wrz;
+          EXPECT_GE(m.m_nPosition, 1);
+          EXPECT_LE(m.m_nPosition, f.wrz[std::size_t(m.m_nBelegung - 1)]);
+        }
+        if (m.m_nTyp == N::TYP_ROHR) {
+          const int n = f.wrz[std::size_t(m.m_nBelegung - 1)];
+          EXPECT_GE(m.m_nPosition, 0);
+          EXPECT_LE(m.m_nPosition, 2 * n) << "occupancy " << m.m_nBelegung;
+        }
+      }
+      EXPECT_EQ(wrz, summe);
+    }
+  }
+}
+
+}  // namespace
