@@ -139,3 +139,35 @@ TEST_F(MoreControls, FitIntoATabControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MoreControls, FieldMenuOfAnEdit) {
+  auto* dlg = Zeige();
+  CParsedEdit* temp = dlg->Edit(uitest::kTemp);
+  uilib::FieldMenuState s;
+  s.editCommands = true;
+  s.editEmpty = false;
+  auto menu = temp->BaueMenue(s);
+  ASSERT_TRUE(menu);
+  // Every command with its text, the editing commands after them; the keys' commands reach the
+  // edit as menu choices.
+  EXPECT_EQ(menu->GetLabelText(CDlgItem::MenueWxId(ID_MENU_EINHEIT)), wxString::FromUTF8("Maßeinheit..."));
+  EXPECT_TRUE(menu->IsEnabled(ID_EDIT_EINFUEGEN));
+  EXPECT_FALSE(menu->IsEnabled(ID_EDIT_KOPIEREN));  // nothing selected
+  EXPECT_TRUE(menu->IsEnabled(ID_EDIT_ALLES));
+  EXPECT_TRUE(menu->FindItem(CDlgItem::MenueWxId(ID_MENU_HISTORIE)) == nullptr);  // nothing to undo
+  // A choice of the menu (under its menu id) and a key (under its number) do the same.
+  wxCommandEvent vorschlag(wxEVT_MENU, CDlgItem::MenueWxId(ID_MENU_VORSCHLAG));
+  temp->GetEventHandler()->ProcessEvent(vorschlag);
+  EXPECT_EQ(daten_.vorschlaege, 1);
+  TasteLos(temp, WXK_F3);
+  EXPECT_EQ(daten_.vorschlaege, 2);
+  EXPECT_EQ(CDlgItem::MenueBefehl(CDlgItem::MenueWxId(ID_MENU_HISTORIE)), ID_MENU_HISTORIE);
+  EXPECT_LT(CDlgItem::MenueWxId(ID_MENU_HISTORIE), 0x7FFF);
+  // Flags 0: no menu at all.
+  daten_.m_Temp.m_nFlags = 0;
+  EXPECT_FALSE(temp->BaueMenue(s));
+}
+
+}  // namespace
