@@ -171,3 +171,40 @@ TEST_F(MoreControls, FieldMenuOfAnEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MoreControls, ComboReportsEnteringAndLeavingUntilAnsweredZero) {
+  auto* dlg = new wxDialog;
+  ASSERT_TRUE(wxXmlResource::Get()->LoadDialog(dlg, nullptr, "9002"));
+  fenster_.push_back(dlg);
+  auto* combo = dynamic_cast<CMyComboBox*>(dlg->FindWindow(1501));
+  CWString w;
+  w.Init(1501, 0, 0, 0x08, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+  combo->SubclassWert(&w, dlg, 0, 1, 0, 0x08, false);
+  int betreten = 0, verlassen = 0;
+  BindeNachricht(*dlg, QUARNM_COMBOBETRETEN, [&](std::uintptr_t, std::intptr_t) -> std::intptr_t {
+    ++betreten;
+    return 1;
+  });
+  BindeNachricht(*dlg, QUARNM_COMBOVERLASSEN, [&](std::uintptr_t id, std::intptr_t) -> std::intptr_t {
+    EXPECT_EQ(id, 1501u);
+    return ++verlassen < 2 ? 1 : 0;  // the second answer stops the reports
+  });
+  dlg->Show();
+  wxWindow* davor = dlg->FindWindow(1500);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Fokus(davor));
+    ASSERT_TRUE(Fokus(combo));
+  }
+  ASSERT_TRUE(Fokus(davor));
+  EXPECT_EQ(betreten, 3);
+  EXPECT_EQ(verlassen, 2);
+  // Leaving to Cancel is not reported.
+  combo->m_bMeldeVerlassenCombo = 1;
+  ASSERT_TRUE(Fokus(combo));
+  ASSERT_TRUE(Fokus(dlg->FindWindow(wxID_CANCEL)));
+  EXPECT_EQ(verlassen, 2);
+}
+
+}  // namespace
