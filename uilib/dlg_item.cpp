@@ -35,13 +35,6 @@ void CDlgItem::UebernimmHistorie(const std::string& text) {
 
 int CDlgItem::HelpContext() const { return m_pWert ? m_pWert->m_nHelpID : 0; }
 
-int CDlgItem::MenueBefehl(int wxId) {
-  for (int befehl : {ID_MENU_VOREINSTELLUNG, ID_MENU_HILFE, ID_MENU_VORSCHLAG, ID_MENU_EINHEIT, ID_MENU_EINGABE,
-                     ID_MENU_AUSWAHL, ID_MENU_HISTORIE})
-    if (MenueWxId(befehl) == wxId) return befehl;
-  return wxId;
-}
-
 void CDlgItem::BindeBefehle(wxWindow& w, std::initializer_list<int> befehle,
                             const std::function<void(int befehl)>& handler) {
   for (int befehl : befehle) {

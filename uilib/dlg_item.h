@@ -14,6 +14,7 @@
 
 #include <wx/menu.h>
 
+#include "uilib/command_ids.h"
 #include "uilib/core/field_menu.h"
 
 class CWerte;
@@ -34,9 +35,9 @@ class CDlgItem {
   // carries the editing state of a parsed edit (editCommands set) or nothing else.
   void ShowContextMenu(const uilib::FieldMenuState& edit);
   // wx takes menu ids below 0x7FFF only: the field commands above it travel in the menu under
-  // an id 0x4000 lower, and come back to their number when chosen.
-  static int MenueWxId(int befehl) { return befehl >= 0x7FFF ? befehl - 0x4000 : befehl; }
-  static int MenueBefehl(int wxId);
+  // the program's mapped ids (uilib/command_ids.h), and come back to their number when chosen.
+  static int MenueWxId(int befehl) { return WxCommandId(befehl); }
+  static int MenueBefehl(int wxId) { return ProgramCommandId(wxId); }
   // Binds `handler` for each command, under its number and under its menu id.
   static void BindeBefehle(wxWindow& w, std::initializer_list<int> befehle,
                            const std::function<void(int befehl)>& handler);
