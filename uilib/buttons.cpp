@@ -50,9 +50,10 @@ void CMyButton::Init() {
                                          {ID_MENU_VORSCHLAG, FELD_VORSCHLAG},
                                          {ID_MENU_EINHEIT, FELD_EINHEIT},
                                          {ID_MENU_HILFE, FELD_HILFE}};
-  for (auto [id, befehl] : befehle)
-    Bind(
-        wxEVT_MENU, [this, befehl](wxCommandEvent&) { FieldCommand(befehl, GetParent()); }, id);
+  for (auto [id, befehl] : befehle) {
+    const int feldBefehl = befehl;
+    BindeBefehle(*this, {id}, [this, feldBefehl](int) { FieldCommand(feldBefehl, GetParent()); });
+  }
   BindeNachricht(*this, QUARNM_HILFEKONTEXT,
                  [this](std::uintptr_t, std::intptr_t) -> std::intptr_t { return HelpContext(); });
 }

@@ -84,8 +84,8 @@ void CMyComboBox::Init() {
     ShowContextMenu({});
     e.Skip();
   });
-  for (int id : {ID_MENU_VOREINSTELLUNG, ID_MENU_VORSCHLAG, ID_MENU_EINHEIT, ID_MENU_EINGABE, ID_MENU_HILFE})
-    Bind(wxEVT_MENU, &CMyComboBox::OnMenu, this, id);
+  BindeBefehle(*this, {ID_MENU_VOREINSTELLUNG, ID_MENU_VORSCHLAG, ID_MENU_EINHEIT, ID_MENU_EINGABE, ID_MENU_HILFE},
+               [this](int befehl) { OnMenu(befehl); });
   BindeNachricht(*this, QUARNM_HILFEKONTEXT, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
     const int eigen = HelpContext();
     return eigen != 0 ? eigen : SendeNachricht(GetParent(), QUARNM_HILFEKONTEXT);
@@ -359,15 +359,15 @@ void CMyComboBox::OnSelect(wxCommandEvent& e) {
   e.Skip();
 }
 
-void CMyComboBox::OnMenu(wxCommandEvent& e) {
+void CMyComboBox::OnMenu(int befehl) {
   wxWindow* owner = GetParent();
-  switch (e.GetId()) {
+  switch (befehl) {
     case ID_MENU_VOREINSTELLUNG: FieldCommand(FELD_VOREINSTELLUNG, owner); break;
     case ID_MENU_VORSCHLAG: FieldCommand(FELD_VORSCHLAG, owner); break;
     case ID_MENU_EINHEIT: FieldCommand(FELD_EINHEIT, owner); break;
     case ID_MENU_EINGABE: FieldCommand(FELD_EINGABE, owner); break;
     case ID_MENU_HILFE: FieldCommand(FELD_HILFE, owner); break;
-    default: e.Skip();
+    default: break;
   }
 }
 

@@ -94,7 +94,7 @@ class CMyComboBox : public wxOwnerDrawnComboBox, public CDlgItem {
   void OnKillFocus(wxFocusEvent& e);
   void OnKeyDown(wxKeyEvent& e);
   void OnKeyUp(wxKeyEvent& e);
-  void OnMenu(wxCommandEvent& e);
+  void OnMenu(int befehl);
   void OnSelect(wxCommandEvent& e);
   std::string AnzeigeText(int item) const;
   void PlaceInSizer(wxWindow* partner);

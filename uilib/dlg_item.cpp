@@ -35,25 +35,41 @@ void CDlgItem::UebernimmHistorie(const std::string& text) {
 
 int CDlgItem::HelpContext() const { return m_pWert ? m_pWert->m_nHelpID : 0; }
 
-void CDlgItem::ShowContextMenu(const uilib::FieldMenuState& edit) {
-  if (!m_pWert || !m_pControl || m_pWert->m_nFlags == 0) return;
-  m_pControl->SetFocus();
+void CDlgItem::BindeBefehle(wxWindow& w, std::initializer_list<int> befehle,
+                            const std::function<void(int befehl)>& handler) {
+  for (int befehl : befehle) {
+    auto h = [handler](wxCommandEvent& e) { handler(MenueBefehl(e.GetId())); };
+    w.Bind(wxEVT_MENU, h, befehl);
+    if (MenueWxId(befehl) != befehl) w.Bind(wxEVT_MENU, h, MenueWxId(befehl));
+  }
+}
+
+std::unique_ptr<wxMenu> CDlgItem::BaueMenue(const uilib::FieldMenuState& edit) const {
+  if (!m_pWert || m_pWert->m_nFlags == 0) return nullptr;
   uilib::FieldMenuState state = edit;
   state.flags = m_pWert->m_nFlags;
   state.canUndoValue = m_pWert->CanUndo();
   const auto items = uilib::BuildFieldMenu(state);
-  if (items.empty()) return;
-  wxMenu menu;
+  if (items.empty()) return nullptr;
+  auto menu = std::make_unique<wxMenu>();
   for (const auto& item : items) {
     if (item.IsSeparator()) {
-      menu.AppendSeparator();
+      menu->AppendSeparator();
     } else {
-      menu.Append(item.id, wxString::FromUTF8(item.text));
-      menu.Enable(item.id, item.enabled);
+      menu->Append(MenueWxId(item.id), wxString::FromUTF8(item.text));
+      menu->Enable(MenueWxId(item.id), item.enabled);
     }
   }
+  return menu;
+}
+
+void CDlgItem::ShowContextMenu(const uilib::FieldMenuState& edit) {
+  if (!m_pControl) return;
+  auto menu = BaueMenue(edit);
+  if (!menu) return;
+  m_pControl->SetFocus();
   const wxSize size = m_pControl->GetClientSize();
-  m_pControl->PopupMenu(&menu, wxPoint(size.x, 0));
+  m_pControl->PopupMenu(menu.get(), wxPoint(size.x, 0));
 }
 
 int CDlgItem::FieldCommand(int command, wxWindow* owner) {

@@ -7,11 +7,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
+#include <wx/menu.h>
+
+#include "uilib/command_ids.h"
 #include "uilib/core/field_menu.h"
 
 class CWerte;
+
 class wxWindow;
 
 class CDlgItem {
@@ -27,6 +34,15 @@ class CDlgItem {
   // The field menu at the top-right corner of the control; nothing when the flags are 0. `edit`
   // carries the editing state of a parsed edit (editCommands set) or nothing else.
   void ShowContextMenu(const uilib::FieldMenuState& edit);
+  // wx takes menu ids below 0x7FFF only: the field commands above it travel in the menu under
+  // the program's mapped ids (uilib/command_ids.h), and come back to their number when chosen.
+  static int MenueWxId(int befehl) { return WxCommandId(befehl); }
+  static int MenueBefehl(int wxId) { return ProgramCommandId(wxId); }
+  // Binds `handler` for each command, under its number and under its menu id.
+  static void BindeBefehle(wxWindow& w, std::initializer_list<int> befehle,
+                           const std::function<void(int befehl)>& handler);
+  // The menu ShowContextMenu opens (null when the field offers none).
+  std::unique_ptr<wxMenu> BaueMenue(const uilib::FieldMenuState& edit) const;
   // Carries out one field command (FELD_*) for `owner`; answers its result.
   int FieldCommand(int command, wxWindow* owner);
   // The release of a key in the field (wx key code).

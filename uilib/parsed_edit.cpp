@@ -66,10 +66,11 @@ void CParsedEdit::Init() {
   Bind(wxEVT_RIGHT_DOWN, [](wxMouseEvent&) {});
   Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
   Bind(wxEVT_RIGHT_UP, &CParsedEdit::OnRightUp, this);
-  for (int id : {ID_MENU_VOREINSTELLUNG, ID_MENU_VORSCHLAG, ID_MENU_AUSWAHL, ID_MENU_EINHEIT, ID_MENU_EINGABE,
-                 ID_MENU_HILFE, ID_MENU_HISTORIE, ID_EDIT_RUECKGAENGIG, ID_EDIT_AUSSCHNEIDEN, ID_EDIT_KOPIEREN,
-                 ID_EDIT_EINFUEGEN, ID_EDIT_LOESCHEN, ID_EDIT_ALLES})
-    Bind(wxEVT_MENU, &CParsedEdit::OnMenu, this, id);
+  BindeBefehle(*this,
+               {ID_MENU_VOREINSTELLUNG, ID_MENU_VORSCHLAG, ID_MENU_AUSWAHL, ID_MENU_EINHEIT, ID_MENU_EINGABE,
+                ID_MENU_HILFE, ID_MENU_HISTORIE, ID_EDIT_RUECKGAENGIG, ID_EDIT_AUSSCHNEIDEN, ID_EDIT_KOPIEREN,
+                ID_EDIT_EINFUEGEN, ID_EDIT_LOESCHEN, ID_EDIT_ALLES},
+               [this](int befehl) { OnMenu(befehl); });
   BindeNachricht(*this, QUARNM_QUERYMARKER, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
     return m_pWert && m_pWert->m_nStatus == CWerte::STATUS_VORSCHLAG ? QUARN_MARKER_GESETZT : 0;
   });
@@ -279,9 +280,9 @@ void CParsedEdit::OnRightUp(wxMouseEvent&) {
   ShowContextMenu(s);
 }
 
-void CParsedEdit::OnMenu(wxCommandEvent& e) {
+void CParsedEdit::OnMenu(int befehl) {
   wxWindow* owner = GetParent();
-  switch (e.GetId()) {
+  switch (befehl) {
     case ID_MENU_VOREINSTELLUNG: FieldCommand(FELD_VOREINSTELLUNG, owner); break;
     case ID_MENU_VORSCHLAG:
       if (FieldCommand(FELD_VORSCHLAG, owner)) DiscardEdits();
@@ -319,7 +320,7 @@ void CParsedEdit::OnMenu(wxCommandEvent& e) {
       SelectAll();
       ShowPosition(GetLastPosition());
       break;
-    default: e.Skip();
+    default: break;
   }
 }
 

@@ -53,7 +53,7 @@ class CParsedEdit : public wxTextCtrl, public CDlgItem {
   void OnSetFocus(wxFocusEvent& e);
   void OnKillFocus(wxFocusEvent& e);
   void OnRightUp(wxMouseEvent& e);
-  void OnMenu(wxCommandEvent& e);
+  void OnMenu(int befehl);
   void FokusZurueck(const std::string& fehler = {});
   void Faerben(bool fokus);
   bool InKombinationsfeld() const;

@@ -41,6 +41,7 @@ void CPromptMessage::OnPaint(wxPaintEvent&) {
   dc.SetBrush(wxBrush(bg));
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.DrawRectangle(r);
+  // All text is Unicode, so the font needs no character set for the user's language.
   wxFont font(wxFontInfo(wxSize(0, SchriftHoehe())).FaceName("Liberation Sans"));
   dc.SetFont(font);
   dc.SetTextForeground(wxColour(vorn.r, vorn.g, vorn.b));

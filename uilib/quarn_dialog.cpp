@@ -18,6 +18,7 @@
 #include "uilib/core/messages.h"
 #include "uilib/core/prompt_line.h"
 #include "uilib/dlg_einheit.h"
+#include "uilib/dlg_item.h"
 #include "uilib/parsed_edit.h"
 #include "uilib/prompt_message.h"
 #include "uilib/resources.h"
@@ -364,6 +365,7 @@ void CQUARNFelder::BindeNachrichten() {
   });
   auto hilfe = [this](wxCommandEvent&) { RufeHilfe(m_nHelpContext); };
   m_Host.Bind(wxEVT_MENU, hilfe, ID_MENU_HILFE);
+  m_Host.Bind(wxEVT_MENU, hilfe, CDlgItem::MenueWxId(ID_MENU_HILFE));
   m_Host.Bind(wxEVT_BUTTON, hilfe, ID_MENU_HILFE);
   m_Host.Bind(wxEVT_BUTTON, hilfe, wxID_HELP);
   m_Host.Bind(wxEVT_MENU, hilfe, wxID_HELP);

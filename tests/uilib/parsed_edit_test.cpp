@@ -129,28 +129,32 @@ TEST_F(ParsedEdit, LeavingWithoutTest) {
   beeps_.clear();
   ASSERT_TRUE(Fokus(dlg->FindWindow(wxID_CANCEL)));
   EXPECT_TRUE(beeps_.empty());
-  // To another window: no test.
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "Anderes Fenster");
-  fenster_.push_back(frame);
-  auto* fremd = new wxTextCtrl(frame, wxID_ANY);
-  frame->Show();
-  ASSERT_TRUE(Fokus(anzahl));
-  fehlerhaft();
-  fremd->SetFocus();
-  guitest::WarteBis([&] { return wxWindow::FindFocus() != anzahl; });
-  guitest::Verarbeite();
-  EXPECT_TRUE(beeps_.empty());
   // The parent vetoes the test for this focus change.
   int gefragt = 0;
+  bool veto = true;
   BindeNachricht(*dlg, QUARNM_KEINEPRUEFUNG, [&](std::uintptr_t, std::intptr_t) -> std::intptr_t {
     ++gefragt;
-    return 1;
+    return veto ? 1 : 0;
   });
   ASSERT_TRUE(Fokus(anzahl));
   fehlerhaft();
   ASSERT_TRUE(Fokus(dlg->Edit(kHoehe)));
   EXPECT_EQ(gefragt, 1);
   EXPECT_TRUE(beeps_.empty());
+  // To another window (last: the dialog is no longer the active window afterwards): no test,
+  // and the parent is not asked.
+  veto = false;
+  ASSERT_TRUE(Fokus(anzahl));
+  fehlerhaft();
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Anderes Fenster");
+  fenster_.push_back(frame);
+  auto* fremd = new wxTextCtrl(frame, wxID_ANY);
+  frame->Show();
+  fremd->SetFocus();
+  guitest::WarteBis([&] { return wxWindow::FindFocus() != anzahl; });
+  guitest::Verarbeite();
+  EXPECT_TRUE(beeps_.empty());
+  EXPECT_EQ(gefragt, 2);  // once more for leaving the height field, never for the other window
 }
 
 TEST_F(ParsedEdit, SpinSteps) {
