@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/strings.h"
 #include "foundation/tab_list_sink.h"
 #include "foundation/tab_office.h"
+#include "foundation/ui_hooks.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/types.h"
 #include "platform/text/text.h"
@@ -107,4 +109,21 @@ void COrteSuche::Fuelle(std::string_view erster, CTabListSink& liste) {
   for (const auto& z : zeilen)
     if (liste.AddString(z) < 0) break;
   tab_.SelectTag("PLZ");
+}
+
+bool OrtVorUebergabe(CTabPlzOrt& tab, const COrtFelder& gezeigt, const COrtFelder& geladen) {
+  if (gezeigt == geladen) return true;
+  switch (QMessageBox(LoadString(19002), {}, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      if (SchreibeOrt(tab, gezeigt)) return true;
+      QMessageBox(LoadString(187), {}, MB_OK | MB_ICONEXCLAMATION);
+      return false;
+    case IDNO: return true;
+    default: return false;
+  }
+}
+
+bool NachOrtsSuche(CTabPlzOrt& tab, long gewaehlt, long bisher) {
+  if (gewaehlt > 0 && tab.Go(gewaehlt) == db::kSuccess) return true;
+  return tab.Go(bisher) == db::kSuccess;
 }

@@ -60,3 +60,14 @@ class COrteSuche {
   std::string erster_;
   long gewaehlt_ = 0;
 };
+
+// Before "&Weiter" hands the shown place over: when the shown fields differ from the loaded ones
+// the user is asked (text 19002) whether to save them into the place table first. Yes saves them
+// (a failed save shows 187 and keeps the dialog open), No hands them over unsaved, Cancel keeps
+// the dialog open. true when the dialog may end.
+bool OrtVorUebergabe(CTabPlzOrt& tab, const COrtFelder& gezeigt, const COrtFelder& geladen);
+
+// After the search list closed: the table goes to the chosen record when there is one (above 0),
+// otherwise back to the record that was current before the search (`bisher`), which the search
+// had moved away from. false when neither can be reached.
+bool NachOrtsSuche(CTabPlzOrt& tab, long gewaehlt, long bisher);
