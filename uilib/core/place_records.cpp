@@ -41,7 +41,7 @@ bool LoescheOrt(CTabPlzOrt& tab) {
   db::Table* t = tab.Data();
   if (t == nullptr || tab.Eof()) return false;
   if (t->Delete() != db::kSuccess) return false;
-  const bool gepackt = t->Pack() == db::kSuccess;
+  const bool gepackt = t->Pack() >= 0;
   tab.Top();
   return gepackt;
 }
