@@ -184,9 +184,10 @@ bool OrtGewaehlt(CTabPlzOrt& orte, CAdressFelder& felder) {
   return true;
 }
 
-bool AdresseVorUebergabe(CTabAdresse& tab, const CAdressFelder& gezeigt, const CAdressFelder& geladen, bool erweitert) {
+bool AdresseVorUebergabe(CTabAdresse& tab, const CAdressFelder& gezeigt, const CAdressFelder& geladen, bool erweitert,
+                         unsigned frage) {
   if (gezeigt == geladen) return true;
-  switch (QMessageBox(LoadString(19001), {}, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  switch (QMessageBox(LoadString(frage), {}, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
       if (SchreibeAdresse(tab, gezeigt, erweitert)) return true;
       QMessageBox(LoadString(187), {}, MB_OK | MB_ICONEXCLAMATION);

@@ -68,5 +68,7 @@ bool OrtGewaehlt(CTabPlzOrt& orte, CAdressFelder& felder);
 // Before "&Empfänger" and "&Standort" hand the current record over: when the shown fields differ
 // from the loaded ones the user is asked (text 19001) whether to save them first. Yes saves
 // them (a failed save shows 187 and keeps the dialog open), No hands the stored record over,
-// Cancel keeps the dialog open. true when the record may be handed over.
-bool AdresseVorUebergabe(CTabAdresse& tab, const CAdressFelder& gezeigt, const CAdressFelder& geladen, bool erweitert);
+// Cancel keeps the dialog open. true when the record may be handed over. Browsing, "&Neu" and the
+// search ask the same before they leave a changed record, with the text 19007.
+bool AdresseVorUebergabe(CTabAdresse& tab, const CAdressFelder& gezeigt, const CAdressFelder& geladen, bool erweitert,
+                         unsigned frage = 19001);

@@ -111,9 +111,9 @@ void COrteSuche::Fuelle(std::string_view erster, CTabListSink& liste) {
   tab_.SelectTag("PLZ");
 }
 
-bool OrtVorUebergabe(CTabPlzOrt& tab, const COrtFelder& gezeigt, const COrtFelder& geladen) {
+bool OrtVorUebergabe(CTabPlzOrt& tab, const COrtFelder& gezeigt, const COrtFelder& geladen, unsigned frage) {
   if (gezeigt == geladen) return true;
-  switch (QMessageBox(LoadString(19002), {}, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  switch (QMessageBox(LoadString(frage), {}, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
       if (SchreibeOrt(tab, gezeigt)) return true;
       QMessageBox(LoadString(187), {}, MB_OK | MB_ICONEXCLAMATION);

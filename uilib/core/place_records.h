@@ -65,7 +65,8 @@ class COrteSuche {
 // the user is asked (text 19002) whether to save them into the place table first. Yes saves them
 // (a failed save shows 187 and keeps the dialog open), No hands them over unsaved, Cancel keeps
 // the dialog open. true when the dialog may end.
-bool OrtVorUebergabe(CTabPlzOrt& tab, const COrtFelder& gezeigt, const COrtFelder& geladen);
+// Browsing, "&Neu" and the search ask the same before they leave a changed record (text 19008).
+bool OrtVorUebergabe(CTabPlzOrt& tab, const COrtFelder& gezeigt, const COrtFelder& geladen, unsigned frage = 19002);
 
 // After the search list closed: the table goes to the chosen record when there is one (above 0),
 // otherwise back to the record that was current before the search (`bisher`), which the search
