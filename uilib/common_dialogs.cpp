@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xh_richtext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "foundation/strings.h"
@@ -58,6 +59,10 @@ int CListBoxSink::GetCurSel() const { return list_->GetSelection(); }
 
 CXrcDialog::CXrcDialog(wxWindow* parent, const char* name) {
   LadeRessourcen();
+  // The rich text control of the remark editor and the internal values is not among wx's
+  // standard handlers.
+  static const bool richText = (wxXmlResource::Get()->AddHandler(new wxRichTextCtrlXmlHandler), true);
+  (void)richText;
   m_bGeladen = wxXmlResource::Get()->LoadDialog(this, parent, name);
   if (m_bGeladen) {
     if (!plat::GetProfileInt("Global", "ToolTip", 1)) SetToolTip(wxString());

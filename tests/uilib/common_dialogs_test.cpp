@@ -1,4 +1,6 @@
+#include "platform/rtf/rtf.h"
 #include "uilib/common_dialogs.h"
+#include "uilib/remark_editor.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -430,11 +432,24 @@ TEST_F(DialogShot, MatchCode) {
   Foto(dlg, "dlg_match_code");
 }
 
+TEST_F(DialogShot, RemarkEditor) {
+  plat::rtf::Document doc;
+  doc.paragraphs.push_back({{{"Bemerkung: ", {true, false, false, 24, "Arial"}},
+                             {"die Abgasanlage wird ", {false, false, false, 20, "Arial"}},
+                             {"vor Inbetriebnahme", {false, true, true, 20, "Arial"}},
+                             {" geprüft.", {false, false, false, 20, "Arial"}}},
+                            plat::rtf::Align::Left,
+                            false});
+  CDlgBemerk dlg(nullptr, plat::rtf::Write(doc), bem_.get());
+  Zeige(dlg);
+  Foto(dlg, "dlg_remark_editor");
+}
+
 TEST(ScreenshotCommonDialogs, EveryDialogInAProcessOfItsOwn) {
   ::setenv("QK_DIALOG_SHOT", "1", 1);
   for (const char* fall :
        {"Address", "AddressV2", "AddressSearch", "AddressList", "Places", "PlaceSearch", "Printers", "PrinterChoice",
-        "FormConfiguration", "Margins", "UserData", "UserOverview", "RemarkLibrary", "MatchCode"}) {
+        "FormConfiguration", "Margins", "UserData", "UserOverview", "RemarkLibrary", "MatchCode", "RemarkEditor"}) {
     std::string fehler;
     const int rc =
         plat::RunProgram({"/proc/self/exe", std::string("--gtest_filter=DialogShot.") + fall}, {}, 60000, &fehler);
