@@ -41,6 +41,12 @@ const std::string* AnwenderText(const CAnwenderDaten& daten, const std::string& 
   return nullptr;
 }
 
+std::string* AnwenderText(CAnwenderDaten& daten, const std::string& schluessel) {
+  for (const auto& f : kFelder)
+    if (schluessel == f.schluessel) return &(daten.*f.text);
+  return nullptr;
+}
+
 std::string AnwenderDatei() { return plat::ProgramFolder() + "/Anwender.dat"; }
 
 CAnwenderDaten LiesAnwenderDatei(const std::string& datei) {

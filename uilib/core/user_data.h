@@ -16,6 +16,7 @@ struct CAnwenderDaten {
 const std::vector<std::string>& AnwenderSchluessel();
 // The text of a key (one of AnwenderSchluessel()); nullptr for another name.
 const std::string* AnwenderText(const CAnwenderDaten& daten, const std::string& schluessel);
+std::string* AnwenderText(CAnwenderDaten& daten, const std::string& schluessel);
 
 // "Anwender.dat" in the program folder.
 std::string AnwenderDatei();
