@@ -20,6 +20,7 @@ class wxDocument;
 class CMainFrame;
 class CZenthorWxDoc;
 class CDdeQuelle;
+class CDesignerHook;
 
 class CZenthorGuiApp : public CZenthorApp {
  public:
@@ -43,6 +44,8 @@ class CZenthorGuiApp : public CZenthorApp {
   void PostCommand(int id) override;
   void CreateDocumentWindow(CZenthorDoc& doc) override;
   void CloseDocumentWindow(CZenthorDoc& doc) override;
+  // The first-start user-data dialog.
+  void RunUserDataDialog() override;
 
   // Called by the main frame as it goes: with it go the document templates (wx deletes them).
   void HauptfensterWeg(CMainFrame& frame);
@@ -58,6 +61,7 @@ class CZenthorGuiApp : public CZenthorApp {
   wxDocTemplate* m_pVorlageEinfach = nullptr;   // owned by the document manager
   wxDocTemplate* m_pVorlageMehrfach = nullptr;  // owned by the document manager
   CMainFrame* m_pMainFrame = nullptr;           // a top-level window: wx destroys it
+  std::unique_ptr<CDesignerHook> m_pDesigner;   // the report layer's designer while windows exist
   std::unique_ptr<CDdeQuelle> m_pDde;
   std::map<const CZenthorDoc*, CZenthorWxDoc*> m_Fenster;
 };

@@ -299,5 +299,7 @@ int CDesignerHook::Designer(const rep::DesignerRequest& request) {
   designer->SetDefinitions(request.variables, request.fields);
   CDesignerDialog dlg(static_cast<wxWindow*>(request.owner), std::move(designer));
   if (!request.title.empty()) dlg.SetTitle(W(request.title));
-  return dlg.ShowModal() == wxID_OK ? rep::kOk : rep::kErrCancelled;
+  // Leaving the designer without saving is no failure: the form stays as it was.
+  dlg.ShowModal();
+  return rep::kOk;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/richtext/richtextctrl.h>
 
 #include <filesystem>
@@ -66,6 +67,47 @@ TEST_F(DialogCommands, AChangedRemarkMarksTheDocumentModifiedAndKeepsItCalculate
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.m_bBerechnet, 1);
   EXPECT_EQ(plat::rtf::RtfToPlainText(doc.m_Bemerkung.m_strWert), "Neue Bemerkung");
+}
+
+}  // namespace
+
+#include "exchange/report_forms.h"
+#include "platform/profile/files.h"
+#include "platform/report/report.h"
+#include "shell_gui_fixture.h"
+
+namespace {
+
+using DialogCommandsOfTheFrame = ShellGuiTest;
+
+TEST_F(DialogCommandsOfTheFrame, MenuCommandsOpenTheirDialogsAndTheDesignerOpensOnTheSamplesForm) {
+  std::vector<std::string> seen;
+  std::vector<std::string> objects;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    seen.push_back(std::string(d.GetTitle().utf8_str()));
+    if (auto* liste = dynamic_cast<wxListBox*>(d.FindWindow(5521)))
+      for (unsigned i = 0; i < liste->GetCount(); ++i) objects.push_back(std::string(liste->GetString(i).utf8_str()));
+    return wxID_CANCEL;
+  });
+  CMainFrame* frame = app_->MainFrame();
+  ASSERT_NE(nullptr, frame);
+  for (int id : {41537, 40011}) {
+    wxCommandEvent ev(wxEVT_MENU, id);
+    frame->GetEventHandler()->ProcessEvent(ev);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Orte", "Ausdruck konfigurieren"}));
+
+  // The report's designer on the sample's form, through the hook the windowed program registers.
+  const std::string form = ZntFormularPfad(false);
+  std::string before;
+  ASSERT_TRUE(plat::ReadFile(form, before)) << form;
+  plat::report::Job job;
+  EXPECT_EQ(job.DefineLayout("Designer", form), plat::report::kOk);
+  EXPECT_EQ(seen.back(), "Designer");
+  EXPECT_FALSE(objects.empty());
+  std::string after;
+  ASSERT_TRUE(plat::ReadFile(form, after));
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

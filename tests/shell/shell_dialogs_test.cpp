@@ -138,7 +138,7 @@ TEST_F(ShellDialogs, TheReportsDesignerHookOpensTheDesignerOnTheForm) {
   rep::Job job;
   job.DefineVariableStart();
   job.DefineVariable("PrNr", "4711");
-  EXPECT_EQ(job.DefineLayout("Formular", form), rep::kErrCancelled);
+  EXPECT_EQ(job.DefineLayout("Formular", form), rep::kOk);
   EXPECT_EQ(antwort.Anzahl(), 1);
   EXPECT_EQ(listed, std::vector<std::string>{"PrNr = 4711"});
   EXPECT_EQ(qktest::ReadAll(form), before);
