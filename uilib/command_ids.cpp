@@ -36,6 +36,12 @@ constexpr CStockIdPaar kTabelle[] = {
 };
 constexpr int kAnzahl = static_cast<int>(sizeof(kTabelle) / sizeof(kTabelle[0]));
 constexpr int kMruAnzahl = qkid::ID_FILE_MRU_LAST - qkid::ID_FILE_MRU_FILE1 + 1;
+// Numbers from 32767 up travel as -(kVersatz + n): inside wx's range of ids it never allocates
+// before a program has made some 800000 windows, and far from every positive control id.
+constexpr int kVersatz = 100000;
+static_assert(-(kVersatz + kLetzteHoheNummer) >= wxID_AUTO_LOWEST &&
+                  -(kVersatz + kErsteHoheNummer) <= wxID_AUTO_HIGHEST,
+              "mapped commands lie in wx's range of valid ids");
 static_assert(wxID_FILE9 - wxID_FILE1 == 8, "wx's file-history ids run in order");
 
 }  // namespace
@@ -45,6 +51,7 @@ int WxCommandId(int command) {
     if (p.command == command) return p.wxId;
   if (command >= qkid::ID_FILE_MRU_FILE1 && command <= qkid::ID_FILE_MRU_LAST)
     return wxID_FILE1 + (command - qkid::ID_FILE_MRU_FILE1);
+  if (command >= kErsteHoheNummer && command <= kLetzteHoheNummer) return -(kVersatz + command);
   return command;
 }
 
@@ -52,6 +59,7 @@ int ProgramCommandId(int wxId) {
   for (const CStockIdPaar& p : kTabelle)
     if (p.wxId == wxId) return p.command;
   if (wxId >= wxID_FILE1 && wxId < wxID_FILE1 + kMruAnzahl) return qkid::ID_FILE_MRU_FILE1 + (wxId - wxID_FILE1);
+  if (wxId <= -(kVersatz + kErsteHoheNummer) && wxId >= -(kVersatz + kLetzteHoheNummer)) return -wxId - kVersatz;
   return wxId;
 }
 

@@ -75,6 +75,7 @@ TEST_F(DialogCommands, AChangedRemarkMarksTheDocumentModifiedAndKeepsItCalculate
 #include "platform/profile/files.h"
 #include "platform/report/report.h"
 #include "shell_gui_fixture.h"
+#include "uilib/command_ids.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(DialogCommandsOfTheFrame, MenuCommandsOpenTheirDialogsAndTheDesignerOpens
   CMainFrame* frame = app_->MainFrame();
   ASSERT_NE(nullptr, frame);
   for (int id : {41537, 40011}) {
-    wxCommandEvent ev(wxEVT_MENU, id);
+    wxCommandEvent ev(wxEVT_MENU, WxCommandId(id));
     frame->GetEventHandler()->ProcessEvent(ev);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"Orte", "Ausdruck konfigurieren"}));

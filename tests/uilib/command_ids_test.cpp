@@ -22,10 +22,33 @@ TEST(StockIds, FrameworkCommandsTravelAsStockIdsAndComeBack) {
   }
 }
 
-TEST(StockIds, ProgramCommandsKeepTheirNumbers) {
-  for (int id : {40005, 40017, 41025, 1065, 32783}) {
+TEST(StockIds, ControlNumbersKeepTheirNumbers) {
+  for (int id : {1, 1011, 1065, 1547, 32766}) {
     EXPECT_EQ(id, WxCommandId(id));
     EXPECT_EQ(id, ProgramCommandId(id));
+  }
+}
+
+TEST(StockIds, HighCommandNumbersTravelAsValidDistinctWxIds) {
+  std::set<int> ids;
+  for (int befehl = kErsteHoheNummer; befehl <= kLetzteHoheNummer; ++befehl) {
+    const int id = WxCommandId(befehl);
+    // What wx accepts for a menu item or tool: 0 to 32766, or its range of ids it never hands out.
+    const bool gueltig = (id >= 0 && id < 0x7FFF) || (id >= wxID_AUTO_LOWEST && id <= wxID_AUTO_HIGHEST);
+    if (!gueltig) ADD_FAILURE() << befehl << " travels as " << id;
+    EXPECT_EQ(befehl, ProgramCommandId(id));
+    ids.insert(id);
+  }
+  EXPECT_EQ(static_cast<std::size_t>(kLetzteHoheNummer - kErsteHoheNummer + 1), ids.size());
+  // Apart from the framework's commands (stock ids), a mapped id never equals a control number.
+  int n = 0;
+  const CStockIdPaar* tabelle = StockIdTabelle(n);
+  std::set<int> stock;
+  for (int i = 0; i < n; ++i) stock.insert(tabelle[i].wxId);
+  for (int id : ids) {
+    if (stock.count(id) == 0 && (id < wxID_FILE1 || id > wxID_FILE1 + 15)) {
+      EXPECT_LT(id, 0);
+    }
   }
 }
 
