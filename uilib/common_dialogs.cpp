@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dirdlg.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -834,4 +835,12 @@ void CDlgAdrSuche::OnOK() {
           ? -1
           : static_cast<long>(reinterpret_cast<std::intptr_t>(liste->GetClientData(static_cast<unsigned>(i))));
   Beende(wxID_OK);
+}
+
+bool CFolderBrowse::Browse(wxWindow* owner, const std::string& titel, std::string& pfad) {
+  pfad.clear();
+  wxDirDialog dlg(owner, W(titel), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  pfad = U(dlg.GetPath());
+  return true;
 }

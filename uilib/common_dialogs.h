@@ -256,6 +256,25 @@ class CDlgAdr : public CXrcDialog {
   CAdressFelder m_Geladen;
 };
 
+// The second version of the address book on its own name.
+class CDlgAdrV2 : public CDlgAdr {
+ public:
+  CDlgAdrV2(wxWindow* parent, CTabAdresse& tab, CTabPlzOrt* orte) : CDlgAdr(parent, tab, orte, true) {}
+};
+
+// The margin dialog of a given form on its own name.
+class CDlgFormularRand : public CDlgFormularKonf {
+ public:
+  CDlgFormularRand(wxWindow* parent, const std::string& formPfad) : CDlgFormularKonf(parent, formPfad) {}
+};
+
+// The folder selection (wxDirDialog): true with the chosen folder in `pfad`; false and an empty
+// `pfad` when cancelled.
+class CFolderBrowse {
+ public:
+  static bool Browse(wxWindow* owner, const std::string& titel, std::string& pfad);
+};
+
 // "Adresse suchen ": every address as a line; the chosen record number (0 none).
 class CDlgAdrSucheV2 : public CXrcDialog {
  public:

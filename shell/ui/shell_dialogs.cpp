@@ -5,7 +5,6 @@
 #include <wx/combobox.h>
 #include <wx/dataobj.h>
 #include <wx/dcbuffer.h>
-#include <wx/dirdlg.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -26,17 +25,8 @@ namespace rep = plat::report;
 namespace {
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
-std::string U(const wxString& s) { return std::string(s.utf8_str()); }
 
 }  // namespace
-
-bool FolderBrowse(wxWindow* owner, const std::string& titel, std::string& pfad) {
-  pfad.clear();
-  wxDirDialog dlg(owner, W(titel), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-  if (dlg.ShowModal() != wxID_OK) return false;
-  pfad = U(dlg.GetPath());
-  return true;
-}
 
 // --- presets -------------------------------------------------------------------------------------------
 
@@ -66,7 +56,7 @@ CDlgVoreinstellung::CDlgVoreinstellung(wxWindow* parent, const CVoreinstellungsW
       wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnGrenzen(); }, 1331);
   Knopf(1436, &CDlgVoreinstellung::OnDatenpfad);
   Knopf(wxID_OK, &CDlgVoreinstellung::OnOK);
-  m_Ordnerwahl = [this](std::string& pfad) { return FolderBrowse(this, DatenpfadAufforderung(), pfad); };
+  m_Ordnerwahl = [this](std::string& pfad) { return CFolderBrowse::Browse(this, DatenpfadAufforderung(), pfad); };
   Zeige();
   Fit();
 }

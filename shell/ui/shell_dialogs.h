@@ -15,10 +15,6 @@
 class wxRichTextCtrl;
 class wxListBox;
 
-// The folder selection (wxDirDialog): true with the chosen folder in `pfad`; false and an empty
-// `pfad` when cancelled.
-bool FolderBrowse(wxWindow* owner, const std::string& titel, std::string& pfad);
-
 // "Allgemeine Voreinstellungen" on a copy of the presets.
 class CDlgVoreinstellung : public CXrcDialog {
  public:

@@ -459,3 +459,19 @@ TEST(ScreenshotCommonDialogs, EveryDialogInAProcessOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FolderBrowse, ACancelledChoiceGivesFalseAndAnEmptyPath) {
+  int shown = 0;
+  guitest::CDialogAntwort antwort([&](wxDialog&) {
+    ++shown;
+    return wxID_CANCEL;
+  });
+  std::string path = "vorher";
+  EXPECT_FALSE(CFolderBrowse::Browse(nullptr, "Ordner", path));
+  EXPECT_TRUE(path.empty());
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
