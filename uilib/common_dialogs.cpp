@@ -66,7 +66,6 @@ CXrcDialog::CXrcDialog(wxWindow* parent, const char* name) {
   (void)richText;
   m_bGeladen = wxXmlResource::Get()->LoadDialog(this, parent, name);
   if (m_bGeladen) {
-    if (!plat::GetProfileInt("Global", "ToolTip", 1)) SetToolTip(wxString());
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Beende(wxID_CANCEL); }, wxID_CANCEL);
   }

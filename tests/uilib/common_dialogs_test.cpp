@@ -277,6 +277,21 @@ TEST_F(CommonDialogs, AddressBookFillsThePlaceFromThePostcodeAndAsksBeforeHandin
   EXPECT_EQ(tab.m_ORT.Text(), "Seedorf");
 }
 
+TEST_F(CommonDialogs, AddressToolTipsFollowTheSetting) {
+  CTabAdresse tab(ctx_, Path("ADRESSE"));
+  {
+    CDlgAdrV2 dlg(nullptr, tab, orte_.get());
+    ASSERT_NE(nullptr, dlg.FindWindow(1539)->GetToolTip());
+    EXPECT_EQ(dlg.FindWindow(1539)->GetToolTipText(), wxString::FromUTF8("Liste aller erfassten Adressen."));
+    EXPECT_EQ(dlg.FindWindow(1055)->GetToolTipText(), wxString::FromUTF8("Nachfolgende Adresse bearbeiten."));
+  }
+  plat::WriteProfileString("Global", "ToolTip", "0");
+  CDlgAdrV2 dlg(nullptr, tab, orte_.get());
+  EXPECT_EQ(nullptr, dlg.FindWindow(1539)->GetToolTip());
+  // An empty table: the opening message of a failed table is not shown for an open one.
+  EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(CommonDialogs, AddressSearchFindsBySimilarityAndTheListShowsTheRecord) {
   CTabAdresse tab(ctx_, Path("ADRESSE"));
   CAdressFelder f;
