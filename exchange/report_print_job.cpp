@@ -99,7 +99,8 @@ std::string CZntPrint::FehlerText(long code, const char* wo, long zeile, const c
 }
 
 std::string CZntPrint::DruckerDatei(int n) {
-  return plat::ProgramFolder() + "/" + ProgrammName() + (n == 1 ? "_PRT_1.prt" : "_PRT_2.prt");
+  // Per user: the program folder of an installation is not the user's to write.
+  return plat::UserConfigFolder() + "/" + ProgrammName() + (n == 1 ? "_PRT_1.prt" : "_PRT_2.prt");
 }
 
 CZntPrint::CZntPrint(rep::OwnerWindow owner) : m_hOwner(owner) {}

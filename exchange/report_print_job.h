@@ -58,7 +58,8 @@ class CZntPrint : public CDruckKontext {
             const std::string& ordner);
   // Puts the named printer into the job; false and no change when the print server does not know it.
   static bool SetPrinter(plat::report::Job& job, const std::string& formular, const std::string& drucker);
-  // The printer definition file of printer 1 or 2: program folder + program name + "_PRT_<n>.prt".
+  // The printer definition file of printer 1 or 2: the user's configuration folder + program name +
+  // "_PRT_<n>.prt".
   static std::string DruckerDatei(int n);
   // String 195 "Es ist ein Fehler %ld bei %s (%ld, %s) aufgetreten !" filled in.
   static std::string FehlerText(long code, const char* wo, long zeile, const char* quelle);

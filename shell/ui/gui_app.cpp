@@ -17,8 +17,10 @@
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/dde_source.h"
+#include "shell/ui/dialog_commands.h"
 #include "shell/ui/doc_adapter.h"
 #include "shell/ui/main_frame.h"
+#include "shell/ui/shell_dialogs.h"
 #include "shell/ui/start_dialog.h"
 #include "shell/ui/start_windows.h"
 #include "uilib/command_ids.h"
@@ -38,7 +40,8 @@ void PumpeEreignisse() {
 
 }  // namespace
 
-CZenthorGuiApp::CZenthorGuiApp() : m_pDocManager(std::make_unique<wxDocManager>(0, false)) {
+CZenthorGuiApp::CZenthorGuiApp()
+    : m_pDocManager(std::make_unique<wxDocManager>(0, false)), m_pDesigner(std::make_unique<CDesignerHook>()) {
   m_pDocManager->SetMaxDocsOpen(1000);
   m_pVorlageEinfach =
       new CZenthorDocTemplate(m_pDocManager.get(), *this, wxString::FromUTF8(LoadString(1336)), "*.jx1", "jx1");
@@ -81,11 +84,25 @@ void CZenthorGuiApp::ShowStartScreen() {
 
 bool CZenthorGuiApp::CreateMainFrame() {
   m_Zuletzt.Lesen();
-  if (m_pMainFrame == nullptr) m_pMainFrame = new CMainFrame(*this, m_pDocManager.get());
+  if (m_pMainFrame == nullptr) {
+    m_pMainFrame = new CMainFrame(*this, m_pDocManager.get());
+    // The common dialogs' commands of the menus and tool bars.
+    for (int id : {41537, 40008, 41536, 40011, 41036, qkid::ID_FILE_PRINT_SETUP, 40015, 40007}) {
+      m_pMainFrame->Bind(
+          wxEVT_MENU,
+          [this](wxCommandEvent& ev) {
+            if (!FuehreDialogBefehlAus(ProgramCommandId(ev.GetId()), m_pMainFrame, *this, ActiveFrameDocument()))
+              ev.Skip();
+          },
+          WxCommandId(id));
+    }
+  }
   CModul::SetNachrichtenPumpe(&PumpeEreignisse);
   BedieneDdeImEventLoop();
   return true;
 }
+
+void CZenthorGuiApp::RunUserDataDialog() { AnwenderDialog(*this, m_pMainFrame); }
 
 void CZenthorGuiApp::ShowMainWindow(CKommandoAuftrag::Fenster zustand) {
   if (m_pMainFrame == nullptr) return;

@@ -27,6 +27,7 @@ class wxHtmlHelpController;
 class CMainFrame;
 class CZenthorWxDoc;
 class CDdeQuelle;
+class CDesignerHook;
 class CDlgEroeffnen;
 
 class CZenthorGuiApp : public CZenthorApp {
@@ -59,6 +60,8 @@ class CZenthorGuiApp : public CZenthorApp {
   void PostCommand(int id) override;
   void CreateDocumentWindow(CZenthorDoc& doc) override;
   void CloseDocumentWindow(CZenthorDoc& doc) override;
+  // The first-start user-data dialog.
+  void RunUserDataDialog() override;
   void OnFileOpen() override;
 
   // --- program commands ----------------------------------------------------------------------------
@@ -112,6 +115,7 @@ class CZenthorGuiApp : public CZenthorApp {
   wxDocTemplate* m_pVorlageEinfach = nullptr;   // owned by the document manager
   wxDocTemplate* m_pVorlageMehrfach = nullptr;  // owned by the document manager
   CMainFrame* m_pMainFrame = nullptr;           // a top-level window: wx destroys it
+  std::unique_ptr<CDesignerHook> m_pDesigner;   // the report layer's designer while windows exist
   wxWeakRef<CDlgEroeffnen> m_pStartScreen;      // deletes itself
   std::unique_ptr<CDdeQuelle> m_pDde;
   std::unique_ptr<wxHtmlHelpController> m_pHilfe;

@@ -1,0 +1,103 @@
+#include "shell/ui/dialog_commands.h"
+
+#include <wx/dialog.h>
+
+#include "app/application.h"
+#include "document/calc_document.h"
+#include "foundation/database.h"
+#include "foundation/strings.h"
+#include "foundation/tab_office.h"
+#include "foundation/ui_hooks.h"
+#include "shell/ui/shell_dialogs.h"
+#include "uilib/common_dialogs.h"
+#include "uilib/core/printer_setup.h"
+#include "uilib/remark_editor.h"
+
+namespace {
+
+constexpr int kOrte = 41537;
+constexpr int kAnwender = 40008;
+constexpr int kAnwender2 = 41536;
+constexpr int kFormular = 40011;
+constexpr int kDrucker = 41036;
+constexpr int kDruckereinrichtung = 57606;
+constexpr int kVoreinstellungen = 40015;
+constexpr int kBemerkung = 40007;
+
+// A table the dialog needs is not open: said once, nothing else happens.
+void TabelleFehlt(const char* name) {
+  QMessageBox(std::string("Die Tabelle ") + name + " ist nicht geöffnet.", {}, MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+bool AnwenderDialog(CZenthorApp& app, wxWindow* parent) {
+  CAnwenderDaten daten;
+  // The program's texts by key, so the order of either list does not matter.
+  for (int i = 0; i < CZenthorApp::ANWENDER_FELDER; ++i) {
+    if (std::string* t = AnwenderText(daten, CZenthorApp::ANWENDER_SCHLUESSEL[i])) *t = app.m_strAnwender[i];
+  }
+  CDlgAnwender dlg(parent, daten, theDatenbank.m_pAnwender);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  const CAnwenderDaten neu = dlg.Daten();
+  for (int i = 0; i < CZenthorApp::ANWENDER_FELDER; ++i)
+    if (const std::string* t = AnwenderText(neu, CZenthorApp::ANWENDER_SCHLUESSEL[i])) app.m_strAnwender[i] = *t;
+  return true;
+}
+
+bool BemerkungDialog(CZenthorDoc& doc, wxWindow* parent) {
+  theDatenbank.OpenBemerkung(true);
+  bool geaendert = false;
+  {
+    CDlgBemerk dlg(parent, doc.m_Bemerkung.m_strWert, theDatenbank.m_pBemerkung);
+    if (dlg.ShowModal() == wxID_OK && dlg.Ergebnis() != doc.m_Bemerkung.m_strWert) {
+      doc.SetzeBemerkung(dlg.Ergebnis());
+      geaendert = true;
+    }
+  }
+  theDatenbank.OpenBemerkung(false);
+  return geaendert;
+}
+
+bool FuehreDialogBefehlAus(int id, wxWindow* parent, CZenthorApp& app, CZenthorDoc* doc) {
+  switch (id) {
+    case kOrte: {
+      if (!theDatenbank.m_pPlzOrt) {
+        TabelleFehlt("PLZORT");
+        return true;
+      }
+      CDlgOrte dlg(parent, *theDatenbank.m_pPlzOrt);
+      dlg.ShowModal();
+      return true;
+    }
+    case kAnwender:
+    case kAnwender2: AnwenderDialog(app, parent); return true;
+    case kFormular: {
+      CDlgFormularKonf dlg(parent, doc != nullptr && doc->IsMehrfach());
+      dlg.ShowModal();
+      return true;
+    }
+    case kDrucker: {
+      CDlgDruckerDEF dlg(parent);
+      dlg.ShowModal();
+      return true;
+    }
+    case kDruckereinrichtung: {
+      std::string fehler;
+      const std::vector<std::string> drucker = VerfuegbareDrucker(&fehler);
+      if (drucker.empty()) {
+        QMessageBox(FormatString(19004, {"", fehler.empty() ? std::string("keine Drucker") : fehler}), {},
+                    MB_OK | MB_ICONEXCLAMATION);
+        return true;
+      }
+      CDlgDruckerWahl dlg(parent, drucker);
+      dlg.ShowModal();
+      return true;
+    }
+    case kVoreinstellungen: VoreinstellungenDialog(app, parent); return true;
+    case kBemerkung:
+      if (doc) BemerkungDialog(*doc, parent);
+      return true;
+    default: return false;
+  }
+}

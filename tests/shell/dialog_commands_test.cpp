@@ -1,0 +1,114 @@
+#include "shell/ui/dialog_commands.h"
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/richtext/richtextctrl.h>
+
+#include <filesystem>
+
+#include "app/application.h"
+#include "document/calc_document.h"
+#include "platform/rtf/rtf.h"
+#include "tests/support/gui/gui_test.h"
+#include "tests/uilib/core/dialog_test_support.h"
+#include "uilib/core/user_data.h"
+#include "uilib/remark_editor.h"
+
+namespace {
+
+class DialogCommands : public qktest::DialogTest {};
+
+TEST_F(DialogCommands, EachCommandOpensItsDialog) {
+  CZenthorApp app;
+  std::vector<std::string> seen;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    seen.push_back(std::string(d.GetTitle().utf8_str()));
+    return wxID_CANCEL;
+  });
+  for (int id : {40008, 41536, 40011, 41036, 40015})
+    EXPECT_TRUE(FuehreDialogBefehlAus(id, nullptr, app, nullptr)) << id;
+  EXPECT_EQ(seen, (std::vector<std::string>{"Anwenderdaten", "Anwenderdaten", "Ausdruck konfigurieren",
+                                            "Drucker definieren", "Allgemeine Voreinstellungen"}));
+  EXPECT_FALSE(FuehreDialogBefehlAus(40005, nullptr, app, nullptr));
+  // Cancel left the settings as they were.
+  EXPECT_FALSE(std::filesystem::exists(ini_));
+}
+
+TEST_F(DialogCommands, TheUserDialogTakesAndGivesTheProgramsTexts) {
+  CZenthorApp app;
+  app.m_strAnwender[0] = "Kaminbau Ferbel";
+  app.m_strAnwender[5] = "0123 4567";  // TEL
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    auto& dlg = dynamic_cast<CDlgAnwender&>(d);
+    EXPECT_EQ(dlg.Daten().tel, "0123 4567");
+    EXPECT_EQ(dlg.Daten().fax, "");
+    dlg.SetText(1043, "0123 4568");  // FAX
+    dlg.OnOK();
+    return wxID_OK;
+  });
+  ASSERT_TRUE(AnwenderDialog(app, nullptr));
+  EXPECT_EQ(app.m_strAnwender[6], "0123 4568");
+  EXPECT_EQ(LiesAnwenderDatei(AnwenderDatei()).fax, "0123 4568");
+  EXPECT_EQ(LiesAnwenderDatei(AnwenderDatei()).name1, "Kaminbau Ferbel");
+}
+
+TEST_F(DialogCommands, AChangedRemarkMarksTheDocumentModifiedAndKeepsItCalculated) {
+  CZenthorDoc doc;
+  doc.m_bBerechnet = 1;
+  doc.SetBerechnet(1);
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    auto& dlg = dynamic_cast<CDlgBemerk&>(d);
+    dlg.Editor()->SetValue("Neue Bemerkung");
+    dlg.OnOK();
+    return wxID_OK;
+  });
+  EXPECT_TRUE(BemerkungDialog(doc, nullptr));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.m_bBerechnet, 1);
+  EXPECT_EQ(plat::rtf::RtfToPlainText(doc.m_Bemerkung.m_strWert), "Neue Bemerkung");
+}
+
+}  // namespace
+
+#include "exchange/report_forms.h"
+#include "platform/profile/files.h"
+#include "platform/report/report.h"
+#include "shell_gui_fixture.h"
+#include "uilib/command_ids.h"
+
+namespace {
+
+using DialogCommandsOfTheFrame = ShellGuiTest;
+
+TEST_F(DialogCommandsOfTheFrame, MenuCommandsOpenTheirDialogsAndTheDesignerOpensOnTheSamplesForm) {
+  std::vector<std::string> seen;
+  std::vector<std::string> objects;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    seen.push_back(std::string(d.GetTitle().utf8_str()));
+    if (auto* liste = dynamic_cast<wxListBox*>(d.FindWindow(5521)))
+      for (unsigned i = 0; i < liste->GetCount(); ++i) objects.push_back(std::string(liste->GetString(i).utf8_str()));
+    return wxID_CANCEL;
+  });
+  CMainFrame* frame = app_->MainFrame();
+  ASSERT_NE(nullptr, frame);
+  for (int id : {41537, 40011}) {
+    wxCommandEvent ev(wxEVT_MENU, WxCommandId(id));
+    frame->GetEventHandler()->ProcessEvent(ev);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Orte", "Ausdruck konfigurieren"}));
+
+  // The report's designer on the sample's form, through the hook the windowed program registers.
+  const std::string form = ZntFormularPfad(false);
+  std::string before;
+  ASSERT_TRUE(plat::ReadFile(form, before)) << form;
+  plat::report::Job job;
+  EXPECT_EQ(job.DefineLayout("Designer", form), plat::report::kOk);
+  EXPECT_EQ(seen.back(), "Designer");
+  EXPECT_FALSE(objects.empty());
+  std::string after;
+  ASSERT_TRUE(plat::ReadFile(form, after));
+  EXPECT_EQ(after, before);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "dialog_test_support.h"
+#include "exchange/report_print_job.h"
+#include "foundation/strings.h"
+#include "platform/profile/profile.h"
+#include "uilib/core/printer_setup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrinterSetup : public qktest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    // The user's configuration folder and a print server that is not there.
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    hadConfig_ = old != nullptr;
+    if (old) oldConfig_ = old;
+    ::setenv("XDG_CONFIG_HOME", Path("cfg").c_str(), 1);
+    plat::report::SetPrintServer(Path("no-cups.sock"));
+  }
+  void TearDown() override {
+    plat::report::SetPrintServer("");
+    if (hadConfig_)
+      ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
+    DialogTest::TearDown();
+  }
+  bool hadConfig_ = false;
+  std::string oldConfig_;
+};
+
+TEST_F(PrinterSetup, NamesKeepTheirFirst31Characters) {
+  EXPECT_EQ(DruckerAnzeigeName("Buero"), "Buero");
+  const std::string longName = "Etagendrucker_Zimmer_412_Nordfluegel_Farbe";
+  EXPECT_EQ(DruckerAnzeigeName(longName), longName.substr(0, 31));
+  // Whole characters are kept.
+  const std::string umlauts = std::string(30, 'a') + "äöü";
+  EXPECT_EQ(DruckerAnzeigeName(umlauts), std::string(30, 'a') + "ä");
+  EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
+  EXPECT_EQ(GespeicherterDruckerName(2), "Drucker 2");
+}
+
+TEST_F(PrinterSetup, ALongPrinterIsStoredWholeInItsFileAndShortInTheSettings) {
+  plat::report::PrinterSettings choice;
+  choice.name = "Etagendrucker_Zimmer_412_Nordfluegel_Farbe";
+  choice.options["media"] = "A4";
+  std::string shown;
+  ASSERT_TRUE(DefiniereDrucker(2, choice, &shown, [](const std::string&) { return true; }));
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(shown, choice.name.substr(0, 31));
+  EXPECT_EQ(GespeicherterDruckerName(2), choice.name.substr(0, 31));
+  EXPECT_EQ(CZntPrint::DruckerDatei(2).rfind(Path("cfg"), 0), 0u);
+  plat::report::Job job;
+  ASSERT_TRUE(job.RestorePrinterConfiguration(CZntPrint::DruckerDatei(2)));
+  EXPECT_EQ(job.Printer(), choice);
+}
+
+TEST_F(PrinterSetup, AFailedDefinitionIsReportedAndNothingIsStored) {
+  plat::report::PrinterSettings choice;
+  choice.name = "Buero";
+  // The print server cannot be reached.
+  EXPECT_FALSE(DefiniereDrucker(1, choice));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind(FormatString(19004, {"Buero", ""}), 0), 0u);
+  EXPECT_GT(boxes_[0].size(), FormatString(19004, {"Buero", ""}).size());
+  EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
+  EXPECT_FALSE(fs::exists(CZntPrint::DruckerDatei(1)));
+
+  // A printer file that cannot be written: the name is not stored either.
+  fs::create_directories(CZntPrint::DruckerDatei(1));
+  EXPECT_FALSE(DefiniereDrucker(1, choice, nullptr, [](const std::string&) { return true; }));
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1], FormatString(19005, {CZntPrint::DruckerDatei(1)}));
+  EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
+  EXPECT_FALSE(fs::exists(ini_));
+}
+
+}  // namespace

@@ -1,0 +1,306 @@
+// The common dialogs of the calculation program on their XRC templates: places and the place
+// search, user data and the user overview, page margins and the print set-up, the two named
+// printers, the match code and the remark library, and the address book with its search list.
+//
+// The dialogs are thin: what they do with the tables and files is the window-free code of
+// uilib/core, which they call with the values of their controls. They end with EndDialog, so a
+// test may show them without a modal loop and press their buttons by command events.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/tab_list_sink.h"
+#include "platform/report/report.h"
+#include "uilib/core/address_records.h"
+#include "uilib/core/form_setup.h"
+#include "uilib/core/place_records.h"
+#include "uilib/core/user_data.h"
+
+class CTabAdresse;
+class CTabAnwender;
+class CTabBemerkung;
+class CTabPlzOrt;
+class wxListBox;
+
+// A list box of the dialog as the table classes fill it.
+class CListBoxSink : public CTabListSink {
+ public:
+  explicit CListBoxSink(wxListBox* list) : list_(list) {}
+  void ResetContent() override;
+  int AddString(const std::string& text) override;
+  void SetItemData(int index, std::intptr_t data) override;
+  std::intptr_t GetItemData(int index) const override;
+  int GetCount() const override;
+  std::string GetText(int index) const override;
+  int SetCurSel(int index) override;
+  int GetCurSel() const override;
+
+ private:
+  wxListBox* list_;
+};
+
+// Base of the dialogs: loads the template `name` and offers its controls by number.
+class CXrcDialog : public wxDialog {
+ public:
+  CXrcDialog(wxWindow* parent, const char* name);
+  bool Geladen() const { return m_bGeladen; }
+  // The text of an edit or static control (empty when there is none).
+  std::string Text(int id) const;
+  void SetText(int id, const std::string& text);
+  bool Checked(int id) const;
+  void SetChecked(int id, bool on);
+  // Ends the dialog, modal or not.
+  void Beende(int code) {
+    SetReturnCode(code);
+    EndDialog(code);
+  }
+
+ protected:
+  void BindeKnopf(int id, void (CXrcDialog::*handler)());
+  template <class D>
+  void Knopf(int id, void (D::*handler)()) {
+    Bind(
+        wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (static_cast<D*>(this)->*handler)(); }, id);
+  }
+
+ private:
+  bool m_bGeladen = false;
+};
+
+// "Orte": the place table's records.
+class CDlgOrte : public CXrcDialog {
+ public:
+  CDlgOrte(wxWindow* parent, CTabPlzOrt& tab);
+  // After OK: the entered fields.
+  const COrtFelder& Ergebnis() const { return m_Ergebnis; }
+  COrtFelder Gezeigt() const;
+  void Zeige(const COrtFelder& f);
+  // Loads the current record.
+  void Lade();
+  // The search list runs here; a test replaces it (answer: the chosen record, 0 none).
+  std::function<long(CTabPlzOrt&)> m_Suche;
+
+  void OnNeu();
+  void OnLoeschen();
+  void OnAktuell();
+  void OnSuche();
+  void OnZurueck();
+  void OnVor();
+  void OnOK();
+
+ private:
+  void Melde(unsigned text);
+  // Before the shown record is left: a changed one is saved or dropped on the user's word.
+  bool Verlassen();
+  CTabPlzOrt& m_Tab;
+  COrtFelder m_Geladen;
+  COrtFelder m_Ergebnis;
+};
+
+// "Suche nach Orten/Postleitzahlen".
+class CDlgOrteSearch : public CXrcDialog {
+ public:
+  CDlgOrteSearch(wxWindow* parent, CTabPlzOrt& tab, int sortierung = COrteSuche::kNachNamen,
+                 bool hoehenHinweis = false);
+  long Gewaehlt() const { return m_Suche.Gewaehlt(); }
+  void OnFilter();
+  void OnSortierung();
+  void OnAuswahl();
+  void OnOK();
+
+ private:
+  CTabPlzOrt& m_Tab;
+  COrteSuche m_Suche;
+  CListBoxSink m_Liste;
+  bool m_bHoehenHinweis;
+};
+
+// "Anwenderdaten".
+class CDlgAnwender : public CXrcDialog {
+ public:
+  // `tab` may be null (the user table is not open): adding and the overview then do nothing.
+  CDlgAnwender(wxWindow* parent, const CAnwenderDaten& daten, CTabAnwender* tab);
+  CAnwenderDaten Daten() const;
+  void Zeige(const CAnwenderDaten& d);
+  // The overview runs here; a test replaces it (answer: the chosen record, 0 cancelled).
+  std::function<long(CTabAnwender&)> m_Uebersicht;
+
+  void OnHinzufuegen();
+  void OnUebersicht();
+  void OnOK();
+
+ private:
+  CTabAnwender* m_pTab;
+};
+
+// "Übersicht Anwender".
+class CDlgMandanten : public CXrcDialog {
+ public:
+  CDlgMandanten(wxWindow* parent, CTabAnwender& tab);
+  long Gewaehlt() const { return m_nGewaehlt; }
+  void FillList();
+  int Zeilen() const;
+  void Waehle(int zeile);
+  void OnLoeschen();
+  void OnOK();
+
+ private:
+  int GewaehlteZeile() const;
+  CTabAnwender& m_Tab;
+  std::vector<CMandantZeile> m_Zeilen;
+  long m_nGewaehlt = 0;
+};
+
+// "Seitenränder" (`mitOptionen` false) and "Ausdruck konfigurieren" (true).
+class CDlgFormularKonf : public CXrcDialog {
+ public:
+  // The configuration dialog for a document kind: the form the print uses.
+  CDlgFormularKonf(wxWindow* parent, bool mehrfach);
+  // The margin dialog for a given form.
+  CDlgFormularKonf(wxWindow* parent, const std::string& formPfad);
+  const std::string& FormPfad() const { return m_strForm; }
+  CSeitenraender Raender() const;
+  CDruckOptionen Optionen() const;
+  void OnAusdruckArt();
+  void OnOK();
+
+ private:
+  void Zeige();
+  bool m_bOptionen;
+  bool m_bMehrfach = false;
+  std::string m_strForm;
+  CSeitenraender m_Raender;
+  CDruckOptionen m_Optionen;
+};
+
+// "Matchcode".
+class CDlgMatchCode : public CXrcDialog {
+ public:
+  CDlgMatchCode(wxWindow* parent, CTabBemerkung& tab);
+  const std::string& Code() const { return m_strCode; }
+  // The stored module the new one replaces (0: none).
+  long Ersetzt() const { return m_nErsetzt; }
+  void OnOK();
+
+ private:
+  CTabBemerkung& m_Tab;
+  std::string m_strCode;
+  long m_nErsetzt = 0;
+};
+
+// "Bemerkungstexte".
+class CDlgBemDBV2 : public CXrcDialog {
+ public:
+  CDlgBemDBV2(wxWindow* parent, CTabBemerkung& tab);
+  ~CDlgBemDBV2() override;
+  // After OK: the text of the chosen module (or the first one).
+  const std::string& Text() const { return m_strText; }
+  wxListBox* Liste() const;
+  void OnOK();
+  void OnLoeschen();
+
+ private:
+  CTabBemerkung& m_Tab;
+  CListBoxSink m_Liste;
+  std::string m_strText;
+  bool m_bGeloescht = false;
+};
+
+// "Drucker definieren".
+class CDlgDruckerDEF : public CXrcDialog {
+ public:
+  CDlgDruckerDEF(wxWindow* parent);
+  // The print set-up runs here (answer: confirmed); a test replaces it.
+  std::function<bool(plat::report::PrinterSettings&)> m_Einrichten;
+  void Definiere(int n);
+};
+
+// The print set-up over the print server's printers and their job options.
+class CDlgDruckerWahl : public CXrcDialog {
+ public:
+  CDlgDruckerWahl(wxWindow* parent, const std::vector<std::string>& drucker);
+  plat::report::PrinterSettings Wahl() const;
+};
+
+// "Adressdatenbank" (`erweitert`: the second version with match code and place list).
+class CDlgAdr : public CXrcDialog {
+ public:
+  CDlgAdr(wxWindow* parent, CTabAdresse& tab, CTabPlzOrt* orte, bool erweitert);
+  CAdressFelder Gezeigt() const;
+  void Zeige(const CAdressFelder& f);
+  void Lade();
+  bool NeuAktiv() const;
+  // Page Up (true) and Page Down (false) in a field.
+  void OnTaste(bool zurueck);
+  std::function<long(CTabAdresse&)> m_Suche;  // the search; a test replaces it
+
+  void OnNeu();
+  void OnLoeschen();
+  void OnSpeichern();
+  void OnSuche();
+  void OnZurueck();
+  void OnVor();
+  void OnUebergabe(int code);
+  void OnPlz();
+  void OnOrt();
+
+ private:
+  bool Verlassen();
+  CTabAdresse& m_Tab;
+  CTabPlzOrt* m_pOrte;
+  bool m_bErweitert;
+  CAdressFelder m_Geladen;
+};
+
+// The second version of the address book on its own name.
+class CDlgAdrV2 : public CDlgAdr {
+ public:
+  CDlgAdrV2(wxWindow* parent, CTabAdresse& tab, CTabPlzOrt* orte) : CDlgAdr(parent, tab, orte, true) {}
+};
+
+// The margin dialog of a given form on its own name.
+class CDlgFormularRand : public CDlgFormularKonf {
+ public:
+  CDlgFormularRand(wxWindow* parent, const std::string& formPfad) : CDlgFormularKonf(parent, formPfad) {}
+};
+
+// The folder selection (wxDirDialog): true with the chosen folder in `pfad`; false and an empty
+// `pfad` when cancelled.
+class CFolderBrowse {
+ public:
+  static bool Browse(wxWindow* owner, const std::string& titel, std::string& pfad);
+};
+
+// "Adresse suchen ": every address as a line; the chosen record number (0 none).
+class CDlgAdrSucheV2 : public CXrcDialog {
+ public:
+  CDlgAdrSucheV2(wxWindow* parent, CTabAdresse& tab);
+  long Gewaehlt() const { return m_nGewaehlt; }
+  wxListBox* Liste() const;
+  void Fuelle();
+  void OnAuswahl();
+  void OnLoeschen();
+  void OnOK();
+
+ private:
+  CTabAdresse& m_Tab;
+  CListBoxSink m_Liste;
+  long m_nGewaehlt = 0;
+};
+
+// "Suche nach Adressen": similarity and text search; the chosen record (-1 none).
+class CDlgAdrSuche : public CXrcDialog {
+ public:
+  CDlgAdrSuche(wxWindow* parent, CTabAdresse& tab);
+  long Ergebnis() const { return m_nErgebnis; }
+  void OnSuchen();
+  void OnOK();
+
+ private:
+  CTabAdresse& m_Tab;
+  long m_nErgebnis = -1;
+};

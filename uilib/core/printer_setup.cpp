@@ -1,0 +1,61 @@
+#include "uilib/core/printer_setup.h"
+
+#include <filesystem>
+
+#include "exchange/report_print_job.h"
+#include "foundation/strings.h"
+#include "foundation/ui_hooks.h"
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+
+namespace rep = plat::report;
+
+std::string DruckerAnzeigeName(std::string_view name) {
+  std::size_t i = 0;
+  for (std::size_t zeichen = 0; i < name.size() && zeichen < kDruckerNameLaenge; ++zeichen) {
+    char32_t c = 0;
+    const std::size_t n = plat::DecodeUtf8(name, i, c);
+    i += n == 0 ? 1 : n;
+  }
+  return std::string(name.substr(0, i));
+}
+
+std::string DruckerSchluessel(int n) { return n == 2 ? "Drucker2" : "Drucker1"; }
+
+std::string GespeicherterDruckerName(int n) {
+  return plat::GetProfileString("LuL", DruckerSchluessel(n), n == 2 ? "Drucker 2" : "Drucker 1");
+}
+
+std::vector<std::string> VerfuegbareDrucker(std::string* fehler) { return rep::ListPrinters(fehler); }
+
+bool DefiniereDrucker(int n, const rep::PrinterSettings& wahl, std::string* angezeigt,
+                      const DruckerPruefung& pruefung) {
+  const std::string anzeige = DruckerAnzeigeName(wahl.name);
+  rep::Job job;
+  bool bekannt = false;
+  if (!wahl.name.empty()) bekannt = pruefung ? pruefung(wahl.name) : job.SetPrinter(wahl.name);
+  if (!bekannt) {
+    std::string grund = "kein Drucker gewählt";
+    if (!wahl.name.empty()) {
+      std::string serverFehler;
+      if (!pruefung) rep::ListPrinters(&serverFehler);
+      grund = serverFehler.empty() ? "der Druckserver kennt ihn nicht" : serverFehler;
+    }
+    QMessageBox(FormatString(19004, {anzeige, grund}), {}, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  job.SetPrinterSettings(wahl);
+  const std::string datei = CZntPrint::DruckerDatei(n);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), ec);
+  if (!job.SavePrinterConfiguration(datei)) {
+    QMessageBox(FormatString(19005, {datei}), {}, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (!plat::WriteProfileString("LuL", DruckerSchluessel(n).c_str(), anzeige.c_str())) {
+    QMessageBox(FormatString(19006, {plat::GetProfileFile(), "[LuL]"}), {}, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (angezeigt) *angezeigt = anzeige;
+  return true;
+}
