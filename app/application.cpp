@@ -8,6 +8,7 @@
 #include <exception>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "app/export_target.h"
 #include "app/start_services.h"
@@ -185,9 +186,10 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
   // the tables and the document open. It reads the settings as one state, like a calculation run:
   // opening the tables and the document reads them hundreds of times.
   std::optional<plat::ProfileSnapshot> einstellungenFest;
+  std::jthread schriftenLaden;
   if (m_Auftrag.m_bPrint || m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrint ||
       m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo) {
-    plat::report::PrepareTextLayout();
+    schriftenLaden = plat::report::PrepareTextLayout();
     einstellungenFest.emplace();
   }
 

@@ -2,6 +2,7 @@
 #include "app/export_target.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +130,15 @@ bool ExportiereUeberZwischenordner(const std::string& ziel,
     }
   }
   aufraeumen();
+  // The renames are entries of the target folder: syncing it makes the moved files (and the
+  // staging folder's removal) survive a crash right after the export reports success.
+  if (ok) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
+  }
   if (!ok && fehler.empty()) fehler = "Der Bericht konnte nicht exportiert werden.";
   return ok;
 }

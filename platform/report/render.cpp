@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <tuple>
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangofc-fontmap.h>
 
 #include "platform/text/text.h"
 
@@ -52,9 +56,72 @@ struct AttrListDeleter {
 
 }  // namespace
 
+namespace {
+
+// The forms name Windows faces ("Arial", "Courier New", ...). The system's font configuration maps
+// them to metric-compatible faces, but reading all of it (some thirty rule files) and applying all
+// its rules to every lookup costs more than the rest of a short print job. The reports get a
+// configuration of their own: the system's font folders and caches, and only the rule files that
+// decide which face a lookup finds (aliases, generic families, fallback order, synthetic styles,
+// the hinting defaults). Relative include names resolve in the system's configuration folder.
+constexpr const char* kReportFontConfig = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <include ignore_missing="yes">conf.d/10-hinting-slight.conf</include>
+  <include ignore_missing="yes">conf.d/10-yes-antialias.conf</include>
+  <include ignore_missing="yes">conf.d/30-metric-aliases.conf</include>
+  <include ignore_missing="yes">conf.d/45-generic.conf</include>
+  <include ignore_missing="yes">conf.d/45-latin.conf</include>
+  <include ignore_missing="yes">conf.d/48-spacing.conf</include>
+  <include ignore_missing="yes">conf.d/49-sansserif.conf</include>
+  <include ignore_missing="yes">conf.d/60-generic.conf</include>
+  <include ignore_missing="yes">conf.d/60-latin.conf</include>
+  <include ignore_missing="yes">conf.d/90-synthetic.conf</include>
+</fontconfig>
+)";
+
+// The reports' own configuration, or null when it finds no font that a form's face maps to (an
+// unusual installation): then the system's configuration is used as it is.
+FcConfig* LoadReportFontConfig() {
+  FcConfig* config = FcConfigCreate();
+  if (!config) return nullptr;
+  bool usable = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kReportFontConfig), FcFalse) &&
+                FcConfigBuildFonts(config);
+  if (usable) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Arial"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    usable = match != nullptr;
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+  }
+  if (!usable) {
+    FcConfigDestroy(config);
+    return nullptr;
+  }
+  return config;
+}
+
+// Loaded once; lives as long as the program, like the text context that uses it.
+FcConfig* ReportFontConfig() {
+  static FcConfig* const config = LoadReportFontConfig();
+  return config;
+}
+
+}  // namespace
+
 PangoContext* TextContext() {
   static PangoContext* context = [] {
     PangoFontMap* map = pango_cairo_font_map_new();
+    if (FcConfig* config = ReportFontConfig(); config && PANGO_IS_FC_FONT_MAP(map))
+      pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
     PangoContext* c = pango_font_map_create_context(map);
     g_object_unref(map);  // the context keeps its own reference
     cairo_font_options_t* o = cairo_font_options_create();
@@ -73,9 +140,17 @@ PangoContext* TextContext() {
 
 namespace plat::report {
 
-// Making the text context makes pango's font map, which reads the font configuration in a thread
-// of its own; the first layout waits for it only if it has not finished by then.
-void PrepareTextLayout() { (void)detail::TextContext(); }
+// A program that makes a report before anything else has read the system's font configuration
+// makes the reports' configuration the program's one: pango's font map would otherwise still read
+// the whole system configuration in its background thread, only to leave it unused. The first
+// text layout waits for the thread only if it has not finished by then (the text context is made
+// once; a second caller waits for the first).
+std::jthread PrepareTextLayout() {
+  return std::jthread([] {
+    if (FcConfig* config = detail::ReportFontConfig()) FcConfigSetCurrent(config);
+    (void)detail::TextContext();
+  });
+}
 
 }  // namespace plat::report
 

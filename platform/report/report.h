@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/report/canvas.h"
@@ -133,10 +134,11 @@ std::vector<std::string> ListPrinters(std::string* error = nullptr);
 bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, int copies,
                   const std::string& title, std::string* error = nullptr);
 
-// Starts reading the system's font configuration in the background, so that a program that knows
-// at its start that it will make a report finds the fonts ready when the report lays out its
-// first text. Optional: without it the first text waits for them.
-void PrepareTextLayout();
+// Starts reading the font configuration in the background, so that a program that knows at its
+// start that it will make a report finds the fonts ready when the report lays out its first text.
+// Optional: without it the first text waits for them. The returned thread is joined when the
+// caller lets it go.
+[[nodiscard]] std::jthread PrepareTextLayout();
 
 // --- notifications --------------------------------------------------------------------------------
 class Job;
