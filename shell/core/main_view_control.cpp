@@ -53,10 +53,8 @@ bool IstModulBefehl(int befehl) {
     case ID_NEBENLUFT:
     case ID_AUFSTELLRAUM:
     case ID_WAERMETAUSCHER:
-    case ID_PROJEKT:
-      return true;
-    default:
-      return false;
+    case ID_PROJEKT: return true;
+    default: return false;
   }
 }
 
@@ -216,8 +214,7 @@ std::optional<bool> CAnsichtsSteuerung::IstAktiv(int befehl) const {
     // Without a master dialog there is nothing to open the module in.
     if (!GetAnsichtsDienste().erzeugeMaster) return false;
     switch (befehl) {
-      case ID_AUFSTELLRAUM:
-        return const_cast<CZenthorDoc&>(m_doc).QueryFact(DQ_RAUMLUFTUNABHAENGIG, 0, 0) == 0;
+      case ID_AUFSTELLRAUM: return const_cast<CZenthorDoc&>(m_doc).QueryFact(DQ_RAUMLUFTUNABHAENGIG, 0, 0) == 0;
       case ID_VERBINDUNGSSTUECK: return m_doc.m_arrVerb.GetSize() > 0;
       case ID_NEBENLUFT: return !m_doc.IsMehrfach() && HatNebenluftvorrichtung(m_doc);
       case ID_WAERMETAUSCHER: return m_doc.m_AufBau.m_WTauscher.m_nWert != 0;

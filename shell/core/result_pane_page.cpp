@@ -7,7 +7,8 @@ namespace ergebnisseite {
 
 namespace {
 
-constexpr const char* kVorlage = R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
+constexpr const char* kVorlage =
+    R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
 <html xmlns="http://www.w3.org/1999/xhtml">
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=utf-8" />
@@ -51,8 +52,8 @@ std::size_t FindeOhneFall(std::string_view text, std::string_view muster, std::s
   for (std::size_t i = ab; i + muster.size() <= text.size(); ++i) {
     bool gleich = true;
     for (std::size_t k = 0; k < muster.size() && gleich; ++k)
-      gleich = std::tolower(static_cast<unsigned char>(text[i + k])) ==
-               std::tolower(static_cast<unsigned char>(muster[k]));
+      gleich =
+          std::tolower(static_cast<unsigned char>(text[i + k])) == std::tolower(static_cast<unsigned char>(muster[k]));
     if (gleich) return i;
   }
   return std::string_view::npos;
@@ -339,7 +340,8 @@ std::string BaueSeite(std::string_view zeilen) {
   if (stilAuf != std::string::npos) {
     const std::size_t rumpf = vorlage.find('>', stilAuf);
     const std::size_t stilZu = FindeOhneFall(vorlage, "</style>", rumpf);
-    if (rumpf != std::string::npos && stilZu != std::string::npos) stilText = vorlage.substr(rumpf + 1, stilZu - rumpf - 1);
+    if (rumpf != std::string::npos && stilZu != std::string::npos)
+      stilText = vorlage.substr(rumpf + 1, stilZu - rumpf - 1);
   }
   const auto stile = LiesStilvorlage(stilText);
 

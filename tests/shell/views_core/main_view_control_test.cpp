@@ -90,7 +90,8 @@ class MainViewControl : public ::testing::Test {
 
   CAnsichtsSteuerung& Steuerung() {
     if (!m_steuerung)
-      m_steuerung = std::make_unique<CAnsichtsSteuerung>(*m_doc, [this](const Gepostet& g) { m_gepostet.push_back(g); });
+      m_steuerung =
+          std::make_unique<CAnsichtsSteuerung>(*m_doc, [this](const Gepostet& g) { m_gepostet.push_back(g); });
     return *m_steuerung;
   }
 
@@ -319,8 +320,7 @@ TEST_F(MainViewControl, AClickTakesAnOpenModuleDialogOverFirst) {
   Steuerung().OeffneModulDialog(ID_SAUGER);
   m_protokoll.zeilen.clear();
   Steuerung().OeffneModulDialog(ID_OBERFLAECHENTEMPERATUR);
-  EXPECT_EQ(m_protokoll.zeilen,
-            (std::vector<std::string>{"take over 1 closing", "dialog destroyed", "dialog 41037"}));
+  EXPECT_EQ(m_protokoll.zeilen, (std::vector<std::string>{"take over 1 closing", "dialog destroyed", "dialog 41037"}));
   EXPECT_EQ(Steuerung().GemerkterBefehl(), ID_OBERFLAECHENTEMPERATUR);
 }
 

@@ -76,17 +76,16 @@ TEST_P(ResultPaneClasses, ClassBecomesAttributes) {
   EXPECT_EQ(Zaehle(danach, "</b>"), f.fett ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllClasses, ResultPaneClasses,
-    ::testing::Values(KlassenFall{"kopfzeile", "#cacaca", "", "", false, true},
-                      KlassenFall{"erfuellt", "#2d7100", "center", "80", true, false},
-                      KlassenFall{"OK", "#2d7100", "right", "80", true, false},
-                      KlassenFall{"nichterfuellt", "#c70000", "center", "80", true, false},
-                      KlassenFall{"NOK", "#c70000", "right", "80", true, false},
-                      KlassenFall{"NOKINFO", "#c70000", "center", "", true, false},
-                      KlassenFall{"std", "#e4e4e4", "right", "80", false, false},
-                      KlassenFall{"unbekannt", "#e4e4e4", "", "", false, false}),
-    [](const ::testing::TestParamInfo<KlassenFall>& p) { return std::string(p.param.klasse); });
+INSTANTIATE_TEST_SUITE_P(AllClasses, ResultPaneClasses,
+                         ::testing::Values(KlassenFall{"kopfzeile", "#cacaca", "", "", false, true},
+                                           KlassenFall{"erfuellt", "#2d7100", "center", "80", true, false},
+                                           KlassenFall{"OK", "#2d7100", "right", "80", true, false},
+                                           KlassenFall{"nichterfuellt", "#c70000", "center", "80", true, false},
+                                           KlassenFall{"NOK", "#c70000", "right", "80", true, false},
+                                           KlassenFall{"NOKINFO", "#c70000", "center", "", true, false},
+                                           KlassenFall{"std", "#e4e4e4", "right", "80", false, false},
+                                           KlassenFall{"unbekannt", "#e4e4e4", "", "", false, false}),
+                         [](const ::testing::TestParamInfo<KlassenFall>& p) { return std::string(p.param.klasse); });
 
 TEST(ResultPanePage, PlainElementsGetTheSheetsColoursAndInlineWidths) {
   const std::string seite =
