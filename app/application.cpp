@@ -123,13 +123,15 @@ bool CZenthorApp::StarteDdeDienst() {
   return srv != nullptr && srv->GetPlatformServer() != nullptr;
 }
 
-bool CZenthorApp::LaeuftOhneBenutzer() const {
-  if (m_Auftrag.m_bPrint) return true;
-  if (m_Auftrag.m_nPartner && m_Auftrag.m_nDebug == 0) return true;
-  if (m_Auftrag.HatTagModus() || m_Auftrag.m_bAuto) return false;
-  return m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrint ||
-         m_CmdInfo.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo;
+bool LaeuftOhneBenutzer(const CCmdLineInfo& info, const CKommandoAuftrag& auftrag) {
+  if (auftrag.m_bPrint) return true;
+  if (auftrag.m_nPartner && auftrag.m_nDebug == 0) return true;
+  if (auftrag.HatTagModus() || auftrag.m_bAuto) return false;
+  return info.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrint ||
+         info.m_nShellCommand == CCmdLineInfo::ShellCommand::FilePrintTo;
 }
+
+bool CZenthorApp::LaeuftOhneBenutzer() const { return ::LaeuftOhneBenutzer(m_CmdInfo, m_Auftrag); }
 
 bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
   m_Argumente = args;
@@ -273,6 +275,8 @@ void CZenthorApp::SetCurrentDocument(CZenthorDoc* doc) {
 }
 
 void CZenthorApp::CloseDocument(CZenthorDoc* doc) {
+  if (doc == nullptr) return;
+  CloseDocumentWindow(*doc);
   RemoveDocument(doc);
   for (auto it = m_arrEigene.begin(); it != m_arrEigene.end(); ++it) {
     if (it->get() == doc) {
@@ -316,6 +320,7 @@ CZenthorDoc* CZenthorApp::OnFileNew() {
     CloseDocument(doc);
     return nullptr;
   }
+  CreateDocumentWindow(*doc);
   return doc;
 }
 
@@ -335,6 +340,7 @@ CZenthorDoc* CZenthorApp::OpenDocumentFile(const std::string& pfad, std::string*
   m_arrEigene.push_back(std::move(doc));
   AddDocument(p);
   SetCurrentDocument(p);
+  CreateDocumentWindow(*p);
   return p;
 }
 

@@ -101,6 +101,11 @@ class CZenthorApp {
   virtual void ShowHelpTopic(int /*topic*/, unsigned /*command*/) {}
   // Asks the main window to close (the program then ends as by the exit command).
   virtual void PostCloseMainWindow() { m_bBeendenAngefordert = true; }
+  // Every document the program takes into its list, new or opened, passes here once it is
+  // complete: the GUI gives it its window. A document leaving the list passes
+  // CloseDocumentWindow first (not for one whose window is already closing).
+  virtual void CreateDocumentWindow(CZenthorDoc& /*doc*/) {}
+  virtual void CloseDocumentWindow(CZenthorDoc& /*doc*/) {}
 
   // --- documents (Part of the program-wide services) -------------------------------------------
   // A new document of the program: added to the list, its new-document handling done. In
@@ -217,6 +222,10 @@ class CZenthorApp {
   std::vector<std::unique_ptr<CZenthorDoc>> m_arrEigene;    // the documents this object made
   CZenthorDoc* m_pAktDokument = nullptr;
 };
+
+// True when the command line names a job that ends the program without a user (print, print-to,
+// PRINT, the partner run without DEBUG): such a start never needs a window.
+bool LaeuftOhneBenutzer(const CCmdLineInfo& info, const CKommandoAuftrag& auftrag);
 
 // One more result record in `liste`; answers its index.
 int AddNewErgebnis(CObjektArray& liste);

@@ -71,6 +71,9 @@ function(qk_test name)
     QK_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QK_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
+  # Core tests run the programs as jobs without a user: without a display they never open a window,
+  # also when the tests are started from a desktop session.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 endfunction()
 
 # qk_bench(<name> <source> [DEPS libs...])

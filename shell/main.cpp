@@ -1,7 +1,9 @@
-// qk13384 without windows: runs the command-line jobs that need no user (print or export a
-// stored project, the partner run, print a document given by path) and opens a document given by
-// path to print its results. It never opens a window and needs no display.
+// qk13384: reads its command line before it touches a toolkit. The jobs that need no user (print
+// or export a stored project, the partner run without DEBUG, print a document given by path) and
+// every start without a display run without windows: they never initialise GTK, and a document
+// given by path has its results printed. Every other start opens the windows.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "app/dde_serving_during_runs.h"
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
+#include "shell/ui/wx_app.h"
 
 namespace {
 
@@ -71,11 +74,25 @@ int Lauf(const std::vector<std::string>& args) {
 
 }  // namespace
 
+// True when a user may be there to work with windows: a display exists and the command line names
+// no job that runs without a user.
+bool MitFenstern(const std::vector<std::string>& args) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || display[0] == '\0') return false;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return false;
+  CCmdLineInfo info;
+  ParseCommandLine(args, info);
+  CKommandoAuftrag auftrag;
+  AuswertenKommandoZeile(CommandLineText(args), auftrag);
+  return !LaeuftOhneBenutzer(info, auftrag);
+}
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // Whatever reaches this level (an unsafe temporary folder, a table that cannot be read, no
   // memory left) ends the program with its message and an error status, never with an abort.
   try {
+    if (MitFenstern(args)) return StarteMitFenstern(args, argc, argv);
     return Lauf(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qk13384: %s\n", e.what());

@@ -1,0 +1,62 @@
+#include "shell/ui/wx_app.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <memory>
+
+#include "app/service_wiring.h"
+#include "shell/ui/gui_app.h"
+#include "uilib/message_boxes.h"
+#include "uilib/resources.h"
+
+namespace {
+
+class CQkWxApp : public wxApp {
+ public:
+  // `status` receives the program's exit status; it outlives this object, which wx deletes.
+  CQkWxApp(const std::vector<std::string>& args, int& status) : m_Args(args), m_nStatus(status) {}
+
+  bool OnInit() override {
+    SetAppName("qk13384");
+    SetAppDisplayName("QK13384");
+    LadeRessourcen();
+    m_pMeldungen = std::make_unique<CWxMeldungen>();
+    m_pApp = std::make_unique<CZenthorGuiApp>();
+    VerdrahteStandardDienste(m_pApp->Dienste());
+    if (!m_pApp->InitInstance(m_Args)) {
+      // wx does not call OnExit after a failed start: the application ends here.
+      m_nStatus = m_pApp->JobStatus() > 0 ? m_pApp->JobStatus() : 1;
+      m_pApp->ExitInstance();
+      m_pApp.reset();
+      m_pMeldungen.reset();
+      return false;
+    }
+    return true;
+  }
+
+  int OnExit() override {
+    if (m_pApp) {
+      const int status = m_pApp->ExitInstance();
+      if (m_nStatus == 0) m_nStatus = status;
+      m_pApp.reset();
+    }
+    m_pMeldungen.reset();
+    return wxApp::OnExit();
+  }
+
+ private:
+  std::vector<std::string> m_Args;
+  std::unique_ptr<CWxMeldungen> m_pMeldungen;
+  std::unique_ptr<CZenthorGuiApp> m_pApp;
+  int& m_nStatus;
+};
+
+}  // namespace
+
+int StarteMitFenstern(const std::vector<std::string>& args, int argc, char** argv) {
+  int status = 0;
+  wxApp::SetInstance(new CQkWxApp(args, status));  // wxEntry's clean-up deletes it
+  const int ergebnis = wxEntry(argc, argv);
+  return status != 0 ? status : (ergebnis < 0 ? 1 : ergebnis);
+}

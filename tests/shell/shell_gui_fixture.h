@@ -1,0 +1,38 @@
+// The fixture of the shell's GUI tests: a program folder of its own with the build's tables and the
+// sample document, and an application object with windows whose main frame is up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "shell/ui/gui_app.h"
+#include "shell/ui/main_frame.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/gui/gui_test.h"
+
+class ShellGuiTest : public apptest::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    // The fixture's recorder would swallow unexpected boxes: GUI tests answer boxes explicitly.
+    SetMessageBoxHandler(previous_);
+    apptest::KopiereBeispiel(prog_);
+    beispiel_ = prog_ + "/Beispiel.JX1";
+    app_ = std::make_unique<CZenthorGuiApp>();
+    app_->SetProfileFile();
+    ASSERT_TRUE(app_->OeffneDatenbank());
+    app_->LadeBrennstoffe();
+    ASSERT_TRUE(app_->CreateMainFrame());
+    app_->ShowMainWindow(CKommandoAuftrag::Fenster::Normal);
+  }
+  void TearDown() override {
+    app_.reset();
+    guitest::Verarbeite();
+    ProgramFolderTest::TearDown();
+  }
+
+  std::unique_ptr<CZenthorGuiApp> app_;
+  std::string beispiel_;
+};

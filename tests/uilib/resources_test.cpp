@@ -1,0 +1,62 @@
+#include "uilib/resources.h"
+
+#include "uilib/command_ids.h"
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/xrc/xmlres.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+TEST(Ressourcen, NumericNamesAreTheirOwnIdsAndCommandsTheirTravellingIds) {
+  LadeRessourcen();
+  for (int id : {1011, 1012, 1015, 1016, 1045, 32766}) EXPECT_EQ(id, XRCID(std::to_string(id).c_str()));
+  // Command numbers beyond wx's range are named by their numbers and get the ids they travel under.
+  for (int befehl : {32767, 32783, 40005, 41025, 57612, 59393, 65535}) {
+    const int id = XRCID(std::to_string(befehl).c_str());
+    EXPECT_EQ(WxCommandId(befehl), id) << befehl;
+    EXPECT_EQ(befehl, ProgramCommandId(id)) << befehl;
+  }
+  EXPECT_EQ(wxID_OK, XRCID("wxID_OK"));
+}
+
+TEST(Ressourcen, MenusWithHighCommandNumbersLoadWithoutComplaint) {
+  // wx refuses menu ids from 32767 up: a resource that named them verbatim would fail here.
+  std::unique_ptr<wxMenuBar> leiste(wxXmlResource::Get()->LoadMenuBar("129"));
+  ASSERT_NE(nullptr, leiste);
+  EXPECT_NE(nullptr, leiste->FindItem(WxCommandId(40005)));
+  EXPECT_NE(nullptr, leiste->FindItem(wxID_SAVE));
+  EXPECT_EQ(nullptr, leiste->FindItem(40005));
+}
+
+TEST(Ressourcen, CompiledDialogLoadsWithItsControlsByNumber) {
+  LadeRessourcen();
+  LadeRessourcen();  // a second call changes nothing
+  wxDialog dlg;
+  ASSERT_TRUE(wxXmlResource::Get()->LoadDialog(&dlg, nullptr, "1547"));
+  EXPECT_NE(nullptr, dynamic_cast<wxRadioButton*>(dlg.FindWindow(1015)));
+  EXPECT_NE(nullptr, dynamic_cast<wxRadioButton*>(dlg.FindWindow(1016)));
+  EXPECT_NE(nullptr, dynamic_cast<wxRadioButton*>(dlg.FindWindow(1012)));
+  EXPECT_NE(nullptr, dynamic_cast<wxListBox*>(dlg.FindWindow(1011)));
+  EXPECT_NE(nullptr, dlg.FindWindow(wxID_OK));
+  EXPECT_NE(nullptr, dlg.FindWindow(wxID_CANCEL));
+  // Every dialog fits a screen of 800 x 600.
+  dlg.Fit();
+  EXPECT_LE(dlg.GetSize().x, 800);
+  EXPECT_LE(dlg.GetSize().y, 600);
+}
+
+TEST(Ressourcen, UnknownTemplateIsReportedNotCrashing) {
+  wxLogNull still;  // wx logs the missing resource
+  wxDialog dlg;
+  EXPECT_FALSE(wxXmlResource::Get()->LoadDialog(&dlg, nullptr, "99999"));
+}
+
+}  // namespace

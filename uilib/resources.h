@@ -1,0 +1,10 @@
+// The dialog templates and menus compiled into the program (resources/dialogs, resources/menus).
+//
+// They are loaded into wx's resource store once, before the first window asks for one. Controls are
+// named by their numbers, so XRCID("1045") is 1045 and the program's control ids are the wx ids;
+// commands beyond wx's id range are named by their numbers too and get WxCommandId's ids
+// (XRCID("40005") == WxCommandId(40005)).
+#pragma once
+
+// Loads the XRC image handlers and the program's resources; later calls do nothing.
+void LadeRessourcen();
