@@ -11,6 +11,142 @@
 
 // --- navigator nodes -------------------------------------------------------------------------------
 
+CNavRect CNavRect::Normalisiert() const {
+  return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+CNavRect CNavRect::Vereinigung(const CNavRect& r) const {
+  if (IstLeer()) return r;
+  if (r.IstLeer()) return *this;
+  return {std::min(left, r.left), std::min(top, r.top), std::max(right, r.right), std::max(bottom, r.bottom)};
+}
+
+int CNavigate::TypVonArt(int art, int /*nummer*/) {
+  switch (art) {
+    case NAV_KOPF:
+    case NAV_KOPF_NEU: return TYP_KOPF;
+    case NAV_SCHORN_NEU: return TYP_SCHORN;
+    case NAV_ROHR_NEU: return TYP_ROHR;
+    case NAV_SAMMLER: return TYP_SAMMLER;
+    case NAV_WRZ_NEU: return TYP_WRZ;
+    case NAV_NEB_NEU: return TYP_NEBENLUFT;
+    case NAV_ABZWEIGE: return TYP_ABZWEIG;
+    case NAV_ABGAS_ABL: return TYP_ABLUFT;
+    case NAV_WTAUSCHER: return TYP_WTAUSCHER;
+    default: return TYP_KEIN;
+  }
+}
+
+int CNavigate::PromptVonTyp(int typ) {
+  switch (typ) {
+    case TYP_WRZ: return 61216;
+    case TYP_NEBENLUFT: return 132;
+    case TYP_SCHORN: return 61218;
+    case TYP_ROHR:
+    case TYP_SAMMLER: return 61217;
+    case TYP_KOPF: return 133;
+    case TYP_WTAUSCHER: return 10594;
+    case TYP_ABLUFT: return 10610;
+    case TYP_SAUGER: return 10557;
+    default: return 0;
+  }
+}
+
+CNavigate::CNavigate(int art, int nummer, CModul* modul) : m_nArt(art), m_nNummer(nummer), m_pModul(modul) {
+  m_nTyp = TypVonArt(art, nummer);
+  m_nPrompt = PromptVonTyp(m_nTyp);
+  // Junctions and the trouser piece have no input of their own.
+  m_nNachricht = m_nPrompt != 0 ? NAV_KLICK_NACHRICHT : 0;
+}
+
+void CNavigate::CountNodes(int& waerme, int& schorn, int& verb) const {
+  FuerAlle([&](const CNavigate& k) {
+    if (k.m_nTyp == TYP_WRZ) ++waerme;
+    if (k.m_nTyp == TYP_SCHORN) ++schorn;
+    if (k.m_nTyp == TYP_ROHR) ++verb;
+  });
+}
+
+void CNavigate::SelectByKind(int typ, int index, int wert) {
+  // Explicit stack of chains still to walk, so that long chains cannot exhaust the stack; a
+  // branch is walked before the rest of its chain.
+  std::vector<CNavigate*> ketten{this};
+  while (!ketten.empty()) {
+    CNavigate* k = ketten.back();
+    ketten.pop_back();
+    for (; k != nullptr; k = k->m_pNaechster.get()) {
+      if (k->m_nTyp == typ) {
+        if (index == 0) k->m_bSelektiert = wert;
+        if (index == k->m_nNummer) {
+          k->m_bSelektiert = wert;
+          break;
+        }
+      }
+      if (k->m_pZweig) {
+        ketten.push_back(k->m_pNaechster.get());
+        ketten.push_back(k->m_pZweig.get());
+        break;
+      }
+    }
+  }
+}
+
+void CNavigate::ClearSelection() {
+  std::vector<CNavigate*> alle;
+  FuerAlle([&](const CNavigate& k) { alle.push_back(const_cast<CNavigate*>(&k)); });
+  for (CNavigate* k : alle) k->m_bSelektiert = 0;
+}
+
+void CNavigate::SetNodeKey(int typ, int belegung, int position, int wert) {
+  m_nTyp = typ;
+  m_nSelBelegung = belegung;
+  m_nSelPosition = position;
+  m_bSelektiert = wert;
+}
+
+int CNavigate::GetSelectionIf(int typ, int belegung, int position) const {
+  return m_nTyp == typ && m_nSelBelegung == belegung && m_nSelPosition == position ? m_bSelektiert : 0;
+}
+
+void CNavigate::JoinSplitRects() {
+  std::vector<CNavigate*> alle;
+  FuerAlle([&](const CNavigate& k) { alle.push_back(const_cast<CNavigate*>(&k)); });
+  for (CNavigate* k : alle) {
+    CNavigate* n = k->m_pNaechster.get();
+    if (n == nullptr || n->m_nTyp != TYP_SAMMLER || n->m_nNummer != 1) continue;
+    const CNavRect u = k->m_rcHit.Vereinigung(n->m_rcHit);
+    k->m_rcHit = u;
+    n->m_rcHit = u;
+  }
+}
+
+std::string CNavigate::GetIndexText() const { return " " + std::to_string(m_nNummer); }
+
+CNavigate* CNavigate::HitTest(int x, int y) {
+  CNavigate* treffer = nullptr;
+  // Node, then its next chain, then its branch: a depth-first walk with the branch waiting.
+  std::vector<CNavigate*> offen{this};
+  while (!offen.empty() && treffer == nullptr) {
+    CNavigate* k = offen.back();
+    offen.pop_back();
+    if (k == nullptr) continue;
+    if (k->m_rcHit.Enthaelt(x, y)) treffer = k;
+    offen.push_back(k->m_pZweig.get());
+    offen.push_back(k->m_pNaechster.get());
+  }
+  return treffer;
+}
+
+const CNavPosM* CNavigate::HitTestList(int x, int y, int& versatz) const {
+  int shift = 0;
+  if (versatz == -200) shift = m_bBreit ? 0 : -200;
+  if (versatz == -1) shift = m_bBreit ? 300 : 0;
+  versatz = shift;
+  for (const CNavPosM& m : m_lstMarker)
+    if (m.m_rc.Enthaelt(x + shift, y)) return &m;
+  return nullptr;
+}
+
 CNavigate::~CNavigate() {
   // Unlink the chains first so that destroying a long chain does not recurse per node.
   DeleteTree(m_pNaechster);

@@ -70,6 +70,8 @@ void CZenthorDoc::BuildStructureMulti() {
   const int kopfArt = plat::GetProfileInt("Global", "NavigateNeu", 0) != 0 ? CNavigate::NAV_KOPF_NEU : CNavigate::NAV_KOPF;
   m_pNavigator = std::make_unique<CNavigate>(kopfArt, 0, &m_SKopf);
   m_pNavigator->m_nBelegungen = belegungen;
+  m_pNavigator->m_bMehrfach = true;
+  for (int j = 0; j < belegungen; ++j) m_pNavigator->m_arrBelegungWrz.push_back(std::max(0, a.GetWaermeerzeuger(j)));
 
   // The chain hangs below the chimney top.
   m_pWurzel = &m_SKopf;

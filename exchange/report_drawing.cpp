@@ -193,10 +193,10 @@ rep::NoticeAnswer CZntPrint::NotifyCallback(rep::Notice& n, CZenthorDoc& doc) {
     if (!vorher || n.job == nullptr) return rep::NoticeAnswer::Default;
     // the picture is a drawing kept in memory: nothing is written to disk for it
     rep::Picture bild;
-    if (z.schema) {
+    if (z.metafile) {
       CZenthorDoc* d = &doc;
-      auto schema = z.schema;
-      bild.drawing = [d, schema, index](rep::Canvas& c, const rep::Rect& r) { schema(*d, c, r, index); };
+      auto metafile = z.metafile;
+      bild.drawing = [d, metafile, index](rep::Canvas& c, const rep::Rect& r) { metafile(*d, c, r, index); };
     }
     n.job->DefineVariable("SkizzeMETA", std::move(bild));
     return rep::NoticeAnswer::Default;

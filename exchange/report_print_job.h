@@ -114,6 +114,9 @@ struct CReportZeichner {
   std::function<void(CZenthorDoc& doc, plat::report::Canvas& canvas, const plat::report::Rect& rect, int index)>
       schemaMehrfach;
   std::function<void(CZenthorDoc& doc, plat::report::Canvas& canvas, const plat::report::Rect& rect)> sauger;
+  // What the report variable "SkizzeMETA" holds: a picture kept in memory and drawn on demand.
+  std::function<void(CZenthorDoc& doc, plat::report::Canvas& canvas, const plat::report::Rect& rect, int index)>
+      metafile;
 };
 // Registers the drawers; returns the previous set so that a test can restore it.
 CReportZeichner SetReportZeichner(CReportZeichner zeichner);

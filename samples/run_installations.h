@@ -191,15 +191,18 @@ inline std::unique_ptr<CZenthorDoc> BaueEinfach(const Einfach& e) {
 // A multiple occupancy of `anzahl` gas appliances with fan, one per storey (occupancy), each on
 // its own connecting piece; the structure building links the chain with its junctions.
 // Per storey 2.8 m of chimney; the top section above the highest storey is `hOben` high.
-inline std::unique_ptr<CZenthorDoc> BaueMehrfach(int anzahl, double qn = 15.0, double m = 0.0068, double tw = 120.0,
-                                                 double dSchorn = 0.15, double hOben = 4.0) {
+// `wrz` holds the heat generators of each occupancy (cascaded on the occupancy's connecting piece).
+inline std::unique_ptr<CZenthorDoc> BaueMehrfachBelegt(const std::vector<int>& wrz, double qn = 15.0, double m = 0.0068,
+                                                       double tw = 120.0, double dSchorn = 0.15, double hOben = 4.0) {
+  const int anzahl = static_cast<int>(wrz.size());
   auto doc = std::make_unique<CZenthorDoc>();
   CAufBauE& a = doc->m_AufBau;
   doc->m_nBelegungsArt = 1;
-  a.SetzeAnzahlen(std::max(anzahl, a.GetBelegAnzahl()), a.GetPlatzAnzahl());
+  const int plaetze = std::max(a.GetPlatzAnzahl(), wrz.empty() ? 1 : *std::max_element(wrz.begin(), wrz.end()));
+  a.SetzeAnzahlen(std::max(anzahl, a.GetBelegAnzahl()), plaetze);
   a.m_Belegungen.m_nWert = static_cast<std::int16_t>(anzahl);
   for (int j = 0; j < anzahl; ++j) {
-    a.m_AnzWaerme[static_cast<std::size_t>(j)].m_nWert = 1;
+    a.m_AnzWaerme[static_cast<std::size_t>(j)].m_nWert = static_cast<std::int16_t>(wrz[static_cast<std::size_t>(j)]);
     a.m_Anschluss[static_cast<std::size_t>(j)].m_nWert = 0;
   }
   a.m_AbsSchorn.m_nWert = 1;
@@ -240,6 +243,12 @@ inline std::unique_ptr<CZenthorDoc> BaueMehrfach(int anzahl, double qn = 15.0, d
   }
   doc->m_pWurzel->NeuSummieren();
   return doc;
+}
+
+inline std::unique_ptr<CZenthorDoc> BaueMehrfach(int anzahl, double qn = 15.0, double m = 0.0068, double tw = 120.0,
+                                                 double dSchorn = 0.15, double hOben = 4.0) {
+  return BaueMehrfachBelegt(std::vector<int>(static_cast<std::size_t>(std::max(anzahl, 0)), 1), qn, m, tw, dSchorn,
+                            hOben);
 }
 
 // The installations of the sample data. Fuels by number of the sample fuel table.

@@ -12,6 +12,7 @@
 #include "app/dde_serving_during_runs.h"
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
+#include "shell/core/navigator_drawing.h"
 #include "shell/ui/wx_app.h"
 
 namespace {
@@ -49,6 +50,8 @@ int Lauf(const std::vector<std::string>& args) {
   CDdeBedienungImLauf ddeImLauf;
   CZenthorApp app;
   VerdrahteStandardDienste(app.Dienste());
+  // Reports carry the schematic in every run, with or without windows.
+  nav::RegistriereReportZeichner();
   int status = 0;
   const bool gestartet = app.InitInstance(args);
   BedieneDdeDienst();

@@ -21,6 +21,8 @@
 #include "exchange/module_setup.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
+#include "platform/text/text.h"
+#include "samples/run_installations.h"
 
 namespace {
 
@@ -29,12 +31,71 @@ void SetzeText(CWString& wert, const char* text) {
   wert.m_nStatus = CWerte::STATUS_BENUTZER;
 }
 
+// A multiple occupancy from a request of lines "I<TAB>KEY<TAB>VALUE": each BELEGUNG line adds an
+// occupancy with that many heat generators; HERSTELLER and TYP name the heat generators.
+int MehrfachBeispiel(CZenthorApp& app, const std::string& anfrage, const std::string& ziel) {
+  std::string text;
+  if (!plat::ReadFile(anfrage, text)) {
+    std::fprintf(stderr, "mksample: cannot read %s\n", anfrage.c_str());
+    return 1;
+  }
+  std::vector<int> belegungen;
+  std::string hersteller = "Calorix", typ = "GT";
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t ende = text.find('\n', pos);
+    if (ende == std::string::npos) ende = text.size();
+    const std::string zeile = plat::Trim(text.substr(pos, ende - pos));
+    pos = ende + 1;
+    const std::size_t t1 = zeile.find('\t'), t2 = zeile.find('\t', t1 == std::string::npos ? t1 : t1 + 1);
+    if (zeile.empty() || zeile[0] != 'I' || t1 == std::string::npos || t2 == std::string::npos) continue;
+    const std::string schluessel = zeile.substr(t1 + 1, t2 - t1 - 1), wert = zeile.substr(t2 + 1);
+    if (schluessel == "BELEGUNG") {
+      const int n = std::atoi(wert.c_str());
+      if (n < 0 || n > CAufBauE::MAX_PLAETZE) {
+        std::fprintf(stderr, "mksample: %s: BELEGUNG %s outside 0..%d\n", anfrage.c_str(), wert.c_str(),
+                     CAufBauE::MAX_PLAETZE);
+        return 1;
+      }
+      belegungen.push_back(n);
+    } else if (schluessel == "HERSTELLER") {
+      hersteller = wert;
+    } else if (schluessel == "TYP") {
+      typ = wert;
+    }
+  }
+  if (belegungen.empty() || belegungen.size() > std::size_t(CAufBauE::MAX_BELEGUNGEN)) {
+    std::fprintf(stderr, "mksample: %s names no occupancies or too many\n", anfrage.c_str());
+    return 1;
+  }
+  auto doc = run_support::BaueMehrfachBelegt(belegungen);
+  for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i) {
+    CWaerme* w = doc->m_arrWaerme.Get(i);
+    SetzeText(w->m_Hersteller, hersteller.c_str());
+    SetzeText(w->m_Typ, plat::Format("%s %d", typ.c_str(), 11 + i).c_str());
+  }
+  SetzeText(doc->m_Projekt.m_Nummer, "Beispiel 2026-02");
+  SetzeText(doc->m_Projekt.m_Bearbeiter, "Musterplanung");
+  SetzeText(doc->m_Projekt.m_SName1, "Mehrfamilienhaus Muster");
+  SetzeText(doc->m_Projekt.m_SOrt, "Freiburg");
+  (void)app;
+  doc->OnBerechnung();
+  if (!doc->m_bBerechnet) {
+    std::fprintf(stderr, "mksample: the multiple-occupancy sample did not calculate\n");
+    return 1;
+  }
+  doc->OnSaveDocument(ziel);
+  std::printf("mksample: %s calculated and stored\n", ziel.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string prog, anfrage, ziel;
   int system = 0;
   double durchmesser = 0.0;  // [m]
+  bool mehrfach = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
     if (opt == "--prog") prog = argv[i + 1];
@@ -42,11 +103,13 @@ int main(int argc, char** argv) {
     else if (opt == "--out") ziel = argv[i + 1];
     else if (opt == "--system")
       system = std::atoi(argv[i + 1]);
+    else if (opt == "--kind")
+      mehrfach = std::string(argv[i + 1]) == "multiple";
     else if (opt == "--diameter")
       durchmesser = std::atof(argv[i + 1]);
   }
   if (prog.empty() || anfrage.empty() || ziel.empty()) {
-    std::fputs("usage: mksample --prog FOLDER --request FILE --out DOCUMENT\n", stderr);
+    std::fputs("usage: mksample --prog FOLDER --request FILE --out DOCUMENT [--kind multiple]\n", stderr);
     return 2;
   }
   try {
@@ -55,6 +118,7 @@ int main(int argc, char** argv) {
     app.SetProfileFile();
     app.OeffneDatenbank();
     app.LadeBrennstoffe();
+    if (mehrfach) return MehrfachBeispiel(app, anfrage, ziel);
 
     // The request is only read here; warnings of a faulty request go to a file of our own.
     CAustauschModus& modus = AustauschModus();

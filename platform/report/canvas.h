@@ -50,9 +50,14 @@ struct Pen {
   LineStyle style = LineStyle::Solid;
 };
 
+// Hatch patterns of a brush: lines in the brush colour over a transparent ground, so a shape can
+// be filled solid first and hatched over.
+enum class Hatch { None, Horizontal, Vertical, Cross, FDiagonal, BDiagonal, DiagCross };
+
 struct Brush {
   Colour colour{255, 255, 255, 255};
   bool hollow = true;  // true: shapes are not filled
+  Hatch hatch = Hatch::None;  // not None: the fill is this pattern instead of a solid colour
 };
 
 struct Font {
@@ -115,6 +120,9 @@ class Canvas {
   virtual TextExtent MeasureText(std::string_view text) = 0;
   // The picture stretched over `dest`.
   virtual void DrawImage(const Image& image, const Rect& dest) = 0;
+  // Inverts the colours already drawn in `rect` (white becomes black); inverting twice restores
+  // them. Marks the element under edit on screen.
+  virtual void InvertRectangle(const Rect& rect) = 0;
 };
 
 // A vector picture drawn on demand into a rectangle; stands in for the metafiles the program

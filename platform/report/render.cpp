@@ -230,13 +230,71 @@ void ListCanvas::ClipTo(const Rect& r) {
   });
 }
 
+namespace {
+
+// Fills the current path with the brush's hatch pattern and keeps the path for the outline. The
+// pattern is a cell of 8 device units repeated from the device origin, a hatch brush's cell, so a
+// hatch looks the same whatever scale the drawing uses and neighbouring shapes continue it.
+void HatchPath(cairo_t* cr, const Brush& brush) {
+  constexpr int kZelle = 8;  // [device units]
+  cairo_surface_t* zelle = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kZelle, kZelle);
+  cairo_t* z = cairo_create(zelle);
+  cairo_set_antialias(z, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_width(z, 1.0);
+  SetSourceColour(z, brush.colour);
+  const Hatch h = brush.hatch;
+  if (h == Hatch::Horizontal || h == Hatch::Cross) {
+    cairo_move_to(z, 0, 0.5);
+    cairo_line_to(z, kZelle, 0.5);
+  }
+  if (h == Hatch::Vertical || h == Hatch::Cross) {
+    cairo_move_to(z, 0.5, 0);
+    cairo_line_to(z, 0.5, kZelle);
+  }
+  cairo_stroke(z);
+  // Diagonals pixel by pixel, so that the cells join without gaps.
+  for (int i = 0; i < kZelle; ++i) {
+    if (h == Hatch::FDiagonal || h == Hatch::DiagCross) cairo_rectangle(z, i, kZelle - 1 - i, 1, 1);
+    if (h == Hatch::BDiagonal || h == Hatch::DiagCross) cairo_rectangle(z, i, i, 1, 1);
+  }
+  cairo_fill(z);
+  cairo_destroy(z);
+  cairo_pattern_t* muster = cairo_pattern_create_for_surface(zelle);
+  cairo_pattern_set_extend(muster, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(muster, CAIRO_FILTER_NEAREST);
+  cairo_save(cr);
+  // The path is kept in device space; with the identity transform the pattern is too.
+  cairo_identity_matrix(cr);
+  cairo_set_source(cr, muster);
+  cairo_fill_preserve(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(muster);
+  cairo_surface_destroy(zelle);
+}
+
+}  // namespace
+
+void ListCanvas::InvertRectangle(const Rect& r) {
+  list_.Add([r](cairo_t* cr) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+    cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  });
+}
+
 void ListCanvas::Shape(std::function<void(cairo_t*)> path, bool fill) {
   const Pen pen = state_.pen;
   const Brush brush = state_.brush;
   list_.Add([pen, brush, fill, path = std::move(path)](cairo_t* cr) {
     cairo_new_path(cr);
     path(cr);
-    if (fill && !brush.hollow) {
+    if (fill && !brush.hollow && brush.hatch != Hatch::None) {
+      HatchPath(cr, brush);
+    } else if (fill && !brush.hollow) {
       SetSourceColour(cr, brush.colour);
       cairo_fill_preserve(cr);
     }

@@ -94,6 +94,7 @@ class ListCanvas : public Canvas {
   void DrawText(std::string_view text, Point at, int align) override;
   TextExtent MeasureText(std::string_view text) override;
   void DrawImage(const Image& image, const Rect& dest) override;
+  void InvertRectangle(const Rect& rect) override;
 
   // Save calls not yet restored, and restoring down to such a depth (after the program's drawing
   // code, which may leave a Save open).

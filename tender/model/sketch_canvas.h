@@ -49,6 +49,7 @@ class SkizzenCanvas : public plat::report::Canvas {
   void DrawImage(const plat::report::Image& image, const plat::report::Rect& dest) override {
     ziel_.DrawImage(image, Map(dest));
   }
+  void InvertRectangle(const plat::report::Rect& r) override { ziel_.InvertRectangle(Map(r)); }
 
   plat::report::Point Map(plat::report::Point p) const { return {rect_.left + p.x * sx_, rect_.bottom - p.y * sy_}; }
 

@@ -260,3 +260,20 @@ TEST_F(OhneBenutzer, OhneAuftragVerwendungshinweis) {
 }
 
 }  // namespace
+
+// The headless report of the bundled sample carries the installation schematic: the drawers are
+// registered without windows too, and the value boxes of the schematic are text in the PDF.
+TEST_F(OhneBenutzer, BerichtDesBeispielsEnthaeltDasAnlagenschema) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
+  const std::string pdf = prog_ + "/aus/Schema.pdf";
+  std::filesystem::create_directories(prog_ + "/aus");
+  const Lauf l = Starte({"<PRINT PROJEKT=\"beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"});
+  ASSERT_EQ(0, l.status) << l.fehler;
+  std::string fehler;
+  ASSERT_EQ(0, plat::RunProgram({"/bin/sh", "-c", "pdftotext \"$0\" \"$0.txt\"", pdf}, {}, 30000, &fehler)) << fehler;
+  const std::string text = ReadAll(pdf + ".txt");
+  EXPECT_NE(std::string::npos, text.find("Anlagenschema")) << text;
+  for (const char* box : {"Volllast/Einstellwert", "Abschnitt 1", "Ergebnis"})
+    EXPECT_NE(std::string::npos, text.find(box)) << box << "\n" << text;
+}

@@ -45,6 +45,7 @@ class ProtokollCanvas : public rep::Canvas {
   }
   rep::TextExtent MeasureText(std::string_view t) override { return {double(t.size()) * 10, 30, 25, 5}; }
   void DrawImage(const rep::Image&, const rep::Rect& r) override { Nimm({r.left, r.top}); }
+  void InvertRectangle(const rep::Rect& r) override { Nimm({r.left, r.top}), Nimm({r.right, r.bottom}); }
 
   void Nimm(rep::Point p) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -146,6 +147,8 @@ TEST_F(TeileTest, CallbackDrawsByExactNameAndLeavesTheSchematicToItsDrawer) {
     indizes.push_back(index);
     cv.DrawRectangle(r);
   };
+  // the metafile picture has a drawer of its own
+  z.metafile = z.schema;
   const CReportZeichner alt = SetReportZeichner(z);
   EXPECT_EQ(CZntPrint::NotifyCallback(n, *doc), rep::NoticeAnswer::Handled);
   ASSERT_EQ(indizes.size(), 1u);

@@ -47,6 +47,8 @@ struct Aufnahme : plat::report::Canvas {
   void DrawText(std::string_view t, Point at, int) override { texte.push_back({std::string(t), at, font.height}); }
   plat::report::TextExtent MeasureText(std::string_view) override { return {}; }
   void DrawImage(const plat::report::Image&, const plat::report::Rect&) override {}
+  void InvertRectangle(const plat::report::Rect&) override { ++invertiert; }
+  int invertiert = 0;
 
   // Lowest x of the vertical strokes in a colour that lie between two heights.
   double MinX(plat::report::Colour c, double y0, double y1) const {
@@ -78,6 +80,7 @@ TEST_F(BuildUpDrawingTest, ComponentListShowsLinesWithQuantity) {
   EXPECT_EQ(dc.texte[3].at.y, 958);
   EXPECT_EQ(dc.texte[3].hoehe, 40);
   EXPECT_EQ(dc.saves, dc.restores);
+  EXPECT_EQ(dc.invertiert, 0) << "paper never shows an inverted selection";
   // Without a section no list.
   Aufnahme ohne;
   doc_->Aufbau.Draw(ohne, nullptr);
