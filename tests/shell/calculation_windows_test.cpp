@@ -1,6 +1,8 @@
 // The windows of a calculation document: the status window of a run, the report's preview and
 // print options, and the main view's keys, clicks and hover prompt, on both bundled samples.
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/mdi.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
@@ -393,6 +395,45 @@ TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResult
 // Screenshots run as a test program of their own (label `screenshot`).
 class ScreenshotRechenfenster : public Rechenfenster {};
 
+// Paints the window and all its children now, so the screen holds their current picture.
+void MaleAlles(wxWindow& w) {
+  w.Refresh();
+  w.Update();
+  for (wxWindow* kind : w.GetChildren()) MaleAlles(*kind);
+}
+
+TEST_F(ScreenshotRechenfenster, MainFrameWithBothSamples) {
+  for (const std::string& pfad : {beispiel_, mehrfach_}) {
+    CZenthorView* v = Oeffne(pfad);
+    ASSERT_NE(v, nullptr);
+    app_->MainFrame()->SetSize(1200, 900);
+    guitest::Verarbeite();
+    v->ZeichneSofort();
+    const std::string name = v->GetDocument().IsMehrfach() ? "main_frame_multiple" : "main_frame_single";
+    if (auto* kind = dynamic_cast<wxMDIChildFrame*>(v->GetParent()->GetParent())) kind->Activate();
+    wxWindow* rahmen = wxGetTopLevelParent(v);
+    rahmen->Raise();
+    guitest::Verarbeite();
+    MaleAlles(*rahmen);
+    EXPECT_FALSE(guitest::Bildschirmfoto(*rahmen, name).empty());
+    EXPECT_GT(guitest::Bildinhalt(guitest::FensterBild(*v)), 0.01) << name << ": the schematic is drawn";
+    // The view's own picture, drawn off the screen through the same paint code.
+    wxBitmap bild(v->GetClientSize().GetWidth(), v->GetClientSize().GetHeight(), 24);
+    {
+      wxMemoryDC dc(bild);
+      dc.SetBackground(wxBrush(wxColour(255, 255, 210)));
+      dc.Clear();
+      ZeichneHauptansicht(dc, v->GetDocument(), v->GetClientSize(), v->Steuerung().AnzeigeModus(), v);
+    }
+    EXPECT_GT(guitest::Bildinhalt(bild), 0.01) << name;
+    const std::string ansicht = name == "main_frame_single" ? "main_view_single" : "main_view_multiple";
+    EXPECT_TRUE(bild.SaveFile(std::string(QK_BINARY_DIR) + "/screenshots/" + ansicht + ".png", wxBITMAP_TYPE_PNG));
+    // One document window at a time, so the next one is the one on the screen.
+    app_->CloseDocument(&v->GetDocument());
+    guitest::Verarbeite();
+  }
+}
+
 TEST_F(ScreenshotRechenfenster, PreviewAndPrintOptions) {
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
@@ -412,22 +453,6 @@ TEST_F(ScreenshotRechenfenster, PreviewAndPrintOptions) {
   EXPECT_FALSE(optionen.empty());
 }
 
-TEST_F(ScreenshotRechenfenster, MainFrameWithBothSamples) {
-  for (const std::string& pfad : {beispiel_, mehrfach_}) {
-    CZenthorView* v = Oeffne(pfad);
-    ASSERT_NE(v, nullptr);
-    app_->MainFrame()->SetSize(1200, 900);
-    guitest::Verarbeite();
-    v->ZeichneSofort();
-    const std::string name = v->GetDocument().IsMehrfach() ? "main_frame_multiple" : "main_frame_single";
-    wxWindow* rahmen = wxGetTopLevelParent(v);
-    rahmen->Raise();
-    guitest::Verarbeite();
-    EXPECT_FALSE(guitest::Bildschirmfoto(*rahmen, name).empty());
-    EXPECT_GT(guitest::Bildinhalt(guitest::FensterBild(*v)), 0.01) << name << ": the schematic is drawn";
-  }
-}
-
 TEST_F(ScreenshotRechenfenster, StatusWindows) {
   CZenthorDoc doc;
   for (int vorlage : {355, 376}) {
@@ -441,6 +466,7 @@ TEST_F(ScreenshotRechenfenster, StatusWindows) {
       f->AddQuerschnittLine("0,200 m  P+ T+ w+ S+");
     }
     guitest::Verarbeite();
+    MaleAlles(*f);
     const std::string pfad = guitest::Bildschirmfoto(*f, "status_" + std::to_string(vorlage));
     EXPECT_FALSE(pfad.empty());
     EXPECT_GT(guitest::Bildinhalt(guitest::FensterBild(*f)), 0.0) << "the window shows something";
