@@ -2,10 +2,10 @@
 // print options, and the main view's keys, clicks and hover prompt, on both bundled samples.
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
-#include <wx/mdi.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
+#include <wx/mdi.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
