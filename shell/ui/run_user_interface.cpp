@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/checkbox.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/richmsgdlg.h>
 #include <wx/utils.h>
@@ -15,6 +16,7 @@
 #include "platform/profile/profile.h"
 #include "shell/ui/main_view.h"
 #include "shell/ui/status_window.h"
+#include "uilib/command_ids.h"
 
 namespace {
 
@@ -22,6 +24,17 @@ wxWindow* g_pHauptfenster = nullptr;
 int g_nWarteCursor = 0;  // busy cursors this registration has begun and not yet ended
 
 }  // namespace
+
+class CBerechnungsOberflaecheGui::CLaufSperre : public wxEventFilter {
+ public:
+  CLaufSperre() { wxEvtHandler::AddFilter(this); }
+  ~CLaufSperre() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& e) override {
+    if (e.GetEventType() != wxEVT_MENU || !CZenthorDoc::IstLaufAktiv()) return Event_Skip;
+    const int befehl = ProgramCommandId(e.GetId());
+    return befehl == 40005 || befehl == 40014 ? Event_Ignore : Event_Skip;
+  }
+};
 
 void CBerechnungsOberflaecheGui::PumpeEreignisse() {
   wxEventLoopBase* schleife = wxEventLoopBase::GetActive();
@@ -86,9 +99,11 @@ CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster) {
   };
   m_vorher = SetBerechnungsOberflaeche(std::move(o));
   m_pumpeVorher = CModul::SetNachrichtenPumpe(&CBerechnungsOberflaecheGui::PumpeEreignisse);
+  m_pSperre = std::make_unique<CLaufSperre>();
 }
 
 CBerechnungsOberflaecheGui::~CBerechnungsOberflaecheGui() {
+  m_pSperre.reset();
   CModul::SetNachrichtenPumpe(std::move(m_pumpeVorher));
   SetBerechnungsOberflaeche(std::move(m_vorher));
   while (g_nWarteCursor > 0) {

@@ -4,6 +4,8 @@
 // the event pump that keeps the program responsive while a run lasts.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "document/run_progress.h"
@@ -11,7 +13,9 @@
 class wxWindow;
 
 // Registers the callbacks and the event pump; the returned object restores the previous ones
-// when it is destroyed (the program keeps it for its whole run, tests for one test).
+// when it is destroyed (the program keeps it for its whole run, tests for one test). While a run
+// pumps events, the calculate and optimise commands are dropped, whichever window sends them:
+// a second run must not start inside the first.
 class CBerechnungsOberflaecheGui {
  public:
   explicit CBerechnungsOberflaecheGui(wxWindow* hauptfenster);
@@ -24,6 +28,8 @@ class CBerechnungsOberflaecheGui {
   static void PumpeEreignisse();
 
  private:
+  class CLaufSperre;
+  std::unique_ptr<CLaufSperre> m_pSperre;
   CBerechnungsOberflaeche m_vorher;
   std::function<void()> m_pumpeVorher;
 };

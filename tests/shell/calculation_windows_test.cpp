@@ -173,6 +173,34 @@ TEST_F(Rechenfenster, SeriesWindowWaitsAfterACrossSectionUntilWeiterOrCancel) {
   guitest::Verarbeite();
 }
 
+TEST_F(Rechenfenster, CalculateCommandsAreDroppedWhileARunPumpsEvents) {
+  CZenthorView* eins = Oeffne(mehrfach_);
+  CZenthorView* zwei = Oeffne(beispiel_);
+  ASSERT_NE(eins, nullptr);
+  ASSERT_NE(zwei, nullptr);
+  CZenthorDoc& laufend = eins->GetDocument();
+  laufend.m_bBerechnet = 0;
+  laufend.SetBerechnet(0);
+  // A handler where the calculate command would start the other document's run.
+  int angekommen = 0;
+  zwei->Bind(
+      wxEVT_MENU, [&](wxCommandEvent&) { ++angekommen; }, WxCommandId(40005));
+  bool gesendet = false;
+  auto alt = CModul::SetNachrichtenPumpe([&] {
+    if (gesendet) return;
+    gesendet = true;
+    wxCommandEvent befehl(wxEVT_MENU, WxCommandId(40005));
+    zwei->ProcessWindowEvent(befehl);
+  });
+  laufend.OnBerechnung();
+  CModul::SetNachrichtenPumpe(alt);
+  ASSERT_TRUE(gesendet);
+  EXPECT_EQ(angekommen, 0) << "a calculate command reached a window while a run was pumping events";
+  wxCommandEvent danach(wxEVT_MENU, WxCommandId(40005));
+  zwei->ProcessWindowEvent(danach);
+  EXPECT_EQ(angekommen, 1) << "after the run the command works again";
+}
+
 // --- report windows ----------------------------------------------------------------------------------
 
 TEST_F(Rechenfenster, PreviewCommandShowsThePagesOfTheReport) {
