@@ -228,7 +228,8 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
       OnFileNew();
       break;
     case START_ANDERES:
-      m_bNeueBerechnung = 0;  // the GUI's open command follows
+      m_bNeueBerechnung = 0;
+      OnFileOpen();
       break;
     case START_DIAGNOSE:
       StartDiagnose();

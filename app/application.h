@@ -105,6 +105,8 @@ class CZenthorApp {
   // complete: the GUI gives it its window. A document leaving the list passes
   // CloseDocumentWindow first (not for one whose window is already closing).
   virtual void CreateDocumentWindow(CZenthorDoc& /*doc*/) {}
+  // The open command: the user picks a calculation file (no user, no file: nothing happens).
+  virtual void OnFileOpen() {}
   virtual void CloseDocumentWindow(CZenthorDoc& /*doc*/) {}
 
   // --- documents (Part of the program-wide services) -------------------------------------------

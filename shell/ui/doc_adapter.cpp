@@ -2,23 +2,105 @@
 
 #include <wx/docmdi.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <exception>
 
 #include "document/calc_document.h"
+#include "exchange/calculation_mail.h"
+#include "exchange/exchange_modes.h"
+#include "exchange/portal.h"
+#include "exchange/project_database.h"
+#include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
+#include "platform/profile/files.h"
+#include "platform/profile/profile.h"
 #include "shell/ui/document_views.h"
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/splitter_frame.h"
+#include "uilib/command_ids.h"
+#include "uilib/file_dialog.h"
+
+namespace {
+
+constexpr int kBerechnen = 40005;
+constexpr int kOptimieren = 40014;
+constexpr int kRueckgaengig = 40018;
+constexpr int kWiederherstellen = 40019;
+constexpr int kLageHosenstueck = 41027;
+constexpr int kUebergabe = 1065;
+
+}  // namespace
 
 // --- document -----------------------------------------------------------------------------------
 
-CZenthorWxDoc::CZenthorWxDoc(CZenthorGuiApp& app, CZenthorDoc& doc) : m_App(app), m_pDok(&doc) {}
+CZenthorWxDoc::CZenthorWxDoc(CZenthorGuiApp& app, CZenthorDoc& doc) : m_App(app), m_pDok(&doc) { BindeBefehle(); }
 
 CZenthorWxDoc::~CZenthorWxDoc() {
   // The window has gone: the calculation document leaves the program with it.
   if (m_pDok != nullptr) m_App.DokumentFensterGeschlossen(*this);
+}
+
+void CZenthorWxDoc::BindeBefehle() {
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Berechne(); }, WxCommandId(kBerechnen));
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { OptimiereQuerschnitt(); }, WxCommandId(kOptimieren));
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { RueckgaengigOderWieder(true); }, WxCommandId(kRueckgaengig));
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { RueckgaengigOderWieder(false); }, WxCommandId(kWiederherstellen));
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { SendeMail(); }, WxCommandId(qkid::ID_FILE_SEND_MAIL));
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        if (m_pDok != nullptr && m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnLageHosenstueck(); }))
+          Aktualisiere(HINT_AENDERUNG);
+      },
+      WxCommandId(kLageHosenstueck));
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        if (m_pDok != nullptr) OnTransferCalculation(*m_pDok);
+        TitelAktualisieren();
+      },
+      WxCommandId(kUebergabe));
+
+  // No second run starts while one is going on, in this window or another.
+  auto ohneLauf = [this](wxUpdateUIEvent& e) { e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung()); };
+  Bind(wxEVT_UPDATE_UI, ohneLauf, WxCommandId(kBerechnen));
+  Bind(wxEVT_UPDATE_UI, ohneLauf, WxCommandId(kOptimieren));
+  Bind(
+      wxEVT_UPDATE_UI,
+      [this](wxUpdateUIEvent& e) { e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung() && m_pDok->CanUndo()); },
+      WxCommandId(kRueckgaengig));
+  Bind(
+      wxEVT_UPDATE_UI,
+      [this](wxUpdateUIEvent& e) { e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung() && m_pDok->CanRedo()); },
+      WxCommandId(kWiederherstellen));
+  Bind(
+      wxEVT_UPDATE_UI,
+      [this](wxUpdateUIEvent& e) {
+        if (!m_App.MailProgrammVorhanden()) {
+          // Without a mail program the command goes from the menu (by its id, wherever it stands).
+          if (auto* menue = dynamic_cast<wxMenu*>(e.GetEventObject())) {
+            if (wxMenuBar* leiste = menue->GetMenuBar())
+              EntferneMenuePunkt(*leiste, WxCommandId(qkid::ID_FILE_SEND_MAIL));
+          }
+          e.Enable(false);
+          return;
+        }
+        e.Enable(m_pDok != nullptr && m_pDok->IstBerechnet());
+      },
+      WxCommandId(qkid::ID_FILE_SEND_MAIL));
+  Bind(
+      wxEVT_UPDATE_UI,
+      [this](wxUpdateUIEvent& e) {
+        e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung() && m_pDok->m_AufBau.m_Hosenstueck.m_nWert != 0);
+      },
+      WxCommandId(kLageHosenstueck));
 }
 
 bool CZenthorWxDoc::IsModified() const { return m_pDok != nullptr && m_pDok->IsModified(); }
@@ -31,12 +113,79 @@ void CZenthorWxDoc::Modify(bool mod) {
 
 bool CZenthorWxDoc::OnSaveModified() {
   if (m_pDok == nullptr || !m_pDok->IsModified()) return true;
+  if (AustauschModus().projektDatenbank) {
+    // The calculation belongs to the project database: the question names its project there.
+    const std::string projekt = m_pDok->m_Projekt.m_Nummer.m_strWert;
+    switch (QMessageBox(FormatString(10886, {projekt}), {}, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+      case IDYES: return Save();
+      case IDNO: return true;
+      default: return false;
+    }
+  }
   const std::string name = GetUserReadableName().utf8_string();
   switch (QMessageBox("Änderungen in " + name + " speichern?", {}, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES: return Save();
     case IDNO: return true;
     default: return false;
   }
+}
+
+bool CZenthorWxDoc::Close() {
+  // A running calculation keeps its window: the user is asked to stop it first.
+  if (m_pDok != nullptr && !m_App.DarfSchliessen(*m_pDok)) return false;
+  if (!SchliessCode(-3)) return false;
+  return wxDocument::Close();
+}
+
+bool CZenthorWxDoc::OnCloseDocument() {
+  // The contents belong to the calculation document, which goes with the adapter.
+  NotifyClosing();
+  return true;
+}
+
+std::string CZenthorWxDoc::Endung() const { return m_pDok != nullptr && m_pDok->IsMehrfach() ? "jx3" : "jx1"; }
+
+std::string CZenthorWxDoc::Filter() const {
+  const bool mehrfach = m_pDok != nullptr && m_pDok->IsMehrfach();
+  return (mehrfach ? LoadString(1337) : LoadString(1336)) + "|*." + Endung();
+}
+
+bool CZenthorWxDoc::Save() {
+  if (m_pDok == nullptr) return false;
+  if (AustauschModus().projektDatenbank) {
+    std::string fehler;
+    if (!SpeichereInProjektDatenbank(*m_pDok, false, &fehler)) {
+      if (!fehler.empty()) QMessageBox(fehler, {}, MB_OK | MB_ICONEXCLAMATION);
+      return false;
+    }
+    TitelAktualisieren();
+    return true;
+  }
+  if (m_pDok->GetPathName().empty()) return SaveAs();
+  return OnSaveDocument(wxString::FromUTF8(m_pDok->GetPathName()));
+}
+
+bool CZenthorWxDoc::SaveAs() {
+  if (m_pDok == nullptr) return false;
+  CDateiWahl wahl;
+  wahl.speichern = true;
+  const std::string pfad = m_pDok->GetPathName();
+  if (!pfad.empty()) {
+    const std::size_t schraeg = pfad.rfind('/');
+    wahl.ordner = schraeg == std::string::npos ? std::string() : pfad.substr(0, schraeg);
+    wahl.dateiname = schraeg == std::string::npos ? pfad : pfad.substr(schraeg + 1);
+  } else {
+    const std::string datPfad = plat::NormalizePath(plat::GetProfileString("Global", "DatPfad", ""));
+    wahl.ordner = datPfad.empty() ? wxGetCwd().utf8_string() : datPfad;
+    const std::string standard = m_pDok->GetStandardPfad(wahl.ordner);
+    const std::size_t schraeg = standard.rfind('/');
+    wahl.dateiname = schraeg == std::string::npos ? standard : standard.substr(schraeg + 1);
+  }
+  wahl.filter = Filter();
+  wahl.endung = Endung();
+  const std::optional<std::string> ziel = WaehleDatei(GetDocumentWindow(), wahl);
+  if (!ziel) return false;
+  return OnSaveDocument(wxString::FromUTF8(*ziel));
 }
 
 bool CZenthorWxDoc::DoSaveDocument(const wxString& datei) {
@@ -47,6 +196,8 @@ bool CZenthorWxDoc::DoSaveDocument(const wxString& datei) {
     QMessageBox(e.what(), {}, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
+  m_App.MerkeZuletztGeoeffnet(datei.utf8_string());
+  // OnSaveDocument takes the new name after this; the title follows in Modify(false).
   return true;
 }
 
@@ -55,22 +206,72 @@ bool CZenthorWxDoc::DoOpenDocument(const wxString&) {
   return false;
 }
 
-bool CZenthorWxDoc::OnCloseDocument() {
-  // The contents belong to the calculation document, which goes with the adapter.
-  NotifyClosing();
-  return true;
-}
-
 wxString CZenthorWxDoc::FensterTitel() const {
-  wxString titel = GetUserReadableName();
+  wxString titel = m_pDok != nullptr && !m_pDok->GetPathName().empty()
+                       ? wxFileNameFromPath(wxString::FromUTF8(m_pDok->GetPathName()))
+                       : GetUserReadableName();
   if (IsModified()) titel += " *";
   return titel;
 }
 
 void CZenthorWxDoc::TitelAktualisieren() {
   for (wxView* v : GetViewsVector()) {
-    if (auto* f = dynamic_cast<wxTopLevelWindow*>(v->GetFrame())) f->SetTitle(FensterTitel());
+    if (auto* f = dynamic_cast<wxTopLevelWindow*>(v->GetFrame())) {
+      if (f->GetTitle() != FensterTitel()) f->SetTitle(FensterTitel());
+    }
   }
+}
+
+CDokumentAnsicht* CZenthorWxDoc::Ansicht() const {
+  for (wxView* v : GetViewsVector()) {
+    if (auto* f = dynamic_cast<CSplitterFrame*>(v->GetFrame())) return f->Ansicht();
+  }
+  return nullptr;
+}
+
+bool CZenthorWxDoc::SchliessCode(int code) {
+  CDokumentAnsicht* ansicht = Ansicht();
+  return ansicht == nullptr || ansicht->OnSchliessen(code);
+}
+
+void CZenthorWxDoc::Aktualisiere(int hint) {
+  if (CDokumentAnsicht* ansicht = Ansicht()) ansicht->OnAktualisieren(hint);
+  TitelAktualisieren();
+}
+
+// --- commands -----------------------------------------------------------------------------------
+
+void CZenthorWxDoc::Berechne() {
+  if (m_pDok == nullptr) return;
+  if (m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnBerechnung(); })) Aktualisiere(HINT_AENDERUNG);
+}
+
+void CZenthorWxDoc::OptimiereQuerschnitt() {
+  if (m_pDok == nullptr) return;
+  if (m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnQuerschnittOptimieren(); })) Aktualisiere(HINT_AENDERUNG);
+}
+
+void CZenthorWxDoc::RueckgaengigOderWieder(bool rueckgaengig) {
+  if (m_pDok == nullptr || m_App.LaeuftBerechnung()) return;
+  if (rueckgaengig ? !m_pDok->CanUndo() : !m_pDok->CanRedo()) return;
+  // An open input page closes before the document under it is replaced.
+  SchliessCode(-3);
+  wxBusyCursor warten;
+  if (rueckgaengig ? m_pDok->Undo() : m_pDok->Redo()) Aktualisiere(HINT_NEU);
+}
+
+void CZenthorWxDoc::SendeMail() {
+  if (m_pDok == nullptr || !m_pDok->IstBerechnet()) return;
+  const auto& exportiere = m_App.Dienste().exportiereBericht;
+  MailBerichtExport bericht = [&exportiere](CZenthorDoc& d, const std::string& format, const std::string& datei,
+                                            std::string* fehler) {
+    std::string f;
+    const bool ok = exportiere && exportiere(d, format, datei, f);
+    if (fehler != nullptr) *fehler = exportiere ? f : "Der Bericht kann nicht erstellt werden.";
+    return ok;
+  };
+  OnFileSendMail(*m_pDok, FensterTitel().utf8_string(), bericht,
+                 [] { return QMessageBox(MailFrageBerechnung(), {}, MB_YESNO | MB_ICONQUESTION) == IDYES; });
 }
 
 // --- view ---------------------------------------------------------------------------------------
@@ -78,12 +279,13 @@ void CZenthorWxDoc::TitelAktualisieren() {
 bool CZenthorWxView::OnCreate(wxDocument* doc, long flags) {
   auto* adapter = dynamic_cast<CZenthorWxDoc*>(doc);
   if (adapter == nullptr || adapter->Dokument() == nullptr) return false;
-  CZenthorGuiApp& app = static_cast<CZenthorDocTemplate*>(doc->GetDocumentTemplate())->App();
+  CZenthorGuiApp& app = adapter->App();
   CMainFrame* eltern = app.MainFrame();
   if (eltern == nullptr) return false;
   auto* frame = new CSplitterFrame(doc, this, eltern, *adapter->Dokument(), app.Ansichten());
   SetFrame(frame);
   frame->SetTitle(adapter->FensterTitel());
+  if (frame->GetMenuBar() != nullptr) eltern->PasseMenueAn(*frame->GetMenuBar());
   frame->Show(true);
   return wxView::OnCreate(doc, flags);
 }
@@ -93,15 +295,15 @@ void CZenthorWxView::OnUpdate(wxView* sender, wxObject* hint) {
   wxView::OnUpdate(sender, hint);
 }
 
-void CZenthorWxView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {
+void CZenthorWxView::OnActivateView(bool activate, wxView*, wxView*) {
   auto* adapter = dynamic_cast<CZenthorWxDoc*>(GetDocument());
-  if (activate && adapter != nullptr && adapter->Dokument() != nullptr) {
-    auto& tmpl = *static_cast<CZenthorDocTemplate*>(GetDocument()->GetDocumentTemplate());
-    tmpl.App().SetCurrentDocument(adapter->Dokument());
-  }
+  if (adapter == nullptr || adapter->Dokument() == nullptr) return;
+  // The active window's document is the one queries prefer; a window that goes inactive lets go.
+  if (activate)
+    adapter->App().SetCurrentDocument(adapter->Dokument());
+  else if (adapter->App().GetCurrentDocument() == adapter->Dokument())
+    adapter->App().SetCurrentDocument(nullptr);
 }
-
-bool CZenthorWxView::OnClose(bool deleteWindow) { return wxView::OnClose(deleteWindow); }
 
 // --- template -----------------------------------------------------------------------------------
 

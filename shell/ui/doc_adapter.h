@@ -3,21 +3,28 @@
 // The application object owns the calculation documents and creates them (new, open, command-line
 // jobs); wx's document manager only keeps track of their windows. So the wx document is a thin
 // adapter: it points at the calculation document, answers the manager's questions (modified,
-// title, close) from it and tells the application when its window has gone. The templates make
-// these adapters; wx's own file reading and writing is never used.
+// title, save, close) from it, carries the document's commands and tells the application when
+// its window has gone. The templates make these adapters; wx's own file reading is never used.
 #pragma once
 
 #include <wx/docview.h>
 
+#include <string>
+
 class CZenthorDoc;
 class CZenthorGuiApp;
+class CDokumentAnsicht;
 
 class CZenthorWxDoc : public wxDocument {
  public:
+  // Update hints the views get: 0 a change, 2 the whole document was replaced (undo, redo).
+  static constexpr int HINT_AENDERUNG = 0, HINT_NEU = 2;
+
   CZenthorWxDoc(CZenthorGuiApp& app, CZenthorDoc& doc);
   ~CZenthorWxDoc() override;
 
   CZenthorDoc* Dokument() const { return m_pDok; }
+  CZenthorGuiApp& App() const { return m_App; }
   // The calculation document goes away by the application's hand: the adapter lets go of it.
   void Loesen() { m_pDok = nullptr; }
 
@@ -25,13 +32,34 @@ class CZenthorWxDoc : public wxDocument {
   void Modify(bool mod) override;
   bool OnSaveModified() override;
   bool OnCloseDocument() override;
+  bool Close() override;
+  bool Save() override;
+  bool SaveAs() override;
   bool DoSaveDocument(const wxString& datei) override;
   bool DoOpenDocument(const wxString& datei) override;
+
   // The title of the document window: the file name (or the default name) and "*" while changed.
   wxString FensterTitel() const;
   void TitelAktualisieren();
+  // The main view of the document's window, when it takes part (see document_views.h).
+  CDokumentAnsicht* Ansicht() const;
+  // Tells the view that the window closes with `code`; false when the view keeps it open.
+  bool SchliessCode(int code);
+  // Tells the views of a change and renews the title.
+  void Aktualisiere(int hint);
+
+  // The document's commands (also reachable by their menu and tool-bar ids).
+  void Berechne();
+  void OptimiereQuerschnitt();
+  void RueckgaengigOderWieder(bool rueckgaengig);
+  void SendeMail();
 
  private:
+  void BindeBefehle();
+  // The extension and filter of this document's kind for the save dialog.
+  std::string Endung() const;
+  std::string Filter() const;
+
   CZenthorGuiApp& m_App;
   CZenthorDoc* m_pDok;
 };
@@ -42,7 +70,6 @@ class CZenthorWxView : public wxView {
   void OnDraw(wxDC*) override {}
   void OnUpdate(wxView* sender, wxObject* hint) override;
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
-  bool OnClose(bool deleteWindow) override;
 };
 
 // One template per document kind; its CreateDocument makes an adapter for the calculation document

@@ -2,19 +2,53 @@
 
 #include <wx/display.h>
 #include <wx/docview.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/menu.h>
 
+#include "calc/module.h"
 #include "document/calc_document.h"
+#include "foundation/strings.h"
+#include "foundation/ui_hooks.h"
+#include "platform/mail/mail.h"
+#include "platform/profile/files.h"
+#include "platform/profile/profile.h"
 #include "shell/ui/dde_source.h"
 #include "shell/ui/doc_adapter.h"
 #include "shell/ui/main_frame.h"
+#include "shell/ui/start_dialog.h"
+#include "shell/ui/start_windows.h"
 #include "uilib/command_ids.h"
+#include "uilib/file_dialog.h"
+
+namespace {
+
+// Runs the events that wait now, without waiting for more: what a run's status window and the
+// DDE service need while the run goes on. Only the active loop dispatches, so no second loop is
+// started from inside a run.
+void PumpeEreignisse() {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  if (loop == nullptr) return;
+  while (loop->Pending()) loop->Dispatch();
+  if (wxTheApp != nullptr) wxTheApp->ProcessPendingEvents();
+}
+
+}  // namespace
 
 CZenthorGuiApp::CZenthorGuiApp() : m_pDocManager(std::make_unique<wxDocManager>(0, false)) {
   m_pDocManager->SetMaxDocsOpen(1000);
   m_pVorlageEinfach =
-      new CZenthorDocTemplate(m_pDocManager.get(), *this, wxString::FromUTF8("Einfachbelegung"), "*.jx1", "jx1");
+      new CZenthorDocTemplate(m_pDocManager.get(), *this, wxString::FromUTF8(LoadString(1336)), "*.jx1", "jx1");
   m_pVorlageMehrfach =
-      new CZenthorDocTemplate(m_pDocManager.get(), *this, wxString::FromUTF8("Mehrfachbelegung"), "*.jx3", "jx3");
+      new CZenthorDocTemplate(m_pDocManager.get(), *this, wxString::FromUTF8(LoadString(1337)), "*.jx3", "jx3");
+  // The new command creates its document through the application, as every document is.
+  m_pDocManager->Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { OnFileNew(); }, wxID_NEW);
+  m_pDocManager->Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpen(); }, wxID_OPEN);
 }
 
 CZenthorGuiApp::~CZenthorGuiApp() {
@@ -22,16 +56,11 @@ CZenthorGuiApp::~CZenthorGuiApp() {
   for (auto& [doc, fenster] : m_Fenster) fenster->Loesen();
   m_Fenster.clear();
   m_pDocManager->CloseDocuments(true);
+  if (m_pStartScreen) delete m_pStartScreen.get();
   delete m_pMainFrame;  // normally closed by the user already; its destructor clears the pointer
+  m_pHilfe.reset();
   m_pDde.reset();
-}
-
-void CZenthorGuiApp::HauptfensterWeg(CMainFrame& frame) {
-  if (m_pMainFrame != &frame) return;
-  m_pMainFrame = nullptr;
-  // Closing the frame has closed the documents and deleted the templates.
-  m_pVorlageEinfach = nullptr;
-  m_pVorlageMehrfach = nullptr;
+  CModul::SetNachrichtenPumpe({});
 }
 
 CZenthorWxDoc* CZenthorGuiApp::FensterDokument(const CZenthorDoc& doc) const {
@@ -39,8 +68,21 @@ CZenthorWxDoc* CZenthorGuiApp::FensterDokument(const CZenthorDoc& doc) const {
   return it != m_Fenster.end() ? it->second : nullptr;
 }
 
+// --- start-up -----------------------------------------------------------------------------------------
+
+void CZenthorGuiApp::ShowStartScreen() {
+  if (m_pStartScreen) {
+    m_pStartScreen->Raise();
+    return;
+  }
+  m_pStartScreen = new CDlgEroeffnen;
+  m_pStartScreen->Show();
+}
+
 bool CZenthorGuiApp::CreateMainFrame() {
+  m_Zuletzt.Lesen();
   if (m_pMainFrame == nullptr) m_pMainFrame = new CMainFrame(*this, m_pDocManager.get());
+  CModul::SetNachrichtenPumpe(&PumpeEreignisse);
   BedieneDdeImEventLoop();
   return true;
 }
@@ -55,6 +97,12 @@ void CZenthorGuiApp::ShowMainWindow(CKommandoAuftrag::Fenster zustand) {
       break;
     default: m_pMainFrame->Show(true);
   }
+  if (m_pStartScreen) m_pStartScreen->Raise();
+}
+
+int CZenthorGuiApp::RunStartDialog() {
+  CDlgOpen dlg(m_pMainFrame, plat::NormalizePath(wxGetCwd().utf8_string()));
+  return dlg.ShowModal();
 }
 
 int CZenthorGuiApp::ScreenWidth() const {
@@ -62,19 +110,11 @@ int CZenthorGuiApp::ScreenWidth() const {
   return r.GetWidth();
 }
 
+// --- documents ----------------------------------------------------------------------------------------
+
 CZenthorDoc* CZenthorGuiApp::ActiveFrameDocument() const {
   auto* adapter = dynamic_cast<CZenthorWxDoc*>(m_pDocManager->GetCurrentDocument());
   return adapter != nullptr ? adapter->Dokument() : nullptr;
-}
-
-void CZenthorGuiApp::PostCloseMainWindow() {
-  CZenthorApp::PostCloseMainWindow();
-  if (m_pMainFrame != nullptr) m_pMainFrame->GetEventHandler()->CallAfter([f = m_pMainFrame] { f->Close(); });
-}
-
-void CZenthorGuiApp::PostCommand(int id) {
-  if (m_pMainFrame == nullptr) return;
-  wxQueueEvent(m_pMainFrame, new wxCommandEvent(wxEVT_MENU, WxCommandId(id)));
 }
 
 void CZenthorGuiApp::CreateDocumentWindow(CZenthorDoc& doc) {
@@ -86,7 +126,10 @@ void CZenthorGuiApp::CreateDocumentWindow(CZenthorDoc& doc) {
   auto* adapter = dynamic_cast<CZenthorWxDoc*>(wd);
   if (adapter == nullptr) return;
   m_Fenster[&doc] = adapter;
-  if (!doc.GetPathName().empty()) adapter->SetDocumentSaved(true);
+  if (!doc.GetPathName().empty()) {
+    adapter->SetDocumentSaved(true);
+    MerkeZuletztGeoeffnet(doc.GetPathName());
+  }
   adapter->TitelAktualisieren();
 }
 
@@ -106,6 +149,149 @@ void CZenthorGuiApp::DokumentFensterGeschlossen(CZenthorWxDoc& fenster) {
   CloseDocument(doc);
 }
 
+void CZenthorGuiApp::FuerJedesDokumentMenue(const std::function<void(wxMenuBar&)>& f) {
+  for (auto& [doc, adapter] : m_Fenster) {
+    for (wxView* v : adapter->GetViewsVector()) {
+      auto* frame = dynamic_cast<wxFrame*>(v->GetFrame());
+      if (frame != nullptr && frame->GetMenuBar() != nullptr) f(*frame->GetMenuBar());
+    }
+  }
+}
+
+// --- open and the recent files ------------------------------------------------------------------------
+
+void CZenthorGuiApp::OnFileOpen() {
+  // The active window closes its open input page first.
+  if (CZenthorDoc* aktiv = ActiveFrameDocument()) {
+    if (CZenthorWxDoc* adapter = FensterDokument(*aktiv)) adapter->SchliessCode(-4);
+  }
+  CDateiWahl wahl;
+  const std::string datPfad = plat::NormalizePath(plat::GetProfileString("Global", "DatPfad", ""));
+  wahl.ordner = datPfad.empty() ? wxGetCwd().utf8_string() : datPfad;
+  wahl.dateiname = "*.jx?";
+  wahl.filter = LoadString(1338);
+  wahl.endung = "jx1";
+  const std::optional<std::string> pfad = WaehleDatei(m_pMainFrame, wahl);
+  if (pfad) OeffneMitMeldung(*pfad);
+}
+
+CZenthorDoc* CZenthorGuiApp::OeffneMitMeldung(const std::string& pfad) {
+  std::string fehler;
+  CZenthorDoc* doc = OpenDocumentFile(plat::NormalizePath(pfad), &fehler);
+  if (doc == nullptr) QMessageBox(pfad + ": " + fehler, {}, MB_OK | MB_ICONEXCLAMATION);
+  return doc;
+}
+
+void CZenthorGuiApp::MerkeZuletztGeoeffnet(const std::string& pfad) {
+  if (pfad.empty()) return;
+  m_Zuletzt.Hinzufuegen(pfad);
+  m_Zuletzt.Schreiben();
+  if (m_pMainFrame != nullptr) m_pMainFrame->AktualisiereZuletztGeoeffnet();
+}
+
+void CZenthorGuiApp::OeffneZuletztGeoeffnet(std::size_t index) {
+  if (index >= m_Zuletzt.Anzahl()) return;
+  const std::string pfad = m_Zuletzt.Eintraege()[index];
+  if (OeffneMitMeldung(pfad) == nullptr) {
+    m_Zuletzt.Entfernen(index);
+    m_Zuletzt.Schreiben();
+    if (m_pMainFrame != nullptr) m_pMainFrame->AktualisiereZuletztGeoeffnet();
+  }
+}
+
+// --- program commands ---------------------------------------------------------------------------------
+
+void CZenthorGuiApp::OnAppAbout() {
+  CAboutDlg dlg(m_pMainFrame);
+  dlg.ShowModal();
+}
+
+bool CZenthorGuiApp::MailProgrammVorhanden() {
+  if (m_nMailProgramm < 0) m_nMailProgramm = plat::IsMailAvailable() ? 1 : 0;
+  return m_nMailProgramm == 1;
+}
+
+std::string CZenthorGuiApp::HilfeBuch() { return plat::ProgramFolder() + "/qk13384.htb"; }
+
+bool CZenthorGuiApp::HatHilfe() const {
+  return plat::GetProfileInt("Global", "Hilfe", 1) != 0 && wxFileName::FileExists(wxString::FromUTF8(HilfeBuch()));
+}
+
+void CZenthorGuiApp::ShowHelpTopic(int topic, unsigned command) {
+  if (!HatHilfe()) return;
+  if (!m_pHilfe) {
+    // The book is a zip archive, read through wx's archive file system.
+    static const bool archivLeser = [] {
+      wxFileSystem::AddHandler(new wxArchiveFSHandler);
+      return true;
+    }();
+    (void)archivLeser;
+    m_pHilfe = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_pMainFrame);
+    if (!m_pHilfe->AddBook(wxFileName(wxString::FromUTF8(HilfeBuch())))) {
+      m_pHilfe.reset();
+      return;
+    }
+  }
+  if (command == HILFE_INDEX || command == HILFE_ZUR_HILFE)
+    m_pHilfe->DisplayContents();
+  else if (!m_pHilfe->Display(topic))
+    m_pHilfe->Display(1);
+}
+
+void CZenthorGuiApp::PostCloseMainWindow() {
+  CZenthorApp::PostCloseMainWindow();
+  if (m_pMainFrame != nullptr) m_pMainFrame->GetEventHandler()->CallAfter([f = m_pMainFrame] { f->Close(); });
+}
+
+void CZenthorGuiApp::PostCommand(int id) {
+  if (m_pMainFrame == nullptr) return;
+  wxQueueEvent(m_pMainFrame, new wxCommandEvent(wxEVT_MENU, WxCommandId(id)));
+}
+
+// --- runs ---------------------------------------------------------------------------------------------
+
+bool CZenthorGuiApp::FuehreLaufAus(CZenthorDoc& doc, const std::function<void()>& lauf) {
+  if (m_pLaufDokument != nullptr) return false;
+  m_pLaufDokument = &doc;
+  m_bAbbruchGefragt = false;
+  try {
+    lauf();
+  } catch (...) {
+    m_pLaufDokument = nullptr;
+    throw;
+  }
+  m_pLaufDokument = nullptr;
+  return true;
+}
+
+bool CZenthorGuiApp::DarfSchliessen(const CZenthorDoc& doc) {
+  if (m_pLaufDokument != &doc) return true;
+  if (QMessageBox("Die Berechnung läuft noch.\nSoll sie abgebrochen werden?", {}, MB_YESNO | MB_ICONQUESTION) ==
+      IDYES) {
+    m_pLaufDokument->SetAbbruch(2);
+    m_bAbbruchGefragt = true;
+  }
+  return false;
+}
+
+bool CZenthorGuiApp::DarfBeenden(bool kannAblehnen) {
+  if (m_pLaufDokument == nullptr) return true;
+  if (!kannAblehnen) {
+    m_pLaufDokument->SetAbbruch(2);
+    return true;
+  }
+  return DarfSchliessen(*m_pLaufDokument);
+}
+
+void CZenthorGuiApp::HauptfensterWeg(CMainFrame& frame) {
+  if (m_pMainFrame != &frame) return;
+  m_pMainFrame = nullptr;
+  // Closing the frame has closed the documents and deleted the templates.
+  m_pVorlageEinfach = nullptr;
+  m_pVorlageMehrfach = nullptr;
+}
+
 void CZenthorGuiApp::BedieneDdeImEventLoop() {
-  if (!m_pDde) m_pDde = std::make_unique<CDdeQuelle>();
+  // A service registered after the frame was made is watched from now on.
+  if (!m_pDde || !m_pDde->Aktiv()) m_pDde = std::make_unique<CDdeQuelle>();
 }

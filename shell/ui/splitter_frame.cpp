@@ -1,8 +1,13 @@
 #include "shell/ui/splitter_frame.h"
 
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
+#include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+
+#include "shell/ui/doc_adapter.h"
 #include "shell/ui/document_views.h"
 
 namespace {
@@ -18,9 +23,27 @@ wxWindow* Bereich(const CAnsichtsFabrik::Fabrik& fabrik, wxWindow* eltern, CZent
 CSplitterFrame::CSplitterFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* eltern, CZenthorDoc& dok,
                                const CAnsichtsFabrik& fabrik)
     : wxDocMDIChildFrame(doc, view, eltern, wxID_ANY, doc->GetUserReadableName()) {
+  if (wxMenuBar* menue = wxXmlResource::Get()->LoadMenuBar("129")) SetMenuBar(menue);
   m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_3D);
   m_pLinks = Bereich(fabrik.htmlBereich, m_pSplitter, dok);
   m_pRechts = Bereich(fabrik.hauptAnsicht, m_pSplitter, dok);
-  m_pSplitter->SetMinimumPaneSize(20);
-  m_pSplitter->SplitVertically(m_pLinks, m_pRechts, 200);
+  m_pSplitter->SetMinimumPaneSize(10);
+  m_pSplitter->SplitVertically(m_pLinks, m_pRechts, 130);
+  Bind(wxEVT_SIZE, &CSplitterFrame::OnSize, this);
+  // The title follows the document's modified mark, whoever changed it.
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+    if (auto* adapter = dynamic_cast<CZenthorWxDoc*>(GetDocument())) adapter->TitelAktualisieren();
+    e.Skip();
+  });
+}
+
+CDokumentAnsicht* CSplitterFrame::Ansicht() const { return dynamic_cast<CDokumentAnsicht*>(m_pRechts); }
+
+int CSplitterFrame::LinkeBreite(int breite) { return std::max(10, breite / 4); }
+
+void CSplitterFrame::OnSize(wxSizeEvent& e) {
+  e.Skip();
+  const wxWindow* eltern = GetMDIParent() != nullptr ? GetMDIParent()->GetClientWindow() : nullptr;
+  const int breite = eltern != nullptr ? eltern->GetClientSize().x : GetClientSize().x;
+  m_pSplitter->SetSashPosition(LinkeBreite(breite));
 }

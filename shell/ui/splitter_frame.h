@@ -1,12 +1,13 @@
-// A document window: an MDI child frame split into the HTML pane (left) and the main view
-// (right). The panes come from the application's view factory; a pane nobody supplies is an
-// empty panel.
+// A document window: an MDI child frame with the document menu (129), split into the HTML pane
+// (left) and the main view (right). The panes come from the application's view factory; a pane
+// nobody supplies is an empty panel. The left pane takes a quarter of the main window's width.
 #pragma once
 
 #include <wx/docmdi.h>
 
 class wxSplitterWindow;
 class CZenthorDoc;
+class CDokumentAnsicht;
 struct CAnsichtsFabrik;
 
 class CSplitterFrame : public wxDocMDIChildFrame {
@@ -17,8 +18,13 @@ class CSplitterFrame : public wxDocMDIChildFrame {
   wxSplitterWindow* Splitter() const { return m_pSplitter; }
   wxWindow* HtmlBereich() const { return m_pLinks; }
   wxWindow* HauptAnsicht() const { return m_pRechts; }
+  // The main view as the window's partner in closing and updating; null for a placeholder.
+  CDokumentAnsicht* Ansicht() const;
+  // The left pane's width for a main window client area `breite` wide [pixel].
+  static int LinkeBreite(int breite);
 
  private:
+  void OnSize(wxSizeEvent& e);
   wxSplitterWindow* m_pSplitter;
   wxWindow* m_pLinks;
   wxWindow* m_pRechts;

@@ -31,6 +31,9 @@ TEST_F(DokumentFenster, OpenedDocumentGetsASplitWindowAndBecomesActive) {
   CSplitterFrame* frame = FensterVon(*app_, *doc);
   ASSERT_NE(nullptr, frame);
   EXPECT_TRUE(frame->Splitter()->IsSplit());
+  EXPECT_FALSE(doc->IsModified());
+  guitest::Verarbeite();
+  EXPECT_FALSE(doc->IsModified()) << "opening and showing changes nothing";
   EXPECT_EQ(wxString("Beispiel.JX1"), frame->GetTitle());
   EXPECT_EQ(doc, app_->ActiveFrameDocument());
   EXPECT_EQ(1u, app_->DocManager().GetDocumentsVector().size());

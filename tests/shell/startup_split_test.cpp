@@ -28,7 +28,7 @@ TEST_F(StartOhneFenster, JobsWithoutAUserNeverTouchTheToolkit) {
   const std::string pdf = folder_.Path() + "/bericht.pdf";
   const std::string anfrage = folder_.Path() + "/anfrage.txt", antwort = folder_.Path() + "/antwort.txt";
   fs::copy_file(std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", anfrage);
-  const auto anfrageGroesse = fs::file_size(anfrage);
+  auto anfrageGroesse = fs::file_size(anfrage);
   struct Fall {
     const char* name;
     std::vector<std::string> args;
@@ -41,13 +41,19 @@ TEST_F(StartOhneFenster, JobsWithoutAUserNeverTouchTheToolkit) {
        {"<QERMAND IN=\"" + anfrage + "\" OUT=\"" + antwort + "\">"},
        [&] { return fs::exists(antwort) || fs::file_size(anfrage) > anfrageGroesse; }},
   };
-  for (const Fall& f : faelle) {
-    const apptest::Lauf l = apptest::StarteProgramm(prog_, f.args, 60000, {kKeinDisplay});
-    EXPECT_TRUE(f.gelaufen()) << f.name << ": " << l.fehler;
-    EXPECT_EQ(std::string::npos, l.fehler.find("GTK")) << f.name << ": " << l.fehler;
-    EXPECT_EQ(std::string::npos, l.fehler.find("display")) << f.name << ": " << l.fehler;
-    if (std::string(f.name) == "print") {
-      EXPECT_EQ(0, l.status) << l.fehler;
+  // With a display nobody can open, and without any display.
+  for (const std::vector<std::string>& umgebung :
+       {std::vector<std::string>{kKeinDisplay}, std::vector<std::string>{"-u", "DISPLAY"}}) {
+    for (const Fall& f : faelle) {
+      std::error_code ec;
+      fs::remove(pdf, ec);
+      const apptest::Lauf l = apptest::StarteProgramm(prog_, f.args, 60000, umgebung);
+      EXPECT_TRUE(f.gelaufen()) << f.name << ": " << l.fehler;
+      EXPECT_EQ(std::string::npos, l.fehler.find("GTK")) << f.name << ": " << l.fehler;
+      EXPECT_EQ(std::string::npos, l.fehler.find("display")) << f.name << ": " << l.fehler;
+      if (std::string(f.name) == "print") {
+        EXPECT_EQ(0, l.status) << l.fehler;
+      }
     }
   }
 }

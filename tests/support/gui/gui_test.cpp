@@ -10,6 +10,10 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -63,17 +67,30 @@ int CDialogAntwort::Enter(wxDialog* dialog) {
 }
 
 wxBitmap FensterBild(wxWindow& fenster) {
-  const wxSize groesse = fenster.GetSize();
-  wxBitmap bild(groesse.x > 0 ? groesse.x : 1, groesse.y > 0 ? groesse.y : 1, 24);
-  wxMemoryDC ziel(bild);
-  ziel.SetBackground(*wxBLACK_BRUSH);
-  ziel.Clear();
-  // The screen as the X server holds it, so decorations and child windows come along.
-  wxScreenDC bildschirm;
-  const wxPoint pos = fenster.GetScreenPosition();
-  ziel.Blit(0, 0, groesse.x, groesse.y, &bildschirm, pos.x, pos.y);
-  ziel.SelectObject(wxNullBitmap);
-  return bild;
+  // Read from the X server over a connection of its own: the window's area of the screen as the
+  // server holds it, child windows included. (wx's screen DC keeps the first picture it took.)
+  Display* x = XOpenDisplay(nullptr);
+  if (x == nullptr) return wxBitmap(1, 1, 24);
+  const int schirm = DefaultScreen(x);
+  wxRect rechteck(fenster.GetScreenPosition(), fenster.GetSize());
+  rechteck.Intersect(wxRect(0, 0, DisplayWidth(x, schirm), DisplayHeight(x, schirm)));
+  wxImage bild(std::max(rechteck.width, 1), std::max(rechteck.height, 1));
+  if (XImage* xi = rechteck.IsEmpty() ? nullptr
+                                      : XGetImage(x, RootWindow(x, schirm), rechteck.x, rechteck.y,
+                                                  static_cast<unsigned>(rechteck.width),
+                                                  static_cast<unsigned>(rechteck.height), AllPlanes, ZPixmap)) {
+    for (int yy = 0; yy < rechteck.height; ++yy) {
+      for (int xx = 0; xx < rechteck.width; ++xx) {
+        const unsigned long p = XGetPixel(xi, xx, yy);
+        bild.SetRGB(xx, yy, static_cast<unsigned char>((p & xi->red_mask) >> 16),
+                    static_cast<unsigned char>((p & xi->green_mask) >> 8),
+                    static_cast<unsigned char>(p & xi->blue_mask));
+      }
+    }
+    XDestroyImage(xi);
+  }
+  XCloseDisplay(x);
+  return wxBitmap(bild);
 }
 
 std::string Bildschirmfoto(wxWindow& fenster, const std::string& name) {

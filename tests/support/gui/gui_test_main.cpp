@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "foundation/ui_hooks.h"
+#include "uilib/file_dialog.h"
 #include "uilib/resources.h"
 
 namespace {
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     ADD_FAILURE() << "unexpected message box: " << text;
     return DefaultMessageBoxAnswer(typ);
   });
+  SetDateiDialogHandler([](const CDateiWahl& wahl) -> std::optional<std::string> {
+    ADD_FAILURE() << "unexpected file dialog in " << wahl.ordner;
+    return std::nullopt;
+  });
   CUnerwarteterDialog unerwartet;
   unerwartet.Register();
   int ergebnis = 0;
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
     delete loop;
   }
   SetMessageBoxHandler({});
+  SetDateiDialogHandler({});
   wxTheApp->OnExit();
   wxEntryCleanup();
   return ergebnis;
