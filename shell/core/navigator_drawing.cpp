@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/pipe.h"
 #include "document/calc_document.h"
 #include "exchange/report_print_job.h"
 #include "foundation/quarn_base.h"
@@ -65,6 +66,8 @@ struct Fakten {
   bool teilweiseSchacht = false;  // partly in a shaft
   bool hinterlueftet = false;     // back-ventilated shaft
   bool konzSchacht = false;       // concentric shaft
+  bool imSchacht = false;         // the chimney stands in a shaft
+  bool geknickt = false;          // a chimney section has a knee among its single resistances
   bool konzVerb = false;          // concentric connecting piece
   bool luftLeitung = false;       // separate air duct beside the connecting piece
   bool sauger = false;            // flue-gas fan fitted
@@ -239,13 +242,22 @@ class Zeichnung {
     std::string label, wert, einheit;
     double y = oben - 40 - 10;
     const double l0 = kompakt ? 0 : 1;
+    // Nothing of a box spills into its neighbours.
+    c_.Save();
+    c_.ClipTo(a_.R(x, oben, x + z_.boxBreite, oben - z_.boxHoehe));
     for (int n = 0; n < 40; ++n) {
       label.clear();
       if (m->GetWerteZeile(cursor, label, wert, einheit, z_.anzeigeModus, 0) == 0) break;
       if (cursor != nullptr && *cursor >= (ergebnisZeilen ? 106 : 1000)) break;
       if (label.empty() && wert.empty() && einheit.empty()) continue;
       if (n >= maxZeilen) break;
-      if (wert.empty() && einheit.empty()) {
+      const std::size_t strich = label.find('/');
+      if (n == 0 && wert.empty() && strich != std::string::npos && c_.MeasureText(label).width > 218 * a_.Sx()) {
+        // A title wider than the box goes on two lines, broken after its first "/".
+        Text(label.substr(0, strich + 1), x + 1, y);
+        y -= z_.zeile;
+        Text(label.substr(strich + 1), x + 1, y);
+      } else if (wert.empty() && einheit.empty()) {
         Text(label, x + 1, y);
       } else {
         Text(label, x + 86 - l0, y, rep::kAlignRight | rep::kAlignTop);
@@ -256,6 +268,7 @@ class Zeichnung {
       y -= z_.zeile;
       if (y < oben - z_.boxHoehe + 5) break;
     }
+    c_.Restore();
   }
   // The compact value list under a heat generator.
   void NodeValues(CQUARNBase* m, double x, double oben, bool titel) {
@@ -443,6 +456,12 @@ class Zeichnung {
   }
 
   void Rohr(CNavigate& k) {
+    // With the trouser piece in the connecting piece, the third section is the second leg that
+    // section 2 already shows (the count treats the three as two): no symbol, no move, no area.
+    if (f_.hose == 1 && k.m_nTyp == CNavigate::TYP_ROHR && k.m_nNummer == 3) {
+      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+      return;
+    }
     const double w = z_.schritt;
     const double winkel = Eintrittswinkel(f_.winkel) * 3.14159265358979323846 / 180.0;
     const double dx = std::trunc(w * std::sin(winkel));
@@ -488,9 +507,10 @@ class Zeichnung {
     c_.Save();
     Stift(kSchwarz, 2);
     Fuellung(kMagenta, rep::Hatch::DiagCross);
-    const double x = z_.x, y = z_.y;
+    // Beside a bent chimney of two sections the device moves clear of the knee.
+    const double x = z_.x + (f_.geknickt && f_.nebenOrt > 4 && z_.nSchorn == 2 ? 20 : 0), y = z_.y;
     if (k.m_bImSchornstein || k.m_bUnterEintritt || f_.nebenOrt >= 3) {
-      const double oben = f_.nebenOrt == 3 ? 100 + 80 : y + 120;
+      const double oben = f_.nebenOrt == 3 ? 100 : y + 120;
       const double unten = oben - 80;
       Rechteck(x - 65, oben, x - 25, unten);
       Linie(x - 65, (oben + unten) / 2, x - 85, (oben + unten) / 2 - 30);
@@ -512,6 +532,8 @@ class Zeichnung {
     if (f_.wt == 1) {
       l = x, b = y - 100, r = x + 80, t = y + 50;
       z_.x = x + 80;
+    } else if (f_.geknickt) {
+      l = x - 80, b = 350, r = x + 32, t = 420;
     } else {
       l = x - 30, b = y, r = x + 82, t = y + 70;
       z_.y = y + 70;
@@ -533,6 +555,15 @@ class Zeichnung {
   void Schorn(CNavigate& k) {
     const double x = z_.x, y = z_.y, h = z_.hoehe;
     const bool istAufsatz = k.m_nNummer > z_.nSchorn;
+    // A bent chimney is drawn in three parts, the middle one slanted: one section in thirds of
+    // its height, or the first of two sections in thirds of both heights (the second then only
+    // adds its value box).
+    const bool geknickt = f_.geknickt && !istAufsatz && (z_.nSchorn == 1 || (z_.nSchorn == 2 && k.m_nNummer <= 2));
+    if (geknickt && k.m_nNummer == 2) {
+      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Abschnitt 2", 6);
+      return;
+    }
+    const double hh = geknickt ? (z_.nSchorn == 1 ? h / 3 : 2 * h / 3) : h;
     c_.Save();
     if (istAufsatz) {
       const double bh = f_.sauger ? 90 : 180;
@@ -549,8 +580,13 @@ class Zeichnung {
       if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", 6);
       return;
     }
-    const double kk = f_.konzSchacht ? 0 : 16;
-    const bool waende = !(f_.teilweiseSchacht && !f_.konzSchacht);
+    // A concentric section has thin walls and a liner; a section partly in a shaft that is not
+    // concentric shows no walls at all.
+    const CRohr* rohr = dynamic_cast<const CRohr*>(k.m_pModul);
+    const bool konz = rohr != nullptr ? rohr->GetArt() != 0 : f_.konzSchacht;
+    const bool ring = rohr != nullptr && rohr->HatRingspalt();
+    const double kk = konz ? 0 : 16;
+    const bool waende = konz || !f_.teilweiseSchacht;
     KeinStift();
     const rep::Colour schale = z_.farbe ? kRot : kSchwarz;
     auto schalen = [&](const std::vector<rep::Point>& pts) {
@@ -559,22 +595,23 @@ class Zeichnung {
       Schraffur(kSchwarz, rep::Hatch::BDiagonal);
       Polygon(pts);
     };
-    double yEnde = y + h;
+    double yEnde = y + hh;
     if (k.m_nNummer == 1 && z_.nVerb > 0) {
       // Standing on the floor, with the opening where the connecting piece enters.
       const double o = f_.hinterlueftet ? 12 : 0;
       const double e = y - (f_.hose == 1 ? 23 : 50) - o;
-      yEnde = h + 50;
+      yEnde = hh + 50;
       if (waende) {
         schalen({{x - 31, 15},
                  {x + 81, 15},
-                 {x + 81, h + 50},
-                 {x + 66 - kk, h + 50},
+                 {x + 81, hh + 50},
+                 {x + 66 - kk, hh + 50},
                  {x + 66 - kk, 40},
                  {x - 16 + kk, 40},
                  {x - 16 + kk, e},
                  {x - 31, e}});
-        if (y + o < h + 50) schalen({{x - 31, y + o}, {x - 16 + kk, y + o}, {x - 16 + kk, h + 50}, {x - 31, h + 50}});
+        if (y + o < hh + 50)
+          schalen({{x - 31, y + o}, {x - 16 + kk, y + o}, {x - 16 + kk, hh + 50}, {x - 31, hh + 50}});
       }
       if (z_.drucken) {
         c_.SetTextColour(kSchwarz);
@@ -583,8 +620,34 @@ class Zeichnung {
         Text("γ=" + plat::Format("%g", wi) + "°", x - 31 - 70, y - 70);
       }
     } else if (waende) {
-      schalen({{x - 31, y}, {x - 16 + kk, y}, {x - 16 + kk, y + h}, {x - 31, y + h}});
-      schalen({{x + 66 - kk, y}, {x + 81, y}, {x + 81, y + h}, {x + 66 - kk, y + h}});
+      schalen({{x - 31, y}, {x - 16 + kk, y}, {x - 16 + kk, y + hh}, {x - 31, y + hh}});
+      schalen({{x + 66 - kk, y}, {x + 81, y}, {x + 81, y + hh}, {x + 66 - kk, y + hh}});
+    }
+    const double y0 = k.m_nNummer == 1 && z_.nVerb > 0 ? 40 : y;
+    if (ring) {
+      // The annular gap beside the flue, grey in a shaft.
+      Fuellung(f_.imSchacht ? kGrau : kWeiss);
+      Rechteck(x - 8, y0, x, yEnde);
+      Rechteck(x + 50, y0, x + 58, yEnde);
+      Schraffur(kSchwarz, rep::Hatch::BDiagonal);
+      Rechteck(x - 8, y0, x, yEnde);
+      Rechteck(x + 50, y0, x + 58, yEnde);
+    }
+    if (konz) {
+      const double wl = ring ? 8 : 16, g = ring ? 8 : 0;
+      Fuellung(f_.konzSchacht ? kBlau : kWeiss);
+      Rechteck(x - g - wl, y0, x - g, yEnde);
+      Rechteck(x + 50 + g, y0, x + 50 + g + wl, yEnde);
+    }
+    if (geknickt) {
+      const double ym = yEnde, yo = ym + hh;
+      if (waende) {
+        schalen({{x - 31, ym}, {x - 16 + kk, ym}, {x + 34 + kk, yo}, {x + 19, yo}});
+        schalen({{x + 66 - kk, ym}, {x + 81, ym}, {x + 131, yo}, {x + 116 - kk, yo}});
+        schalen({{x + 19, yo}, {x + 34 + kk, yo}, {x + 34 + kk, yo + hh}, {x + 19, yo + hh}});
+        schalen({{x + 116 - kk, yo}, {x + 131, yo}, {x + 131, yo + hh}, {x + 116 - kk, yo + hh}});
+      }
+      yEnde = yo + hh;
     }
     // The exhaust-air opening of the bottom section.
     if (k.m_nNummer == 1)
@@ -601,8 +664,9 @@ class Zeichnung {
         break;
       }
     c_.Restore();
-    Treffer(k, x - 31, y, x + 81, std::min(yEnde, 1040.0));
+    Treffer(k, x - (f_.geknickt ? 81 : 31), y, x + 81, std::min(yEnde, 1040.0));
     z_.y = yEnde;
+    if (geknickt) z_.x = x + 50;
     if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, plat::Format("Abschnitt %d", k.m_nNummer), 6);
   }
 
@@ -717,6 +781,9 @@ Fakten LiesFakten(CZenthorDoc& doc) {
   f.teilweiseSchacht = a.IstAnordnung(0x200);
   f.hinterlueftet = a.IstAnordnung(0x20);
   f.konzSchacht = a.IstAnordnung(0x30);
+  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i)
+    if (doc.m_arrSchorn.Get(i)->m_Zeta.HatKnick(0)) f.geknickt = true;
+  f.imSchacht = a.IstAnordnung(0x10000010) || a.IstAnordnung(0x10000020) || a.IstAnordnung(0x10000030);
   f.konzVerb = a.IstAnordnung(0x10000);
   f.luftLeitung = a.IstAnordnung(0x1000);
   f.sauger = SaugerEingebaut(doc);

@@ -277,3 +277,23 @@ TEST_F(OhneBenutzer, BerichtDesBeispielsEnthaeltDasAnlagenschema) {
   for (const char* box : {"Volllast/Einstellwert", "Abschnitt 1", "Ergebnis"})
     EXPECT_NE(std::string::npos, text.find(box)) << box << "\n" << text;
 }
+
+// The headless report of the multiple-occupancy sample carries the occupancy sketch.
+TEST_F(OhneBenutzer, BerichtDesMehrfachBeispielsEnthaeltDieBelegungsskizze) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));  // the report forms
+  std::string fehler;
+  ASSERT_EQ(0, plat::RunProgram({QK_MKSAMPLE, "--prog", prog_, "--request",
+                                 std::string(QK_SOURCE_DIR) + "/samples/BeispielMehrfach.anfrage", "--out",
+                                 prog_ + "/BeispielMehrfach.JX3", "--kind", "multiple"},
+                                {}, 60000, &fehler))
+      << fehler;
+  const std::string pdf = prog_ + "/aus/Mehrfach.pdf";
+  std::filesystem::create_directories(prog_ + "/aus");
+  const Lauf l = Starte({"<PRINT PROJEKT=\"beispielmehrfach\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"});
+  ASSERT_EQ(0, l.status) << l.fehler;
+  ASSERT_EQ(0, plat::RunProgram({"/bin/sh", "-c", "pdftotext \"$0\" \"$0.txt\"", pdf}, {}, 30000, &fehler)) << fehler;
+  const std::string text = ReadAll(pdf + ".txt");
+  for (const char* t : {"Belegungsskizze", "Funktionstechnische Bewertung", "Calorix"})
+    EXPECT_NE(std::string::npos, text.find(t)) << t << "\n" << text;
+}

@@ -20,6 +20,7 @@
 #include "calc/module.h"
 #include "document/calc_document.h"
 #include "exchange/report_print_job.h"
+#include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/ui/calculation_windows.h"
@@ -384,7 +385,8 @@ TEST_F(Rechenfenster, HoverShowsThePromptWithItsIndexAndLeavingShowsTheHelpLine)
   bewegung.SetPosition(wxPoint(2, 2));
   v->OnMotion(bewegung);
   EXPECT_FALSE(v->IstHover());
-  EXPECT_EQ(v->GetPrompt(), "Drücken Sie F1, um Hilfe zu erhalten.");
+  EXPECT_EQ(v->GetPrompt(), LoadString(57345));
+  EXPECT_FALSE(v->GetPrompt().empty());
 }
 
 TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResultTables) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/calc_document.h"
+#include "exchange/report_print_job.h"
 #include "platform/profile/profile.h"
 #include "shell/core/navigator_drawing.h"
 
@@ -362,6 +363,208 @@ TEST_F(Schema, PromptsCarryTheIndexAndTheFanReplacesTheChimneyTop) {
   EXPECT_EQ(nav::KlickTyp(k, true), N::TYP_SAUGER);
   EXPECT_EQ(nav::KlickTyp(k, false), N::TYP_KOPF);
   EXPECT_EQ(nav::KlickTyp(s, true), N::TYP_SCHORN);
+}
+
+}  // namespace
+
+namespace {
+
+// The drawers registered at start-up: the report's metafile picture holds its two marker texts,
+// only for a tree with a chimney section; the fan drawer registered before is kept.
+TEST_F(Schema, RegisteredDrawersFillTheReportObjects) {
+  CReportZeichner vorher;
+  int sauger = 0;
+  vorher.sauger = [&sauger](CZenthorDoc&, rep::Canvas&, const rep::Rect&) { ++sauger; };
+  const CReportZeichner alt = SetReportZeichner(vorher);
+  nav::RegistriereReportZeichner();
+  const CReportZeichner& z = GetReportZeichner();
+  ASSERT_TRUE(z.schema && z.schemaMehrfach && z.metafile && z.sauger);
+  Aufzeichnung fan;
+  z.sauger(*doc_, fan, {0, 0, 10, 10});
+  EXPECT_EQ(sauger, 1);
+
+  Einfach(0, 0);
+  Aufzeichnung meta;
+  z.metafile(*doc_, meta, {0, 0, 1700, 800}, 0);
+  EXPECT_EQ(meta.texte.size(), 2u);
+  Aufzeichnung schema;
+  z.schema(*doc_, schema, {0, 0, 1700, 800}, 0);
+  EXPECT_TRUE(schema.Hat("Abschnitt 1"));
+  // The single drawer leaves a multiple occupancy alone and the other way round.
+  Aufzeichnung mf;
+  z.schemaMehrfach(*doc_, mf, {0, 0, 1700, 1400}, 0);
+  EXPECT_EQ(mf.Aufrufe(), 0u);
+
+  CNavigate::DeleteTree(doc_->m_pNavigator);
+  doc_->m_pNavigator = std::make_unique<N>(N::NAV_KOPF_NEU, 0, &doc_->m_SKopf);
+  Aufzeichnung leer;
+  z.metafile(*doc_, leer, {0, 0, 1700, 800}, 0);
+  EXPECT_EQ(leer.Aufrufe(), 0u) << "no chimney section, no picture";
+  SetReportZeichner(alt);
+}
+
+}  // namespace
+
+namespace {
+
+// A concentric section gets its liner beside the flue and thin walls; an annular gap adds the
+// gap strips, filled and hatched.
+TEST_F(Schema, ConcentricSectionsShowTheirLinerAndAnnularGap) {
+  Einfach(0, 0);
+  CSchorn* s = doc_->m_arrSchorn.Get(0);
+  auto zeichne = [&] {
+    Aufzeichnung c;
+    nav::DrawOnView(*doc_->m_pNavigator, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    return c;
+  };
+  s->m_nArt = 0;
+  const Aufzeichnung einfach = zeichne();
+  s->m_nArt = 1;
+  s->m_s2.m_dWert = 0;
+  const Aufzeichnung konz = zeichne();
+  EXPECT_EQ(konz.rechtecke.size(), einfach.rechtecke.size() + 2) << "two liner walls";
+  s->m_s2.m_dWert = 0.01;
+  const Aufzeichnung spalt = zeichne();
+  EXPECT_EQ(spalt.rechtecke.size(), konz.rechtecke.size() + 4) << "two gap strips, filled and hatched";
+  EXPECT_GT(spalt.schraffiert, konz.schraffiert);
+}
+
+}  // namespace
+
+namespace {
+
+// A knee among a section's resistances bends the chimney: its section reaches 81 units to the
+// left, and the part above the knee stands 50 units further right.
+TEST_F(Schema, ABentChimneyStepsRightAboveItsKnee) {
+  auto kopfLinks = [&](bool knie) {
+    Einfach(0, 0);
+    doc_->m_arrSchorn.Get(0)->m_Zeta.m_Eintrag[0].m_nTyp = knie ? 1 : 0;
+    Aufzeichnung c;
+    nav::DrawOnView(*doc_->m_pNavigator, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    const CNavRect s = Finde(N::TYP_SCHORN, 1)->m_rcHit;
+    return std::pair{s.left, doc_->m_pNavigator->m_rcHit.left};
+  };
+  const auto [sGerade, kGerade] = kopfLinks(false);
+  const auto [sKnie, kKnie] = kopfLinks(true);
+  EXPECT_EQ(sGerade - sKnie, 50) << "x - 81 instead of x - 31";
+  EXPECT_EQ(kKnie - kGerade, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Every structure the building makes draws on screen and on paper: the canvas state is balanced,
+// every element that reacts to clicks has been given an area inside the navigator square, and the
+// trouser piece and junctions none.
+TEST_F(Schema, EveryStructureVariantDrawsWithAreasForItsElements) {
+  struct Fall {
+    int abschnitte, absVerb, wrz, hose, nebenOrt, wt, aufsatz, abluft;
+  };
+  const Fall faelle[] = {
+      {0, 0, 0, 0, -1, 0, 0, 0}, {1, 1, 0, 0, -1, 0, 0, 0},  {2, 2, 0, 1, -1, 0, 0, 0}, {1, 0, 0, 2, -1, 0, 0, 0},
+      {0, 0, 0, 0, 1, 0, 0, 0},  {0, 1, 0, 0, 2, 0, 0, 0},   {1, 0, 0, 0, 3, 0, 0, 0},  {1, 0, 0, 0, 5, 0, 0, 0},
+      {1, 1, 0, 0, -1, 1, 0, 0}, {1, 0, 0, 0, -1, 2, 0, 0},  {1, 0, 0, 0, -1, 0, 1, 0}, {0, 0, 0, 0, -1, 0, 0, 1},
+      {0, 1, 2, 0, -1, 0, 0, 0}, {1, -1, 0, 0, -1, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.abschnitte << "/" << f.absVerb << "/" << f.wrz << " hose " << f.hose
+                                      << " neben " << f.nebenOrt << " wt " << f.wt << " aufsatz " << f.aufsatz
+                                      << " abluft " << f.abluft);
+    doc_ = std::make_unique<CZenthorDoc>();
+    CAufBauE& a = doc_->m_AufBau;
+    doc_->m_nBelegungsArt = 0;
+    a.m_AbsSchorn.m_nWert = std::int16_t(f.abschnitte);
+    a.m_AbsVerb.m_nWert = std::int16_t(f.absVerb);
+    a.m_AnzWrz.m_nWert = std::int16_t(f.wrz);
+    a.m_Hosenstueck.m_nWert = std::int16_t(f.hose);
+    a.m_Nebenluft.m_nWert = f.nebenOrt >= 0 ? 1 : 0;
+    a.m_NebenluftOrt.m_nWert = std::int16_t(std::max(f.nebenOrt, 0));
+    a.m_WTauscher.m_nWert = std::int16_t(f.wt);
+    a.m_Aufsatz.m_nWert = std::int16_t(f.aufsatz);
+    a.m_AbgasAbluft.m_nWert = std::int16_t(f.abluft);
+    a.SetAnordnung(0x10000000);
+    doc_->BuildStructure();
+    ASSERT_TRUE(doc_->m_pNavigator);
+    N& w = *doc_->m_pNavigator;
+    Aufzeichnung schirm;
+    nav::DrawOnView(w, *doc_, schirm, 1250, 1250, nav::Ort::Hauptansicht);
+    EXPECT_EQ(schirm.saves, schirm.restores);
+    w.FuerAlle([&](const N& k) {
+      const bool zweitesBein = f.hose == 1 && k.m_nTyp == N::TYP_ROHR && k.m_nNummer == 3;
+      if (k.m_nArt == N::NAV_HOSE_NEU || k.m_nArt == N::NAV_ABZWEIGE || zweitesBein) {
+        EXPECT_TRUE(k.m_rcHit.IstLeer()) << k.m_nArt;
+        return;
+      }
+      EXPECT_FALSE(k.m_rcHit.IstLeer()) << "kind " << k.m_nArt << " number " << k.m_nNummer;
+      EXPECT_GE(k.m_rcHit.left, -100) << k.m_nArt;
+      EXPECT_LE(k.m_rcHit.right, 1350) << k.m_nArt;
+      EXPECT_GE(k.m_rcHit.top, 0) << k.m_nArt;
+      EXPECT_LE(k.m_rcHit.bottom, 1250) << k.m_nArt;
+    });
+    Aufzeichnung papier;
+    nav::RenderToPrinter(w, *doc_, papier, {0, 0, 1700, 800});
+    EXPECT_EQ(papier.saves, papier.restores);
+    EXPECT_TRUE(papier.invertiert.empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Multiple occupancies of every connection kind: each heat generator gets its marker inside the
+// frame, the connecting pieces positions within the occupancy's count, the canvas state balances.
+TEST_F(Schema, EveryConnectionKindOfAMultipleOccupancyGetsItsMarkers) {
+  struct Fall {
+    std::vector<int> wrz;
+    int anschluss;
+  };
+  const Fall faelle[] = {{{2, 3, 1}, 0}, {{2, 3, 1}, 1}, {{2, 2}, 2}, {{4, 1, 1, 1, 1}, 1}, {{1, 1, 1, 1, 1, 1, 2}, 0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.wrz.size() << " occupancies, connection " << f.anschluss);
+    doc_ = std::make_unique<CZenthorDoc>();
+    CAufBauE& a = doc_->m_AufBau;
+    doc_->m_nBelegungsArt = 1;
+    a.SetzeAnzahlen(std::max(int(f.wrz.size()), a.GetBelegAnzahl()), std::max(4, a.GetPlatzAnzahl()));
+    a.m_Belegungen.m_nWert = std::int16_t(f.wrz.size());
+    int summe = 0;
+    for (std::size_t j = 0; j < f.wrz.size(); ++j) {
+      a.m_AnzWaerme[j].m_nWert = std::int16_t(f.wrz[j]);
+      a.m_Anschluss[j].m_nWert = std::int16_t(f.anschluss);
+      summe += f.wrz[j];
+    }
+    a.m_AbsSchorn.m_nWert = 1;
+    doc_->BuildStructureMulti();
+    ASSERT_TRUE(doc_->m_pNavigator);
+    N& k = *doc_->m_pNavigator;
+    ASSERT_EQ(k.m_arrBelegungWrz, f.wrz);
+    const int e = nav::AusdehnungMehrfach(int(f.wrz.size()));
+    for (nav::Ort ort : {nav::Ort::Hauptansicht, nav::Ort::Eingabeseite}) {
+      Aufzeichnung c;
+      nav::DrawOnViewMulti(k, *doc_, c, e, e, ort);
+      EXPECT_EQ(c.saves, c.restores);
+      int wrz = 0;
+      for (const CNavPosM& m : k.m_lstMarker) {
+        EXPECT_FALSE(m.m_rc.IstLeer()) << m.m_nTyp;
+        EXPECT_GE(m.m_rc.left, -e) << m.m_nTyp;
+        EXPECT_LE(m.m_rc.right, e) << m.m_nTyp;
+        EXPECT_GE(m.m_rc.top, 0) << m.m_nTyp;
+        EXPECT_LE(m.m_rc.bottom, e) << m.m_nTyp;
+        if (m.m_nTyp == N::TYP_WRZ) {
+          ++wrz;
+          EXPECT_GE(m.m_nPosition, 1);
+          EXPECT_LE(m.m_nPosition, f.wrz[std::size_t(m.m_nBelegung - 1)]);
+        }
+        if (m.m_nTyp == N::TYP_ROHR) {
+          const int n = f.wrz[std::size_t(m.m_nBelegung - 1)];
+          EXPECT_GE(m.m_nPosition, 0);
+          EXPECT_LE(m.m_nPosition, 2 * n) << "occupancy " << m.m_nBelegung;
+        }
+      }
+      EXPECT_EQ(wrz, summe);
+    }
+  }
 }
 
 }  // namespace
