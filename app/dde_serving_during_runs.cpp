@@ -32,7 +32,9 @@ class CDdeStatus : public CBerechnungsStatus {
 
 CDdeBedienungImLauf::CDdeBedienungImLauf() {
   CBerechnungsOberflaeche o;
-  o.erzeugeStatusFenster = [](int) -> std::unique_ptr<CBerechnungsStatus> { return std::make_unique<CDdeStatus>(); };
+  o.erzeugeStatusFenster = [](int, CZenthorDoc&) -> std::unique_ptr<CBerechnungsStatus> {
+    return std::make_unique<CDdeStatus>();
+  };
   m_Vorher = SetBerechnungsOberflaeche(std::move(o));
   m_PumpeVorher = CModul::SetNachrichtenPumpe(&BedieneDdeDienst);
 }

@@ -309,6 +309,11 @@ class CZenthorDoc : public CDokumentAbfrage {
   // occupancy kind, snapshot and undo. A calculated document ignores it. The headless program
   // calls this; it shows nothing and posts nothing without a registered user interface.
   void OnBerechnung();
+  // A run pumps events between its steps. While it lasts, the calculate and optimise commands of
+  // the running document do nothing (they would start a run inside its own run); the windows use
+  // IstLaufAktiv to start no run at all meanwhile and to keep the running document open.
+  static bool IstLaufAktiv();
+  bool IstImLauf() const { return m_bImLauf; }
   // Where the calculation run tells the user (a run without a solution, a refused module): the
   // application sets the sink; without one the text goes to the application's message-box hook
   // (standard error headless). `type` is a message-box style (MB_OK ...).
@@ -522,6 +527,7 @@ class CZenthorDoc : public CDokumentAbfrage {
   Art m_art;
   std::string m_strPfad;
   bool m_bModified = false;
+  bool m_bImLauf = false;  // this document's run is in progress
   int m_nUndoTiefe = 10;
   std::deque<std::string> m_undo;  // oldest first
   std::deque<std::string> m_redo;

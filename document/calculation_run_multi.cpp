@@ -47,7 +47,7 @@ class StufenRahmen {
 
   void Status(const std::string& text) {
     if (m_doc.m_pStatusFenster != nullptr) m_doc.m_pStatusFenster->SetzeStatusText(text);
-    if (Ui().aktualisiereAnsichten) Ui().aktualisiereAnsichten(0);
+    if (Ui().aktualisiereAnsichten) Ui().aktualisiereAnsichten(m_doc, 0);
   }
 
   int NimmIndex() {
@@ -263,7 +263,7 @@ void CZenthorDoc::RunCalculation() {
       d.m_pStatusFenster.reset();
     }
   } fenster{*this};
-  if (Ui().erzeugeStatusFenster) m_pStatusFenster = Ui().erzeugeStatusFenster(m_bQuerschnittReihe ? 376 : 355);
+  if (Ui().erzeugeStatusFenster) m_pStatusFenster = Ui().erzeugeStatusFenster(m_bQuerschnittReihe ? 376 : 355, *this);
   g.BerechneLuftdaten();
   m_pWurzel->NeuSummieren();
 
@@ -332,7 +332,7 @@ void CZenthorDoc::RunCalculation() {
     if (!m_bQuerschnittReihe || m_bReiheAbbrechen) break;
     if (m_pStatusFenster != nullptr) m_pStatusFenster->SetzeWeiter(false);
     m_bBerechnet = 1;
-    if (Ui().aktualisiereAnsichten) Ui().aktualisiereAnsichten(1);
+    if (Ui().aktualisiereAnsichten) Ui().aktualisiereAnsichten(*this, 1);
     m_bBerechnet = 0;
     const bool erfuellt = m_SKopf.m_pErgebnisMF && m_SKopf.m_pErgebnisMF->IstAllesErfuellt();
     if (m_pStatusFenster != nullptr) m_pStatusFenster->AddQuerschnittLine(m_SKopf.m_nQForm, qd, qa, qb, erfuellt);
@@ -351,7 +351,7 @@ void CZenthorDoc::RunCalculation() {
   m_bQuerschnittReihe = 0;
   m_pOptiM.reset();
   ErstelleBezeichnungenMF();
-  if (saugerMassnahme && Ui().postBefehl) Ui().postBefehl(41033);
+  if (saugerMassnahme && Ui().postBefehl) Ui().postBefehl(*this, 41033);
 }
 
 namespace {

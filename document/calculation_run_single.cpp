@@ -24,11 +24,11 @@
 namespace {
 
 const CBerechnungsOberflaeche& Ui() { return GetBerechnungsOberflaeche(); }
-void Post(int befehl) {
-  if (Ui().postBefehl) Ui().postBefehl(befehl);
+void Post(CZenthorDoc& doc, int befehl) {
+  if (Ui().postBefehl) Ui().postBefehl(doc, befehl);
 }
-void Aktualisiere(int hint) {
-  if (Ui().aktualisiereAnsichten) Ui().aktualisiereAnsichten(hint);
+void Aktualisiere(CZenthorDoc& doc, int hint) {
+  if (Ui().aktualisiereAnsichten) Ui().aktualisiereAnsichten(doc, hint);
 }
 
 // Limits of one single-occupancy pass.
@@ -122,8 +122,28 @@ bool CZenthorDoc::FrageBenutzer(const std::string& text, unsigned type) const {
   return m_frage ? m_frage(text, type) : CDokumentAbfrage::FrageBenutzer(text, type);
 }
 
+namespace {
+int g_nLaufendeRechnungen = 0;  // calculation runs in progress in the process
+}  // namespace
+
+bool CZenthorDoc::IstLaufAktiv() { return g_nLaufendeRechnungen > 0; }
+
 void CZenthorDoc::OnBerechnung() {
-  if (Ui().schliesseEingabeSeite) Ui().schliesseEingabeSeite();
+  if (m_bImLauf) return;
+  struct Lauf {
+    explicit Lauf(bool& imLauf) : m_imLauf(imLauf) {
+      m_imLauf = true;
+      ++g_nLaufendeRechnungen;
+    }
+    ~Lauf() {
+      m_imLauf = false;
+      --g_nLaufendeRechnungen;
+    }
+    Lauf(const Lauf&) = delete;
+    Lauf& operator=(const Lauf&) = delete;
+    bool& m_imLauf;
+  } lauf(m_bImLauf);
+  if (Ui().schliesseEingabeSeite) Ui().schliesseEingabeSeite(*this);
   if (m_bBerechnet) return;
   // The crash copy holds the input as it was before the run; failing to write it never stops
   // the calculation, and the user hears of it once (not at every run).
@@ -160,7 +180,7 @@ void CZenthorDoc::OnBerechnung() {
         m_bQuerschnittReihe = 0;
         m_nAbbruch = 0;
         CModul::SetAbbruch(0);
-        Aktualisiere(0);
+        Aktualisiere(*this, 0);
         if (dynamic_cast<const RunCancelledError*>(&fehler) == nullptr) MeldeBenutzer(LoadString(10876));
       }
     } else {
@@ -195,18 +215,18 @@ void CZenthorDoc::OnBerechnung() {
     PushKopieAufUndo();
     ErneuereKopie();
   }
-  Aktualisiere(0);
-  Aktualisiere(1);
+  Aktualisiere(*this, 0);
+  Aktualisiere(*this, 1);
   if (IstAutomatikLauf()) {
-    Post(1065);
-    Post(57665);
+    Post(*this, 1065);
+    Post(*this, 57665);
   }
 }
 
 bool CZenthorDoc::CheckInputComplete() {
   auto fehler = [this](int befehl) {
     MeldeBenutzer(LoadString(186));
-    Post(befehl);
+    Post(*this, befehl);
     return false;
   };
   if (m_AufBau.GetStatus() != 1) return fehler(32777);
@@ -384,11 +404,11 @@ void CZenthorDoc::CalculateSingle() {
             "Dämmung) aus.");
         m_bBerechnet = 0;
         SetBerechnet(0);
-        Post(32785);
+        Post(*this, 32785);
       }
     }
     m_bQuerschnittReihe = 0;
-    if (saugerMassnahme) Post(41033);
+    if (saugerMassnahme) Post(*this, 41033);
   };
   try {
     int form = 0;

@@ -222,7 +222,7 @@ void CZenthorDoc::CheckDruckverhaeltnisse() {
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i)
     if (m_arrWaerme[i]->IsUnterdruck()) return;
   if (!m_SKopf.m_pErgebnisMF->IstErfuellt(8))
-    if (const auto& f = Oberflaeche().postBefehl) f(41043);
+    if (const auto& f = Oberflaeche().postBefehl) f(*this, 41043);
 }
 
 int CZenthorDoc::AlleZustaendeFrei(int n, int liste) const {

@@ -73,7 +73,8 @@ bool HatEinschraenkungsMarke(const CRohr& r) {
 }  // namespace
 
 void CZenthorDoc::OnQuerschnittOptimieren() {
-  if (const auto& f = GetBerechnungsOberflaeche().schliesseEingabeSeite) f();
+  if (m_bImLauf) return;
+  if (const auto& f = GetBerechnungsOberflaeche().schliesseEingabeSeite) f(*this);
   const bool hoseImSchorn = m_AufBau.m_Hosenstueck.m_nWert == 2;
   const bool hoseImVerb = m_AufBau.m_Hosenstueck.m_nWert == 1;
   std::vector<const CRohr*> abschnitte;

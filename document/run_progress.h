@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+class CZenthorDoc;
+
 // The modeless status window of a multiple-occupancy run (and of its cross-section series).
 class CBerechnungsStatus {
  public:
@@ -32,14 +34,16 @@ class CBerechnungsStatus {
 
 // The callbacks of the user interface; every entry may be empty.
 struct CBerechnungsOberflaeche {
-  // Creates and shows the status window (dialog 376 during a series, 355 otherwise).
-  std::function<std::unique_ptr<CBerechnungsStatus>(int dialog)> erzeugeStatusFenster;
+  // Every entry that concerns a document names it: several calculation windows may be open, and
+  // a run must reach the windows of its own document, not whichever one is active.
+  // Creates and shows the status window of `doc`'s run (dialog 376 during a series, 355 otherwise).
+  std::function<std::unique_ptr<CBerechnungsStatus>(int dialog, CZenthorDoc& doc)> erzeugeStatusFenster;
   // Posts an input or program command to the document's view (WM_COMMAND).
-  std::function<void(int befehl)> postBefehl;
-  // Redraws every view of the document (hint 0 plain, 1 after a calculation).
-  std::function<void(int hint)> aktualisiereAnsichten;
-  // Sends the registered close message so that an open input page takes over its data.
-  std::function<void()> schliesseEingabeSeite;
+  std::function<void(CZenthorDoc& doc, int befehl)> postBefehl;
+  // Redraws every view of the document at once (hint 0 plain, 1 after a calculation).
+  std::function<void(CZenthorDoc& doc, int hint)> aktualisiereAnsichten;
+  // Sends the registered close message so that an open input page of `doc` takes over its data.
+  std::function<void(CZenthorDoc& doc)> schliesseEingabeSeite;
   // Information dialog that can suppress itself through [abschnitt] schluessel.
   std::function<void(const std::string& titel, const std::string& text, const std::string& abschnitt,
                      const std::string& schluessel)>

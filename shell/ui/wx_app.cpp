@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/service_wiring.h"
+#include "shell/ui/calculation_windows.h"
 #include "shell/ui/gui_app.h"
 #include "uilib/message_boxes.h"
 #include "uilib/resources.h"
@@ -24,10 +25,12 @@ class CQkWxApp : public wxApp {
     m_pMeldungen = std::make_unique<CWxMeldungen>();
     m_pApp = std::make_unique<CZenthorGuiApp>();
     VerdrahteStandardDienste(m_pApp->Dienste());
+    m_pFenster = std::make_unique<CRechenfenster>(*m_pApp, nullptr);
     if (!m_pApp->InitInstance(m_Args)) {
       // wx does not call OnExit after a failed start: the application ends here.
       m_nStatus = m_pApp->JobStatus() > 0 ? m_pApp->JobStatus() : 1;
       m_pApp->ExitInstance();
+      m_pFenster.reset();
       m_pApp.reset();
       m_pMeldungen.reset();
       return false;
@@ -39,6 +42,7 @@ class CQkWxApp : public wxApp {
     if (m_pApp) {
       const int status = m_pApp->ExitInstance();
       if (m_nStatus == 0) m_nStatus = status;
+      m_pFenster.reset();
       m_pApp.reset();
     }
     m_pMeldungen.reset();
@@ -49,6 +53,7 @@ class CQkWxApp : public wxApp {
   std::vector<std::string> m_Args;
   std::unique_ptr<CWxMeldungen> m_pMeldungen;
   std::unique_ptr<CZenthorGuiApp> m_pApp;
+  std::unique_ptr<CRechenfenster> m_pFenster;
   int& m_nStatus;
 };
 

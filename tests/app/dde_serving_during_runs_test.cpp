@@ -56,7 +56,8 @@ TEST_F(DdeImLauf, FortschrittDesLaufsBeantwortetAnfrage) {
   CDdeBedienungImLauf bedienung;
   const auto& ui = GetBerechnungsOberflaeche();
   ASSERT_TRUE(ui.erzeugeStatusFenster);
-  std::unique_ptr<CBerechnungsStatus> fenster = ui.erzeugeStatusFenster(355);
+  CZenthorDoc doc;
+  std::unique_ptr<CBerechnungsStatus> fenster = ui.erzeugeStatusFenster(355, doc);
   ASSERT_NE(fenster, nullptr);
   EXPECT_EQ(0, FrageWaehrend([&] { fenster->Schritt(); }));
   EXPECT_EQ(kErwartet, ReadAll(antwort_));

@@ -93,7 +93,7 @@ TEST_F(MehrfachRunTest, UserStopEndsTheRunWithoutMessage) {
   auto doc = run_support::BaueMehrfach(3);
   std::vector<std::string>* texte = nullptr;
   CBerechnungsOberflaeche o;
-  o.erzeugeStatusFenster = [&](int dialog) {
+  o.erzeugeStatusFenster = [&](int dialog, CZenthorDoc&) {
     EXPECT_EQ(dialog, 355);
     auto f = std::make_unique<StopFenster>(*doc);
     texte = &f->texte;

@@ -35,7 +35,7 @@ class OberflaechenScope {
  public:
   OberflaechenScope() {
     CBerechnungsOberflaeche o;
-    o.postBefehl = [this](int b) { befehle.push_back(b); };
+    o.postBefehl = [this](CZenthorDoc&, int b) { befehle.push_back(b); };
     alt_ = SetBerechnungsOberflaeche(std::move(o));
   }
   ~OberflaechenScope() { SetBerechnungsOberflaeche(std::move(alt_)); }

@@ -1,0 +1,28 @@
+#include "shell/ui/calculation_windows.h"
+
+#include "shell/ui/gui_app.h"
+#include "shell/ui/main_frame.h"
+#include "shell/ui/main_view.h"
+#include "shell/ui/report_windows.h"
+#include "shell/ui/result_pane.h"
+#include "shell/ui/run_user_interface.h"
+
+CRechenfenster::CRechenfenster(CZenthorGuiApp& app, CdlgSkizzeBar* skizzenleiste)
+    : m_app(app), m_pBericht(std::make_unique<CBerichtFenster>()), m_pBerichtVorher(plat::report::GetUiHooks()) {
+  plat::report::SetUiHooks(m_pBericht.get());
+  m_pLauf = std::make_unique<CBerechnungsOberflaecheGui>(app.MainFrame());
+  app.Ansichten().htmlBereich = [](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
+    return new CFunkView(eltern, &doc);
+  };
+  app.Ansichten().hauptAnsicht = [skizzenleiste](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
+    auto* ansicht = new CZenthorView(eltern, doc, skizzenleiste);
+    ansicht->OnInitialUpdate();
+    return ansicht;
+  };
+}
+
+CRechenfenster::~CRechenfenster() {
+  m_app.Ansichten() = CAnsichtsFabrik{};
+  m_pLauf.reset();
+  plat::report::SetUiHooks(m_pBerichtVorher);
+}

@@ -1,0 +1,29 @@
+// The windows of the calculation documents, plugged into the application: the result pane and the
+// main view of each document window, the report's preview and print-options windows, and what a
+// calculation run shows (status window, redraws, posted commands).
+#pragma once
+
+#include <memory>
+
+#include "platform/report/report.h"
+
+class CZenthorGuiApp;
+class CBerechnungsOberflaecheGui;
+class CBerichtFenster;
+class CdlgSkizzeBar;
+
+// Registers everything while it lives; the program keeps one for its whole run.
+class CRechenfenster {
+ public:
+  // `skizzenleiste` is the main frame's sketch bar (may be null).
+  CRechenfenster(CZenthorGuiApp& app, CdlgSkizzeBar* skizzenleiste);
+  ~CRechenfenster();
+  CRechenfenster(const CRechenfenster&) = delete;
+  CRechenfenster& operator=(const CRechenfenster&) = delete;
+
+ private:
+  CZenthorGuiApp& m_app;
+  std::unique_ptr<CBerichtFenster> m_pBericht;
+  plat::report::UiHooks* m_pBerichtVorher;
+  std::unique_ptr<CBerechnungsOberflaecheGui> m_pLauf;
+};

@@ -1,0 +1,286 @@
+#include "shell/ui/main_view.h"
+
+#include <wx/app.h>
+#include <wx/dcbuffer.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "calc/document_query.h"
+#include "document/calc_document.h"
+#include "exchange/report_print_job.h"
+#include "foundation/strings.h"
+#include "shell/ui/main_view_drawing.h"
+#include "shell/ui/sketch_bar.h"
+#include "uilib/command_ids.h"
+
+using namespace hauptansicht;
+
+namespace {
+
+constexpr int kTimer = 1;
+constexpr unsigned kHilfePrompt = 57345;
+
+std::vector<CZenthorView*>& Ansichten() {
+  static std::vector<CZenthorView*> ansichten;
+  return ansichten;
+}
+
+// The commands this view handles itself (the rest goes on to the frame).
+const int kBefehle[] = {ID_AUFBAU,
+                        ID_GRUNDDATEN,
+                        ID_AUFSTELLRAUM,
+                        ID_WAERMEERZEUGER,
+                        ID_VERBINDUNGSSTUECK,
+                        ID_SCHORNSTEIN,
+                        ID_SCHORNSTEINKOPF,
+                        ID_NEBENLUFT,
+                        ID_WAERMETAUSCHER,
+                        ID_PROJEKT,
+                        ID_SAUGER,
+                        ID_OBERFLAECHENTEMPERATUR,
+                        ID_INFO_AUTOMATIK,
+                        ID_DRUCKEN_EXPORT,
+                        ID_SEITENANSICHT,
+                        ID_DRUCKEN,
+                        ID_DRUCKER1,
+                        ID_DRUCKER2,
+                        ID_DIREKTDRUCK};
+
+wxFrame* Rahmen(wxWindow* w) { return wxDynamicCast(wxGetTopLevelParent(w), wxFrame); }
+
+}  // namespace
+
+CZenthorView::CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* skizzenleiste, wxWindowID id)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
+      m_doc(doc),
+      m_pSkizzenleiste(skizzenleiste),
+      m_steuerung(doc, [this](const Gepostet& g) { PosteBefehl(g.befehl, g.anRahmen); }),
+      m_Timer(this, kTimer) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetBackgroundColour(wxColour(255, 255, 210));
+  Ansichten().push_back(this);
+  Bind(wxEVT_PAINT, &CZenthorView::OnPaint, this);
+  Bind(wxEVT_LEFT_DOWN, &CZenthorView::OnLeftDown, this);
+  Bind(wxEVT_RIGHT_UP, &CZenthorView::OnRightUp, this);
+  Bind(wxEVT_MOTION, &CZenthorView::OnMotion, this);
+  Bind(wxEVT_KEY_DOWN, &CZenthorView::OnKeyDown, this);
+  Bind(wxEVT_TIMER, &CZenthorView::OnTimer, this, kTimer);
+  for (int befehl : kBefehle) {
+    Bind(wxEVT_MENU, &CZenthorView::OnBefehl, this, WxCommandId(befehl));
+    Bind(wxEVT_UPDATE_UI, &CZenthorView::OnUpdateBefehl, this, WxCommandId(befehl));
+  }
+  Bind(wxEVT_CHOICE, &CZenthorView::OnSkizzeAuswahl, this, CdlgSkizzeBar::IDC_LISTE);
+}
+
+CZenthorView::~CZenthorView() {
+  m_Timer.Stop();
+  auto& a = Ansichten();
+  a.erase(std::remove(a.begin(), a.end(), this), a.end());
+}
+
+const std::vector<CZenthorView*>& CZenthorView::AlleAnsichten() { return Ansichten(); }
+
+CZenthorView* CZenthorView::AnsichtVon(const CZenthorDoc* doc) {
+  for (CZenthorView* v : Ansichten())
+    if (&v->m_doc == doc) return v;
+  return nullptr;
+}
+
+void CZenthorView::OnInitialUpdate() {
+  m_Timer.Start(500);
+  m_steuerung.ErzeugeMaster();
+  OnUpdate(kHintNeuZeichnen);
+}
+
+void CZenthorView::PosteBefehl(int befehl, bool anRahmen) {
+  wxEvtHandler* ziel = this;
+  if (anRahmen) {
+    if (wxFrame* f = Rahmen(this)) ziel = f;
+  }
+  auto* ereignis = new wxCommandEvent(wxEVT_MENU, WxCommandId(befehl));
+  ereignis->SetEventObject(this);
+  wxQueueEvent(ziel, ereignis);
+}
+
+void CZenthorView::FuelleSkizzenleiste() {
+  if (m_pSkizzenleiste == nullptr) return;
+  m_pSkizzenleiste->Leeren();
+  if (m_doc.GetBerechnet() != 0) {
+    const SkizzenListe liste = m_steuerung.SkizzenEintraege();
+    for (unsigned text : liste.texte) m_pSkizzenleiste->AddEintrag(text);
+    if (m_doc.m_nAuswahlAnsicht == -1) m_doc.m_nAuswahlAnsicht = liste.gemerkt >= 0 ? liste.gemerkt : 0;
+    m_pSkizzenleiste->AktiviereAlle(true);
+    m_pSkizzenleiste->SetAuswahl(m_doc.m_nAuswahlAnsicht);
+  } else {
+    m_pSkizzenleiste->AktiviereAlle(false);
+    Refresh();
+  }
+  m_pSkizzenleiste->SetStatusText(m_doc.GetAnlagenText(3));
+}
+
+void CZenthorView::OnUpdate(int hint) {
+  Refresh();
+  if (hint == kHintStruktur) {
+    if (CMasterSteuerung* m = m_steuerung.Master()) m->BaueBaumNeu();
+  }
+  FuelleSkizzenleiste();
+  if (m_steuerung.InfoAutomatik() && m_doc.GetBerechnet() != 0) {
+    // The result information belongs to the result windows, which come later.
+  } else if (IsShownOnScreen()) {
+    SetFocus();
+  }
+  m_doc.CheckDruckverhaeltnisse();
+}
+
+void CZenthorView::OnActivateView(bool aktiv) {
+  if (!aktiv) {
+    if (Ansichten().size() == 1 && m_pSkizzenleiste != nullptr) {
+      m_pSkizzenleiste->Leeren();
+      m_pSkizzenleiste->AktiviereAlle(false);
+    }
+    if (HasCapture()) ReleaseMouse();
+    return;
+  }
+  FuelleSkizzenleiste();
+  m_doc.LadeBrennstoffe();
+  // Only the active window's floating windows are shown.
+  for (CZenthorView* andere : Ansichten()) {
+    if (andere == this) continue;
+    if (CMasterSteuerung* m = andere->m_steuerung.Master()) m->Zeige(false);
+    if (CModulDialog* d = andere->m_steuerung.ModulDialog()) d->Zeige(false);
+  }
+  if (CModulDialog* d = m_steuerung.ModulDialog()) d->Zeige(true);
+  if (CMasterSteuerung* m = m_steuerung.Master()) m->Zeige(m->IstModulOffen());
+}
+
+void CZenthorView::ZeichneSofort() {
+  Refresh();
+  Update();
+}
+
+void CZenthorView::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  dc.SetBackground(wxBrush(wxColour(255, 255, 210)));
+  dc.Clear();
+  ZeichneHauptansicht(dc, m_doc, GetClientSize(), m_steuerung.AnzeigeModus(), this);
+  m_bGezeichnet = true;
+}
+
+void CZenthorView::OnLeftDown(wxMouseEvent& event) {
+  m_bHover = false;
+  SetFocus();
+  HauptansichtTreffer t;
+  if (!TreffeHauptansicht(m_doc, GetClientSize(), event.GetPosition(), t)) return;
+  m_steuerung.VorElementKlick();
+  if (t.sauger) {
+    PosteBefehl(ID_SAUGER);
+    return;
+  }
+  // The element's message is posted, so that the click handler returns before a page opens.
+  const int art = t.typ;
+  const std::intptr_t parameter = t.parameter;
+  CallAfter([this, art, parameter] { m_steuerung.ElementGeklickt(art, parameter); });
+}
+
+void CZenthorView::OnRightUp(wxMouseEvent& event) {
+  // The internal-values window of a right click belongs to the result windows, which come later.
+  event.Skip();
+}
+
+void CZenthorView::ZeigePrompt(const std::string& text) {
+  m_strPrompt = text;
+  if (wxFrame* f = Rahmen(this)) {
+    if (f->GetStatusBar() != nullptr) f->SetStatusText(wxString::FromUTF8(text));
+  }
+}
+
+void CZenthorView::OnMotion(wxMouseEvent& event) {
+  m_bHover = false;
+  m_nTicks = 0;
+  if (ImBereich(m_doc, GetClientSize(), event.GetPosition(), m_rcHover)) {
+    m_bHover = true;
+    return;
+  }
+  HauptansichtTreffer t;
+  if (TreffeHauptansicht(m_doc, GetClientSize(), event.GetPosition(), t)) {
+    m_rcHover = t.bereich;
+    ZeigePrompt(t.prompt);
+    m_bHover = true;
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    return;
+  }
+  m_rcHover = CNavRect();
+  ZeigePrompt(LoadString(kHilfePrompt));
+  if (HasCapture()) ReleaseMouse();
+  SetCursor(wxNullCursor);
+}
+
+void CZenthorView::OnTimer(wxTimerEvent&) { ++m_nTicks; }
+
+void CZenthorView::OnKeyDown(wxKeyEvent& event) {
+  const int taste = event.GetKeyCode();
+  if (event.HasAnyModifiers() && !event.ShiftDown()) {
+    event.Skip();
+    return;
+  }
+  if (taste >= 'A' && taste <= 'Z' && m_steuerung.Taste(taste)) return;
+  event.Skip();
+}
+
+bool CZenthorView::OnSchliessen(int code) {
+  m_steuerung.DialogSchliesst(1, code);
+  return true;
+}
+
+void CZenthorView::OnBefehl(wxCommandEvent& event) {
+  const int befehl = ProgramCommandId(event.GetId());
+  if (IstModulBefehl(befehl)) {
+    if (m_steuerung.IstAktiv(befehl).value_or(false)) m_steuerung.OeffneModul(befehl);
+    return;
+  }
+  switch (befehl) {
+    case ID_SAUGER:
+    case ID_OBERFLAECHENTEMPERATUR:
+      if (m_steuerung.IstAktiv(befehl).value_or(false)) m_steuerung.OeffneModulDialog(befehl);
+      return;
+    case ID_INFO_AUTOMATIK: m_steuerung.SchalteInfoAutomatik(); return;
+    default: Drucke(befehl); return;
+  }
+}
+
+void CZenthorView::OnUpdateBefehl(wxUpdateUIEvent& event) {
+  const int befehl = ProgramCommandId(event.GetId());
+  const auto aktiv = m_steuerung.IstAktiv(befehl);
+  if (!aktiv) {
+    event.Skip();
+    return;
+  }
+  event.Enable(*aktiv);
+  if (befehl == ID_INFO_AUTOMATIK) event.Check(m_steuerung.InfoAutomatik());
+}
+
+void CZenthorView::OnSkizzeAuswahl(wxCommandEvent&) {
+  if (m_pSkizzenleiste == nullptr) return;
+  m_doc.m_nAuswahlAnsicht = m_pSkizzenleiste->GetAuswahl();
+  for (CZenthorView* v : Ansichten())
+    if (&v->m_doc == &m_doc) v->OnUpdate(kHintNeuZeichnen);
+}
+
+int CZenthorView::Drucke(int befehl) {
+  CZntPrint druck(static_cast<wxWindow*>(this));
+  switch (befehl) {
+    case ID_DRUCKEN_EXPORT: return druck.Print(CZntPrint::MODUS_OPTIONEN, m_doc, "", "", "");
+    case ID_SEITENANSICHT: return druck.Print(CZntPrint::MODUS_VORSCHAU, m_doc, "", "", "");
+    case ID_DRUCKEN: return druck.Print(CZntPrint::MODUS_STANDARDDRUCKER, m_doc, "", "", "");
+    case ID_DRUCKER1: return druck.Print(CZntPrint::MODUS_DRUCKER1, m_doc, "", "", "");
+    case ID_DRUCKER2: return druck.Print(CZntPrint::MODUS_DRUCKER2, m_doc, "", "", "");
+    case ID_DIREKTDRUCK:
+      // A document the shell prints is calculated first, synchronously.
+      if (m_doc.GetBerechnet() == 0) m_doc.OnBerechnung();
+      return druck.Print(CZntPrint::MODUS_STANDARDDRUCKER, m_doc, "", "", "");
+    default: return 0;
+  }
+}

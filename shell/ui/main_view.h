@@ -1,0 +1,96 @@
+// The main view of a calculation window: the clickable schematic of the installation on a pale
+// yellow ground. Clicks, letter keys and menu commands become posted commands that open the
+// modules' input pages; the mouse resting on an element shows its prompt; the view keeps the sketch
+// bar in step with its document and starts printing, preview and export of the report.
+//
+// The rules (which key, click or closing page leads to which command, which command is enabled)
+// live in shell/core/main_view_control.h; this window turns wx events into calls of them and
+// carries out what they answer. Commands are posted, never sent, so that a click or key handler
+// has returned before an input page opens.
+#pragma once
+
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/core/main_view_control.h"
+#include "shell/ui/document_views.h"
+#include "shell/ui/main_view_drawing.h"
+
+class CZenthorDoc;
+class CdlgSkizzeBar;
+
+class CZenthorView : public wxWindow, public CDokumentAnsicht {
+ public:
+  static constexpr int kHintNeuZeichnen = 0;
+  static constexpr int kHintErgebnisse = 1;
+  static constexpr int kHintStruktur = 2;
+
+  // `skizzenleiste` is the main frame's sketch bar (null when there is none).
+  CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* skizzenleiste, wxWindowID id = wxID_ANY);
+  ~CZenthorView() override;
+
+  // Every open view, in the order they were made; the view of a document (null when none).
+  static const std::vector<CZenthorView*>& AlleAnsichten();
+  static CZenthorView* AnsichtVon(const CZenthorDoc* doc);
+
+  CZenthorDoc& GetDocument() { return m_doc; }
+  hauptansicht::CAnsichtsSteuerung& Steuerung() { return m_steuerung; }
+  CdlgSkizzeBar* Skizzenleiste() { return m_pSkizzenleiste; }
+
+  // After the window is made: the timer starts and the master dialog is made.
+  void OnInitialUpdate();
+  // The document changed: 0 redraw, 1 new results, 2 the structure changed.
+  void OnUpdate(int hint);
+  // The window became active (or stopped being active).
+  void OnActivateView(bool aktiv);
+  // Posts a command to this view (or, for new/open/save, to the main frame).
+  void PosteBefehl(int befehl, bool anRahmen = false);
+  // Draws at once (instead of waiting for the next paint).
+  void ZeichneSofort();
+  // Set after every drawing; a run clears it to know when the view has drawn again.
+  bool IstGezeichnet() const { return m_bGezeichnet; }
+  void SetGezeichnet(bool gezeichnet) { m_bGezeichnet = gezeichnet; }
+  // The status-bar prompt the view shows for the element under the mouse.
+  const std::string& GetPrompt() const { return m_strPrompt; }
+  bool IstHover() const { return m_bHover; }
+  int GetTicks() const { return m_nTicks; }
+
+  // CDokumentAnsicht: the window closes (an open page is closed with `code`), or the document
+  // changed.
+  bool OnSchliessen(int code) override;
+  void OnAktualisieren(int hint) override { OnUpdate(hint); }
+
+  // Fills the sketch bar from the document's results (or empties and disables it).
+  void FuelleSkizzenleiste();
+  // Runs a print command (40009, 40010, 40041, 40039, 40040, 57608); answers the print object's
+  // result.
+  int Drucke(int befehl);
+
+  // Event handlers, public so that tests can drive them as the toolkit does.
+  void OnPaint(wxPaintEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnRightUp(wxMouseEvent& event);
+  void OnMotion(wxMouseEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnTimer(wxTimerEvent& event);
+  void OnBefehl(wxCommandEvent& event);
+  void OnUpdateBefehl(wxUpdateUIEvent& event);
+  void OnSkizzeAuswahl(wxCommandEvent& event);
+
+ private:
+  void ZeigePrompt(const std::string& text);
+
+  CZenthorDoc& m_doc;
+  CdlgSkizzeBar* m_pSkizzenleiste;
+  hauptansicht::CAnsichtsSteuerung m_steuerung;
+  wxTimer m_Timer;
+  CNavRect m_rcHover;  // area of the element under the mouse [navigator units]
+  bool m_bHover = false;
+  int m_nTicks = 0;
+  bool m_bGezeichnet = false;
+  std::string m_strPrompt;
+};

@@ -1,0 +1,114 @@
+#include "shell/ui/run_user_interface.h"
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/checkbox.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/richmsgdlg.h>
+#include <wx/utils.h>
+
+#include <memory>
+#include <utility>
+
+#include "calc/module.h"
+#include "document/calc_document.h"
+#include "platform/profile/profile.h"
+#include "shell/ui/main_view.h"
+#include "shell/ui/status_window.h"
+#include "uilib/command_ids.h"
+
+namespace {
+
+wxWindow* g_pHauptfenster = nullptr;
+int g_nWarteCursor = 0;  // busy cursors this registration has begun and not yet ended
+
+}  // namespace
+
+class CBerechnungsOberflaecheGui::CLaufSperre : public wxEventFilter {
+ public:
+  CLaufSperre() { wxEvtHandler::AddFilter(this); }
+  ~CLaufSperre() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& e) override {
+    if (e.GetEventType() != wxEVT_MENU || !CZenthorDoc::IstLaufAktiv()) return Event_Skip;
+    const int befehl = ProgramCommandId(e.GetId());
+    return befehl == 40005 || befehl == 40014 ? Event_Ignore : Event_Skip;
+  }
+};
+
+void CBerechnungsOberflaecheGui::PumpeEreignisse() {
+  wxEventLoopBase* schleife = wxEventLoopBase::GetActive();
+  std::unique_ptr<wxEventLoopBase> eigene;
+  std::unique_ptr<wxEventLoopActivator> aktiv;
+  if (schleife == nullptr) {
+    // Without a running loop (a run started before the main loop, or a test) a loop of our own
+    // dispatches what is waiting.
+    eigene.reset(wxTheApp != nullptr ? wxTheApp->GetTraits()->CreateEventLoop() : nullptr);
+    if (!eigene) return;
+    aktiv = std::make_unique<wxEventLoopActivator>(eigene.get());
+    schleife = eigene.get();
+  }
+  const CDlgBStatusMF* fenster = GetAktivesStatusFenster();
+  if (fenster != nullptr && fenster->IstWartend() && !schleife->Pending()) schleife->DispatchTimeout(50);
+  while (schleife->Pending()) schleife->Dispatch();
+  if (wxTheApp != nullptr) wxTheApp->ProcessPendingEvents();
+}
+
+CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster) {
+  g_pHauptfenster = hauptfenster;
+  CBerechnungsOberflaeche o;
+  o.erzeugeStatusFenster = [](int dialog, CZenthorDoc& doc) -> std::unique_ptr<CBerechnungsStatus> {
+    CZenthorView* ansicht = CZenthorView::AnsichtVon(&doc);
+    wxWindow* eltern = g_pHauptfenster != nullptr ? g_pHauptfenster : ansicht;
+    return std::make_unique<CStatusFensterAnbindung>(dialog, doc, ansicht, eltern);
+  };
+  o.postBefehl = [](CZenthorDoc& doc, int befehl) {
+    if (CZenthorView* ansicht = CZenthorView::AnsichtVon(&doc)) ansicht->PosteBefehl(befehl);
+  };
+  o.aktualisiereAnsichten = [](CZenthorDoc& doc, int hint) {
+    // Drawn at once: the run goes on only after its windows show the state.
+    for (CZenthorView* ansicht : CZenthorView::AlleAnsichten())
+      if (&ansicht->GetDocument() == &doc) {
+        ansicht->OnUpdate(hint);
+        ansicht->ZeichneSofort();
+      }
+  };
+  o.schliesseEingabeSeite = [](CZenthorDoc& doc) {
+    // The page open in the document's master dialog takes its data over and closes.
+    if (CZenthorView* ansicht = CZenthorView::AnsichtVon(&doc)) ansicht->Steuerung().DialogSchliesst(1, -1);
+  };
+  o.zeigeInfo = [](const std::string& titel, const std::string& text, const std::string& abschnitt,
+                   const std::string& schluessel) {
+    wxRichMessageDialog dlg(g_pHauptfenster, wxString::FromUTF8(text), wxString::FromUTF8(titel),
+                            wxOK | wxICON_INFORMATION);
+    dlg.ShowCheckBox("Diese Meldung nicht mehr anzeigen");
+    dlg.ShowModal();
+    if (dlg.IsCheckBoxChecked()) plat::WriteProfileInt(abschnitt, schluessel, 1);
+  };
+  // The cross-section dialog of a series is not part of these windows yet: a series that needs
+  // it is cancelled, as when the user cancels the dialog.
+  o.waehleQuerschnitt = nullptr;
+  o.warteCursor = [](bool an) {
+    if (an) {
+      ++g_nWarteCursor;
+      wxBeginBusyCursor();
+    } else if (g_nWarteCursor > 0) {
+      --g_nWarteCursor;
+      wxEndBusyCursor();
+    }
+  };
+  m_vorher = SetBerechnungsOberflaeche(std::move(o));
+  m_pumpeVorher = CModul::SetNachrichtenPumpe(&CBerechnungsOberflaecheGui::PumpeEreignisse);
+  m_pSperre = std::make_unique<CLaufSperre>();
+}
+
+CBerechnungsOberflaecheGui::~CBerechnungsOberflaecheGui() {
+  m_pSperre.reset();
+  CModul::SetNachrichtenPumpe(std::move(m_pumpeVorher));
+  SetBerechnungsOberflaeche(std::move(m_vorher));
+  while (g_nWarteCursor > 0) {
+    --g_nWarteCursor;
+    wxEndBusyCursor();
+  }
+  g_pHauptfenster = nullptr;
+}

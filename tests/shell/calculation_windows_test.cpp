@@ -1,0 +1,509 @@
+// The windows of a calculation document: the status window of a run, the report's preview and
+// print options, and the main view's keys, clicks and hover prompt, on both bundled samples.
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/mdi.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/module.h"
+#include "document/calc_document.h"
+#include "exchange/report_print_job.h"
+#include "foundation/strings.h"
+#include "platform/profile/profile.h"
+#include "shell/core/navigator_drawing.h"
+#include "shell/ui/calculation_windows.h"
+#include "shell/ui/doc_adapter.h"
+#include "shell/ui/main_view.h"
+#include "shell/ui/report_windows.h"
+#include "shell/ui/result_pane.h"
+#include "shell/ui/sketch_bar.h"
+#include "shell/ui/splitter_frame.h"
+#include "shell/ui/status_window.h"
+#include "shell_gui_fixture.h"
+#include "uilib/command_ids.h"
+
+namespace {
+
+// Records the program commands (menu events) that reach any handler while it lives.
+class BefehlsRekorder : public wxEventFilter {
+ public:
+  BefehlsRekorder() { wxEvtHandler::AddFilter(this); }
+  ~BefehlsRekorder() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& e) override {
+    if (e.GetEventType() == wxEVT_MENU && ProgramCommandId(e.GetId()) > 0)
+      befehle.push_back(ProgramCommandId(e.GetId()));
+    return Event_Skip;
+  }
+  std::vector<int> befehle;
+};
+
+class Rechenfenster : public ShellGuiTest {
+ protected:
+  void SetUp() override {
+    ShellGuiTest::SetUp();
+    leiste_ = new CdlgSkizzeBar(app_->MainFrame());
+    fenster_ = std::make_unique<CRechenfenster>(*app_, leiste_);
+    std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3", prog_ + "/BeispielMehrfach.JX3");
+    mehrfach_ = prog_ + "/BeispielMehrfach.JX3";
+  }
+  void TearDown() override {
+    fenster_.reset();
+    ShellGuiTest::TearDown();
+  }
+
+  CZenthorView* Oeffne(const std::string& pfad) {
+    std::string fehler;
+    CZenthorDoc* doc = app_->OpenDocumentFile(pfad, &fehler);
+    EXPECT_NE(doc, nullptr) << fehler;
+    if (doc == nullptr) return nullptr;
+    guitest::Verarbeite();
+    CZenthorView* v = CZenthorView::AnsichtVon(doc);
+    EXPECT_NE(v, nullptr);
+    if (v != nullptr) {
+      v->GetParent()->GetParent()->SetSize(1000, 750);
+      guitest::WarteBis([&] { return v->GetClientSize().GetWidth() > 100; });
+      v->ZeichneSofort();
+    }
+    return v;
+  }
+
+  CdlgSkizzeBar* leiste_ = nullptr;
+  std::unique_ptr<CRechenfenster> fenster_;
+  std::string mehrfach_;
+};
+
+// --- status window ---------------------------------------------------------------------------------
+
+TEST_F(Rechenfenster, MultipleSampleRunShowsTheSmallStatusWindowWithTheConfiguredRange) {
+  plat::WriteProfileInt("Global", "MaxIteration", 50);
+  CZenthorView* v = Oeffne(mehrfach_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  ASSERT_TRUE(doc.IsMehrfach());
+  doc.m_bBerechnet = 0;
+  doc.SetBerechnet(0);
+  int vorlage = 0, bereich = 0, gauge = 0;
+  auto alt = CModul::SetNachrichtenPumpe([&] {
+    if (CDlgBStatusMF* f = GetAktivesStatusFenster(); f != nullptr && vorlage == 0) {
+      vorlage = f->GetVorlage();
+      bereich = f->GetBereich();
+      gauge = XRCCTRL(*f, "1723", wxGauge)->GetRange();
+    }
+  });
+  doc.OnBerechnung();
+  CModul::SetNachrichtenPumpe(alt);
+  EXPECT_EQ(vorlage, 355);
+  EXPECT_EQ(bereich, 50);
+  EXPECT_EQ(gauge, 50);
+  EXPECT_NE(doc.GetBerechnet(), 0);
+  EXPECT_EQ(GetAktivesStatusFenster(), nullptr) << "the window lives as long as the run";
+}
+
+TEST_F(Rechenfenster, CancelStopsTheRunOfItsOwnDocumentWhileAnotherWindowIsActive) {
+  CZenthorView* eins = Oeffne(mehrfach_);
+  CZenthorView* zwei = Oeffne(beispiel_);
+  ASSERT_NE(eins, nullptr);
+  ASSERT_NE(zwei, nullptr);
+  CZenthorDoc& laufend = eins->GetDocument();
+  CZenthorDoc& andere = zwei->GetDocument();
+  laufend.m_bBerechnet = 0;
+  laufend.SetBerechnet(0);
+  const int andereVorher = andere.GetBerechnet();
+  bool geklickt = false;
+  auto alt = CModul::SetNachrichtenPumpe([&] {
+    CDlgBStatusMF* f = GetAktivesStatusFenster();
+    if (f == nullptr || geklickt) return;
+    geklickt = true;
+    // The other calculation window is the active one when the user clicks cancel.
+    app_->SetCurrentDocument(&andere);
+    wxCommandEvent klick(wxEVT_BUTTON, wxID_CANCEL);
+    f->OnCancel(klick);
+  });
+  laufend.OnBerechnung();
+  CModul::SetNachrichtenPumpe(alt);
+  ASSERT_TRUE(geklickt);
+  EXPECT_EQ(laufend.GetBerechnet(), 0) << "the run of the window's document was stopped";
+  EXPECT_EQ(andere.GetBerechnet(), andereVorher);
+  EXPECT_EQ(andere.m_nAbbruch, 0);
+  EXPECT_EQ(CModul::GetAbbruch(), 0);
+}
+
+TEST_F(Rechenfenster, SeriesWindowWaitsAfterACrossSectionUntilWeiterOrCancel) {
+  CZenthorDoc doc;
+  CDlgBStatusMF* f = new CDlgBStatusMF(nullptr, &doc);
+  ASSERT_TRUE(f->Create(376, app_->MainFrame()));
+  EXPECT_TRUE(XRCCTRL(*f, "1496", wxCheckBox)->GetValue());
+  EXPECT_FALSE(f->FindWindow(1498)->IsShown());
+  f->AddQuerschnittLine("0,200 m  P+ T+");
+  EXPECT_TRUE(f->IstWartend());
+  EXPECT_TRUE(f->FindWindow(1498)->IsShown());
+  const int icon = f->GetIconIndex();
+  f->Tick();
+  EXPECT_EQ(f->GetIconIndex(), icon) << "the icon stands still while the window waits";
+  wxCommandEvent weiter(wxEVT_BUTTON, 1498);
+  f->OnWeiter(weiter);
+  EXPECT_FALSE(f->IstWartend());
+  f->Tick();
+  EXPECT_EQ(f->GetIconIndex(), (icon + 1) % 6);
+  // Cancel while waiting: the wait ends at once and the text says so.
+  f->AddQuerschnittLine("0,250 m  P+ T-");
+  ASSERT_TRUE(f->IstWartend());
+  wxCommandEvent abbrechen(wxEVT_BUTTON, wxID_CANCEL);
+  f->OnCancel(abbrechen);
+  EXPECT_FALSE(f->IstWartend());
+  EXPECT_EQ(doc.m_bReiheAbbrechen, 1);
+  EXPECT_EQ(XRCCTRL(*f, "1397", wxStaticText)->GetLabel(), "Warte auf Abbruch...");
+  f->ShowStatus("Druckbedingung");
+  EXPECT_EQ(XRCCTRL(*f, "1397", wxStaticText)->GetLabel(), "Warte auf Abbruch...");
+  // Without the waiting switch a line is only listed.
+  XRCCTRL(*f, "1496", wxCheckBox)->SetValue(false);
+  f->Hide();
+  f->Destroy();
+  guitest::Verarbeite();
+}
+
+TEST_F(Rechenfenster, CalculateCommandsAreDroppedWhileARunPumpsEvents) {
+  CZenthorView* eins = Oeffne(mehrfach_);
+  CZenthorView* zwei = Oeffne(beispiel_);
+  ASSERT_NE(eins, nullptr);
+  ASSERT_NE(zwei, nullptr);
+  CZenthorDoc& laufend = eins->GetDocument();
+  laufend.m_bBerechnet = 0;
+  laufend.SetBerechnet(0);
+  // A handler where the calculate command would start the other document's run.
+  int angekommen = 0;
+  zwei->Bind(
+      wxEVT_MENU, [&](wxCommandEvent&) { ++angekommen; }, WxCommandId(40005));
+  bool gesendet = false;
+  auto alt = CModul::SetNachrichtenPumpe([&] {
+    if (gesendet) return;
+    gesendet = true;
+    wxCommandEvent befehl(wxEVT_MENU, WxCommandId(40005));
+    zwei->ProcessWindowEvent(befehl);
+  });
+  laufend.OnBerechnung();
+  CModul::SetNachrichtenPumpe(alt);
+  ASSERT_TRUE(gesendet);
+  EXPECT_EQ(angekommen, 0) << "a calculate command reached a window while a run was pumping events";
+  wxCommandEvent danach(wxEVT_MENU, WxCommandId(40005));
+  zwei->ProcessWindowEvent(danach);
+  EXPECT_EQ(angekommen, 1) << "after the run the command works again";
+}
+
+// --- report windows ----------------------------------------------------------------------------------
+
+TEST_F(Rechenfenster, PreviewCommandShowsThePagesOfTheReport) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  int seiten = -1, gezeigt = -1;
+  bool emailAngeboten = true;
+  guitest::CDialogAntwort antwort([&](wxDialog& dlg) {
+    auto* vorschau = dynamic_cast<CBerichtVorschau*>(&dlg);
+    if (vorschau == nullptr) return wxID_CANCEL;
+    seiten = vorschau->GetSeitenzahl();
+    vorschau->ZeigeSeite(seiten + 5);
+    gezeigt = vorschau->GetSeite();
+    emailAngeboten = vorschau->FindWindow(CBerichtVorschau::ID_EMAIL) != nullptr;
+    return wxID_CLOSE;
+  });
+  EXPECT_EQ(v->Drucke(hauptansicht::ID_SEITENANSICHT), 0);
+  EXPECT_EQ(antwort.Anzahl(), 1);
+  // The same report exported: its page count is the preview's.
+  const std::string pdf = prog_ + "/vergleich.pdf";
+  CZntPrint druck;
+  ASSERT_EQ(druck.Print(CZntPrint::MODUS_EXPORT, v->GetDocument(), "PDF", pdf, ""), 0) << druck.LetzterFehler();
+  EXPECT_GT(seiten, 0);
+  EXPECT_EQ(seiten, druck.Seitenzahl());
+  EXPECT_EQ(gezeigt, seiten - 1) << "page turning stops at the last page";
+  EXPECT_FALSE(emailAngeboten) << "the report's print job prohibits sending from the preview";
+}
+
+TEST_F(Rechenfenster, PdfChosenInTheOptionsDialogWritesTheFile) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  const std::string ordner = prog_ + "/export";
+  std::filesystem::create_directories(ordner);
+  guitest::CDialogAntwort antwort([&](wxDialog& dlg) {
+    auto* optionen = dynamic_cast<CDruckOptionen*>(&dlg);
+    if (optionen == nullptr) return wxID_CANCEL;
+    optionen->WaehleZiel(plat::report::Target::Pdf);
+    static_cast<wxTextCtrl*>(optionen->FindWindow(CDruckOptionen::ID_DATEI))->SetValue("Bericht.pdf");
+    static_cast<wxTextCtrl*>(optionen->FindWindow(CDruckOptionen::ID_ORDNER))->SetValue(ordner);
+    return wxID_OK;
+  });
+  EXPECT_EQ(v->Drucke(hauptansicht::ID_DRUCKEN_EXPORT), 0);
+  EXPECT_EQ(antwort.Anzahl(), 1);
+  ASSERT_TRUE(std::filesystem::exists(ordner + "/Bericht.pdf"));
+  EXPECT_GT(std::filesystem::file_size(ordner + "/Bericht.pdf"), 1000u);
+  EXPECT_EQ(apptest::ReadAll(ordner + "/Bericht.pdf").substr(0, 5), "%PDF-");
+}
+
+TEST_F(Rechenfenster, CancelledOptionsDialogWritesNothing) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  guitest::CDialogAntwort antwort([&](wxDialog&) { return wxID_CANCEL; });
+  EXPECT_EQ(v->Drucke(hauptansicht::ID_DRUCKEN_EXPORT), 0);
+  EXPECT_EQ(antwort.Anzahl(), 1);
+  for (const auto& e : std::filesystem::directory_iterator(prog_)) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+}
+
+// --- main view ---------------------------------------------------------------------------------------
+
+TEST_F(Rechenfenster, LetterKeysPostTheirCommandsAndRefusedKeysPassOn) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  struct Fall {
+    int taste;
+    int befehl;  // 0: nothing posted, the key goes on
+    std::uint32_t anordnung;
+    int nebenluft;
+  } faelle[] = {
+      {'A', 32777, 0x10000000u, 0}, {'G', 40001, 0x10000000u, 0}, {'W', 32771, 0x10000000u, 0},
+      {'K', 40003, 0x10000000u, 0}, {'T', 32785, 0x10000000u, 0}, {'I', 32780, 0x10000000u, 0},
+      {'L', 0, 0x10000000u, 0},     {'L', 40004, 0x10000000u, 1}, {'M', 40006, 0x10000000u, 0},
+      {'M', 0, 0x10010000u, 0},     {'M', 0, 0x10000030u, 0},     {'X', 0, 0x10000000u, 0},
+  };
+  for (const Fall& f : faelle) {
+    doc.m_AufBau.SetAnordnung(f.anordnung);
+    doc.m_AufBau.m_Nebenluft.m_nWert = static_cast<std::int16_t>(f.nebenluft);
+    BefehlsRekorder rekorder;
+    wxKeyEvent taste(wxEVT_KEY_DOWN);
+    taste.m_keyCode = f.taste;
+    taste.SetEventObject(v);
+    v->OnKeyDown(taste);
+    guitest::Verarbeite();
+    if (f.befehl == 0) {
+      EXPECT_TRUE(rekorder.befehle.empty()) << char(f.taste);
+      EXPECT_TRUE(taste.GetSkipped()) << char(f.taste) << ": a refused key goes to the framework";
+    } else {
+      ASSERT_FALSE(rekorder.befehle.empty()) << char(f.taste);
+      EXPECT_EQ(rekorder.befehle.front(), f.befehl) << char(f.taste);
+      EXPECT_FALSE(taste.GetSkipped()) << char(f.taste);
+    }
+  }
+}
+
+// The window point at the middle of a node's hit rectangle (single occupancy: y points up).
+wxPoint Mitte(const CNavRect& r, const wxSize& g) {
+  const double x = (r.left + r.right) / 2.0, y = (r.top + r.bottom) / 2.0;
+  return wxPoint(static_cast<int>(x * g.GetWidth() / nav::kAusdehnung),
+                 static_cast<int>(g.GetHeight() - y * g.GetHeight() / nav::kAusdehnung));
+}
+
+TEST_F(Rechenfenster, AClickOnEachElementOfTheSinglesSchematicPostsItsCommand) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  ASSERT_NE(doc.m_pNavigator, nullptr);
+  const std::map<int, int> befehlVonTyp = {{CNavigate::TYP_WRZ, 32771},      {CNavigate::TYP_NEBENLUFT, 40004},
+                                           {CNavigate::TYP_SCHORN, 32785},   {CNavigate::TYP_ROHR, 32780},
+                                           {CNavigate::TYP_SAMMLER, 32780},  {CNavigate::TYP_KOPF, 40003},
+                                           {CNavigate::TYP_WTAUSCHER, 41538}};
+  std::vector<const CNavigate*> knoten;
+  doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
+    if (k.m_nNachricht != 0 && !k.m_rcHit.IstLeer()) knoten.push_back(&k);
+  });
+  ASSERT_GE(knoten.size(), 3u) << "heat generator, connecting piece and chimney at least";
+  std::set<int> gesehen;
+  for (const CNavigate* k : knoten) {
+    const wxPoint p = Mitte(k->m_rcHit, v->GetClientSize());
+    HauptansichtTreffer t;
+    if (!TreffeHauptansicht(doc, v->GetClientSize(), p, t) || t.bereich != k->m_rcHit) continue;  // overlapped
+    BefehlsRekorder rekorder;
+    wxMouseEvent klick(wxEVT_LEFT_DOWN);
+    klick.SetPosition(p);
+    v->OnLeftDown(klick);
+    guitest::WarteBis([&] { return !rekorder.befehle.empty(); }, std::chrono::milliseconds(2000));
+    const int typ = nav::KlickTyp(*k, nav::SaugerEingebaut(doc));
+    const int erwartet = typ == CNavigate::TYP_SAUGER ? 41033 : befehlVonTyp.at(typ);
+    ASSERT_FALSE(rekorder.befehle.empty()) << "kind " << typ;
+    EXPECT_EQ(rekorder.befehle.back(), erwartet) << "kind " << typ;
+    if (typ == CNavigate::TYP_SCHORN) {
+      EXPECT_EQ(doc.m_nAktSchorn, k->m_nNummer - 1);
+    }
+    gesehen.insert(typ);
+  }
+  EXPECT_TRUE(gesehen.count(CNavigate::TYP_WRZ));
+  EXPECT_TRUE(gesehen.count(CNavigate::TYP_SCHORN));
+}
+
+TEST_F(Rechenfenster, EveryMarkerOfTheMultipleSchematicIsFoundWithItsOccupancyAndPosition) {
+  CZenthorView* v = Oeffne(mehrfach_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  const wxSize g = v->GetClientSize();
+  const CNavigate& kopf = *doc.m_pNavigator;
+  ASSERT_FALSE(kopf.m_lstMarker.empty());
+  // Every element the window shows, found by walking its points, answers its marker's numbers.
+  std::set<std::pair<int, std::intptr_t>> gefunden;
+  for (int y = 2; y < g.GetHeight(); y += 4) {
+    for (int x = 2; x < g.GetWidth(); x += 4) {
+      HauptansichtTreffer t;
+      if (!TreffeHauptansicht(doc, g, wxPoint(x, y), t)) continue;
+      gefunden.insert({t.typ, t.parameter});
+      EXPECT_TRUE(ImBereich(doc, g, wxPoint(x, y), t.bereich)) << x << "," << y;
+    }
+  }
+  int heatGenerators = 0;
+  for (const CNavPosM& m : kopf.m_lstMarker) {
+    if (m.m_nTyp != CNavigate::TYP_WRZ) continue;
+    ++heatGenerators;
+    EXPECT_TRUE(gefunden.count({m.m_nTyp, m.m_nBelegung | (static_cast<std::intptr_t>(m.m_nPosition) << 16)}))
+        << "heat generator " << m.m_nBelegung << "." << m.m_nPosition << " cannot be clicked";
+  }
+  EXPECT_EQ(heatGenerators, 5);
+}
+
+TEST_F(Rechenfenster, HoverShowsThePromptWithItsIndexAndLeavingShowsTheHelpLine) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  const CNavigate* schorn = nullptr;
+  doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
+    if (schorn == nullptr && k.m_nTyp == CNavigate::TYP_SCHORN && !k.m_rcHit.IstLeer()) schorn = &k;
+  });
+  ASSERT_NE(schorn, nullptr);
+  wxMouseEvent bewegung(wxEVT_MOTION);
+  bewegung.SetPosition(Mitte(schorn->m_rcHit, v->GetClientSize()));
+  v->OnMotion(bewegung);
+  EXPECT_TRUE(v->IstHover());
+  EXPECT_EQ(v->GetPrompt(), nav::Prompt(*schorn, nav::SaugerEingebaut(doc)));
+  EXPECT_NE(v->GetPrompt().find(schorn->GetIndexText()), std::string::npos) << v->GetPrompt();
+  bewegung.SetPosition(wxPoint(2, 2));
+  v->OnMotion(bewegung);
+  EXPECT_FALSE(v->IstHover());
+  EXPECT_EQ(v->GetPrompt(), LoadString(57345));
+  EXPECT_FALSE(v->GetPrompt().empty());
+}
+
+TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResultTables) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  CSplitterFrame* rahmen = dynamic_cast<CSplitterFrame*>(v->GetParent()->GetParent());
+  ASSERT_NE(rahmen, nullptr);
+  auto* pane = dynamic_cast<CFunkView*>(rahmen->HtmlBereich());
+  ASSERT_NE(pane, nullptr);
+  auto zaehle = [](const std::string& s) {
+    int n = 0;
+    for (std::size_t p = s.find("<table"); p != std::string::npos; p = s.find("<table", p + 1)) ++n;
+    return n;
+  };
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    doc.SetModifiedFlag(true);  // a change makes the document uncalculated
+    ASSERT_EQ(doc.GetBerechnet(), 0);
+    v->OnUpdate(0);
+    EXPECT_EQ(leiste_->GetAnzahl(), 0);
+    doc.OnBerechnung();
+    pane->Aktualisiere();
+    ASSERT_NE(doc.GetBerechnet(), 0) << "run " << lauf;
+    EXPECT_EQ(leiste_->GetAnzahl(), doc.m_SKopf.GetErgebnisAnzahl());
+    EXPECT_EQ(leiste_->GetEintrag(0), "Skizze : Volllast/Einstellwert");
+    EXPECT_EQ(leiste_->GetAuswahl(), 0);
+    EXPECT_EQ(leiste_->GetStatusText(), doc.GetAnlagenText(3));
+    std::string zeilen;
+    doc.m_SKopf.GetInfoHtml(zeilen);
+    EXPECT_EQ(zaehle(pane->GetSeite()), zaehle(zeilen)) << "run " << lauf << ": one set of result tables";
+  }
+}
+
+// --- screenshots -------------------------------------------------------------------------------------
+
+// Screenshots run as a test program of their own (label `screenshot`).
+class ScreenshotRechenfenster : public Rechenfenster {};
+
+// Paints the window and all its children now, so the screen holds their current picture.
+void MaleAlles(wxWindow& w) {
+  w.Refresh();
+  w.Update();
+  for (wxWindow* kind : w.GetChildren()) MaleAlles(*kind);
+}
+
+TEST_F(ScreenshotRechenfenster, MainFrameWithBothSamples) {
+  for (const std::string& pfad : {beispiel_, mehrfach_}) {
+    CZenthorView* v = Oeffne(pfad);
+    ASSERT_NE(v, nullptr);
+    app_->MainFrame()->SetSize(1200, 900);
+    guitest::Verarbeite();
+    v->ZeichneSofort();
+    const std::string name = v->GetDocument().IsMehrfach() ? "main_frame_multiple" : "main_frame_single";
+    if (auto* kind = dynamic_cast<wxMDIChildFrame*>(v->GetParent()->GetParent())) kind->Activate();
+    wxWindow* rahmen = wxGetTopLevelParent(v);
+    rahmen->Raise();
+    guitest::Verarbeite();
+    MaleAlles(*rahmen);
+    EXPECT_FALSE(guitest::Bildschirmfoto(*rahmen, name).empty());
+    EXPECT_GT(guitest::Bildinhalt(guitest::FensterBild(*v)), 0.01) << name << ": the schematic is drawn";
+    // The view's own picture, drawn off the screen through the same paint code.
+    wxBitmap bild(v->GetClientSize().GetWidth(), v->GetClientSize().GetHeight(), 24);
+    {
+      wxMemoryDC dc(bild);
+      dc.SetBackground(wxBrush(wxColour(255, 255, 210)));
+      dc.Clear();
+      ZeichneHauptansicht(dc, v->GetDocument(), v->GetClientSize(), v->Steuerung().AnzeigeModus(), v);
+    }
+    EXPECT_GT(guitest::Bildinhalt(bild), 0.01) << name;
+    const std::string ansicht = name == "main_frame_single" ? "main_view_single" : "main_view_multiple";
+    EXPECT_TRUE(bild.SaveFile(std::string(QK_BINARY_DIR) + "/screenshots/" + ansicht + ".png", wxBITMAP_TYPE_PNG));
+    // One document window at a time, so the next one is the one on the screen.
+    app_->CloseDocument(&v->GetDocument());
+    guitest::Verarbeite();
+  }
+}
+
+TEST_F(ScreenshotRechenfenster, PreviewAndPrintOptions) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  std::string vorschau, optionen;
+  guitest::CDialogAntwort antwort([&](wxDialog& dlg) {
+    dlg.Show();
+    dlg.SetSize(780, 580);
+    guitest::Verarbeite();
+    if (dynamic_cast<CBerichtVorschau*>(&dlg)) vorschau = guitest::Bildschirmfoto(dlg, "report_preview");
+    if (dynamic_cast<CDruckOptionen*>(&dlg)) optionen = guitest::Bildschirmfoto(dlg, "print_options");
+    dlg.Hide();
+    return wxID_CANCEL;
+  });
+  v->Drucke(hauptansicht::ID_SEITENANSICHT);
+  v->Drucke(hauptansicht::ID_DRUCKEN_EXPORT);
+  EXPECT_FALSE(vorschau.empty());
+  EXPECT_FALSE(optionen.empty());
+}
+
+TEST_F(ScreenshotRechenfenster, StatusWindows) {
+  CZenthorDoc doc;
+  for (int vorlage : {355, 376}) {
+    CDlgBStatusMF* f = new CDlgBStatusMF(nullptr, &doc);
+    ASSERT_TRUE(f->Create(vorlage, app_->MainFrame()));
+    f->ShowStatus("Druckbedingung: alle Feuerstätten mit Volllast");
+    for (int i = 0; i < 120; ++i) f->StepProgress();
+    if (vorlage == 376) {
+      XRCCTRL(*f, "1496", wxCheckBox)->SetValue(false);
+      f->AddQuerschnittLine("0,180 m  P+ T- w+ S+");
+      f->AddQuerschnittLine("0,200 m  P+ T+ w+ S+");
+    }
+    guitest::Verarbeite();
+    MaleAlles(*f);
+    const std::string pfad = guitest::Bildschirmfoto(*f, "status_" + std::to_string(vorlage));
+    EXPECT_FALSE(pfad.empty());
+    EXPECT_GT(guitest::Bildinhalt(guitest::FensterBild(*f)), 0.0) << "the window shows something";
+    f->Hide();
+    f->Destroy();
+    guitest::Verarbeite();
+  }
+}
+
+}  // namespace
