@@ -34,19 +34,23 @@ struct HilfeZuordnung {
 };
 
 constexpr std::array<HilfeZuordnung, 51> kHilfeTabelle{{
-    {kBefehl + 1215, 222},  {kBefehl + 32771, 130}, {kBefehl + 32777, 30},  {kBefehl + 32778, 47},
-    {kBefehl + 32783, 28},  {kBefehl + 32785, 159}, {kBefehl + 40001, 31},  {kBefehl + 40003, 33},
-    {kBefehl + 40004, 34},  {kBefehl + 40005, 42},  {kBefehl + 40006, 32},  {kBefehl + 40007, 29},
-    {kBefehl + 40008, 27},  {kBefehl + 40009, 19},  {kBefehl + 40010, 21},  {kBefehl + 40011, 22},
-    {kBefehl + 40013, 159}, {kBefehl + 40014, 43},  {kBefehl + 40015, 47},  {kBefehl + 40016, 44},
-    {kBefehl + 40018, 40},  {kBefehl + 40019, 40},  {kBefehl + 41024, 45},  {kBefehl + 41028, 46},
-    {kBefehl + 41032, 205}, {kBefehl + 41033, 216}, {kBefehl + 41035, 36},  {kBefehl + 41036, 20},
-    {kBefehl + 41043, 254}, {kBefehl + 41537, 37},  {kBefehl + 41538, 202}, {kBefehl + 41539, 35},
-    {kBefehl + 57600, 14},  {kBefehl + 57601, 15},  {kBefehl + 57602, 16},  {kBefehl + 57603, 17},
-    {kBefehl + 57604, 18},  {kBefehl + 57612, 23},  {kBefehl + 57616, 24},  {kBefehl + 57617, 24},
-    {kBefehl + 57618, 24},  {kBefehl + 57619, 24},  {kBefehl + 57664, 1},   {kBefehl + 57665, 25},
-    {kBefehl + 57669, 52},  {kBefehl + 59392, 49},  {kBefehl + 59393, 50},  {kRessource + 294, 44},
-    {kSteuerung + 59392, 49}, {kPrompt + 625, 243}, {0, 1},
+    {kBefehl + 1215, 222},    {kBefehl + 32771, 130}, {kBefehl + 32777, 30},
+    {kBefehl + 32778, 47},    {kBefehl + 32783, 28},  {kBefehl + 32785, 159},
+    {kBefehl + 40001, 31},    {kBefehl + 40003, 33},  {kBefehl + 40004, 34},
+    {kBefehl + 40005, 42},    {kBefehl + 40006, 32},  {kBefehl + 40007, 29},
+    {kBefehl + 40008, 27},    {kBefehl + 40009, 19},  {kBefehl + 40010, 21},
+    {kBefehl + 40011, 22},    {kBefehl + 40013, 159}, {kBefehl + 40014, 43},
+    {kBefehl + 40015, 47},    {kBefehl + 40016, 44},  {kBefehl + 40018, 40},
+    {kBefehl + 40019, 40},    {kBefehl + 41024, 45},  {kBefehl + 41028, 46},
+    {kBefehl + 41032, 205},   {kBefehl + 41033, 216}, {kBefehl + 41035, 36},
+    {kBefehl + 41036, 20},    {kBefehl + 41043, 254}, {kBefehl + 41537, 37},
+    {kBefehl + 41538, 202},   {kBefehl + 41539, 35},  {kBefehl + 57600, 14},
+    {kBefehl + 57601, 15},    {kBefehl + 57602, 16},  {kBefehl + 57603, 17},
+    {kBefehl + 57604, 18},    {kBefehl + 57612, 23},  {kBefehl + 57616, 24},
+    {kBefehl + 57617, 24},    {kBefehl + 57618, 24},  {kBefehl + 57619, 24},
+    {kBefehl + 57664, 1},     {kBefehl + 57665, 25},  {kBefehl + 57669, 52},
+    {kBefehl + 59392, 49},    {kBefehl + 59393, 50},  {kRessource + 294, 44},
+    {kSteuerung + 59392, 49}, {kPrompt + 625, 243},   {0, 1},
 }};
 
 }  // namespace
@@ -188,7 +192,7 @@ std::string ErgebnisZusammenfassung(CZenthorDoc& doc) {
           plat::FormatFixed(r.Wm, 2) + " m/s");
   }
   const int gesamt = kopf.GetGesamtErgebnis();
-  zeile(std::string("Gesamtergebnis: ") + (gesamt ? "Die Abgasanlage ist funktionssicher." :
-                                                    "Die Abgasanlage ist nicht funktionssicher."));
+  zeile(std::string("Gesamtergebnis: ") +
+        (gesamt ? "Die Abgasanlage ist funktionssicher." : "Die Abgasanlage ist nicht funktionssicher."));
   return s;
 }

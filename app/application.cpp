@@ -46,8 +46,8 @@ std::string Kuerze(std::string s, std::size_t n) {
 
 }  // namespace
 
-const char* const CZenthorApp::ANWENDER_SCHLUESSEL[ANWENDER_FELDER] = {
-    "Name1", "Name2", "Name3", "Strasse", "PLZOrt", "TEL", "FAX", "Handy", "eMail", "WWW"};
+const char* const CZenthorApp::ANWENDER_SCHLUESSEL[ANWENDER_FELDER] = {"Name1", "Name2", "Name3", "Strasse", "PLZOrt",
+                                                                       "TEL",   "FAX",   "Handy", "eMail",   "WWW"};
 
 CZenthorApp::CZenthorApp() : m_Dde(*this) {
   g_pApp = this;
@@ -177,8 +177,7 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
         m_bAutomatik = true;
         dateiFall = true;
         break;
-      default:
-        ShowStartScreen();
+      default: ShowStartScreen();
     }
   }
 
@@ -214,8 +213,9 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
       fehlend += CDatenbank::TablePath(tab);
     }
     if (job && (!fehlend.empty() || theDatenbank.m_bFehler)) {
-      QMessageBox("Die Tabellen der Berechnung konnten nicht geöffnet werden" + (fehlend.empty() ? "." : ": " + fehlend),
-                  {}, MB_OK | MB_ICONSTOP);
+      QMessageBox(
+          "Die Tabellen der Berechnung konnten nicht geöffnet werden" + (fehlend.empty() ? "." : ": " + fehlend), {},
+          MB_OK | MB_ICONSTOP);
       BeendeJob(1);
       return false;
     }
@@ -238,18 +238,13 @@ bool CZenthorApp::InitInstance(const std::vector<std::string>& args) {
       m_bLetztesProjekt = true;
       OnFileNew();
       break;
-    case START_NEU:
-      OnFileNew();
-      break;
+    case START_NEU: OnFileNew(); break;
     case START_ANDERES:
       m_bNeueBerechnung = 0;
       OnFileOpen();
       break;
-    case START_DIAGNOSE:
-      StartDiagnose();
-      break;
-    default:
-      m_bNeueBerechnung = 0;
+    case START_DIAGNOSE: StartDiagnose(); break;
+    default: m_bNeueBerechnung = 0;
   }
   return true;
 }
@@ -285,9 +280,7 @@ void CZenthorApp::RemoveDocument(CZenthorDoc* doc) {
   if (m_pAktDokument == doc) m_pAktDokument = nullptr;
 }
 
-void CZenthorApp::SetCurrentDocument(CZenthorDoc* doc) {
-  m_pAktDokument = doc;
-}
+void CZenthorApp::SetCurrentDocument(CZenthorDoc* doc) { m_pAktDokument = doc; }
 
 void CZenthorApp::CloseDocument(CZenthorDoc* doc) {
   if (doc == nullptr) return;
@@ -426,8 +419,10 @@ bool CZenthorApp::FuehreAuftragAus(CZenthorDoc& doc) {
     CZenthorDoc::SetAutomatikLauf(a.m_nDebug == 0);
     const bool ok = lauf(m_Dienste.partnerLauf, "QERMAND");
     if (!ok && !fehler.empty()) QMessageBox(fehler, {}, MB_OK | MB_ICONSTOP);
-    if (a.m_nDebug == 0) BeendeJob(ok ? 0 : 1);
-    else if (!ok) m_nJobStatus = 1;
+    if (a.m_nDebug == 0)
+      BeendeJob(ok ? 0 : 1);
+    else if (!ok)
+      m_nJobStatus = 1;
     return ok;
   }
   CZenthorDoc::SetAutomatikLauf(true);
@@ -483,12 +478,16 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
   bool ok = false;
   try {
     ok = ExportiereUeberZwischenordner(
-        ziel, [&](const std::string& zwischen, std::string& f) { return m_Dienste.exportiereBericht(doc, format, zwischen, f); },
+        ziel,
+        [&](const std::string& zwischen, std::string& f) {
+          return m_Dienste.exportiereBericht(doc, format, zwischen, f);
+        },
         fehler);
   } catch (const std::exception& e) {
     fehler = e.what();
   }
-  if (!ok) QMessageBox(fehler.empty() ? "Der Bericht konnte nicht exportiert werden." : fehler, {}, MB_OK | MB_ICONSTOP);
+  if (!ok)
+    QMessageBox(fehler.empty() ? "Der Bericht konnte nicht exportiert werden." : fehler, {}, MB_OK | MB_ICONSTOP);
   BeendeJob(ok ? 0 : 1);
   return true;
 }

@@ -134,10 +134,9 @@ class CZenthorApp {
                             const std::string& file, const std::string& def);
   static std::string GetIniString(const std::string& section, const std::string& key, const std::string& def,
                                   const std::string& file);
-  static int ReadIniInt(const std::string& section, const std::string& key, int& out, const std::string& file,
-                        int def);
-  static void ReadIniDouble(const std::string& section, const std::string& key, double& out,
-                            const std::string& file, double def);
+  static int ReadIniInt(const std::string& section, const std::string& key, int& out, const std::string& file, int def);
+  static void ReadIniDouble(const std::string& section, const std::string& key, double& out, const std::string& file,
+                            double def);
   // The private temporary folder with a trailing "/"; empty when there is none.
   static std::string GetTempDir();
 
@@ -186,10 +185,10 @@ class CZenthorApp {
   bool IstAutomatik() const { return m_bAutomatik; }
 
   // Set by the start-up and read by the document's new-document handling.
-  int m_bNeueBerechnung = 1;  // a new document marks itself modified
-  bool m_bWiederherstellen = false;  // load the crash-recovery copy into the new document
+  int m_bNeueBerechnung = 1;          // a new document marks itself modified
+  bool m_bWiederherstellen = false;   // load the crash-recovery copy into the new document
   std::string m_strWiederherstellen;  // the left-behind copy to load
-  bool m_bLetztesProjekt = false;    // open [Global] "LstPrj" instead of a new calculation
+  bool m_bLetztesProjekt = false;     // open [Global] "LstPrj" instead of a new calculation
   bool m_bBeendenAngefordert = false;
 
   // The user's firm data of "Anwender.dat" [Anwender].
@@ -219,9 +218,9 @@ class CZenthorApp {
   bool m_bAutomatik = false;
   bool m_bDdeGestartet = false;
   int m_nJobStatus = -1;
-  std::time_t m_tStart = 0;  // start of InitInstance [s since the epoch]
-  std::vector<CZenthorDoc*> m_arrDokumente;                 // creation order
-  std::vector<std::unique_ptr<CZenthorDoc>> m_arrEigene;    // the documents this object made
+  std::time_t m_tStart = 0;                               // start of InitInstance [s since the epoch]
+  std::vector<CZenthorDoc*> m_arrDokumente;               // creation order
+  std::vector<std::unique_ptr<CZenthorDoc>> m_arrEigene;  // the documents this object made
   CZenthorDoc* m_pAktDokument = nullptr;
 };
 

@@ -22,8 +22,7 @@ bool IstSchalter(std::string_view arg) {
 bool GleichOhneFall(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -43,7 +42,7 @@ void CCmdLineInfo::ParseParam(const std::string& param, bool flag, bool /*last*/
     return;
   }
   if (m_nPrintToRest > 0 && !m_strFileName.empty()) {
-    std::string* ziel = m_nPrintToRest == 3 ? &m_strPrinterName
+    std::string* ziel = m_nPrintToRest == 3   ? &m_strPrinterName
                         : m_nPrintToRest == 2 ? &m_strDriverName
                                               : &m_strPortName;
     *ziel = param;
@@ -147,7 +146,6 @@ void AuswertenKommandoZeile(std::string_view text, CKommandoAuftrag& a) {
   }
   if (tag.GetError() != TagError::None && tag.GetError() != TagError::NoTag) {
     a.m_bTagFehler = true;
-    a.m_strTagFehler = std::string(TagErrorText(tag.GetError())) + " at position " +
-                       std::to_string(tag.GetErrorPos());
+    a.m_strTagFehler = std::string(TagErrorText(tag.GetError())) + " at position " + std::to_string(tag.GetErrorPos());
   }
 }

@@ -28,7 +28,7 @@ class CCmdLineInfo {
   std::string m_strPrinterName;  // print-to: printer, driver and port
   std::string m_strDriverName;
   std::string m_strPortName;
-  int m_nCDStart = -1;           // 0 when started from the installation medium ("CDSTART")
+  int m_nCDStart = -1;  // 0 when started from the installation medium ("CDSTART")
 
  private:
   int m_nPrintToRest = 0;  // plain arguments print-to still takes
@@ -48,7 +48,7 @@ std::string CommandLineText(const std::vector<std::string>& args);
 struct CKommandoAuftrag {
   enum class Fenster { Maximiert, Normal, Versteckt };
 
-  bool m_bAuto = false;        // automatic mode (a leading AUTO or any tag mode)
+  bool m_bAuto = false;  // automatic mode (a leading AUTO or any tag mode)
   Fenster m_nFenster = Fenster::Maximiert;
   bool m_bPrint = false;       // PRINT
   std::string m_strProjekt;    // PRINT PROJEKT, ZARVWEB PROJEKTID

@@ -7,9 +7,9 @@
 
 #include "app/application.h"
 #include "foundation/dde.h"
-#include "platform/dde/dde.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
+#include "platform/dde/dde.h"
 #include "platform/process/process.h"
 #include "platform/profile/profile.h"
 
@@ -43,8 +43,7 @@ void CZenthorDDE::Exchange(std::string& text, int direction) {
 }
 
 bool CZenthorApp::OnAngebotErstellen() {
-  if (m_Dde.Execute(kThemaBerechnungen, "AKTIVATE") && m_Dde.Execute(kThemaBerechnungen, "HOLEDATEN"))
-    return true;
+  if (m_Dde.Execute(kThemaBerechnungen, "AKTIVATE") && m_Dde.Execute(kThemaBerechnungen, "HOLEDATEN")) return true;
 
   const std::string ordner = OrdnerAusEinstellung(plat::GetProfileString("VELK", "Pfad", plat::ProgramFolder()));
   const std::string programm = plat::ResolveProgramPath(ordner + "/velk.exe");

@@ -65,8 +65,7 @@ std::string PruefeExportZiel(const std::string& ziel, const std::vector<std::str
       if (GleicheDatei(st, e)) return ziel + ": eine Datei des Programms wird nicht durch einen Bericht ersetzt.";
   }
   const std::string programm = Echt(plat::ProgramFolder());
-  if (!programm.empty() && ordner == programm)
-    return ziel + ": in den Programmordner wird kein Bericht geschrieben.";
+  if (!programm.empty() && ordner == programm) return ziel + ": in den Programmordner wird kein Bericht geschrieben.";
   return {};
 }
 

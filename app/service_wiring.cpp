@@ -14,8 +14,8 @@
 #include "exchange/module_file_import.h"
 #include "exchange/portal.h"
 #include "exchange/project_database.h"
-#include "exchange/report_print_job.h"
 #include "exchange/report_export.h"
+#include "exchange/report_print_job.h"
 #include "foundation/ui_hooks.h"
 
 namespace {
@@ -40,8 +40,8 @@ void UebertrageAuftrag(const CKommandoAuftrag& a) {
 std::string DateiStand(const std::string& pfad) {
   struct stat st {};
   if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return {};
-  return std::to_string(st.st_size) + "/" + std::to_string(st.st_ino) + "/" + std::to_string(st.st_mtim.tv_sec) +
-         "." + std::to_string(st.st_mtim.tv_nsec);
+  return std::to_string(st.st_size) + "/" + std::to_string(st.st_ino) + "/" + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec);
 }
 
 bool Berechne(CZenthorDoc& doc, std::string& fehler) {
@@ -54,12 +54,9 @@ bool Berechne(CZenthorDoc& doc, std::string& fehler) {
 
 void VerdrahteStandardDienste(CAppDienste& d) {
   d.auftragGelesen = UebertrageAuftrag;
-  d.anlagenText = [](CZenthorDoc& doc) {
-    return DdeAnlagenAntwort(&doc);
-  };
+  d.anlagenText = [](CZenthorDoc& doc) { return DdeAnlagenAntwort(&doc); };
   d.berechne = Berechne;
-  d.exportiereBericht = [](CZenthorDoc& doc, const std::string& format, const std::string& datei,
-                           std::string& fehler) {
+  d.exportiereBericht = [](CZenthorDoc& doc, const std::string& format, const std::string& datei, std::string& fehler) {
     return ExportiereBericht(doc, format, datei, &fehler) == 0;
   };
   // "/p" prints on the default printer, "/pt" on the named one; the job never opens a dialog.

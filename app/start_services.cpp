@@ -13,8 +13,7 @@
 
 std::string ProfilPfad(const std::string& programmOrdner, const std::string& programmName) {
   std::string pfad = programmOrdner + "/" + programmName + ".INI";
-  const std::string sprache =
-      plat::GetPrivateProfileString("Global", "Sprache", "", programmOrdner + "/ZntLng.ini");
+  const std::string sprache = plat::GetPrivateProfileString("Global", "Sprache", "", programmOrdner + "/ZntLng.ini");
   if (!sprache.empty()) {
     const std::size_t punkt = pfad.rfind('.');
     pfad = pfad.substr(0, punkt) + "_" + sprache + ".INI";
@@ -52,14 +51,10 @@ std::string SucheDruckProjekt(const std::string& ordner, const std::string& proj
 
 CDokumentEndung DokumentEndungFuerVorgabe(int vorgabe) {
   switch (vorgabe) {
-    case -1:
-      return {LoadString(1332), LoadString(1335)};
-    case 1:
-      return {LoadString(1333), LoadString(1336)};
-    case 2:
-      return {LoadString(1334), LoadString(1337)};
-    default:
-      return {".jx1", "QK13384W einfach (*.jx1)"};
+    case -1: return {LoadString(1332), LoadString(1335)};
+    case 1: return {LoadString(1333), LoadString(1336)};
+    case 2: return {LoadString(1334), LoadString(1337)};
+    default: return {".jx1", "QK13384W einfach (*.jx1)"};
   }
 }
 

@@ -17,9 +17,7 @@ constexpr int kRecords = 20000;
 
 const std::vector<db::TagDef>& Tags() {
   static const std::vector<db::TagDef> tags = {
-      {"PRIMKEY", "ARTNR"},
-      {"SORT", "STR (SYSNR, 10, 0) + STR (DURCHM, 4, 0) + SORT"},
-      {"BEZ", "UPPER(ARTBEZ1)"}};
+      {"PRIMKEY", "ARTNR"}, {"SORT", "STR (SYSNR, 10, 0) + STR (DURCHM, 4, 0) + SORT"}, {"BEZ", "UPPER(ARTBEZ1)"}};
   return tags;
 }
 
@@ -44,9 +42,15 @@ const std::string& TablePath() {
     std::string p = folder.dir + "/ARTIKEL";
     db::Context ctx;
     auto t = db::Table::Create(ctx, p,
-                               {{"ARTNR", 'C', 30, 0},  {"SYSNR", 'N', 10, 0}, {"MATCH", 'C', 15, 0},
-                                {"DURCHM", 'N', 4, 0},  {"SORT", 'C', 8, 0},   {"ARTBEZ1", 'C', 64, 0},
-                                {"ARTBEZ2", 'C', 64, 0}, {"VKPREIS", 'N', 8, 2}, {"EURO", 'N', 8, 2},
+                               {{"ARTNR", 'C', 30, 0},
+                                {"SYSNR", 'N', 10, 0},
+                                {"MATCH", 'C', 15, 0},
+                                {"DURCHM", 'N', 4, 0},
+                                {"SORT", 'C', 8, 0},
+                                {"ARTBEZ1", 'C', 64, 0},
+                                {"ARTBEZ2", 'C', 64, 0},
+                                {"VKPREIS", 'N', 8, 2},
+                                {"EURO", 'N', 8, 2},
                                 {"ZUSATZ", 'M', 10, 0}});
     t->Lock();
     for (int i = 0; i < kRecords; ++i) {

@@ -170,8 +170,7 @@ void CWRZKennlinieFaktoren::BerechneFaktoren() {
       m_B[0].m_dWert = m_P[0] + m_P[3];
       m_B[2].m_dWert = m_P[4];
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -182,8 +181,7 @@ double CWRZKennlinieFaktoren::Temperatur(double x, bool mit) const {
 
 double CWRZKennlinieFaktoren::Foerderdruck(double x) const {
   const double x2 = x * x;
-  return m_B[0].m_dWert + m_B[1].m_dWert * x + m_B[2].m_dWert * x2 + m_B[3].m_dWert * x2 * x +
-         m_B[4].m_dWert * x2 * x2;
+  return m_B[0].m_dWert + m_B[1].m_dWert * x + m_B[2].m_dWert * x2 + m_B[3].m_dWert * x2 * x + m_B[4].m_dWert * x2 * x2;
 }
 
 double CWRZKennlinieFaktoren::GetKurvenWert(int typ, double a, double b) const {
@@ -298,66 +296,41 @@ void CWRZKennlinie::SetParameter(int typ, double wert) {
       }
       m_Satz[SATZ_VOLLLAST].SetParameter(0, wert);
       break;
-    case 1:
-      m_Satz[SATZ_TEILLAST].SetParameter(1, wert);
-      break;
-    case 2:
-      m_Satz[SATZ_EINSTELLWERT].SetParameter(2, wert);
-      break;
-    case 3:
-      m_Satz[SATZ_VOLLLAST].SetParameter(3, wert);
-      break;
-    case 4:
-      m_Satz[SATZ_TEILLAST].SetParameter(4, wert);
-      break;
-    case 5:
-      m_Satz[SATZ_EINSTELLWERT].SetParameter(5, wert);
-      break;
+    case 1: m_Satz[SATZ_TEILLAST].SetParameter(1, wert); break;
+    case 2: m_Satz[SATZ_EINSTELLWERT].SetParameter(2, wert); break;
+    case 3: m_Satz[SATZ_VOLLLAST].SetParameter(3, wert); break;
+    case 4: m_Satz[SATZ_TEILLAST].SetParameter(4, wert); break;
+    case 5: m_Satz[SATZ_EINSTELLWERT].SetParameter(5, wert); break;
     case 6:
       for (auto& s : m_Satz) s.SetParameter(6, wert);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 double CWRZKennlinie::GetVorgabe(int typ) {
   switch (typ) {
-    case 0:
-      m_Satz[SATZ_AUS].GetVorgabe(0);
-      return m_Satz[SATZ_VOLLLAST].GetVorgabe(0);
-    case 1:
-      return m_Satz[SATZ_TEILLAST].GetVorgabe(1);
-    case 2:
-      return m_Satz[SATZ_EINSTELLWERT].GetVorgabe(2);
-    case 3:
-      m_Satz[SATZ_AUS].GetVorgabe(3);
-      return m_Satz[SATZ_VOLLLAST].GetVorgabe(3);
-    case 4:
-      return m_Satz[SATZ_TEILLAST].GetVorgabe(4);
-    case 5:
-      return m_Satz[SATZ_EINSTELLWERT].GetVorgabe(5);
-    default:
-      return 0.0;
+    case 0: m_Satz[SATZ_AUS].GetVorgabe(0); return m_Satz[SATZ_VOLLLAST].GetVorgabe(0);
+    case 1: return m_Satz[SATZ_TEILLAST].GetVorgabe(1);
+    case 2: return m_Satz[SATZ_EINSTELLWERT].GetVorgabe(2);
+    case 3: m_Satz[SATZ_AUS].GetVorgabe(3); return m_Satz[SATZ_VOLLLAST].GetVorgabe(3);
+    case 4: return m_Satz[SATZ_TEILLAST].GetVorgabe(4);
+    case 5: return m_Satz[SATZ_EINSTELLWERT].GetVorgabe(5);
+    default: return 0.0;
   }
 }
 
 double CWRZKennlinie::GetKurvenWert(int typ, double a, double b) const {
   switch (typ & 0xFFFF) {
     case 0:
-    case 3:
-      return m_Satz[SATZ_VOLLLAST].GetKurvenWert(typ, a, b);
+    case 3: return m_Satz[SATZ_VOLLLAST].GetKurvenWert(typ, a, b);
     case 1:
-    case 4:
-      return m_Satz[SATZ_TEILLAST].GetKurvenWert(typ, a, b);
+    case 4: return m_Satz[SATZ_TEILLAST].GetKurvenWert(typ, a, b);
     case 2:
-    case 5:
-      return m_Satz[SATZ_EINSTELLWERT].GetKurvenWert(typ, a, b);
+    case 5: return m_Satz[SATZ_EINSTELLWERT].GetKurvenWert(typ, a, b);
     case 7:
-    case 8:
-      return m_Satz[SATZ_AUS].GetKurvenWert(typ, a, b);
-    default:
-      return 0.0;
+    case 8: return m_Satz[SATZ_AUS].GetKurvenWert(typ, a, b);
+    default: return 0.0;
   }
 }
 

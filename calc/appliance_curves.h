@@ -49,11 +49,12 @@ class CWRZKennlinieFaktoren : public CObject, public CDokumentTeil {
   // Draught [Pa] at x.
   double Foerderdruck(double x) const;
 
-  CWDouble m_Mit[3];     // y0 [°C], y1 [°C], y2 with steady state
-  CWDouble m_Ohne[3];    // the same without steady state
-  CWDouble m_B[5];       // b0..b4 [Pa]
+  CWDouble m_Mit[3];   // y0 [°C], y1 [°C], y2 with steady state
+  CWDouble m_Ohne[3];  // the same without steady state
+  CWDouble m_B[5];     // b0..b4 [Pa]
   std::int32_t m_nReserve = 0;
-  double m_P[5] = {};        // P0 draught [Pa], P1 temperature [°C], P2 second temperature [°C], P3 offset [Pa], P4 factor [Pa]
+  double m_P[5] =
+      {};  // P0 draught [Pa], P1 temperature [°C], P2 second temperature [°C], P3 offset [Pa], P4 factor [Pa]
   double m_Vorgabe[5] = {};  // defaults in the stored order: P0, P4, P3, P1, P2
   std::int32_t m_nArt = -1;
   std::int32_t m_nFlag = 0;

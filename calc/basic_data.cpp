@@ -107,8 +107,7 @@ double CGrunddaten::GetTu(int art, bool nass, double laenge) const {
   return nass ? m_Tuo_f[0].m_dWert : m_Tuo[0].m_dWert;
 }
 
-double CGrunddaten::GetTuAbschnitt(int art, double lFrei, double lKalt, double lWarm, double lRest,
-                                   int modus) const {
+double CGrunddaten::GetTuAbschnitt(int art, double lFrei, double lKalt, double lWarm, double lRest, int modus) const {
   const int s = SetVonArt(art);
   if (modus == 1) {
     if (lKalt == 0.0 && lWarm == 0.0) return m_Tub[s].m_dWert;

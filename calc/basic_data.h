@@ -38,14 +38,14 @@ class CGrunddaten : public CObject, public CQUARNBase, public CDokumentTeil {
   ~CGrunddaten() override = default;
 
   // --- what the engine reads ---
-  double GetLuftdruck() const { return m_dAktDruck; }        // current outside air pressure p_L [Pa]
-  double GetLuftdichte() const { return m_dAktDichte; }      // current outside air density [kg/m³]
-  double GetLufttemperatur() const { return m_dAktTemp; }    // current outside air temperature [°C]
-  double GetRL() const { return m_R.m_dWert; }               // gas constant of the outside air [J/(kg·K)]
+  double GetLuftdruck() const { return m_dAktDruck; }               // current outside air pressure p_L [Pa]
+  double GetLuftdichte() const { return m_dAktDichte; }             // current outside air density [kg/m³]
+  double GetLufttemperatur() const { return m_dAktTemp; }           // current outside air temperature [°C]
+  double GetRL() const { return m_R.m_dWert; }                      // gas constant of the outside air [J/(kg·K)]
   double GetReynoldsMin() const { return m_ReynoldsZahl.m_dWert; }  // minimum Reynolds number
-  double GetSE() const { return m_Se.m_dWert; }              // flow safety coefficient S_E
-  double GetSH() const { return m_Sh.m_dWert; }              // correction factor for missing steady state S_H
-  double GetHoehe() const { return m_GeoH.m_dWert; }         // geodetic height z [m]
+  double GetSE() const { return m_Se.m_dWert; }                     // flow safety coefficient S_E
+  double GetSH() const { return m_Sh.m_dWert; }                     // correction factor for missing steady state S_H
+  double GetHoehe() const { return m_GeoH.m_dWert; }                // geodetic height z [m]
 
   // For each air-data set i (0 outside air, 1 outside air at the secondary-air device, 2 the
   // maximum-draught case): p_i := 97000 · exp(−9.81 · z / R_L / (t_i + 273.15)) [Pa],
@@ -110,32 +110,32 @@ class CGrunddaten : public CObject, public CQUARNBase, public CDokumentTeil {
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   // --- members (names of the basic-data record) ---
-  CWDouble m_Luftdruck[3];    // outside air pressure of air-data sets 0..2 [Pa], computed
-  CWDouble m_Tl;              // outside air temperature [°C]
-  CWDouble m_Tl_neb;          // outside air temperature at the secondary-air device [°C]
-  CWDouble m_TZugMax;         // outside air temperature of the maximum-draught check [°C]
-  CWDouble m_Tuo[3];          // ambient temperature at the chimney outlet, per set [°C]
-  CWDouble m_Tuo_f[3];        // the same for wet operation [°C]
-  CWDouble m_Se;              // flow safety coefficient S_E
-  CWDouble m_Sh;              // correction factor for missing steady state S_H
-  CWDouble m_R;               // gas constant of the outside air R_L [J/(kg·K)]
-  CWDouble m_GeoH;            // geodetic height of the site [m]
-  CWDouble m_Tul[3];          // ambient temperature outdoors for short outside lengths [°C]
-  CWDouble m_Tul_f[3];        // companion of m_Tul [°C]
-  CWDouble m_Tuu[3];          // ambient temperature in the cold area [°C]
-  CWDouble m_Tuu_f[3];        // the same for outside lengths above 5 m [°C]
-  CWDouble m_Tuh[3];          // ambient temperature in the warm area [°C]
-  CWDouble m_Tub[3];          // ambient temperature in the installation room [°C]
-  CWDouble m_Luftdichte[3];   // outside air density of air-data sets 0..2 [kg/m³], computed
-  CWDouble m_ReynoldsZahl;    // minimum (critical) Reynolds number
+  CWDouble m_Luftdruck[3];   // outside air pressure of air-data sets 0..2 [Pa], computed
+  CWDouble m_Tl;             // outside air temperature [°C]
+  CWDouble m_Tl_neb;         // outside air temperature at the secondary-air device [°C]
+  CWDouble m_TZugMax;        // outside air temperature of the maximum-draught check [°C]
+  CWDouble m_Tuo[3];         // ambient temperature at the chimney outlet, per set [°C]
+  CWDouble m_Tuo_f[3];       // the same for wet operation [°C]
+  CWDouble m_Se;             // flow safety coefficient S_E
+  CWDouble m_Sh;             // correction factor for missing steady state S_H
+  CWDouble m_R;              // gas constant of the outside air R_L [J/(kg·K)]
+  CWDouble m_GeoH;           // geodetic height of the site [m]
+  CWDouble m_Tul[3];         // ambient temperature outdoors for short outside lengths [°C]
+  CWDouble m_Tul_f[3];       // companion of m_Tul [°C]
+  CWDouble m_Tuu[3];         // ambient temperature in the cold area [°C]
+  CWDouble m_Tuu_f[3];       // the same for outside lengths above 5 m [°C]
+  CWDouble m_Tuh[3];         // ambient temperature in the warm area [°C]
+  CWDouble m_Tub[3];         // ambient temperature in the installation room [°C]
+  CWDouble m_Luftdichte[3];  // outside air density of air-data sets 0..2 [kg/m³], computed
+  CWDouble m_ReynoldsZahl;   // minimum (critical) Reynolds number
 
-  double m_dAktTemp = 0.0;    // current outside air temperature [°C]
-  double m_dAktDichte = 0.0;  // current outside air density [kg/m³]
-  double m_dAktDruck = 0.0;   // current outside air pressure [Pa]
-  double m_dVorschlagHoehe = 325.0;  // height proposal [m]
-  double m_dVorschlagSe = 1.5;       // default flow safety coefficient
-  double m_dVorschlagSh = 0.5;       // default correction factor
-  double m_dFaktor09 = 0.9;          // third default factor, only kept
+  double m_dAktTemp = 0.0;               // current outside air temperature [°C]
+  double m_dAktDichte = 0.0;             // current outside air density [kg/m³]
+  double m_dAktDruck = 0.0;              // current outside air pressure [Pa]
+  double m_dVorschlagHoehe = 325.0;      // height proposal [m]
+  double m_dVorschlagSe = 1.5;           // default flow safety coefficient
+  double m_dVorschlagSh = 0.5;           // default correction factor
+  double m_dFaktor09 = 0.9;              // third default factor, only kept
   double m_dVerbrennungsluftTemp = 0.0;  // combustion-air temperature of the basic data [°C]
   double m_dAktVorgabe[V_ANZAHL] = {};   // presets of the set last selected [°C]
   double m_dVorgaben[3][V_ANZAHL] = {};  // preset table of the three sets [°C]

@@ -11,8 +11,8 @@ namespace {
 // The per-set values in file order (set 0, 1, 2 in turn).
 template <class F>
 void JederSatzwert(CGrunddaten& g, int s, F f) {
-  for (CWDouble* v : {&g.m_Tuo[s], &g.m_Tuo_f[s], &g.m_Tul[s], &g.m_Tul_f[s], &g.m_Tuu[s], &g.m_Tuu_f[s],
-                      &g.m_Tuh[s], &g.m_Tub[s]})
+  for (CWDouble* v :
+       {&g.m_Tuo[s], &g.m_Tuo_f[s], &g.m_Tul[s], &g.m_Tul_f[s], &g.m_Tuu[s], &g.m_Tuu_f[s], &g.m_Tuh[s], &g.m_Tub[s]})
     f(*v);
 }
 
@@ -37,8 +37,8 @@ void CGrunddaten::Serialize(plat::Archive& ar) {
     m_Tub[0].Serialize(ar);
     for (int s = 0; s < 3; ++s) {
       JederSatzwert(*this, s, [&](CWDouble& v) {
-        const bool ausDatei = s == 0 && (&v == &m_Tuo[0] || &v == &m_Tul[0] || &v == &m_Tuu[0] ||
-                                         &v == &m_Tuh[0] || &v == &m_Tub[0]);
+        const bool ausDatei =
+            s == 0 && (&v == &m_Tuo[0] || &v == &m_Tul[0] || &v == &m_Tuu[0] || &v == &m_Tuh[0] || &v == &m_Tub[0]);
         if (!ausDatei) v.m_nStatus = CWerte::STATUS_VORSCHLAG;
       });
     }
@@ -90,15 +90,15 @@ bool CGrunddaten::operator==(const CGrunddaten& o) const {
     return a.m_dWert == b.m_dWert && a.m_nStatus == b.m_nStatus;
   };
   for (int i = 0; i < 3; ++i) {
-    if (!gleich(m_Luftdichte[i], o.m_Luftdichte[i]) ||
-        !gleich(m_Tuo[i], o.m_Tuo[i]) || !gleich(m_Tuo_f[i], o.m_Tuo_f[i]) || !gleich(m_Tul[i], o.m_Tul[i]) ||
-        !gleich(m_Tul_f[i], o.m_Tul_f[i]) || !gleich(m_Tuu[i], o.m_Tuu[i]) || !gleich(m_Tuu_f[i], o.m_Tuu_f[i]) ||
-        !gleich(m_Tuh[i], o.m_Tuh[i]) || !gleich(m_Tub[i], o.m_Tub[i]))
+    if (!gleich(m_Luftdichte[i], o.m_Luftdichte[i]) || !gleich(m_Tuo[i], o.m_Tuo[i]) ||
+        !gleich(m_Tuo_f[i], o.m_Tuo_f[i]) || !gleich(m_Tul[i], o.m_Tul[i]) || !gleich(m_Tul_f[i], o.m_Tul_f[i]) ||
+        !gleich(m_Tuu[i], o.m_Tuu[i]) || !gleich(m_Tuu_f[i], o.m_Tuu_f[i]) || !gleich(m_Tuh[i], o.m_Tuh[i]) ||
+        !gleich(m_Tub[i], o.m_Tub[i]))
       return false;
   }
-  return gleich(m_Luftdruck[0], o.m_Luftdruck[0]) && gleich(m_Tl, o.m_Tl) && gleich(m_Tl_neb, o.m_Tl_neb) && gleich(m_TZugMax, o.m_TZugMax) &&
-         gleich(m_Se, o.m_Se) && gleich(m_Sh, o.m_Sh) && gleich(m_R, o.m_R) && gleich(m_GeoH, o.m_GeoH) &&
-         m_nEingabeStatus == o.m_nEingabeStatus;
+  return gleich(m_Luftdruck[0], o.m_Luftdruck[0]) && gleich(m_Tl, o.m_Tl) && gleich(m_Tl_neb, o.m_Tl_neb) &&
+         gleich(m_TZugMax, o.m_TZugMax) && gleich(m_Se, o.m_Se) && gleich(m_Sh, o.m_Sh) && gleich(m_R, o.m_R) &&
+         gleich(m_GeoH, o.m_GeoH) && m_nEingabeStatus == o.m_nEingabeStatus;
 }
 
 void CGrunddaten::SetzeVorschlaege() {

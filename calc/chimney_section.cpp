@@ -22,7 +22,6 @@ namespace {
 // Limits and display units shared by all chimney sections.
 CRohrGrenzen g_Grenzen;
 
-
 }  // namespace
 
 CSchorn::CSchorn() { InitWerte(); }
@@ -99,18 +98,13 @@ int CSchorn::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   text += unter;
   if (GetArt() != 0) {
     switch (m_MantelQForm.m_nWert) {
-      case QFORM_RUND:
-        PruefeWert(m_MantelDh, text, fehler, f);
-        break;
-      case QFORM_QUADRAT:
-        PruefeWert(m_MantelA1, text, fehler, f);
-        break;
+      case QFORM_RUND: PruefeWert(m_MantelDh, text, fehler, f); break;
+      case QFORM_QUADRAT: PruefeWert(m_MantelA1, text, fehler, f); break;
       case QFORM_RECHTECK:
         PruefeWert(m_MantelA1, text, fehler, f);
         PruefeWert(m_MantelB, text, fehler, f);
         break;
-      default:
-        break;
+      default: break;
     }
     PruefeWert(m_LS, text, fehler, f);
     PruefeWert(m_MantelRauhigkeit, text, fehler, f);
@@ -129,8 +123,9 @@ int CSchorn::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     if (m_ZetaLuft.fnPlausi(&unter, fehler)) f = 1;
     text += unter;
   }
-  if (Dokument().IstMehrfach() && m_pAufBau != nullptr && m_nBelegung >= 1 && m_nBelegung <= m_pAufBau->GetBelegAnzahl() &&
-      m_pAufBau->m_AbgasAbluft.m_nWert != 0 && m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0) {
+  if (Dokument().IstMehrfach() && m_pAufBau != nullptr && m_nBelegung >= 1 &&
+      m_nBelegung <= m_pAufBau->GetBelegAnzahl() && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
+      m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0) {
     if (PruefeAbluftVentil(&unter, fehler)) f = 1;
     text += unter;
   }

@@ -62,8 +62,7 @@ CSKopf::CSKopf() {
   const SKopfGrenzen& g = Grenzen();
   m_wDaemmArt.Init(4711, 0, 40, 8, 0xFFFF, 0, 0, 0, 0, 0, 0.0, 0.0);
   m_wDaemmWiderstand.Init(1105, 0, 150, 11, 8, 2048, 2048, 0, 0, 67, 0.0, g.wdwMax);
-  m_wDaemmDicke.Init(1102, 0, 74, 12, 8, LoadEinheit(1102, "1280 # 0x0500"), 1280, 1106, 0, 69, g.dickeMin,
-                     g.dickeMax);
+  m_wDaemmDicke.Init(1102, 0, 74, 12, 8, LoadEinheit(1102, "1280 # 0x0500"), 1280, 1106, 0, 69, g.dickeMin, g.dickeMax);
   m_wAnrechenbar.Init(1096, 0, 40, 8, 8, 2048, 2048, 0, 0, 67, 0.0, g.wdwMax);
   m_wDaemmWiderstand.m_dWert = 0.1;
   m_wDaemmDicke.m_dWert = 0.05;
@@ -97,8 +96,10 @@ CSKopf& CSKopf::operator=(const CSKopf& other) {
     m_arrErgebnisse.push_back(std::move(neu));
   }
   if (other.m_pErgebnisMF) {
-    if (!m_pErgebnisMF) m_pErgebnisMF = std::make_unique<CErgebnis_MF>(*other.m_pErgebnisMF);
-    else *m_pErgebnisMF = *other.m_pErgebnisMF;
+    if (!m_pErgebnisMF)
+      m_pErgebnisMF = std::make_unique<CErgebnis_MF>(*other.m_pErgebnisMF);
+    else
+      *m_pErgebnisMF = *other.m_pErgebnisMF;
   }
   return *this;
 }
@@ -209,8 +210,7 @@ CAbgasZustand* CSKopf::WerteAus(const CAbgasZustand* ein, int modus, int index, 
   }
 
   // Connecting-piece adjustment: the velocity change belongs to the narrower piece.
-  if (aufbau != nullptr && unterdruck && pwu && wrzArt != 2 && aufbau->m_AbsVerb.m_nWert >= 0 &&
-      !(modus & BZ_MAXZUG)) {
+  if (aufbau != nullptr && unterdruck && pwu && wrzArt != 2 && aufbau->m_AbsVerb.m_nWert >= 0 && !(modus & BZ_MAXZUG)) {
     CRohr* b0 = m_Zugriff.ersterVerb;
     if (aufbau->m_AbsVerb.m_nWert == 0) {
       R.VerbFall = 1;
@@ -290,9 +290,8 @@ CAbgasZustand* CSKopf::WerteAus(const CAbgasZustand* ein, int modus, int index, 
   G.m_dUmgebungsTemp = TL;
   R.Tiob = alphaI > 0 ? T - (T - TL) * R.k / alphaI : T;
   R.Tob = T;
-  R.Tg = aufbau != nullptr && aufbau->IstNassbetrieb()
-             ? 0.0
-             : G.Pruef(CAbgasZustand::PR_TAUPUNKT) + G.m_dTaupunktZuschlag;
+  R.Tg =
+      aufbau != nullptr && aufbau->IstNassbetrieb() ? 0.0 : G.Pruef(CAbgasZustand::PR_TAUPUNKT) + G.m_dTaupunktZuschlag;
   R.Tirb = m_Zugriff.minSchornWert ? m_Zugriff.minSchornWert(n) : 9999.0;
   R.Wm = G.Pruef(CAbgasZustand::PR_W_MITTEL);
   R.Wo = G.Pruef(CAbgasZustand::PR_W_AUSTRITT);
@@ -482,7 +481,8 @@ void CSKopf::EntferneLetztenZustand() {
 
 int CSKopf::EntferneZustand(int n) {
   if (n > m_nErgebnisIndex) return n;
-  if (n < 0 || m_nErgebnisIndex >= GetErgebnisAnzahl()) throw std::invalid_argument("CSKopf: result index out of range");
+  if (n < 0 || m_nErgebnisIndex >= GetErgebnisAnzahl())
+    throw std::invalid_argument("CSKopf: result index out of range");
   // The gap closes, so record i stays the result of operating state i as in every other module.
   m_arrErgebnisse.erase(m_arrErgebnisse.begin() + n);
   --m_nErgebnisIndex;
@@ -564,7 +564,8 @@ void CSKopf::Serialize(plat::Archive& ar) {
   Io(ar, m_nErgebnisIndex);
   Io(ar, m_nEingabeStatus);
   Io(ar, m_dUnbenutzt);
-  if (ar.IsLoading() && (m_nErgebnisIndex < -1 || static_cast<std::uint64_t>(m_nErgebnisIndex + 1) * 8u > ar.Remaining()))
+  if (ar.IsLoading() &&
+      (m_nErgebnisIndex < -1 || static_cast<std::uint64_t>(m_nErgebnisIndex + 1) * 8u > ar.Remaining()))
     throw plat::ArchiveError(plat::ArchiveError::Kind::BadData, ar.GetFileName(), ar.Position(),
                              "result count out of range");
 

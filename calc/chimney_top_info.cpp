@@ -88,7 +88,9 @@ void CSKopf::GetInfoHtmlEinfach(std::string& html) {
     for (int i = GetErgebnisAnzahl() - 1; i >= 0; --i) {
       const auto& r = m_arrErgebnisse[static_cast<std::size_t>(i)];
       if (!r) continue;
-      bool* gezaehlt = (r->Modus == 1 || r->Modus == 9) ? &gezaehltA : (r->Modus == 2 || r->Modus == 10) ? &gezaehltB : nullptr;
+      bool* gezaehlt = (r->Modus == 1 || r->Modus == 9)    ? &gezaehltA
+                       : (r->Modus == 2 || r->Modus == 10) ? &gezaehltB
+                                                           : nullptr;
       if (gezaehlt == nullptr || *gezaehlt) continue;
       *gezaehlt = true;
       if (!(r->Bedingung[0] && r->Bedingung[2] && r->Bedingung[6])) druck = false;
@@ -202,8 +204,8 @@ void CSKopf::GetInfoHtmlMehrfach(std::string& html) {
   if (mf.PPruefen) {
     html += FormatString(13002, {LoadString(10947)});
     const double d = mf.PWert - mf.PGrenze;
-    html += HtmlZeile(LoadString(10216) + plat::Format(" (%d.%d)", mf.ZahlA, mf.ZahlB), 13023, P(d), d >= 0 ? 1 : 0,
-                      " Pa");
+    html +=
+        HtmlZeile(LoadString(10216) + plat::Format(" (%d.%d)", mf.ZahlA, mf.ZahlB), 13023, P(d), d >= 0 ? 1 : 0, " Pa");
   }
   HtmlTemperaturMF(html);
   html += "</table>";

@@ -58,7 +58,8 @@ int CSKopf::DruckeStufe(int& zeile, CObjektArray& liste, const CErgebnisMatrix& 
       const std::string label = LoadString(10216) + plat::Format(" %d.%d", i + 1, j + 1);
       const double d = (e.mtat - e.m) * 1000.0;
       if (e.Gueltig) {
-        w.Texte(label, {KurzText(e.mtat * 1000.0), KurzText(e.m * 1000.0), KurzText(d), JaNein(IstReserveErfuellt(d))}, "g/s");
+        w.Texte(label, {KurzText(e.mtat * 1000.0), KurzText(e.m * 1000.0), KurzText(d), JaNein(IstReserveErfuellt(d))},
+                "g/s");
         if (!IstReserveErfuellt(d)) gesamt = 0;
       } else {
         w.Texte(label, {"-", KurzText(e.m * 1000.0), "-", "*"}, "g/s");
@@ -125,7 +126,8 @@ void CSKopf::DruckeFunktionsnachweis(int& zeile, CObjektArray& liste) {
       const CErgebnisAbschnitt& s = mf.Abschnitte[static_cast<std::size_t>(r)];
       const double d = s.Tiob - s.Tg;
       if (!IstReserveErfuellt(d)) tempOK = 0;
-      w.Texte(FormatString(10327, {r + 1}), {KurzText(s.Tiob), KurzText(s.Tg), KurzText(d), JaNein(IstReserveErfuellt(d))}, "°C");
+      w.Texte(FormatString(10327, {r + 1}),
+              {KurzText(s.Tiob), KurzText(s.Tg), KurzText(d), JaNein(IstReserveErfuellt(d))}, "°C");
     }
   }
 

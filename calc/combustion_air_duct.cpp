@@ -27,9 +27,7 @@ constexpr std::uint16_t kHilfe = 129;
 // Controls whose display unit is kept in the profile.
 constexpr std::uint16_t kCtlL = 1127, kCtlDh = 1251, kCtlB = 1254, kCtlR = 1256, kCtlTl = 1258;
 
-double ProfilZahl(const char* key, const char* def) {
-  return plat::AtoF(plat::GetProfileString("VerbLuft", key, def));
-}
+double ProfilZahl(const char* key, const char* def) { return plat::AtoF(plat::GetProfileString("VerbLuft", key, def)); }
 
 // First "." of a display text replaced by the user's decimal separator.
 std::string MitDezimaltrenner(std::string text) {
@@ -111,8 +109,8 @@ CVerbLuft::CVerbLuft(CAufBauE* aufbau) : m_Zeta(this) {
   m_Tl.Init(kCtlTl, kHilfe, 111, CWerte::CMD_HILFE | CWerte::CMD_VORSCHLAG | CWerte::CMD_EINHEIT, CWerte::EING_DOUBLE,
             ehT, EH_GRAD_C, 1259, CWerte::STATUS_VORSCHLAG, 231, g.Tlmin, g.Tlmax);
   m_Se.Init(0, kHilfe, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  m_SummeZeta.Init(1260, kHilfe, 40, CWerte::CMD_HILFE, CWerte::EING_UDOUBLE, 0, 0, 0, CWerte::STATUS_BERECHNET, 0,
-                   -10, 10);
+  m_SummeZeta.Init(1260, kHilfe, 40, CWerte::CMD_HILFE, CWerte::EING_UDOUBLE, 0, 0, 0, CWerte::STATUS_BERECHNET, 0, -10,
+                   10);
   m_FolgeQuerschnitt.Init(0, kHilfe, 0, 0, 0, EH_M2, EH_M2, 0, 0, 0, 0, 0);
   m_r.m_dWert = 0.001;
   m_Tl.m_dWert = 15.0;
@@ -322,18 +320,13 @@ int CVerbLuft::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   Pruefe(m_r, text, fehler, anzahl);
   Pruefe(m_Tl, text, fehler, anzahl);
   switch (m_QForm.m_nWert) {
-    case QFORM_RUND:
-      Pruefe(m_Dh, text, fehler, anzahl);
-      break;
-    case QFORM_QUADRAT:
-      Pruefe(m_a, text, fehler, anzahl);
-      break;
+    case QFORM_RUND: Pruefe(m_Dh, text, fehler, anzahl); break;
+    case QFORM_QUADRAT: Pruefe(m_a, text, fehler, anzahl); break;
     case QFORM_RECHTECK:
       Pruefe(m_a, text, fehler, anzahl);
       Pruefe(m_b, text, fehler, anzahl);
       break;
-    default:
-      break;
+    default: break;
   }
   if (meldung) *meldung = text;
   m_nEingabeStatus = anzahl == 0 ? EINGABE_BESTAETIGT : EINGABE_FEHLER;
@@ -362,9 +355,7 @@ int CVerbLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wert
   };
   const int form = m_QForm.m_nWert;
   switch (pos) {
-    case 0:
-      setze(10188, &m_L, true);
-      return 1;
+    case 0: setze(10188, &m_L, true); return 1;
     case 1:
       if (form == QFORM_RUND)
         setze(10190, &m_Dh, true);
@@ -380,17 +371,10 @@ int CVerbLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wert
         einheit.clear();
       }
       return 1;
-    case 3:
-      setze(10382, &m_r, true);
-      return 1;
-    case 4:
-      setze(10383, &m_Tl, true);
-      return 1;
-    case 5:
-      setze(10384, &m_SummeZeta, false);
-      return 1;
-    default:
-      return 0;
+    case 3: setze(10382, &m_r, true); return 1;
+    case 4: setze(10383, &m_Tl, true); return 1;
+    case 5: setze(10384, &m_SummeZeta, false); return 1;
+    default: return 0;
   }
 }
 
@@ -401,20 +385,15 @@ void CVerbLuft::ErzeugeAusgabe(int n, CObjektArray& liste) {
   WertZeile(liste, n, 10144, m_L);
   Zeile(liste, n, CAusgabeZeile::LEVEL_MODUL, LoadString(10157))->m_strWert1 = QuerschnittsFormText(m_QForm.m_nWert);
   switch (m_QForm.m_nWert) {
-    case QFORM_RUND:
-      WertZeile(liste, n, 10158, m_Dh);
-      break;
-    case QFORM_QUADRAT:
-      WertZeile(liste, n, 10159, m_Dh);
-      break;
+    case QFORM_RUND: WertZeile(liste, n, 10158, m_Dh); break;
+    case QFORM_QUADRAT: WertZeile(liste, n, 10159, m_Dh); break;
     case QFORM_RECHTECK:
     case QFORM_OVAL:
       WertZeile(liste, n, 10160, m_a);
       WertZeile(liste, n, 10161, m_b);
       WertZeile(liste, n, 10162, m_Dh);
       break;
-    default:
-      break;
+    default: break;
   }
   WertZeile(liste, n, 10149, m_r);
   WertZeile(liste, n, 10357, m_Tl);

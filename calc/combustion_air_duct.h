@@ -32,17 +32,17 @@ class CVerbLuftWerte : public CObject {
   // Copies the ten plain numbers only (the junction results belong to one calculation).
   CVerbLuftWerte& operator=(const CVerbLuftWerte& other);
 
-  double m_dEta = 0.0;     // dynamic viscosity [Pa·s]
-  double m_dRe = 0.0;      // Reynolds number
-  double m_dLambda = 0.0;  // friction coefficient
-  double m_dRho = 0.0;     // air density [kg/m³]
-  double m_dW = 0.0;       // air velocity [m/s]
-  double m_dDp = 0.0;      // pressure loss of the duct [Pa], rounded to 0.01
-  double m_dM = 0.0;       // air mass flow [kg/s]
-  double m_dV = 0.0;       // air volume flow [m³/h], rounded to 0.1
-  double m_dT = 0.0;       // air temperature used [°C]
-  double m_dDpX = 0.0;     // additional pressure term [Pa]; always 0
-  CWDouble m_DpD, m_DpA;   // junction losses of the straight passage and of the branch [Pa]
+  double m_dEta = 0.0;        // dynamic viscosity [Pa·s]
+  double m_dRe = 0.0;         // Reynolds number
+  double m_dLambda = 0.0;     // friction coefficient
+  double m_dRho = 0.0;        // air density [kg/m³]
+  double m_dW = 0.0;          // air velocity [m/s]
+  double m_dDp = 0.0;         // pressure loss of the duct [Pa], rounded to 0.01
+  double m_dM = 0.0;          // air mass flow [kg/s]
+  double m_dV = 0.0;          // air volume flow [m³/h], rounded to 0.1
+  double m_dT = 0.0;          // air temperature used [°C]
+  double m_dDpX = 0.0;        // additional pressure term [Pa]; always 0
+  CWDouble m_DpD, m_DpA;      // junction losses of the straight passage and of the branch [Pa]
   CWDouble m_ZetaD, m_ZetaA;  // junction coefficients of the straight passage and of the branch
 };
 
@@ -94,17 +94,17 @@ class CVerbLuft : public CObject, public CQUARNBase, public CDokumentTeil {
   // Reads the class-wide limits and the stored display units (section "VerbLuft").
   void LeseGrenzen();
 
-  CWDouble m_L;            // stretched length [m]
-  CWDouble m_Dh;           // diameter of a round duct, else hydraulic diameter 4A/U [m]
-  CWDouble m_a, m_b;       // clear widths [m]
-  CWShort m_QForm;         // shape: 0 round, 1 square, 2 rectangular, 3 oval
-  CWDouble m_A;            // area [m²]
-  CWDouble m_U;            // wetted perimeter [m]
-  CWDouble m_r;            // roughness [m]
-  CWDouble m_Tl;           // air temperature [°C]
-  CWDouble m_Se;           // flow safety coefficient (1.2 in every pressure calculation)
-  CWDouble m_SummeZeta;    // Σζ of the fittings
-  CZeta m_Zeta;            // fittings
+  CWDouble m_L;                 // stretched length [m]
+  CWDouble m_Dh;                // diameter of a round duct, else hydraulic diameter 4A/U [m]
+  CWDouble m_a, m_b;            // clear widths [m]
+  CWShort m_QForm;              // shape: 0 round, 1 square, 2 rectangular, 3 oval
+  CWDouble m_A;                 // area [m²]
+  CWDouble m_U;                 // wetted perimeter [m]
+  CWDouble m_r;                 // roughness [m]
+  CWDouble m_Tl;                // air temperature [°C]
+  CWDouble m_Se;                // flow safety coefficient (1.2 in every pressure calculation)
+  CWDouble m_SummeZeta;         // Σζ of the fittings
+  CZeta m_Zeta;                 // fittings
   CWDouble m_FolgeQuerschnitt;  // air-side inlet area of the module below [m²]
   std::int32_t m_nReserve = 0;  // copied, never stored
   CObjektArray m_Ergebnisse;    // CVerbLuftWerte, one per operating state

@@ -21,7 +21,6 @@ namespace {
 // Limits and display units shared by all connecting pieces.
 CRohrGrenzen g_Grenzen;
 
-
 }  // namespace
 
 CVerb::CVerb() {
@@ -92,15 +91,12 @@ int CVerb::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   if (GetArt() != 0) {
     switch (m_MantelQForm.m_nWert) {
       case QFORM_RUND:
-      case QFORM_QUADRAT:
-        PruefeWert(m_MantelDh, text, fehler, f);
-        break;
+      case QFORM_QUADRAT: PruefeWert(m_MantelDh, text, fehler, f); break;
       case QFORM_RECHTECK:
         PruefeWert(m_MantelA1, text, fehler, f);
         PruefeWert(m_MantelB, text, fehler, f);
         break;
-      default:
-        break;
+      default: break;
     }
     PruefeWert(m_MantelRauhigkeit, text, fehler, f);
     std::string hinweis;
@@ -279,9 +275,9 @@ void CVerb::SchreibeXml(std::string& text, int art) {
   text += plat::Format(
       "<VERBSTUECK BELEGUNG=%d POS=%d SYSTEM=%d GESTRECKT=%.2f WIRKSAM=%.2f QFORM=\"%s\" DURCHM=%.3f DURCHM2=%.3f "
       "ISOLIERUNG=\"%s\" PWU=\"%s\" WA=%f KOND=\"%s\">",
-      m_nBelegung != 0 ? m_nBelegung : 1, m_nPosition != 0 ? m_nPosition : 1, GetSystemNr(),
-      m_L.m_dWert + m_LS.m_dWert, m_H.m_dWert, GetQFormName(form), form > 0 ? m_a.m_dWert : m_Dh.m_dWert,
-      m_b.m_dWert, m_Wdw.m_dWert > 0 ? "JA" : "NEIN", QueryDocumentFact(DQ_PWU) != 0 ? "JA" : "NEIN",
+      m_nBelegung != 0 ? m_nBelegung : 1, m_nPosition != 0 ? m_nPosition : 1, GetSystemNr(), m_L.m_dWert + m_LS.m_dWert,
+      m_H.m_dWert, GetQFormName(form), form > 0 ? m_a.m_dWert : m_Dh.m_dWert, m_b.m_dWert,
+      m_Wdw.m_dWert > 0 ? "JA" : "NEIN", QueryDocumentFact(DQ_PWU) != 0 ? "JA" : "NEIN",
       GetArt() != 0 ? m_s1.m_dWert : m_s.m_dWert, kond ? "JA" : "NEIN");
   SchreibeWiderstaende(text);
   if (m_pVorgaenger != nullptr && std::string(m_pVorgaenger->GetRuntimeClassName()) == "CWaerme")

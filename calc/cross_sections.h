@@ -15,15 +15,15 @@
 
 // One row of QUERSCHN (dimensions in m).
 struct CQuerschnittZeile {
-  long sysnr = 0;      // SYSNR system number
-  int qform = 0;       // QFORM shape of the inner pipe
-  double weite1 = 0;   // WEITE1
-  double weite2 = 0;   // WEITE2
-  double wa = 0;       // WA wall thickness of the inner pipe
-  int qformS = 0;      // QFORM_S shape of the shaft or outer shell
-  double w1s = 0;      // W1_S
-  double w2s = 0;      // W2_S
-  double waS = 0;      // WA_S wall thickness of the shell
+  long sysnr = 0;     // SYSNR system number
+  int qform = 0;      // QFORM shape of the inner pipe
+  double weite1 = 0;  // WEITE1
+  double weite2 = 0;  // WEITE2
+  double wa = 0;      // WA wall thickness of the inner pipe
+  int qformS = 0;     // QFORM_S shape of the shaft or outer shell
+  double w1s = 0;     // W1_S
+  double w2s = 0;     // W2_S
+  double waS = 0;     // WA_S wall thickness of the shell
 };
 
 // The rows as the lookups need them.

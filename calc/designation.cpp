@@ -11,7 +11,6 @@
 
 namespace {
 
-
 bool IstFest(int gruppe) { return gruppe == 1 || gruppe == 2; }
 
 }  // namespace
@@ -92,28 +91,23 @@ void CSchornBezeichnung::SetKondensatKlasse(const CRechnen& a) {
     m_strKondensat = "W";
     return;
   }
-  m_strKondensat =
-      a.m_TOberflaeche.m_dWert < a.m_Taupunkt.m_dWert + a.m_TaupunktErh.m_dWert ? "W" : "D";
+  m_strKondensat = a.m_TOberflaeche.m_dWert < a.m_Taupunkt.m_dWert + a.m_TaupunktErh.m_dWert ? "W" : "D";
 }
 
-void CSchornBezeichnung::SetRussbrandKlasse(int brennstoff) { m_strRussbrand = IstFest(Gruppe(brennstoff)) ? "G" : "O"; }
+void CSchornBezeichnung::SetRussbrandKlasse(int brennstoff) {
+  m_strRussbrand = IstFest(Gruppe(brennstoff)) ? "G" : "O";
+}
 
 void CSchornBezeichnung::SetKorrosionsKlasse(int brennstoff) {
   switch (Gruppe(brennstoff)) {
-    case 2:
-      m_strKorrosion = "3";
-      break;
+    case 2: m_strKorrosion = "3"; break;
     case 1: {
       const CAufBauE* aufbau = m_pAufbau;
       m_strKorrosion = aufbau != nullptr && aufbau->m_WrzArt.m_nWert == 1 ? "2" : "3";
       break;
     }
-    case 3:
-      m_strKorrosion = "2";
-      break;
-    default:
-      m_strKorrosion = "1";
-      break;
+    case 3: m_strKorrosion = "2"; break;
+    default: m_strKorrosion = "1"; break;
   }
 }
 

@@ -40,14 +40,14 @@ class CSchornBezeichnung {
   // Archive of the six class texts (the designation itself is rebuilt by the next calculation).
   void Serialize(plat::Archive& ar);
 
-  std::string m_strTemperatur;  // "T" + class temperature in three digits
-  std::string m_strDruck;       // "N1/N2", "P1/P2" or "H1/H2"
-  std::string m_strKorrosion;   // "1", "2" or "3"
-  std::string m_strRussbrand;   // "G" soot-fire resistant, "O" not
-  std::string m_strKondensat;   // "W" wet, "D" dry
-  std::string m_strWdw;         // "TR%02d" of the thermal resistance
+  std::string m_strTemperatur;      // "T" + class temperature in three digits
+  std::string m_strDruck;           // "N1/N2", "P1/P2" or "H1/H2"
+  std::string m_strKorrosion;       // "1", "2" or "3"
+  std::string m_strRussbrand;       // "G" soot-fire resistant, "O" not
+  std::string m_strKondensat;       // "W" wet, "D" dry
+  std::string m_strWdw;             // "TR%02d" of the thermal resistance
   std::uint8_t m_bSchornstein = 0;  // 1: built for a chimney section, 0: for a connecting piece
-  CWString m_Bezeichnung;       // the joined designation
+  CWString m_Bezeichnung;           // the joined designation
 
  private:
   // Fuel group of the list entry; -1 when the index is not loaded.

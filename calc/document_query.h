@@ -25,48 +25,48 @@ class CWDouble;
 // Codes the engine uses. A double answer is a pointer to one shared double that the next query
 // overwrites: read it at once (CDokumentAbfrage::Double does).
 enum DocumentQueryCode : int {
-  DQ_MEHRFACHBELEGUNG = 2,        // 1 for a multiple occupancy, else 0
-  DQ_TEMPERATURBEDINGUNG = 8,     // 1 while the temperature-condition stage of a multiple run runs
-  DQ_SKOPF = 9,                   // the chimney top (CSKopf*)
-  DQ_EXPONENT_RAUM = 10,          // double*: exponent value of the first multiple-occupancy room, or 0
-  DQ_ZUSATZDAEMMUNG = 14,         // the chimney top's additional-insulation setting
-  DQ_RAUMLUFTUNABHAENGIG = 15,    // 1 when the combustion-air choice is not 0
-  DQ_FOERDERDRUCK_1 = 17,         // double*: first supply-pressure result, or 0
-  DQ_PWU = 19,                    // "PWU" flag of the first heat generator
-  DQ_DOKUMENT = 37,               // the document object
-  DQ_KONDENSATION = 40,           // condensation mode, 0 off
-  DQ_MASSENSTROM_VOLLAST = 42,    // double*: full-load flue-gas mass flow of the first heat generator [kg/s]
-  DQ_STATUSFENSTER = 46,          // the calculation status window, or 0
-  DQ_EINTRITTSWINKEL_ALLE = 47,   // passes the inlet angles along the tree again; answers 0
-  DQ_MAX_BELEGUNG = 48,           // highest occupancy number among the chimney sections
-  DQ_NEBENLUFT_POSITION = 49,     // (position 0..6): connecting piece or chimney section at that position
-  DQ_AUFBAU = 51,                 // the installation structure (CAufBauE*)
-  DQ_GASKONSTANTE = 59,           // gas-constant mode, 0 off
-  DQ_FOERDERDRUCK_2 = 61,         // double*: second supply-pressure result, or 0
-  DQ_ZETA_AUSTRITT = 64,          // (section): CWDouble* of the outlet's exit coefficient, or 0
-  DQ_ZETA_EINTRITT = 65,          // (section): double* of the outlet's inlet coefficient, or 0
-  DQ_LAENGE_SCHORNSTEIN = 68,     // double*: sum of L_F + L_K over all chimney sections [m]
-  DQ_VERBINDUNG_VON = 70,         // (module): the connecting piece whose upstream link it is, or 0
-  DQ_LUFTTEMPERATUR = 73,         // (1 = variant A, other = B): double* driver's combustion-air temperature [°C]
-  DQ_MAX_SCHRITTWEITE = 74,       // double*: maximum step length [m]
-  DQ_SETZE_LUFTTEMPERATUR = 75,   // (1 or 2, double*): stores the assumed combustion-air temperature
-  DQ_WANDSCHICHTEN = 78,          // wall-layer mode
-  DQ_AUFSTELLRAUM = 81,           // (occupancy): room-air dependence of that occupancy
-  DQ_ORTSNUMMER = 82,             // (place key): stores the site's place key of the place table
-  DQ_EINFACHBELEGUNG_SETZEN = 84, // occupancy kind, then switch to single occupancy
-  DQ_MEHRFACHBELEGUNG_SETZEN = 85,// occupancy kind, then switch to multiple occupancy
-  DQ_RECHENKERN = 89,             // (flag): sets the kernel switch of the pipe calculation
-  DQ_AUFBAU_LEER = 92,            // CAufBauE::IsLeer
-  DQ_DINKORREKTUR = 94            // the correction switch "DinKorrektur"
+  DQ_MEHRFACHBELEGUNG = 2,          // 1 for a multiple occupancy, else 0
+  DQ_TEMPERATURBEDINGUNG = 8,       // 1 while the temperature-condition stage of a multiple run runs
+  DQ_SKOPF = 9,                     // the chimney top (CSKopf*)
+  DQ_EXPONENT_RAUM = 10,            // double*: exponent value of the first multiple-occupancy room, or 0
+  DQ_ZUSATZDAEMMUNG = 14,           // the chimney top's additional-insulation setting
+  DQ_RAUMLUFTUNABHAENGIG = 15,      // 1 when the combustion-air choice is not 0
+  DQ_FOERDERDRUCK_1 = 17,           // double*: first supply-pressure result, or 0
+  DQ_PWU = 19,                      // "PWU" flag of the first heat generator
+  DQ_DOKUMENT = 37,                 // the document object
+  DQ_KONDENSATION = 40,             // condensation mode, 0 off
+  DQ_MASSENSTROM_VOLLAST = 42,      // double*: full-load flue-gas mass flow of the first heat generator [kg/s]
+  DQ_STATUSFENSTER = 46,            // the calculation status window, or 0
+  DQ_EINTRITTSWINKEL_ALLE = 47,     // passes the inlet angles along the tree again; answers 0
+  DQ_MAX_BELEGUNG = 48,             // highest occupancy number among the chimney sections
+  DQ_NEBENLUFT_POSITION = 49,       // (position 0..6): connecting piece or chimney section at that position
+  DQ_AUFBAU = 51,                   // the installation structure (CAufBauE*)
+  DQ_GASKONSTANTE = 59,             // gas-constant mode, 0 off
+  DQ_FOERDERDRUCK_2 = 61,           // double*: second supply-pressure result, or 0
+  DQ_ZETA_AUSTRITT = 64,            // (section): CWDouble* of the outlet's exit coefficient, or 0
+  DQ_ZETA_EINTRITT = 65,            // (section): double* of the outlet's inlet coefficient, or 0
+  DQ_LAENGE_SCHORNSTEIN = 68,       // double*: sum of L_F + L_K over all chimney sections [m]
+  DQ_VERBINDUNG_VON = 70,           // (module): the connecting piece whose upstream link it is, or 0
+  DQ_LUFTTEMPERATUR = 73,           // (1 = variant A, other = B): double* driver's combustion-air temperature [°C]
+  DQ_MAX_SCHRITTWEITE = 74,         // double*: maximum step length [m]
+  DQ_SETZE_LUFTTEMPERATUR = 75,     // (1 or 2, double*): stores the assumed combustion-air temperature
+  DQ_WANDSCHICHTEN = 78,            // wall-layer mode
+  DQ_AUFSTELLRAUM = 81,             // (occupancy): room-air dependence of that occupancy
+  DQ_ORTSNUMMER = 82,               // (place key): stores the site's place key of the place table
+  DQ_EINFACHBELEGUNG_SETZEN = 84,   // occupancy kind, then switch to single occupancy
+  DQ_MEHRFACHBELEGUNG_SETZEN = 85,  // occupancy kind, then switch to multiple occupancy
+  DQ_RECHENKERN = 89,               // (flag): sets the kernel switch of the pipe calculation
+  DQ_AUFBAU_LEER = 92,              // CAufBauE::IsLeer
+  DQ_DINKORREKTUR = 94              // the correction switch "DinKorrektur"
 };
 
 // --- operating-state context ---------------------------------------------------------------------
 
 // Flags of the operating state being calculated (bit values).
 enum BetriebszustandFlag : std::int16_t {
-  BZ_VOLLLAST = 1,      // full load
-  BZ_TEILLAST = 2,      // part load; neither bit: heat generator off
-  BZ_NEBENLUFT = 8,     // secondary air active
+  BZ_VOLLLAST = 1,   // full load
+  BZ_TEILLAST = 2,   // part load; neither bit: heat generator off
+  BZ_NEBENLUFT = 8,  // secondary air active
   BZ_SONDERFALL_64 = 64,
   BZ_SONDERFALL_128 = 128
 };
@@ -140,7 +140,9 @@ class CDokumentAbfrage {
   // The connecting piece or chimney section at a secondary-air position (0..6), or null.
   CModul* NebenluftBezug(int position) { return ZeigerAntwort<CModul>(DQ_NEBENLUFT_POSITION, position); }
   // The outlet's exit coefficient as seen from `abschnitt`, or null.
-  const CWDouble* ZetaAustritt(std::intptr_t abschnitt) { return ZeigerAntwort<const CWDouble>(DQ_ZETA_AUSTRITT, abschnitt); }
+  const CWDouble* ZetaAustritt(std::intptr_t abschnitt) {
+    return ZeigerAntwort<const CWDouble>(DQ_ZETA_AUSTRITT, abschnitt);
+  }
   // An object of the asking code handed to the document as a query argument.
   static std::intptr_t Arg(const void* objekt) { return reinterpret_cast<std::intptr_t>(objekt); }
 

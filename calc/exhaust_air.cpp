@@ -50,8 +50,8 @@ CAbgasAbluft::CAbgasAbluft() {
   m_a.m_dWert = 0.1;
   m_b.Init(1592, 0, 47, 0x0C, CWerte::EING_DOUBLE, g.einheit, EH_M, 1593, 0, 65, g.dhMin, g.dhMax);
   m_b.m_dWert = 0.15;
-  m_SummeZeta.Init(1260, 199, 40, CWerte::CMD_HILFE, CWerte::EING_UDOUBLE, 0, 0, 0, CWerte::STATUS_BERECHNET, 0,
-                   0.0, 0.0);
+  m_SummeZeta.Init(1260, 199, 40, CWerte::CMD_HILFE, CWerte::EING_UDOUBLE, 0, 0, 0, CWerte::STATUS_BERECHNET, 0, 0.0,
+                   0.0);
   m_ZetaListe.AddAusZetaTabelle(1, 90.0, 0, 128, 1, 0, 0.0, "");
   m_ZetaListe.AddAusZetaTabelle(24, 90.0, 0, 64, 1, 0, 0.0, "");
 }
@@ -127,8 +127,9 @@ void CAbgasAbluft::BerechneBeimischung(CNebWerte& r, const CAbgasZustand& g, int
   }
   r.m_dPZL = pZL;
   m_SummeZeta.m_dWert = m_ZetaListe.BerechneGesamtZeta(m_A.m_dWert, m_A.m_dWert, m_A.m_dWert, mA, mA, 0);
-  r.m_dPNL = sE * (m_SummeZeta.m_dWert * rhoA * vA * vA / 2.0 + (1.0 + m_Zeta.m_dWert) * r.m_dRho * r.m_dW * r.m_dW / 2.0) +
-             m_dPRef;
+  r.m_dPNL =
+      sE * (m_SummeZeta.m_dWert * rhoA * vA * vA / 2.0 + (1.0 + m_Zeta.m_dWert) * r.m_dRho * r.m_dW * r.m_dW / 2.0) +
+      m_dPRef;
 }
 
 std::string CAbgasAbluft::GetVolumenstromText() const {
@@ -175,8 +176,10 @@ void CAbgasAbluft::Serialize(plat::Archive& ar) {
   m_ZetaListe.Serialize(ar);
   m_SummeZeta.Serialize(ar);
   if (DokumentVersionAb(ar, 59)) {
-    if (ar.IsStoring()) ar << m_nEingabeStatus;
-    else ar >> m_nEingabeStatus;
+    if (ar.IsStoring())
+      ar << m_nEingabeStatus;
+    else
+      ar >> m_nEingabeStatus;
   }
 }
 
@@ -227,9 +230,7 @@ int CAbgasAbluft::GetWerteZeile(int*& cursor, std::string& label, std::string& w
     case 1:
       if (zwei) label = LoadString(10192), wert = m_b.GetText(), einheit = m_b.GetEinheitName();
       break;
-    case 2:
-      label = LoadString(10171), wert = plat::Format("%.2f", m_SummeZeta.m_dWert);
-      break;
+    case 2: label = LoadString(10171), wert = plat::Format("%.2f", m_SummeZeta.m_dWert); break;
     case 3:
       if (b != nullptr) label = LoadString(10013), wert = plat::Format("%.2f", b->m_dMNL * 1000.0), einheit = "g/s";
       break;
@@ -242,8 +243,7 @@ int CAbgasAbluft::GetWerteZeile(int*& cursor, std::string& label, std::string& w
     case 6:
       if (b != nullptr) label = LoadString(10210), wert = plat::Format("%.2f", b->m_dPE), einheit = "m³/h";
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   Dezimal(wert);
   return 1;
@@ -285,7 +285,7 @@ void CAbgasAbluft::ErzeugeDruckzeilen(int& zeile, CObjektArray& liste) {
       kopf = true;
     }
     w.Texte(e.m_Bezeichnung.m_strWert,
-            {plat::Format("%d", e.m_Anzahl.m_nWert), e.m_Winkel.m_dWert != 0.0 ? e.m_Winkel.GetShortText() : std::string(),
-             e.m_Zeta.GetShortText(true)});
+            {plat::Format("%d", e.m_Anzahl.m_nWert),
+             e.m_Winkel.m_dWert != 0.0 ? e.m_Winkel.GetShortText() : std::string(), e.m_Zeta.GetShortText(true)});
   }
 }

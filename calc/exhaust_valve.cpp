@@ -23,15 +23,16 @@ double Profil(const char* key, const char* def) {
 
 template <typename T>
 void LiesOderSchreib(plat::Archive& ar, T& v) {
-  if (ar.IsStoring()) ar << v;
-  else ar >> v;
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
 }
 
 }  // namespace
 
 CAbluftVentil::CAbluftVentil() {
-  m_V.Init(1218, 0, 10523, 0x09, CWerte::EING_UDOUBLE, 0xC000, 0xC000, 0, CWerte::STATUS_VORSCHLAG, 10501, 1.0,
-           1000.0);
+  m_V.Init(1218, 0, 10523, 0x09, CWerte::EING_UDOUBLE, 0xC000, 0xC000, 0, CWerte::STATUS_VORSCHLAG, 10501, 1.0, 1000.0);
   m_V.m_dWert = Profil("Vol", "40.0");
   m_Tl.Init(1221, 0, 10523, 0x09, CWerte::EING_DOUBLE, 0x0200, 0x0200, 1545, CWerte::STATUS_VORSCHLAG, 18802, -30.0,
             30.0);
@@ -76,10 +77,14 @@ const std::string& CAbluftVentil::fnGetTopic() const {
 
 void CAbluftVentil::fnGetVorschlag(CWerte* wert) {
   CWDouble* w = nullptr;
-  if (wert == &m_V) (w = &m_V)->m_dWert = Profil("Vol", "40.0");
-  else if (wert == &m_Tl) (w = &m_Tl)->m_dWert = Profil("TL", "15.0");
-  else if (wert == &m_Zeta1) (w = &m_Zeta1)->m_dWert = m_Zeta1.m_dMin;
-  else if (wert == &m_Zeta2) (w = &m_Zeta2)->m_dWert = m_Zeta2.m_dMin;
+  if (wert == &m_V)
+    (w = &m_V)->m_dWert = Profil("Vol", "40.0");
+  else if (wert == &m_Tl)
+    (w = &m_Tl)->m_dWert = Profil("TL", "15.0");
+  else if (wert == &m_Zeta1)
+    (w = &m_Zeta1)->m_dWert = m_Zeta1.m_dMin;
+  else if (wert == &m_Zeta2)
+    (w = &m_Zeta2)->m_dWert = m_Zeta2.m_dMin;
   if (w != nullptr) w->m_nStatus = CWerte::STATUS_VORSCHLAG;
 }
 

@@ -44,18 +44,18 @@ class CAbluftVentil : public CQUARNBase {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
-  CWDouble m_V;             // volume flow of each valve [m³/h]
-  CWDouble m_Tl;            // exhaust-air temperature [°C]
-  CWString m_Bezeichnung1;  // designation of valve 1
-  CWString m_Bezeichnung2;  // designation of valve 2
-  CWDouble m_Zeta1;         // resistance coefficient of valve 1
-  CWDouble m_Zeta2;         // resistance coefficient of valve 2
-  double m_dD1 = 0.0;       // connection diameter of valve 1 [m]
-  double m_dD2 = 0.0;       // connection diameter of valve 2 [m]
-  std::int32_t m_bListe1 = 1;   // valve 1 chosen from the product list
-  std::int32_t m_bListe2 = 1;   // valve 2 chosen from the product list
-  std::int32_t m_bZweites = 0;  // second valve present
-  CAufBauE* m_pAufBau = nullptr;  // installation structure, not owned
-  CObjektArray m_Liste[4];        // valve 1 B, valve 1 A, valve 2 B, valve 2 A (CNebWerte per state)
+  CWDouble m_V;                         // volume flow of each valve [m³/h]
+  CWDouble m_Tl;                        // exhaust-air temperature [°C]
+  CWString m_Bezeichnung1;              // designation of valve 1
+  CWString m_Bezeichnung2;              // designation of valve 2
+  CWDouble m_Zeta1;                     // resistance coefficient of valve 1
+  CWDouble m_Zeta2;                     // resistance coefficient of valve 2
+  double m_dD1 = 0.0;                   // connection diameter of valve 1 [m]
+  double m_dD2 = 0.0;                   // connection diameter of valve 2 [m]
+  std::int32_t m_bListe1 = 1;           // valve 1 chosen from the product list
+  std::int32_t m_bListe2 = 1;           // valve 2 chosen from the product list
+  std::int32_t m_bZweites = 0;          // second valve present
+  CAufBauE* m_pAufBau = nullptr;        // installation structure, not owned
+  CObjektArray m_Liste[4];              // valve 1 B, valve 1 A, valve 2 B, valve 2 A (CNebWerte per state)
   std::int32_t m_nLetzterZustand = -1;  // last state with records
 };

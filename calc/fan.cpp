@@ -127,11 +127,10 @@ bool CSauger::operator==(const CSauger& o) const {
          m_Rho.m_dWert == o.m_Rho.m_dWert && m_PZ.m_dWert == o.m_PZ.m_dWert && m_VMin.m_dWert == o.m_VMin.m_dWert &&
          m_VMax.m_dWert == o.m_VMax.m_dWert && m_Wert[0].m_dWert == o.m_Wert[0].m_dWert &&
          m_Wert[1].m_dWert == o.m_Wert[1].m_dWert && m_Wert[2].m_dWert == o.m_Wert[2].m_dWert &&
-         m_Wert[3].m_dWert == o.m_Wert[3].m_dWert && m_PR.m_dWert == o.m_PR.m_dWert &&
-         m_CR.m_dWert == o.m_CR.m_dWert && m_dA == o.m_dA && m_dZetaHose == o.m_dZetaHose &&
-         m_Hersteller.m_strWert == o.m_Hersteller.m_strWert && m_Typ.m_strWert == o.m_Typ.m_strWert &&
-         m_strBeschreibung == o.m_strBeschreibung && m_nHose == o.m_nHose && m_nKlasse == o.m_nKlasse &&
-         m_bAktiv == o.m_bAktiv && m_bHerstellerEingabe == o.m_bHerstellerEingabe &&
+         m_Wert[3].m_dWert == o.m_Wert[3].m_dWert && m_PR.m_dWert == o.m_PR.m_dWert && m_CR.m_dWert == o.m_CR.m_dWert &&
+         m_dA == o.m_dA && m_dZetaHose == o.m_dZetaHose && m_Hersteller.m_strWert == o.m_Hersteller.m_strWert &&
+         m_Typ.m_strWert == o.m_Typ.m_strWert && m_strBeschreibung == o.m_strBeschreibung && m_nHose == o.m_nHose &&
+         m_nKlasse == o.m_nKlasse && m_bAktiv == o.m_bAktiv && m_bHerstellerEingabe == o.m_bHerstellerEingabe &&
          m_bTypEingabe == o.m_bTypEingabe && m_Din18160.m_nWert == o.m_Din18160.m_nWert &&
          m_Klappe.m_nWert == o.m_Klappe.m_nWert && m_nEingabeStatus == o.m_nEingabeStatus;
 }
@@ -161,7 +160,8 @@ void CSauger::BerechneBetriebspunkt() {
   double zeta = m_ZetaKlappe.m_dWert;
   if (m_nHose != 0) zeta += m_dZetaHose;
   if (m_PZ.m_nStatus != CWerte::STATUS_BENUTZER) {
-    const double pz = m_bMehrfach == 0 ? -(m_dPv - m_dSE * zeta * m_dRho2 / 2 * m_dW * m_dW) : -(m_dPv - m_DpKlappe.m_dWert);
+    const double pz =
+        m_bMehrfach == 0 ? -(m_dPv - m_dSE * zeta * m_dRho2 / 2 * m_dW * m_dW) : -(m_dPv - m_DpKlappe.m_dWert);
     m_PZ.m_dWert = RoundTo(pz, 100);
   }
   // Operating data that are not there yet (no calculation, no area, no damper reference) give
@@ -227,9 +227,7 @@ int CSauger::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
       wert = name.empty() ? " " : name;
       return 1;
     }
-    case 1:
-      wert = m_Typ.m_strWert.empty() ? " " : m_Typ.m_strWert;
-      return 1;
+    case 1: wert = m_Typ.m_strWert.empty() ? " " : m_Typ.m_strWert; return 1;
     case 2:
       label = "V";
       wert = zahl(m_V.m_dWert);
@@ -252,8 +250,7 @@ int CSauger::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
         einheit = "Pa";
       }
       return 1;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -291,8 +288,7 @@ void CSauger::ErzeugeDatenblatt(int& n, CObjektArray& liste) {
   Zeile(liste, n, CAusgabeZeile::LEVEL_MODUL, LoadString(10551), LoadString(m_Klappe.m_nWert == 1 ? 10552 : 10553));
   if (m_Klappe.m_nWert == 1)
     Zeile(liste, n, CAusgabeZeile::LEVEL_WERT, LoadString(10554), m_DpKlappe.GetShortText(), "Pa");
-  if (m_Din18160.m_nWert != 0)
-    Zeile(liste, n, CAusgabeZeile::LEVEL_WERT, LoadString(10774), m_PR.GetShortText(), "Pa");
+  if (m_Din18160.m_nWert != 0) Zeile(liste, n, CAusgabeZeile::LEVEL_WERT, LoadString(10774), m_PR.GetShortText(), "Pa");
 
   ++n;
   Zeile(liste, n, CAusgabeZeile::LEVEL_WERT, LoadString(10550));
@@ -303,9 +299,9 @@ void CSauger::ErzeugeDatenblatt(int& n, CObjektArray& liste) {
 
 void CSauger::Serialize(plat::Archive& ar) {
   m_Klappe.Serialize(ar);
-  for (CWerte* w : std::initializer_list<CWerte*>{&m_DpKlappe, &m_ZetaKlappe, &m_T, &m_V, &m_Rho, &m_PZ, &m_Hersteller,
-                                                  &m_Typ, &m_VMin, &m_VMax, &m_Wert[0], &m_Wert[1], &m_Wert[2],
-                                                  &m_Wert[3], &m_Wert[4]})
+  for (CWerte* w :
+       std::initializer_list<CWerte*>{&m_DpKlappe, &m_ZetaKlappe, &m_T, &m_V, &m_Rho, &m_PZ, &m_Hersteller, &m_Typ,
+                                      &m_VMin, &m_VMax, &m_Wert[0], &m_Wert[1], &m_Wert[2], &m_Wert[3], &m_Wert[4]})
     w->Serialize(ar);
   if (DokumentVersionAb(ar, 67)) {
     m_CR.Serialize(ar);

@@ -65,39 +65,39 @@ class CSauger : public CModul, public CQUARNBase {
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;
 
-  CWShort m_Klappe;           // flue-gas damper: 0 without, 1 with, -1 not set
-  CWDouble m_DpKlappe;        // draught loss of the damper Δp_K [Pa]
-  CWDouble m_ZetaKlappe;      // damper ζ_K
-  CWDouble m_T;               // flue-gas temperature t [°C]
-  CWDouble m_V;               // flue-gas volume flow V̇ [m³/h]
-  CWDouble m_Rho;             // density ρ [kg/m³]
-  CWDouble m_PZ;              // draught requirement p_Z [Pa]
-  CWShort m_Din18160;         // resistance pressure with the fan out of operation is proven
-  CWString m_Hersteller;      // manufacturer name
+  CWShort m_Klappe;                       // flue-gas damper: 0 without, 1 with, -1 not set
+  CWDouble m_DpKlappe;                    // draught loss of the damper Δp_K [Pa]
+  CWDouble m_ZetaKlappe;                  // damper ζ_K
+  CWDouble m_T;                           // flue-gas temperature t [°C]
+  CWDouble m_V;                           // flue-gas volume flow V̇ [m³/h]
+  CWDouble m_Rho;                         // density ρ [kg/m³]
+  CWDouble m_PZ;                          // draught requirement p_Z [Pa]
+  CWShort m_Din18160;                     // resistance pressure with the fan out of operation is proven
+  CWString m_Hersteller;                  // manufacturer name
   std::int32_t m_bHerstellerEingabe = 1;  // flag of the manufacturer text
   std::int32_t m_nHerstellerNr = -1;      // number in the manufacturer table, -1 unknown
-  CWString m_Typ;             // fan type
+  CWString m_Typ;                         // fan type
   std::int32_t m_bTypEingabe = 1;         // flag of the type text
-  CWDouble m_VMin, m_VMax;    // smallest and largest flue-gas flow of the fan [m³/h]
-  CWDouble m_Wert[5];         // further fan data from the fan table
-  CWDouble m_CR;              // resistance coefficient out of operation c_R
-  CWDouble m_PR;              // resistance pressure out of operation p_R [Pa]
-  std::string m_strBeschreibung;  // description
-  std::int32_t m_bAktiv = 1;      // 0 = switched off
-  std::int32_t m_nKlasse = 1;     // class code set with the operating data (1, 2, 4 or 9)
-  std::int32_t m_nHose = 0;       // a trouser piece adds ζ_Hose
+  CWDouble m_VMin, m_VMax;                // smallest and largest flue-gas flow of the fan [m³/h]
+  CWDouble m_Wert[5];                     // further fan data from the fan table
+  CWDouble m_CR;                          // resistance coefficient out of operation c_R
+  CWDouble m_PR;                          // resistance pressure out of operation p_R [Pa]
+  std::string m_strBeschreibung;          // description
+  std::int32_t m_bAktiv = 1;              // 0 = switched off
+  std::int32_t m_nKlasse = 1;             // class code set with the operating data (1, 2, 4 or 9)
+  std::int32_t m_nHose = 0;               // a trouser piece adds ζ_Hose
   // Operating data.
-  double m_dT1 = 0.0;    // flue-gas temperature of the heat generator [°C]
-  double m_dR = 0.0;     // gas constant [J/(kg·K)]
-  double m_dPL = 0.0;    // outside air pressure [Pa]
-  double m_dM = 0.0;     // flue-gas mass flow [kg/s]
-  double m_dRho1 = 0.0;  // density at the damper reference point [kg/m³]
-  double m_dW1 = 0.0;    // velocity at the damper reference point [m/s]
-  double m_dRho2 = 0.0;  // density for the fan's resistance [kg/m³]
-  double m_dW = 0.0;     // velocity at the fan [m/s], computed
-  double m_dSE = 0.0;    // flow safety coefficient
-  double m_dPv = 0.0;    // available pressure [Pa]
-  double m_dA = 0.0;     // cross-section area [m²]
-  double m_dZetaHose = 0.7;   // ζ of a trouser piece, [Sauger] "ZetaHose"
+  double m_dT1 = 0.0;            // flue-gas temperature of the heat generator [°C]
+  double m_dR = 0.0;             // gas constant [J/(kg·K)]
+  double m_dPL = 0.0;            // outside air pressure [Pa]
+  double m_dM = 0.0;             // flue-gas mass flow [kg/s]
+  double m_dRho1 = 0.0;          // density at the damper reference point [kg/m³]
+  double m_dW1 = 0.0;            // velocity at the damper reference point [m/s]
+  double m_dRho2 = 0.0;          // density for the fan's resistance [kg/m³]
+  double m_dW = 0.0;             // velocity at the fan [m/s], computed
+  double m_dSE = 0.0;            // flow safety coefficient
+  double m_dPv = 0.0;            // available pressure [Pa]
+  double m_dA = 0.0;             // cross-section area [m²]
+  double m_dZetaHose = 0.7;      // ζ of a trouser piece, [Sauger] "ZetaHose"
   std::int32_t m_bMehrfach = 0;  // multiple occupancy
 };

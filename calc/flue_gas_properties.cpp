@@ -28,18 +28,48 @@ constexpr double kReibungReMin = 2300.0;
 constexpr int kReibungMaxDurchlaeufe = 50;
 
 using Wert = CWDouble CStoff::*;
-constexpr Wert kWerte[CStoff::WERTE_ANZAHL] = {
-    &CStoff::m_Reserve0,  &CStoff::m_Cp,        &CStoff::m_R,          &CStoff::m_H2O,
-    &CStoff::m_Taupunkt,  &CStoff::m_KondLaenge, &CStoff::m_TaupunktErh, &CStoff::m_Lambda,
-    &CStoff::m_Eta,       &CStoff::m_Rho,       &CStoff::m_W,          &CStoff::m_Re,
-    &CStoff::m_Pr,        &CStoff::m_Nu,        &CStoff::m_AlphaI,     &CStoff::m_Psi,
-    &CStoff::m_PsiGlatt,  &CStoff::m_PD,        &CStoff::m_RhoE,       &CStoff::m_WE,
-    &CStoff::m_RhoA,      &CStoff::m_WA,        &CStoff::m_Reserve22,  &CStoff::m_RhoL,
-    &CStoff::m_WL,        &CStoff::m_LambdaL,   &CStoff::m_EtaL,       &CStoff::m_ReL,
-    &CStoff::m_PrL,       &CStoff::m_NuL,       &CStoff::m_SpaltKorrektur, &CStoff::m_NuSpalt,
-    &CStoff::m_AlphaAL,   &CStoff::m_AlphaIL,   &CStoff::m_Reserve34,  &CStoff::m_PsiGlattL,
-    &CStoff::m_PsiL,      &CStoff::m_CpL,       &CStoff::m_RhoLE,      &CStoff::m_WLE,
-    &CStoff::m_RhoLA,     &CStoff::m_WLA};
+constexpr Wert kWerte[CStoff::WERTE_ANZAHL] = {&CStoff::m_Reserve0,
+                                               &CStoff::m_Cp,
+                                               &CStoff::m_R,
+                                               &CStoff::m_H2O,
+                                               &CStoff::m_Taupunkt,
+                                               &CStoff::m_KondLaenge,
+                                               &CStoff::m_TaupunktErh,
+                                               &CStoff::m_Lambda,
+                                               &CStoff::m_Eta,
+                                               &CStoff::m_Rho,
+                                               &CStoff::m_W,
+                                               &CStoff::m_Re,
+                                               &CStoff::m_Pr,
+                                               &CStoff::m_Nu,
+                                               &CStoff::m_AlphaI,
+                                               &CStoff::m_Psi,
+                                               &CStoff::m_PsiGlatt,
+                                               &CStoff::m_PD,
+                                               &CStoff::m_RhoE,
+                                               &CStoff::m_WE,
+                                               &CStoff::m_RhoA,
+                                               &CStoff::m_WA,
+                                               &CStoff::m_Reserve22,
+                                               &CStoff::m_RhoL,
+                                               &CStoff::m_WL,
+                                               &CStoff::m_LambdaL,
+                                               &CStoff::m_EtaL,
+                                               &CStoff::m_ReL,
+                                               &CStoff::m_PrL,
+                                               &CStoff::m_NuL,
+                                               &CStoff::m_SpaltKorrektur,
+                                               &CStoff::m_NuSpalt,
+                                               &CStoff::m_AlphaAL,
+                                               &CStoff::m_AlphaIL,
+                                               &CStoff::m_Reserve34,
+                                               &CStoff::m_PsiGlattL,
+                                               &CStoff::m_PsiL,
+                                               &CStoff::m_CpL,
+                                               &CStoff::m_RhoLE,
+                                               &CStoff::m_WLE,
+                                               &CStoff::m_RhoLA,
+                                               &CStoff::m_WLA};
 
 // The site the formulas fall back on when no basic data are set: the default height with its
 // computed air data, so that a record used before its owner links it never divides by zero.
@@ -73,9 +103,7 @@ CStoff& CStoff::operator=(const CStoff& other) {
 CWDouble& CStoff::StoffWert(int nr) { return this->*kWerte[nr]; }
 const CWDouble& CStoff::StoffWert(int nr) const { return this->*kWerte[nr]; }
 
-const CGrunddaten& CStoff::Grunddaten() const {
-  return m_pGrunddaten ? *m_pGrunddaten : StandardGrunddaten();
-}
+const CGrunddaten& CStoff::Grunddaten() const { return m_pGrunddaten ? *m_pGrunddaten : StandardGrunddaten(); }
 
 const CBrennstoff& CStoff::Brennstoff(int index) {
   const CBrennstoff* b = BrennstoffListe.Get(index);
@@ -194,15 +222,14 @@ double CStoff::BerechneNusselt(double dh, double laenge) {
   // Below Re ≈ 316 the correlation turns negative; a negative heat transfer would make the gas
   // heat up on its way through a cold wall, so the number is held at 0 (no transfer) instead.
   const double reTerm = std::max(0.0, std::pow(m_Re.m_dWert, 0.8) - 100.0);
-  m_Nu.m_dWert = std::pow(m_Psi.m_dWert / m_PsiGlatt.m_dWert, 0.67) * 0.0214 * reTerm *
-                 std::pow(m_Pr.m_dWert, 0.4) * (1.0 + std::pow(dh / laenge, 0.67));
+  m_Nu.m_dWert = std::pow(m_Psi.m_dWert / m_PsiGlatt.m_dWert, 0.67) * 0.0214 * reTerm * std::pow(m_Pr.m_dWert, 0.4) *
+                 (1.0 + std::pow(dh / laenge, 0.67));
   return m_Nu.m_dWert;
 }
 
 double CStoff::BerechneAlphaInnen(double dh, double) {
   double alpha = m_Nu.m_dWert * m_Lambda.m_dWert / dh;
-  if (m_bDinKorrektur && alpha < kMinAlphaInnen && Grunddaten().Dokument().IstMehrfach())
-    alpha = kMinAlphaInnen;
+  if (m_bDinKorrektur && alpha < kMinAlphaInnen && Grunddaten().Dokument().IstMehrfach()) alpha = kMinAlphaInnen;
   m_AlphaI.m_dWert = alpha;
   return alpha;
 }

@@ -116,10 +116,10 @@ class CStoff : public CObject {
   CWDouble m_RhoLA;           // 40 density of the air at the air-gap outlet [kg/m³]
   CWDouble m_WLA;             // 41 velocity of the air at the air-gap outlet [m/s]
 
-  std::int32_t m_nFeuchte = TROCKEN;   // moisture mode: 1 dry, 2 wet (selects f_R)
-  std::int32_t m_bReMin = 0;           // 1 when the last Reynolds number was raised to the minimum
-  std::int32_t m_nBetriebsFlags = 0;   // flags of the operating state of this record
-  std::uint8_t m_bDinKorrektur = 1;    // [Global] "DinKorrektur": minimum velocity, Re and α_i
+  std::int32_t m_nFeuchte = TROCKEN;     // moisture mode: 1 dry, 2 wet (selects f_R)
+  std::int32_t m_bReMin = 0;             // 1 when the last Reynolds number was raised to the minimum
+  std::int32_t m_nBetriebsFlags = 0;     // flags of the operating state of this record
+  std::uint8_t m_bDinKorrektur = 1;      // [Global] "DinKorrektur": minimum velocity, Re and α_i
   CGrunddaten* m_pGrunddaten = nullptr;  // basic data of the site, not owned
   // 1 when the last friction calculation ended at its pass limit without settling; the result
   // and the report show it. Copied with the results, not stored in the document.

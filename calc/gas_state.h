@@ -21,13 +21,13 @@ class CEinzelWiderstand {
     TYP_KNIE_2 = 2,
     TYP_BOGEN_ERSTER = 3,
     TYP_BOGEN_LETZTER = 11,
-    TYP_ABZWEIG = 12,          // branch, computed by the branch formula
-    TYP_HOSENSTUECK = 14,      // Y-piece (also 29 and 30)
-    TYP_UEBERGANG_ERSTER = 15, // transitions 15..18
-    TYP_ERWEITERUNG = 17,      // enlargement, from the area ratio
-    TYP_VERENGUNG = 18,        // contraction, from the area ratio
+    TYP_ABZWEIG = 12,           // branch, computed by the branch formula
+    TYP_HOSENSTUECK = 14,       // Y-piece (also 29 and 30)
+    TYP_UEBERGANG_ERSTER = 15,  // transitions 15..18
+    TYP_ERWEITERUNG = 17,       // enlargement, from the area ratio
+    TYP_VERENGUNG = 18,         // contraction, from the area ratio
     TYP_KNIE_WEITERES = 19,
-    TYP_PRODUKT_ERSTER = 20,   // 20..23 taken from the product table
+    TYP_PRODUKT_ERSTER = 20,  // 20..23 taken from the product table
     TYP_PRODUKT_LETZTER = 23,
     TYP_HOSENSTUECK_2 = 29,
     TYP_HOSENSTUECK_3 = 30
@@ -52,20 +52,20 @@ class CEinzelWiderstand {
 
 // The flue-gas values of one variant at a module's outlet.
 struct CGasBlock {
-  double m_dCO2 = 0.0;             // CO2 content σ(CO2) [% by volume]
-  double m_dH2O = 0.0;             // water-vapour content σ(H2O) [% by volume]
-  double m_dR = 0.0;               // gas constant R [J/(kg·K)]
-  double m_dT = 0.0;               // flue-gas temperature at the outlet [°C]
-  double m_dCp = 0.0;              // specific heat c_p at that temperature [J/(kg·K)]
-  double m_dC = 0.0;               // c_p coefficients c, d, e, f of the fuel (a junction mixes them)
+  double m_dCO2 = 0.0;  // CO2 content σ(CO2) [% by volume]
+  double m_dH2O = 0.0;  // water-vapour content σ(H2O) [% by volume]
+  double m_dR = 0.0;    // gas constant R [J/(kg·K)]
+  double m_dT = 0.0;    // flue-gas temperature at the outlet [°C]
+  double m_dCp = 0.0;   // specific heat c_p at that temperature [J/(kg·K)]
+  double m_dC = 0.0;    // c_p coefficients c, d, e, f of the fuel (a junction mixes them)
   double m_dD = 0.0;
   double m_dE = 0.0;
   double m_dF = 0.0;
-  double m_dKondMassenstrom = 0.0; // mass flow the next condensation balance starts from [kg/s]; 0 = full flow
-  double m_dLuftTemp = 0.0;        // combustion-air temperature at the upper connection [°C]
-  double m_dLuftzufuhr = 0.0;      // air-supply code 1.0 / 2.0 (variant A block only)
-  double m_dAlphaSpalt = 0.0;      // outer heat-transfer coefficient of the air gap [W/(m²·K)] (A only)
-  double m_dZustandIndex = 0.0;    // operating-state index as a double (A only)
+  double m_dKondMassenstrom = 0.0;  // mass flow the next condensation balance starts from [kg/s]; 0 = full flow
+  double m_dLuftTemp = 0.0;         // combustion-air temperature at the upper connection [°C]
+  double m_dLuftzufuhr = 0.0;       // air-supply code 1.0 / 2.0 (variant A block only)
+  double m_dAlphaSpalt = 0.0;       // outer heat-transfer coefficient of the air gap [W/(m²·K)] (A only)
+  double m_dZustandIndex = 0.0;     // operating-state index as a double (A only)
 };
 
 // The plain record that a module hands to the module it feeds.
@@ -149,22 +149,22 @@ class CAbgasZustand {
   std::int32_t m_nFeuchte = 0;        // 1 dry, 2 wet operation of the writing section
 
   // Connection block.
-  double m_dAnschlussWert = 0.0;          // last argument of the junction zeta formulas
+  double m_dAnschlussWert = 0.0;  // last argument of the junction zeta formulas
   std::int32_t m_nAnschlussArt = ANSCHLUSS_KEIN;
-  CEinzelWiderstand m_Anschluss;          // fitting at the connection
-  double m_dAnschlussMassenstrom = 0.0;   // mass flow of the module [kg/s]
-  double m_dAndererMassenstrom = 0.0;     // mass flow of the other inlet [kg/s]
-  double m_dAnschlussFlaeche = 0.0;       // area of the module [m²]
-  double m_dAndereFlaeche = 0.0;          // area of the other inlet [m²]
-  double m_dAnschlussGeschw = 0.0;        // velocity [m/s]
-  double m_dAnschlussDichte = 0.0;        // density [kg/m³]
-  std::int32_t m_nAnschlussWerte[4] = {}; // flags and a document value of the heat generator
-  double m_dLuftAnschluss[7] = {};        // air-side values at the connection
-  CSKopf* m_pSKopf = nullptr;             // chimney top, not owned
+  CEinzelWiderstand m_Anschluss;           // fitting at the connection
+  double m_dAnschlussMassenstrom = 0.0;    // mass flow of the module [kg/s]
+  double m_dAndererMassenstrom = 0.0;      // mass flow of the other inlet [kg/s]
+  double m_dAnschlussFlaeche = 0.0;        // area of the module [m²]
+  double m_dAndereFlaeche = 0.0;           // area of the other inlet [m²]
+  double m_dAnschlussGeschw = 0.0;         // velocity [m/s]
+  double m_dAnschlussDichte = 0.0;         // density [kg/m³]
+  std::int32_t m_nAnschlussWerte[4] = {};  // flags and a document value of the heat generator
+  double m_dLuftAnschluss[7] = {};         // air-side values at the connection
+  CSKopf* m_pSKopf = nullptr;              // chimney top, not owned
 
   // Further values read by the chimney top's evaluation.
-  double m_dTaupunktZuschlag = 0.0;   // addition to the dew point for the limit temperature [K]
-  double m_dUmgebungsTemp = 0.0;      // ambient air temperature at the top, written by the top [°C]
+  double m_dTaupunktZuschlag = 0.0;  // addition to the dew point for the limit temperature [K]
+  double m_dUmgebungsTemp = 0.0;     // ambient air temperature at the top, written by the top [°C]
 
   // Trailer.
   std::uint32_t m_nPruefFlags = 0;  // nonzero = all checks of the subtree passed

@@ -74,10 +74,10 @@ void CWTauscher::InitWerte() {
   m_Hersteller.Init(1571, kHilfe, 0, text, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
   m_Typ.Init(1109, kHilfe, 0, text, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
   m_Baujahr.Init(1110, kHilfe, 0, text, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
-  m_TAustrittVoll.Init(1572, kHilfe, 47, einheit, CWerte::EING_UDOUBLE, s_nEinheitTemperatur, EH_GRAD_C, 1573, 0, 32,
-                       0, 999);
-  m_TAustrittTeil.Init(1036, kHilfe, 47, einheit, CWerte::EING_UDOUBLE, s_nEinheitTemperatur, EH_GRAD_C, 1573, 0, 32,
-                       0, 999);
+  m_TAustrittVoll.Init(1572, kHilfe, 47, einheit, CWerte::EING_UDOUBLE, s_nEinheitTemperatur, EH_GRAD_C, 1573, 0, 32, 0,
+                       999);
+  m_TAustrittTeil.Init(1036, kHilfe, 47, einheit, CWerte::EING_UDOUBLE, s_nEinheitTemperatur, EH_GRAD_C, 1573, 0, 32, 0,
+                       999);
   m_DruckVoll.Init(1038, kHilfe, 47, einheit, CWerte::EING_DOUBLE, s_nEinheitDruck, EH_PA, 1042, 0, 34, -2500, 2500);
   m_DruckTeil.Init(1039, kHilfe, 47, einheit, CWerte::EING_UDOUBLE, s_nEinheitDruck, EH_PA, 1042, 0, 34, -1000, 1000);
   m_VolumenVoll.Init(1043, kHilfe, 40, text, CWerte::EING_UDOUBLE, EH_M3_H, EH_M3_H, 1046, CWerte::STATUS_BERECHNET, 0,
@@ -153,11 +153,11 @@ bool CWTauscher::operator==(const CWTauscher& o) const {
       m_Baujahr.m_strWert != o.m_Baujahr.m_strWert)
     return false;
   const CWDouble CWTauscher::*werte[] = {
-      &CWTauscher::m_TAustrittVoll, &CWTauscher::m_DruckVoll,       &CWTauscher::m_VolumenVoll,
-      &CWTauscher::m_TAustrittTeil, &CWTauscher::m_DruckTeil,       &CWTauscher::m_VolumenTeil,
-      &CWTauscher::m_EintrittD,     &CWTauscher::m_EintrittB1,      &CWTauscher::m_EintrittB2,
+      &CWTauscher::m_TAustrittVoll,   &CWTauscher::m_DruckVoll,      &CWTauscher::m_VolumenVoll,
+      &CWTauscher::m_TAustrittTeil,   &CWTauscher::m_DruckTeil,      &CWTauscher::m_VolumenTeil,
+      &CWTauscher::m_EintrittD,       &CWTauscher::m_EintrittB1,     &CWTauscher::m_EintrittB2,
       &CWTauscher::m_EintrittFlaeche, &CWTauscher::m_EintrittUmfang, &CWTauscher::m_AustrittD,
-      &CWTauscher::m_AustrittB1,    &CWTauscher::m_AustrittB2,      &CWTauscher::m_AustrittFlaeche,
+      &CWTauscher::m_AustrittB1,      &CWTauscher::m_AustrittB2,     &CWTauscher::m_AustrittFlaeche,
       &CWTauscher::m_AustrittUmfang};
   for (auto w : werte)
     if ((this->*w).m_dWert != (o.*w).m_dWert) return false;
@@ -232,8 +232,7 @@ void CWTauscher::BerechneEintrittsUebergang(double flaecheEin) {
       e.m_bHosenstueck = 0;
       m_Zeta.m_VerengungZeta.m_dWert = 0.0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -254,8 +253,7 @@ void CWTauscher::BerechneAustrittsUebergang() {
       e.m_bHosenstueck = 0;
       m_Zeta.m_ErweiterungZeta.m_dWert = 0.0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -299,7 +297,9 @@ CAbgasZustand* CWTauscher::Berechnen(const CAbgasZustand* ein, std::int16_t flag
   const double pL = r.Grunddaten().GetLuftdruck();
   const double m = ein->m_dMassenstrom + ein->m_dZusatzMassenstrom;
   auto dichte = [&](double t) { return rg > 0.0 ? pL / (rg * phys::Kelvin(t)) : 0.0; };
-  auto geschwindigkeit = [&](double flaeche, double rho) { return flaeche > 0.0 && rho > 0.0 ? m / (flaeche * rho) : 0.0; };
+  auto geschwindigkeit = [&](double flaeche, double rho) {
+    return flaeche > 0.0 && rho > 0.0 ? m / (flaeche * rho) : 0.0;
+  };
   const double rhoE = dichte(tE), rhoA = dichte(tA);
   const double wE = geschwindigkeit(m_EintrittFlaeche.m_dWert, rhoE);
   const double wA = geschwindigkeit(m_AustrittFlaeche.m_dWert, rhoA);

@@ -108,39 +108,39 @@ class CWTauscher : public CModul, public CQUARNBase {
   // The structure's heat-exchanger position, 0 without a structure link.
   int GetPosition() const;
 
-  CWString m_Hersteller;         // manufacturer
-  CWString m_Typ;                // type
-  CWString m_Baujahr;            // year
-  CWDouble m_TAustrittVoll;      // outlet temperature at full load [°C]
-  CWDouble m_DruckVoll;          // pressure difference at full load [Pa]
-  CWDouble m_VolumenVoll;        // volume flow at full load [m³/h], computed
-  CWDouble m_TAustrittTeil;      // outlet temperature at part load [°C]
-  CWDouble m_DruckTeil;          // pressure difference at part load [Pa]
-  CWDouble m_VolumenTeil;        // volume flow at part load [m³/h], computed
-  CWShort m_EintrittForm;        // inlet stub form (QuerschnittsForm)
-  CWDouble m_EintrittD;          // inlet diameter; the hydraulic diameter after BerechneStutzen [m]
-  CWDouble m_EintrittB1;         // inlet width 1 [m]
-  CWDouble m_EintrittB2;         // inlet width 2 [m]
-  CWDouble m_EintrittFlaeche;    // inlet area [m²], computed
-  CWDouble m_EintrittUmfang;     // inlet perimeter [m], computed
-  CWShort m_AustrittForm;        // outlet stub form
-  CWDouble m_AustrittD;          // outlet diameter [m]
-  CWDouble m_AustrittB1;         // outlet width 1 [m]
-  CWDouble m_AustrittB2;         // outlet width 2 [m]
-  CWDouble m_AustrittFlaeche;    // outlet area [m²], computed
-  CWDouble m_AustrittUmfang;     // outlet perimeter [m], computed
-  CZeta m_Zeta;                  // contraction = into the inlet stub, enlargement = out of the outlet stub
-  CObjektArray m_Zustaende;      // one CRechnen per operating state (owned)
-  std::int32_t m_bTeillast = 0;          // 1: the part-load values are given and used
-  std::int32_t m_nReserve = 0;           // stored, always 0
-  std::int32_t m_bWarnungVoll = 0;       // outlet temperature above inlet in a full-load state
-  std::int32_t m_bWarnungTeil = 0;       // the same in another state
+  CWString m_Hersteller;            // manufacturer
+  CWString m_Typ;                   // type
+  CWString m_Baujahr;               // year
+  CWDouble m_TAustrittVoll;         // outlet temperature at full load [°C]
+  CWDouble m_DruckVoll;             // pressure difference at full load [Pa]
+  CWDouble m_VolumenVoll;           // volume flow at full load [m³/h], computed
+  CWDouble m_TAustrittTeil;         // outlet temperature at part load [°C]
+  CWDouble m_DruckTeil;             // pressure difference at part load [Pa]
+  CWDouble m_VolumenTeil;           // volume flow at part load [m³/h], computed
+  CWShort m_EintrittForm;           // inlet stub form (QuerschnittsForm)
+  CWDouble m_EintrittD;             // inlet diameter; the hydraulic diameter after BerechneStutzen [m]
+  CWDouble m_EintrittB1;            // inlet width 1 [m]
+  CWDouble m_EintrittB2;            // inlet width 2 [m]
+  CWDouble m_EintrittFlaeche;       // inlet area [m²], computed
+  CWDouble m_EintrittUmfang;        // inlet perimeter [m], computed
+  CWShort m_AustrittForm;           // outlet stub form
+  CWDouble m_AustrittD;             // outlet diameter [m]
+  CWDouble m_AustrittB1;            // outlet width 1 [m]
+  CWDouble m_AustrittB2;            // outlet width 2 [m]
+  CWDouble m_AustrittFlaeche;       // outlet area [m²], computed
+  CWDouble m_AustrittUmfang;        // outlet perimeter [m], computed
+  CZeta m_Zeta;                     // contraction = into the inlet stub, enlargement = out of the outlet stub
+  CObjektArray m_Zustaende;         // one CRechnen per operating state (owned)
+  std::int32_t m_bTeillast = 0;     // 1: the part-load values are given and used
+  std::int32_t m_nReserve = 0;      // stored, always 0
+  std::int32_t m_bWarnungVoll = 0;  // outlet temperature above inlet in a full-load state
+  std::int32_t m_bWarnungTeil = 0;  // the same in another state
   // Unlinked, the module answers to the document of its structure.
   CDokumentAbfrage* DokumentDesBesitzers() const override;
-  CAufBauE* m_pAufBau = nullptr;         // installation structure, not owned
-  CAbgasZustand m_Zustand;               // the state handed to the next module
-  std::int16_t m_nZustandsIndex = -1;    // index of the current state record, -1 none
-  CWDouble m_FolgeQuerschnitt;           // cross-section of the module after the outlet stub [m²]
+  CAufBauE* m_pAufBau = nullptr;       // installation structure, not owned
+  CAbgasZustand m_Zustand;             // the state handed to the next module
+  std::int16_t m_nZustandsIndex = -1;  // index of the current state record, -1 none
+  CWDouble m_FolgeQuerschnitt;         // cross-section of the module after the outlet stub [m²]
 
  private:
   static void LeseEinheiten();

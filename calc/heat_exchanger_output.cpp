@@ -151,12 +151,8 @@ int CWTauscher::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
   wert.clear();
   einheit.clear();
   switch (++*cursor) {
-    case 0:
-      wert = m_Hersteller.m_strWert;
-      return 1;
-    case 1:
-      wert = m_Typ.m_strWert;
-      return 1;
+    case 0: wert = m_Hersteller.m_strWert; return 1;
+    case 1: wert = m_Typ.m_strWert; return 1;
     case 2:
       label = Text(10595, "Ta");
       wert = zahl(r->m_TAustritt.m_dWert);
@@ -172,7 +168,6 @@ int CWTauscher::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
       wert = zahl(r->m_PR.m_dWert);
       einheit = "Pa";
       return 1;
-    default:
-      return 0;
+    default: return 0;
   }
 }

@@ -207,29 +207,70 @@ CWaerme& CWaerme::operator=(const CWaerme& q) {
   m_nEingabeStatus = q.m_nEingabeStatus;
   m_nBelegung = q.m_nBelegung;
   m_nPosition = q.m_nPosition;
-  for (auto [z, s] : {std::pair{&m_MVL, &q.m_MVL}, {&m_MAktuell, &q.m_MAktuell}, {&m_CO2VL, &q.m_CO2VL},
-                      {&m_TwVL, &q.m_TwVL}, {&m_PwVL, &q.m_PwVL}, {&m_PwuVL, &q.m_PwuVL}, {&m_MTL, &q.m_MTL},
-                      {&m_CO2TL, &q.m_CO2TL}, {&m_TwTL, &q.m_TwTL}, {&m_PwTL, &q.m_PwTL}, {&m_PwuTL, &q.m_PwuTL},
-                      {&m_QnVL, &q.m_QnVL}, {&m_QfVL, &q.m_QfVL}, {&m_EtaVL, &q.m_EtaVL}, {&m_VolVL, &q.m_VolVL},
-                      {&m_O2VL, &q.m_O2VL}, {&m_QnTL, &q.m_QnTL}, {&m_QfTL, &q.m_QfTL}, {&m_EtaTL, &q.m_EtaTL},
-                      {&m_VolTL, &q.m_VolTL}, {&m_O2TL, &q.m_O2TL}, {&m_LuftVerhaeltnis, &q.m_LuftVerhaeltnis},
-                      {&m_PfMaxVL, &q.m_PfMaxVL}, {&m_PfMaxTL, &q.m_PfMaxTL}, {&m_QnEW, &q.m_QnEW},
-                      {&m_QfEW, &q.m_QfEW}, {&m_EtaEW, &q.m_EtaEW}, {&m_VolEW, &q.m_VolEW}, {&m_O2EW, &q.m_O2EW},
-                      {&m_MEW, &q.m_MEW}, {&m_CO2EW, &q.m_CO2EW}, {&m_TwEW, &q.m_TwEW}, {&m_PwEW, &q.m_PwEW},
-                      {&m_PwuEW, &q.m_PwuEW}, {&m_Dh, &q.m_Dh}, {&m_Flaeche, &q.m_Flaeche}, {&m_Umfang, &q.m_Umfang},
-                      {&m_Seite1, &q.m_Seite1}, {&m_Seite2, &q.m_Seite2}, {&m_StutzenLaenge, &q.m_StutzenLaenge},
-                      {&m_Reservewert, &q.m_Reservewert}, {&m_ZetaStutzen, &q.m_ZetaStutzen},
-                      {&m_DhLuft, &q.m_DhLuft}, {&m_LuftFlaeche, &q.m_LuftFlaeche}, {&m_FeuBreite, &q.m_FeuBreite},
-                      {&m_FeuHoehe, &q.m_FeuHoehe}, {&m_FeuFlaeche, &q.m_FeuFlaeche}})
+  for (auto [z, s] : {std::pair{&m_MVL, &q.m_MVL},
+                      {&m_MAktuell, &q.m_MAktuell},
+                      {&m_CO2VL, &q.m_CO2VL},
+                      {&m_TwVL, &q.m_TwVL},
+                      {&m_PwVL, &q.m_PwVL},
+                      {&m_PwuVL, &q.m_PwuVL},
+                      {&m_MTL, &q.m_MTL},
+                      {&m_CO2TL, &q.m_CO2TL},
+                      {&m_TwTL, &q.m_TwTL},
+                      {&m_PwTL, &q.m_PwTL},
+                      {&m_PwuTL, &q.m_PwuTL},
+                      {&m_QnVL, &q.m_QnVL},
+                      {&m_QfVL, &q.m_QfVL},
+                      {&m_EtaVL, &q.m_EtaVL},
+                      {&m_VolVL, &q.m_VolVL},
+                      {&m_O2VL, &q.m_O2VL},
+                      {&m_QnTL, &q.m_QnTL},
+                      {&m_QfTL, &q.m_QfTL},
+                      {&m_EtaTL, &q.m_EtaTL},
+                      {&m_VolTL, &q.m_VolTL},
+                      {&m_O2TL, &q.m_O2TL},
+                      {&m_LuftVerhaeltnis, &q.m_LuftVerhaeltnis},
+                      {&m_PfMaxVL, &q.m_PfMaxVL},
+                      {&m_PfMaxTL, &q.m_PfMaxTL},
+                      {&m_QnEW, &q.m_QnEW},
+                      {&m_QfEW, &q.m_QfEW},
+                      {&m_EtaEW, &q.m_EtaEW},
+                      {&m_VolEW, &q.m_VolEW},
+                      {&m_O2EW, &q.m_O2EW},
+                      {&m_MEW, &q.m_MEW},
+                      {&m_CO2EW, &q.m_CO2EW},
+                      {&m_TwEW, &q.m_TwEW},
+                      {&m_PwEW, &q.m_PwEW},
+                      {&m_PwuEW, &q.m_PwuEW},
+                      {&m_Dh, &q.m_Dh},
+                      {&m_Flaeche, &q.m_Flaeche},
+                      {&m_Umfang, &q.m_Umfang},
+                      {&m_Seite1, &q.m_Seite1},
+                      {&m_Seite2, &q.m_Seite2},
+                      {&m_StutzenLaenge, &q.m_StutzenLaenge},
+                      {&m_Reservewert, &q.m_Reservewert},
+                      {&m_ZetaStutzen, &q.m_ZetaStutzen},
+                      {&m_DhLuft, &q.m_DhLuft},
+                      {&m_LuftFlaeche, &q.m_LuftFlaeche},
+                      {&m_FeuBreite, &q.m_FeuBreite},
+                      {&m_FeuHoehe, &q.m_FeuHoehe},
+                      {&m_FeuFlaeche, &q.m_FeuFlaeche}})
     *z = *s;
-  for (auto [z, s] : {std::pair{&m_Brennstoff, &q.m_Brennstoff}, {&m_MitPfMax, &q.m_MitPfMax},
-                      {&m_Einstellwert, &q.m_Einstellwert}, {&m_QForm, &q.m_QForm},
-                      {&m_LuftAnschluss, &q.m_LuftAnschluss}, {&m_Teillast, &q.m_Teillast},
-                      {&m_Normkessel, &q.m_Normkessel}, {&m_Kategorie, &q.m_Kategorie},
-                      {&m_FreieKennlinie, &q.m_FreieKennlinie}, {&m_RaumNr, &q.m_RaumNr}})
+  for (auto [z, s] : {std::pair{&m_Brennstoff, &q.m_Brennstoff},
+                      {&m_MitPfMax, &q.m_MitPfMax},
+                      {&m_Einstellwert, &q.m_Einstellwert},
+                      {&m_QForm, &q.m_QForm},
+                      {&m_LuftAnschluss, &q.m_LuftAnschluss},
+                      {&m_Teillast, &q.m_Teillast},
+                      {&m_Normkessel, &q.m_Normkessel},
+                      {&m_Kategorie, &q.m_Kategorie},
+                      {&m_FreieKennlinie, &q.m_FreieKennlinie},
+                      {&m_RaumNr, &q.m_RaumNr}})
     *z = *s;
-  for (auto [z, s] : {std::pair{&m_Hersteller, &q.m_Hersteller}, {&m_Typ, &q.m_Typ}, {&m_Baujahr, &q.m_Baujahr},
-                      {&m_Beschreibung, &q.m_Beschreibung}, {&m_CENummer, &q.m_CENummer}})
+  for (auto [z, s] : {std::pair{&m_Hersteller, &q.m_Hersteller},
+                      {&m_Typ, &q.m_Typ},
+                      {&m_Baujahr, &q.m_Baujahr},
+                      {&m_Beschreibung, &q.m_Beschreibung},
+                      {&m_CENummer, &q.m_CENummer}})
     *z = *s;
   m_Zeta = q.m_Zeta;
   m_Kennlinie = q.m_Kennlinie;
@@ -262,31 +303,64 @@ CWaerme& CWaerme::operator=(const CWaerme& q) {
 }
 
 bool CWaerme::operator==(const CWaerme& o) const {
-  const CWDouble* a[] = {&m_MVL, &m_MAktuell, &m_CO2VL, &m_TwVL, &m_PwVL, &m_PwuVL, &m_MTL, &m_CO2TL, &m_TwTL,
-                         &m_PwTL, &m_PwuTL, &m_QnVL, &m_QfVL, &m_EtaVL, &m_VolVL, &m_O2VL, &m_QnTL, &m_QfTL,
-                         &m_EtaTL, &m_VolTL, &m_O2TL, &m_LuftVerhaeltnis, &m_PfMaxVL, &m_PfMaxTL, &m_QnEW,
-                         &m_QfEW, &m_EtaEW, &m_VolEW, &m_O2EW, &m_MEW, &m_CO2EW, &m_TwEW, &m_PwEW, &m_PwuEW,
-                         &m_Dh, &m_Flaeche, &m_Umfang, &m_Seite1, &m_Seite2, &m_StutzenLaenge, &m_DhLuft,
-                         &m_LuftFlaeche, &m_FeuBreite, &m_FeuHoehe, &m_FeuFlaeche};
-  const CWDouble* b[] = {&o.m_MVL, &o.m_MAktuell, &o.m_CO2VL, &o.m_TwVL, &o.m_PwVL, &o.m_PwuVL, &o.m_MTL,
-                         &o.m_CO2TL, &o.m_TwTL, &o.m_PwTL, &o.m_PwuTL, &o.m_QnVL, &o.m_QfVL, &o.m_EtaVL,
-                         &o.m_VolVL, &o.m_O2VL, &o.m_QnTL, &o.m_QfTL, &o.m_EtaTL, &o.m_VolTL, &o.m_O2TL,
-                         &o.m_LuftVerhaeltnis, &o.m_PfMaxVL, &o.m_PfMaxTL, &o.m_QnEW, &o.m_QfEW, &o.m_EtaEW,
-                         &o.m_VolEW, &o.m_O2EW, &o.m_MEW, &o.m_CO2EW, &o.m_TwEW, &o.m_PwEW, &o.m_PwuEW, &o.m_Dh,
-                         &o.m_Flaeche, &o.m_Umfang, &o.m_Seite1, &o.m_Seite2, &o.m_StutzenLaenge, &o.m_DhLuft,
-                         &o.m_LuftFlaeche, &o.m_FeuBreite, &o.m_FeuHoehe, &o.m_FeuFlaeche};
+  const CWDouble* a[] = {&m_MVL,       &m_MAktuell,
+                         &m_CO2VL,     &m_TwVL,
+                         &m_PwVL,      &m_PwuVL,
+                         &m_MTL,       &m_CO2TL,
+                         &m_TwTL,      &m_PwTL,
+                         &m_PwuTL,     &m_QnVL,
+                         &m_QfVL,      &m_EtaVL,
+                         &m_VolVL,     &m_O2VL,
+                         &m_QnTL,      &m_QfTL,
+                         &m_EtaTL,     &m_VolTL,
+                         &m_O2TL,      &m_LuftVerhaeltnis,
+                         &m_PfMaxVL,   &m_PfMaxTL,
+                         &m_QnEW,      &m_QfEW,
+                         &m_EtaEW,     &m_VolEW,
+                         &m_O2EW,      &m_MEW,
+                         &m_CO2EW,     &m_TwEW,
+                         &m_PwEW,      &m_PwuEW,
+                         &m_Dh,        &m_Flaeche,
+                         &m_Umfang,    &m_Seite1,
+                         &m_Seite2,    &m_StutzenLaenge,
+                         &m_DhLuft,    &m_LuftFlaeche,
+                         &m_FeuBreite, &m_FeuHoehe,
+                         &m_FeuFlaeche};
+  const CWDouble* b[] = {&o.m_MVL,       &o.m_MAktuell,
+                         &o.m_CO2VL,     &o.m_TwVL,
+                         &o.m_PwVL,      &o.m_PwuVL,
+                         &o.m_MTL,       &o.m_CO2TL,
+                         &o.m_TwTL,      &o.m_PwTL,
+                         &o.m_PwuTL,     &o.m_QnVL,
+                         &o.m_QfVL,      &o.m_EtaVL,
+                         &o.m_VolVL,     &o.m_O2VL,
+                         &o.m_QnTL,      &o.m_QfTL,
+                         &o.m_EtaTL,     &o.m_VolTL,
+                         &o.m_O2TL,      &o.m_LuftVerhaeltnis,
+                         &o.m_PfMaxVL,   &o.m_PfMaxTL,
+                         &o.m_QnEW,      &o.m_QfEW,
+                         &o.m_EtaEW,     &o.m_VolEW,
+                         &o.m_O2EW,      &o.m_MEW,
+                         &o.m_CO2EW,     &o.m_TwEW,
+                         &o.m_PwEW,      &o.m_PwuEW,
+                         &o.m_Dh,        &o.m_Flaeche,
+                         &o.m_Umfang,    &o.m_Seite1,
+                         &o.m_Seite2,    &o.m_StutzenLaenge,
+                         &o.m_DhLuft,    &o.m_LuftFlaeche,
+                         &o.m_FeuBreite, &o.m_FeuHoehe,
+                         &o.m_FeuFlaeche};
   for (std::size_t i = 0; i < std::size(a); ++i)
     if (a[i]->m_dWert != b[i]->m_dWert) return false;
-  const CWShort* c[] = {&m_Brennstoff, &m_MitPfMax, &m_Einstellwert, &m_QForm, &m_LuftAnschluss, &m_Teillast,
-                        &m_Normkessel, &m_Kategorie, &m_FreieKennlinie, &m_RaumNr};
-  const CWShort* d[] = {&o.m_Brennstoff, &o.m_MitPfMax, &o.m_Einstellwert, &o.m_QForm, &o.m_LuftAnschluss,
-                        &o.m_Teillast, &o.m_Normkessel, &o.m_Kategorie, &o.m_FreieKennlinie, &o.m_RaumNr};
+  const CWShort* c[] = {&m_Brennstoff, &m_MitPfMax,   &m_Einstellwert, &m_QForm,          &m_LuftAnschluss,
+                        &m_Teillast,   &m_Normkessel, &m_Kategorie,    &m_FreieKennlinie, &m_RaumNr};
+  const CWShort* d[] = {&o.m_Brennstoff, &o.m_MitPfMax,   &o.m_Einstellwert, &o.m_QForm,          &o.m_LuftAnschluss,
+                        &o.m_Teillast,   &o.m_Normkessel, &o.m_Kategorie,    &o.m_FreieKennlinie, &o.m_RaumNr};
   for (std::size_t i = 0; i < std::size(c); ++i)
     if (c[i]->m_nWert != d[i]->m_nWert) return false;
   return m_Hersteller.m_strWert == o.m_Hersteller.m_strWert && m_Typ.m_strWert == o.m_Typ.m_strWert &&
          m_Baujahr.m_strWert == o.m_Baujahr.m_strWert && m_Beschreibung.m_strWert == o.m_Beschreibung.m_strWert &&
-         m_CENummer.m_strWert == o.m_CENummer.m_strWert && m_TransferKey == o.m_TransferKey &&
-         m_Zeta == o.m_Zeta && m_Kennlinie == o.m_Kennlinie && m_LetzterZustand == o.m_LetzterZustand && m_PwuFlag == o.m_PwuFlag &&
+         m_CENummer.m_strWert == o.m_CENummer.m_strWert && m_TransferKey == o.m_TransferKey && m_Zeta == o.m_Zeta &&
+         m_Kennlinie == o.m_Kennlinie && m_LetzterZustand == o.m_LetzterZustand && m_PwuFlag == o.m_PwuFlag &&
          m_O2Flag == o.m_O2Flag && m_VolFlag == o.m_VolFlag && m_QfFlag == o.m_QfFlag &&
          m_nEingabeStatus == o.m_nEingabeStatus && m_nStrukturArt == o.m_nStrukturArt;
 }
@@ -303,7 +377,8 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   if (m_Brennstoff.m_nWert < 0) {
     // A fuel the list does not hold leaves the input incomplete: no coefficients to calculate with.
     flag = 1;
-    text += FormatString(18803, {m_strFehlenderBrennstoff.empty() ? std::string("?") : m_strFehlenderBrennstoff}) + "\r\n";
+    text +=
+        FormatString(18803, {m_strFehlenderBrennstoff.empty() ? std::string("?") : m_strFehlenderBrennstoff}) + "\r\n";
   }
   const int art = m_nStrukturArt;
   if (art == 0) {
@@ -361,14 +436,17 @@ int CWaerme::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
       Dokument().MeldeBenutzer(t.empty() ? std::string(vorgabe) : t);
     };
     if (m_EtaVL.m_nStatus == STATUS_GEDECKELT)
-      hinweis(27, "Wirkungsgrad konnte nicht mehr nach EN13384 / 1 berechnet werden. Es wird max. möglicher Wert "
-                  "für die Berechnung angesetzt.");
+      hinweis(27,
+              "Wirkungsgrad konnte nicht mehr nach EN13384 / 1 berechnet werden. Es wird max. möglicher Wert "
+              "für die Berechnung angesetzt.");
     if (m_CO2VL.m_nStatus == STATUS_GEDECKELT && m_O2Flag == 0)
-      hinweis(30, "Volumenkonzentration CO2 konnte nicht mehr nach EN 13384/1 berechnet werden. Es wird der max. "
-                  "Wert angenommen !");
+      hinweis(30,
+              "Volumenkonzentration CO2 konnte nicht mehr nach EN 13384/1 berechnet werden. Es wird der max. "
+              "Wert angenommen !");
     if (m_PwVL.m_nStatus == STATUS_GEDECKELT)
-      hinweis(35, "Notwendiger Förderdruck Feuerstätte kann nicht mehr nach EN 13384/1 errechnet werden. Es wird "
-                  "der max. Wert angenommen !");
+      hinweis(35,
+              "Notwendiger Förderdruck Feuerstätte kann nicht mehr nach EN 13384/1 errechnet werden. Es wird "
+              "der max. Wert angenommen !");
   }
   if (meldung != nullptr) *meldung = text;
   return flag;

@@ -22,12 +22,12 @@
 
 #include "calc/appliance_curves.h"
 #include "calc/gas_state.h"
-#include "calc/module.h"
 #include "calc/mass_flow_calculator.h"
+#include "calc/module.h"
 #include "calc/operating_state.h"
 #include "calc/secondary_air.h"
-#include "foundation/fuel_list.h"
 #include "calc/single_resistances.h"
+#include "foundation/fuel_list.h"
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
 
@@ -38,9 +38,9 @@ class CTabWaerme;
 
 // Heat-generator values of the gas state's flow block (CAbgasZustand::m_dWrzWerte).
 enum : int {
-  WRZ_TU_B = 0,        // ambient temperature of variant B [°C]
-  WRZ_RHO_LUFT = 1,    // ambient (outside) air density [kg/m³]
-  WRZ_RHO_AUS_B = 4    // outlet density of variant B, written by each section [kg/m³]
+  WRZ_TU_B = 0,      // ambient temperature of variant B [°C]
+  WRZ_RHO_LUFT = 1,  // ambient (outside) air density [kg/m³]
+  WRZ_RHO_AUS_B = 4  // outlet density of variant B, written by each section [kg/m³]
 };
 // 32-bit values of the gas state's connection block (CAbgasZustand::m_nAnschlussWerte).
 enum : int {
@@ -57,27 +57,27 @@ class CWaerme : public CModul, public CQUARNBase {
 
   // Results the heat generator keeps per operating state, beside the property record.
   struct CZustand {
-    CRechnen rechnen{nullptr};      // flue-gas properties at the connector
-    double mNenn = 0.0;             // nominal mass flow of the load [kg/s]
-    double tBezug = 0.0;            // reference temperature of the load [°C]
-    double co2Bezug = 0.0;          // reference CO2 of the load [%]
-    double pw = 0.0;                // required draught [Pa]
-    double pwNenn = 0.0;            // required draught at the nominal mass flow [Pa]
-    double pz = 0.0;                // available draught offered by the chain [Pa]
-    double pGesamt = 0.0;           // total demand E [Pa]
-    double pb = 0.0;                // combustion-air supply pressure [Pa]
-    double defizit = 0.0;           // overpressure shortfall [Pa]
-    int besuche = 0;                // visits of the draught balance
-    int inBetrieb = 1;              // 1 while the appliance ran in this state
-    int flags = 0;                  // operating-state mode bits
-    bool nichtMoeglich = false;     // the overpressure could not be reached
-    bool rueckfall = false;         // the last step fell back to the best mass flow tried
-    std::uint8_t zustandFlag = 0;   // set by the driver: the stage pass of this state failed
+    CRechnen rechnen{nullptr};     // flue-gas properties at the connector
+    double mNenn = 0.0;            // nominal mass flow of the load [kg/s]
+    double tBezug = 0.0;           // reference temperature of the load [°C]
+    double co2Bezug = 0.0;         // reference CO2 of the load [%]
+    double pw = 0.0;               // required draught [Pa]
+    double pwNenn = 0.0;           // required draught at the nominal mass flow [Pa]
+    double pz = 0.0;               // available draught offered by the chain [Pa]
+    double pGesamt = 0.0;          // total demand E [Pa]
+    double pb = 0.0;               // combustion-air supply pressure [Pa]
+    double defizit = 0.0;          // overpressure shortfall [Pa]
+    int besuche = 0;               // visits of the draught balance
+    int inBetrieb = 1;             // 1 while the appliance ran in this state
+    int flags = 0;                 // operating-state mode bits
+    bool nichtMoeglich = false;    // the overpressure could not be reached
+    bool rueckfall = false;        // the last step fell back to the best mass flow tried
+    std::uint8_t zustandFlag = 0;  // set by the driver: the stage pass of this state failed
     // Fitting of the module below charged to the heat generator (branch or other connection
     // fitting); written by the draught balance, 0 without such a fitting.
-    double zeta23B = 0.0;           // ζ of the fitting
-    double p23B = 0.0;              // its loss ζ·ρ/2·w² [Pa]
-    double pgB = 0.0;               // pressure from the change of velocity through it [Pa]
+    double zeta23B = 0.0;  // ζ of the fitting
+    double p23B = 0.0;     // its loss ζ·ρ/2·w² [Pa]
+    double pgB = 0.0;      // pressure from the change of velocity through it [Pa]
   };
 
   CWaerme();
@@ -102,9 +102,9 @@ class CWaerme : public CModul, public CQUARNBase {
   // Input limits of section [WRZ], shared by all heat generators and read once per process.
   struct CGrenzen {
     double qnMin = 0.5, qnMax = 99999.0, qfMin = 0.5, qfMax = 99999.0, etaMin = 1.0, etaMax = 130.0;  // [kW], [%]
-    double volMin = 1.0, volMax = 150000.0, co2Min = 0.5, co2Max = 25.0, o2Min = 1.0, o2Max = 21.0;  // [m³/h], [%]
+    double volMin = 1.0, volMax = 150000.0, co2Min = 0.5, co2Max = 25.0, o2Min = 1.0, o2Max = 21.0;   // [m³/h], [%]
     double mMin = 0.00001, mMax = 50.0, twMin = 20.0, twMax = 999.0, geoMin = 0.025, geoMax = 2.0;  // [kg/s], [°C], [m]
-    double pwMin = 0.0, pwMax = 500.0, pwuMin = 0.0, pwuMax = 5000.0;  // [Pa]
+    double pwMin = 0.0, pwMax = 500.0, pwuMin = 0.0, pwuMax = 5000.0;                               // [Pa]
   };
   static const CGrenzen& Grenzen();
 
@@ -203,8 +203,15 @@ class CWaerme : public CModul, public CQUARNBase {
   // Display-unit groups of the firing data. A group's unit is read from the settings once per
   // process, holds for every heat generator and changes only through fnEinheitChanged (0 for an
   // unknown group, or before the first heat generator was made).
-  enum : int { EINHEIT_LEISTUNG = 0, EINHEIT_MASSENSTROM, EINHEIT_TEMPERATUR, EINHEIT_DRUCK, EINHEIT_STUTZEN,
-               EINHEIT_OEFFNUNG, EINHEIT_GRUPPEN };
+  enum : int {
+    EINHEIT_LEISTUNG = 0,
+    EINHEIT_MASSENSTROM,
+    EINHEIT_TEMPERATUR,
+    EINHEIT_DRUCK,
+    EINHEIT_STUTZEN,
+    EINHEIT_OEFFNUNG,
+    EINHEIT_GRUPPEN
+  };
   static std::uint16_t GetGruppenEinheit(int gruppe);
   // The values that show their quantity in the unit of `gruppe`.
   std::vector<CWerte*> EinheitenGruppe(int gruppe);
@@ -307,8 +314,7 @@ class CWaerme : public CModul, public CQUARNBase {
   // clear widths 1 and 2 [m], and the combustion-air connector's diameter as the shaft diameter
   // (shaft clear widths 0). Only for complete input (state 1); otherwise nothing is written and
   // the answer is false.
-  bool GetStutzenMasse(double& dh, double& a, double& b, double& mantelDh, double& mantelA,
-                       double& mantelB) const;
+  bool GetStutzenMasse(double& dh, double& a, double& b, double& mantelDh, double& mantelA, double& mantelB) const;
   // Stores the neighbour's connection fitting (kind, ζ, angle [°]) and hands back the own.
   void TauscheAnschluss(int& art, double& wert1, double& wert2) override;
   // ζ of the transition from the connector into the module below (m_dZetaStutzen) by the
@@ -322,9 +328,9 @@ class CWaerme : public CModul, public CQUARNBase {
   // --- identity and firing data (typed values) ---
   CWString m_Hersteller, m_Typ, m_Baujahr, m_Beschreibung, m_CENummer;
   std::int32_t m_Reserviert = 0;
-  CWDouble m_MVL, m_MAktuell, m_CO2VL, m_TwVL, m_PwVL, m_PwuVL;        // [kg/s], [kg/s], [%], [°C], [Pa], [Pa]
-  CWDouble m_MTL, m_CO2TL, m_TwTL, m_PwTL, m_PwuTL;                    // part load, same units
-  CWShort m_Brennstoff;                                                // index into the fuel list
+  CWDouble m_MVL, m_MAktuell, m_CO2VL, m_TwVL, m_PwVL, m_PwuVL;  // [kg/s], [kg/s], [%], [°C], [Pa], [Pa]
+  CWDouble m_MTL, m_CO2TL, m_TwTL, m_PwTL, m_PwuTL;              // part load, same units
+  CWShort m_Brennstoff;                                          // index into the fuel list
   // A fuel named by a product record, a stored document or a transfer file that the fuel list
   // does not hold: its number (-1 when named otherwise) and its name in messages. The fuel index
   // is then -1, the input stays incomplete and nothing is calculated with a guessed fuel.
@@ -333,63 +339,63 @@ class CWaerme : public CModul, public CQUARNBase {
   // Takes fuel number `nummer` from the fuel list; false (and the fuel marked missing under
   // `name`, or the number when no name is given) when the list does not hold it.
   bool SetzeBrennstoffNummer(int nummer, const std::string& name = std::string());
-  CWDouble m_QnVL, m_QfVL, m_EtaVL, m_VolVL, m_O2VL;                   // [kW], [kW], [%], [m³/h], [%]
+  CWDouble m_QnVL, m_QfVL, m_EtaVL, m_VolVL, m_O2VL;  // [kW], [kW], [%], [m³/h], [%]
   CWDouble m_QnTL, m_QfTL, m_EtaTL, m_VolTL, m_O2TL;
-  CWDouble m_LuftVerhaeltnis;                                          // air / flue-gas quantity β
-  CWDouble m_PfMaxVL, m_PfMaxTL;                                       // largest permissible underpressure [Pa]
+  CWDouble m_LuftVerhaeltnis;     // air / flue-gas quantity β
+  CWDouble m_PfMaxVL, m_PfMaxTL;  // largest permissible underpressure [Pa]
   CWShort m_MitPfMax, m_Einstellwert;
   CWDouble m_QnEW, m_QfEW, m_EtaEW, m_VolEW, m_O2EW, m_MEW, m_CO2EW, m_TwEW, m_PwEW, m_PwuEW;  // set value
-  CWShort m_QForm;                                                     // 0 round, 1 square, 2 rectangular
-  CWDouble m_Dh, m_Flaeche, m_Umfang, m_Seite1, m_Seite2;              // connector [m], [m²], [m], [m], [m]
-  CWDouble m_StutzenLaenge, m_Reservewert, m_ZetaStutzen, m_DhLuft;    // [m], -, -, [m]
-  CWShort m_LuftAnschluss;                                             // 0 "-", 1 concentric, 2 separate
-  CWDouble m_LuftFlaeche;                                              // air-side cross-section [m²]
-  CZeta m_Zeta;                                                        // the appliance's single resistances
-  CWDouble m_FeuBreite, m_FeuHoehe, m_FeuFlaeche;                      // firebox opening [m], [m], [m²]
-  CWRZKennlinie m_Kennlinie;                                           // characteristic curves
+  CWShort m_QForm;                                                   // 0 round, 1 square, 2 rectangular
+  CWDouble m_Dh, m_Flaeche, m_Umfang, m_Seite1, m_Seite2;            // connector [m], [m²], [m], [m], [m]
+  CWDouble m_StutzenLaenge, m_Reservewert, m_ZetaStutzen, m_DhLuft;  // [m], -, -, [m]
+  CWShort m_LuftAnschluss;                                           // 0 "-", 1 concentric, 2 separate
+  CWDouble m_LuftFlaeche;                                            // air-side cross-section [m²]
+  CZeta m_Zeta;                                                      // the appliance's single resistances
+  CWDouble m_FeuBreite, m_FeuHoehe, m_FeuFlaeche;                    // firebox opening [m], [m], [m²]
+  CWRZKennlinie m_Kennlinie;                                         // characteristic curves
   CWShort m_Kategorie, m_FreieKennlinie, m_RaumNr, m_Teillast, m_Normkessel;
   std::string m_TransferKey, m_TransferText;
   std::int32_t m_TransferNr = 0;
-  double m_MIteration = 0.0;      // remembered (best) mass flow of the iteration [kg/s]
-  double m_Zusatzwert = 0.0;      // stored additional value
+  double m_MIteration = 0.0;  // remembered (best) mass flow of the iteration [kg/s]
+  double m_Zusatzwert = 0.0;  // stored additional value
   std::int32_t m_VolFlag = 0, m_QfFlag = 0, m_O2Flag = 0, m_PwuFlag = 0;
   std::int32_t m_AusDatenbank = 1;
   std::int16_t m_LetzterZustand = -1;
   CWDouble m_Reservewert2;
-  CCalcMassenstrom m_Massenstrom;  // flue-gas mass-flow calculator
-  CNebenLuft m_StroemSicherung;    // embedded draught diverter
+  CCalcMassenstrom m_Massenstrom;         // flue-gas mass-flow calculator
+  CNebenLuft m_StroemSicherung;           // embedded draught diverter
   std::vector<CZustand> m_ZustaendeOhne;  // per operating state, without thermal steady state
   std::vector<CZustand> m_ZustaendeMit;   // per operating state, with thermal steady state
 
   // Iteration state of the mass-flow iteration.
-  std::vector<double> m_Residuen;      // draught-balance residuals [Pa]
-  std::vector<double> m_Massenstroeme; // mass flows tried [kg/s]
-  double m_dVorherM = 0.0;             // previous mass flow [kg/s]
+  std::vector<double> m_Residuen;              // draught-balance residuals [Pa]
+  std::vector<double> m_Massenstroeme;         // mass flows tried [kg/s]
+  double m_dVorherM = 0.0;                     // previous mass flow [kg/s]
   double m_dVorherPz = 0.0, m_dVorherE = 0.0;  // previous balance terms [Pa]
   int m_nErsterSchritt = 0;
-  double m_dSchritt = 1e-7;            // first step [kg/s]
+  double m_dSchritt = 1e-7;  // first step [kg/s]
   int m_bStopp = 0;
-  int m_bSaugerMassnahme = 0;          // fan measure chosen: 20 Pa more draught, no iteration
+  int m_bSaugerMassnahme = 0;  // fan measure chosen: 20 Pa more draught, no iteration
   // Marks of the multiple-occupancy driver: shut off (the state is not calculated, only marked)
   // and idle in an each-alone stage (one appliance fewer shares the correction).
   int m_bAbgesperrt = 0;
   int m_bRuhend = 0;
-  int m_nPwuModus = 0;                 // setting [WRZ] "PwuModus", read when a state starts
+  int m_nPwuModus = 0;  // setting [WRZ] "PwuModus", read when a state starts
 
   // --- working values of the current operating state (read by the chain) ---
-  std::int32_t m_nBrennstoff = 0;    // 0-based index into BrennstoffListe
-  double m_dCO2 = 0.0;               // CO2 content [% by volume]
-  double m_dAbgasTemp = 0.0;         // flue-gas temperature at the connector [°C]
-  double m_dMassenstrom = 0.0;       // flue-gas mass flow [kg/s]
-  double m_dLuftMassenstrom = 0.0;   // combustion-air mass flow [kg/s]
-  double m_dStutzenD = 0.0;          // connector diameter [m]
-  std::int32_t m_bInBetrieb = 1;     // the heat generator is in operation
-  double m_dZetaStutzen = 0.0;       // ζ of the transition from the connector (0 before a calculation)
-  double m_dPw = 0.0;                // required draught of the current state [Pa]
-  std::int32_t m_nStrukturArt = 0;   // set by the document: 0 appliance, 1 open fireplace, 2 exhaust-air system
+  std::int32_t m_nBrennstoff = 0;   // 0-based index into BrennstoffListe
+  double m_dCO2 = 0.0;              // CO2 content [% by volume]
+  double m_dAbgasTemp = 0.0;        // flue-gas temperature at the connector [°C]
+  double m_dMassenstrom = 0.0;      // flue-gas mass flow [kg/s]
+  double m_dLuftMassenstrom = 0.0;  // combustion-air mass flow [kg/s]
+  double m_dStutzenD = 0.0;         // connector diameter [m]
+  std::int32_t m_bInBetrieb = 1;    // the heat generator is in operation
+  double m_dZetaStutzen = 0.0;      // ζ of the transition from the connector (0 before a calculation)
+  double m_dPw = 0.0;               // required draught of the current state [Pa]
+  std::int32_t m_nStrukturArt = 0;  // set by the document: 0 appliance, 1 open fireplace, 2 exhaust-air system
   // Unlinked, the module answers to the document of its structure.
   CDokumentAbfrage* DokumentDesBesitzers() const override;
-  CAufBauE* m_pAufBau = nullptr;     // installation structure, not owned
+  CAufBauE* m_pAufBau = nullptr;  // installation structure, not owned
   // Installation room the appliance draws its combustion air from (set by the document, not
   // owned, not copied: a copy belongs to another document). At most one of the two is set.
   CAufRaum* m_pRaum = nullptr;       // room of a single occupancy

@@ -15,8 +15,12 @@ int AlteBrennstoffNummer(int alt) {
   switch (alt) {
     case 0: return 14;
     case 1: return 6;
-    case 2: case 4: case 6: return 0;
-    case 3: case 5: case 7: return 1;
+    case 2:
+    case 4:
+    case 6: return 0;
+    case 3:
+    case 5:
+    case 7: return 1;
     case 8: return 4;
     case 9: return 5;
     case 10: return 11;
@@ -81,8 +85,8 @@ void CWaerme::Serialize(plat::Archive& ar) {
   for (CWDouble* w : {&m_QnVL, &m_QfVL, &m_EtaVL, &m_VolVL, &m_O2VL, &m_QnTL, &m_QfTL, &m_EtaTL, &m_VolTL, &m_O2TL})
     w->Serialize(ar);
   m_QForm.Serialize(ar);
-  for (CWDouble* w : {&m_Dh, &m_Flaeche, &m_Umfang, &m_Seite1, &m_Seite2, &m_StutzenLaenge, &m_Reservewert,
-                      &m_ZetaStutzen})
+  for (CWDouble* w :
+       {&m_Dh, &m_Flaeche, &m_Umfang, &m_Seite1, &m_Seite2, &m_StutzenLaenge, &m_Reservewert, &m_ZetaStutzen})
     w->Serialize(ar);
   if (v >= 33) m_DhLuft.Serialize(ar);
   m_Zeta.Serialize(ar);

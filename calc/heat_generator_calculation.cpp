@@ -15,8 +15,8 @@
 #include "platform/profile/profile.h"
 
 namespace {
-constexpr int BZ_MAXZUG = 0x80;  // maximum-draught pass
-constexpr int BZ_SAUGER = 0x40;  // fan pre-calculation pass
+constexpr int BZ_MAXZUG = 0x80;      // maximum-draught pass
+constexpr int BZ_SAUGER = 0x40;      // fan pre-calculation pass
 constexpr int kDqAnzahlWaerme = 79;  // document query: number of heat generators
 }  // namespace
 
@@ -73,7 +73,8 @@ const CWRZKennlinieFaktoren* CWaerme::KurvenSatz(int last, bool temperatur) cons
     return &m_Kennlinie.m_Satz[temperatur || !m_Einstellwert.m_nWert ? CWRZKennlinie::SATZ_TEILLAST
                                                                      : CWRZKennlinie::SATZ_EINSTELLWERT];
   if (last == LAST_BETRIEB)
-    return &m_Kennlinie.m_Satz[m_Einstellwert.m_nWert ? CWRZKennlinie::SATZ_EINSTELLWERT : CWRZKennlinie::SATZ_VOLLLAST];
+    return &m_Kennlinie
+                .m_Satz[m_Einstellwert.m_nWert ? CWRZKennlinie::SATZ_EINSTELLWERT : CWRZKennlinie::SATZ_VOLLLAST];
   return nullptr;
 }
 
@@ -170,9 +171,7 @@ double CWaerme::GetFoerderdruckDefizit(int flags) const {
   return 0.0;
 }
 
-bool CWaerme::IsUnterdruck() const {
-  return m_PwVL.m_dWert >= 0 || (m_Teillast.m_nWert && m_PwTL.m_dWert >= 0);
-}
+bool CWaerme::IsUnterdruck() const { return m_PwVL.m_dWert >= 0 || (m_Teillast.m_nWert && m_PwTL.m_dWert >= 0); }
 
 int CWaerme::GetKleinsteAbweichung() const {
   int best = -1;
@@ -306,9 +305,16 @@ void CWaerme::LadeBetriebswerte(std::int16_t flags, CZustand& z) {
       ew(m_PwEW, m_PwTL, m_PwVL);
       ew(m_PwuEW, m_PwuTL, m_PwuVL);
     } else {
-      for (auto [e, v] : {std::pair{&m_QnEW, &m_QnVL}, {&m_QfEW, &m_QfVL}, {&m_EtaEW, &m_EtaVL},
-                          {&m_VolEW, &m_VolVL}, {&m_O2EW, &m_O2VL}, {&m_MEW, &m_MVL}, {&m_CO2EW, &m_CO2VL},
-                          {&m_TwEW, &m_TwVL}, {&m_PwEW, &m_PwVL}, {&m_PwuEW, &m_PwuVL}})
+      for (auto [e, v] : {std::pair{&m_QnEW, &m_QnVL},
+                          {&m_QfEW, &m_QfVL},
+                          {&m_EtaEW, &m_EtaVL},
+                          {&m_VolEW, &m_VolVL},
+                          {&m_O2EW, &m_O2VL},
+                          {&m_MEW, &m_MVL},
+                          {&m_CO2EW, &m_CO2VL},
+                          {&m_TwEW, &m_TwVL},
+                          {&m_PwEW, &m_PwVL},
+                          {&m_PwuEW, &m_PwuVL}})
         e->m_dWert = v->m_dWert;
     }
     z.mNenn = m_MEW.m_dWert;
@@ -543,8 +549,8 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
 
   const int n = std::max<int>(1, static_cast<int>(QueryDocumentFact(kDqAnzahlWaerme)));
   const bool pwuModus = m_nPwuModus != 0;
-  const int last = ((flags & BZ_TEILLAST) && m_Teillast.m_nWert && !m_Einstellwert.m_nWert) ? LAST_TEILLAST
-                                                                                           : LAST_BETRIEB;
+  const int last =
+      ((flags & BZ_TEILLAST) && m_Teillast.m_nWert && !m_Einstellwert.m_nWert) ? LAST_TEILLAST : LAST_BETRIEB;
   const bool mitListe = ein->m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] != 0;
   CZustand& r = (mitListe ? m_ZustaendeMit : m_ZustaendeOhne)[static_cast<std::size_t>(index)];
   if (r.besuche == 0) {

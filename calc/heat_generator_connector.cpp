@@ -44,8 +44,7 @@ void CWaerme::BerechneStutzenUebergang() {
   const double stutzen = GetEintrittsQuerschnitt();
   const double folge = m_dFolgeQuerschnitt;
   int art = m_Zeta.m_nAnschlussNachbarArt;
-  if (folge != stutzen && art < 3 && QueryDocumentFact(DQ_VERBINDUNG_VON, CDokumentAbfrage::Arg(this)) == 0)
-    art = 3;
+  if (folge != stutzen && art < 3 && QueryDocumentFact(DQ_VERBINDUNG_VON, CDokumentAbfrage::Arg(this)) == 0) art = 3;
   CEinzelWiderstand& e = m_Zeta.m_Eintrag[CZeta::EINTRAG_ERWEITERUNG];
   switch (art) {
     case CZeta::UEBERGANG_PLOETZLICH:
@@ -65,8 +64,7 @@ void CWaerme::BerechneStutzenUebergang() {
       e.m_bAutomatisch = 0;
       e.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
       break;
-    default:
-      break;
+    default: break;
   }
   m_ZetaStutzen.m_dWert = m_dZetaStutzen;
 }
@@ -89,7 +87,8 @@ double CWaerme::BerechneStutzenVerlust(CRechnen& r, double rg, double t, double 
 void CWaerme::KorrigiereMassenstrom(int last, int index) {
   if (index < 0 || index >= static_cast<int>(m_ZustaendeOhne.size())) return;
   const CZustand* r = &m_ZustaendeOhne[static_cast<std::size_t>(index)];
-  if (r->mNenn == 0.0 && index < static_cast<int>(m_ZustaendeMit.size())) r = &m_ZustaendeMit[static_cast<std::size_t>(index)];
+  if (r->mNenn == 0.0 && index < static_cast<int>(m_ZustaendeMit.size()))
+    r = &m_ZustaendeMit[static_cast<std::size_t>(index)];
   if (std::fabs(r->pz - r->pGesamt) < 2.0) return;
   double start = r->rechnen.m_dMassenstrom;
   if (!(start > 0.0)) start = m_MIteration;

@@ -173,10 +173,9 @@ void CWaerme::SucheInDatenbank(CTabWaerme* tabelle) {
   if (t != nullptr && t->IsOpen()) {
     // The user's texts go in only as literals or bound values (QueryText), and "==" compares
     // whole texts: "Varo" must not find "Varotherm".
-    const std::string ausdruck = "HERSTELLER==" + t->QueryText(m_Hersteller.m_strWert) +
-                                 " .AND. TYP==" + t->QueryText(m_Typ.m_strWert) +
-                                 plat::Format(" .AND. BRST=%d .AND. QN=%.6f", b != nullptr ? b->BRSTNR : 0,
-                                              m_QnVL.m_dWert);
+    const std::string ausdruck =
+        "HERSTELLER==" + t->QueryText(m_Hersteller.m_strWert) + " .AND. TYP==" + t->QueryText(m_Typ.m_strWert) +
+        plat::Format(" .AND. BRST=%d .AND. QN=%.6f", b != nullptr ? b->BRSTNR : 0, m_QnVL.m_dWert);
     gefunden = t->SetQuery(ausdruck) == db::kSuccess && t->RelTop() == db::kSuccess;
   }
   if (!gefunden) {

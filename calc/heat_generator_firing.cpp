@@ -7,10 +7,10 @@
 // standard-boiler switch asks for the whole set to be proposed).
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
@@ -34,7 +34,6 @@ std::uint16_t g_GruppenEinheit[CWaerme::EINHEIT_GRUPPEN] = {};
 
 // Any state word but "entered" counts as a proposal here: a capped proposal follows its inputs too.
 bool IstVorschlag(const CWerte& w) { return w.m_nStatus != CWerte::STATUS_BENUTZER; }
-
 
 // 0 appliance, 1 open fireplace, 2 exhaust-air system: the structure's choice while the module is
 // bound to one (the page edits it live), else the kind the document stored with the module.
@@ -106,11 +105,8 @@ double CWaerme::VorschlagWirkungsgrad(double qn, std::int16_t& status) const {
       if (qn > 2000) return status = 1, 83.0;
       return status = 2, RoundTo(4.35 * l + 68.65, 100);
     case 3:
-    case 4:
-      status = 2;
-      return qn > 1000 ? 88.0 : RoundTo(l + 85, 100);
-    default:
-      return 0.0;
+    case 4: status = 2; return qn > 1000 ? 88.0 : RoundTo(l + 85, 100);
+    default: return 0.0;
   }
 }
 
@@ -134,8 +130,7 @@ double CWaerme::VorschlagCO2(double qn, std::int16_t& status) const {
       const double n = 1 - b->FX2 * l;
       return n != 0.0 ? RoundTo(b->FX1 / n, 100) : 0.0;
     }
-    default:
-      return 0.0;
+    default: return 0.0;
   }
 }
 
@@ -157,11 +152,8 @@ double CWaerme::VorschlagFoerderdruck(double qn, std::int16_t& status, int kurve
       if (qn > 1000) return 80.0;
       return RoundTo(qn > 100 ? 50 * l - 70 : 15 * l, 100);
     case 3:
-    case 4:
-      status = 2;
-      return RoundTo(qn > 100 ? 38.5 * l - 47 : 15 * l, 100);
-    default:
-      return 0.0;
+    case 4: status = 2; return RoundTo(qn > 100 ? 38.5 * l - 47 : 15 * l, 100);
+    default: return 0.0;
   }
 }
 
@@ -173,10 +165,15 @@ double CWaerme::InterpoliereEinstellwert(double a, double b) const {
 
 void CWaerme::BerechneEinstellwerte() {
   if (!m_Einstellwert.m_nWert) return;
-  for (auto [ew, tl, vl] : {std::tuple{&m_QfEW, &m_QfTL, &m_QfVL}, {&m_EtaEW, &m_EtaTL, &m_EtaVL},
-                            {&m_VolEW, &m_VolTL, &m_VolVL}, {&m_O2EW, &m_O2TL, &m_O2VL}, {&m_MEW, &m_MTL, &m_MVL},
-                            {&m_CO2EW, &m_CO2TL, &m_CO2VL}, {&m_TwEW, &m_TwTL, &m_TwVL},
-                            {&m_PwEW, &m_PwTL, &m_PwVL}, {&m_PwuEW, &m_PwuTL, &m_PwuVL}})
+  for (auto [ew, tl, vl] : {std::tuple{&m_QfEW, &m_QfTL, &m_QfVL},
+                            {&m_EtaEW, &m_EtaTL, &m_EtaVL},
+                            {&m_VolEW, &m_VolTL, &m_VolVL},
+                            {&m_O2EW, &m_O2TL, &m_O2VL},
+                            {&m_MEW, &m_MTL, &m_MVL},
+                            {&m_CO2EW, &m_CO2TL, &m_CO2VL},
+                            {&m_TwEW, &m_TwTL, &m_TwVL},
+                            {&m_PwEW, &m_PwTL, &m_PwVL},
+                            {&m_PwuEW, &m_PwuTL, &m_PwuVL}})
     ew->m_dWert = InterpoliereEinstellwert(tl->m_dWert, vl->m_dWert);
   if (Dokument().IstMehrfach()) {
     m_Kennlinie.SetParameter(5, m_TwEW.m_dWert);
@@ -598,7 +595,7 @@ void CWaerme::SetzeGruppenEinheiten() {
     // Stored under the control id of the group's first value; the defaults are the units the
     // program calculates in.
     static const std::pair<std::uint16_t, const char*> schluessel[EINHEIT_GRUPPEN] = {
-        {1035, "256 # 0x0100"}, {111, "1024 # 0x0400"},  {112, "512 # 0x0200"},
+        {1035, "256 # 0x0100"}, {111, "1024 # 0x0400"}, {112, "512 # 0x0200"},
         {113, "768 # 0x0300"},  {120, "1280 # 0x0500"}, {104, "1280 # 0x0500"}};
     for (int g = 0; g < EINHEIT_GRUPPEN; ++g)
       if (g_GruppenEinheit[g] == 0) g_GruppenEinheit[g] = LoadEinheit(schluessel[g].first, schluessel[g].second);

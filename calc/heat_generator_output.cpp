@@ -36,8 +36,8 @@ void CWaerme::SchreibeXml(std::string& text, int) {
       "BAUJAHR=\"%s\" FEUERRAUM=%.4f NENNWL=%.1f PWU=\"%s\" TW=%.1f>",
       m_nBelegung, m_nPosition, GetQFormName(form), form <= 0 ? m_Dh.m_dWert : m_Seite1.m_dWert, m_Seite2.m_dWert,
       ReplaceDoubleQuotes(m_Typ.m_strWert).c_str(), ReplaceDoubleQuotes(m_Hersteller.m_strWert).c_str(),
-      ReplaceDoubleQuotes(GetBrennstoffText()).c_str(), ReplaceDoubleQuotes(m_Baujahr.m_strWert).c_str(), m_FeuFlaeche.m_dWert,
-      m_QnVL.m_dWert, m_PwuFlag ? "JA" : "NEIN", m_TwVL.m_dWert);
+      ReplaceDoubleQuotes(GetBrennstoffText()).c_str(), ReplaceDoubleQuotes(m_Baujahr.m_strWert).c_str(),
+      m_FeuFlaeche.m_dWert, m_QnVL.m_dWert, m_PwuFlag ? "JA" : "NEIN", m_TwVL.m_dWert);
 }
 
 void CWaerme::SchreibeWiderstaende(std::string& text) {

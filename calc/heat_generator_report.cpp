@@ -31,7 +31,6 @@ std::string MitDezimaltrenner(std::string text) {
   return text;
 }
 
-
 // Document query 50: 1 while the installation has no active flue-gas fan.
 constexpr int kDqKeinSauger = 50;
 
@@ -139,15 +138,9 @@ int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
   einheit.clear();
   const bool ueberdruck = m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0;
   switch (++*cursor) {
-    case 0:
-      label = m_Hersteller.m_strWert;
-      break;
-    case 1:
-      label = m_Typ.m_strWert;
-      break;
-    case 2:
-      label = GetBrennstoffText();
-      break;
+    case 0: label = m_Hersteller.m_strWert; break;
+    case 1: label = m_Typ.m_strWert; break;
+    case 2: label = GetBrennstoffText(); break;
     case 3:
       if (m_nStrukturArt == 1) {
         label = Text(10209, "m");
@@ -208,8 +201,7 @@ int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
       wert = plat::Format("%.2f", r->rechnen.m_PR.m_dWert);
       einheit = "Pa";
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   wert = MitDezimaltrenner(wert);
   return 1;
@@ -273,20 +265,27 @@ void CWaerme::Zwischenergebnisse(int von, int bis, int& zeile, CObjektArray& lis
   auto co2 = [](const CZustand& r) { return r.co2Bezug; };
   auto temp = [](const CZustand& r) { return r.tBezug; };
   zeileVon(Text(10246, "Nennmassenstrom"), "kg/s", mNenn, mNenn, 1.0);
-  zeileVon(Text(10247, "tats. Massenstrom"), "kg/s", [](const CZustand& r) { return r.rechnen.m_dMassenstrom; }, mNenn, 1.0);
+  zeileVon(
+      Text(10247, "tats. Massenstrom"), "kg/s", [](const CZustand& r) { return r.rechnen.m_dMassenstrom; }, mNenn, 1.0);
   zeileVon(Text(10248, "CO2-Gehalt"), "%", co2, co2, 1.0);
-  zeileVon(Text(10249, "tats. CO2-Gehalt"), "%", [](const CZustand& r) { return r.rechnen.m_dCO2; }, co2, 1.0);
+  zeileVon(
+      Text(10249, "tats. CO2-Gehalt"), "%", [](const CZustand& r) { return r.rechnen.m_dCO2; }, co2, 1.0);
   zeileVon(Text(10250, "Abgastemperatur"), "°C", temp, temp, 1.0);
-  zeileVon(Text(10251, "tats. Abgastemperatur"), "°C", [](const CZustand& r) { return r.rechnen.m_TEintritt.m_dWert; },
-           temp, 1.0);
-  zeileVon(Text(10225, "notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pwNenn; }, temp, 1.0);
-  zeileVon(Text(10252, "tats. notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pw; }, temp, 1.0);
-  zeileVon(Text(10253, "tats. notw. Förderdruck Zuluft"), "Pa", [](const CZustand& r) { return r.pb; }, temp, 1.0);
+  zeileVon(
+      Text(10251, "tats. Abgastemperatur"), "°C", [](const CZustand& r) { return r.rechnen.m_TEintritt.m_dWert; }, temp,
+      1.0);
+  zeileVon(
+      Text(10225, "notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pwNenn; }, temp, 1.0);
+  zeileVon(
+      Text(10252, "tats. notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pw; }, temp, 1.0);
+  zeileVon(
+      Text(10253, "tats. notw. Förderdruck Zuluft"), "Pa", [](const CZustand& r) { return r.pb; }, temp, 1.0);
   const bool ueberdruck = m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0;
   const double f = ueberdruck ? -1.0 : 1.0;
   auto pz = [](const CZustand& r) { return r.pz; };
   auto pGesamt = [](const CZustand& r) { return r.pGesamt; };
-  zeileVon(ueberdruck ? Text(10284, "vorhand. Überdruck Abgaseinführung :") : Text(10254, "notw. Unterdruck Abgaseinführung"),
+  zeileVon(ueberdruck ? Text(10284, "vorhand. Überdruck Abgaseinführung :")
+                      : Text(10254, "notw. Unterdruck Abgaseinführung"),
            "Pa", pz, temp, f);
   // Without an active fan the second pressure at the flue inlet is the first one again.
   const std::string zweite =
@@ -295,17 +294,24 @@ void CWaerme::Zwischenergebnisse(int von, int bis, int& zeile, CObjektArray& lis
     zeileVon(zweite, "Pa", pz, temp, f);
   else
     zeileVon(zweite, "Pa", pGesamt, temp, f);
-  zeileVon("Pr", "Pa", [](const CZustand& r) { return r.rechnen.m_PR.m_dWert; }, temp, 1.0);
-  zeileVon("Pg", "Pa", [](const CZustand& r) { return r.rechnen.m_PG.m_dWert; }, temp, 1.0);
+  zeileVon(
+      "Pr", "Pa", [](const CZustand& r) { return r.rechnen.m_PR.m_dWert; }, temp, 1.0);
+  zeileVon(
+      "Pg", "Pa", [](const CZustand& r) { return r.rechnen.m_PG.m_dWert; }, temp, 1.0);
   if (erster == nullptr) return;
   if (erster->rechnen.m_Zeta23.m_dWert != 0.0) {
-    zeileVon("Zeta23", "", [](const CZustand& r) { return r.rechnen.m_Zeta23.m_dWert; }, temp, 1.0);
-    zeileVon("P23", "Pa", [](const CZustand& r) { return r.rechnen.m_P23.m_dWert; }, temp, 1.0);
+    zeileVon(
+        "Zeta23", "", [](const CZustand& r) { return r.rechnen.m_Zeta23.m_dWert; }, temp, 1.0);
+    zeileVon(
+        "P23", "Pa", [](const CZustand& r) { return r.rechnen.m_P23.m_dWert; }, temp, 1.0);
   }
   if (erster->zeta23B != 0.0) {
-    zeileVon("Zeta23_B", "", [](const CZustand& r) { return r.zeta23B; }, temp, 1.0);
-    zeileVon("P23_B", "Pa", [](const CZustand& r) { return r.p23B; }, temp, 1.0);
-    zeileVon("PgB", "Pa", [](const CZustand& r) { return r.pgB; }, temp, 1.0);
+    zeileVon(
+        "Zeta23_B", "", [](const CZustand& r) { return r.zeta23B; }, temp, 1.0);
+    zeileVon(
+        "P23_B", "Pa", [](const CZustand& r) { return r.p23B; }, temp, 1.0);
+    zeileVon(
+        "PgB", "Pa", [](const CZustand& r) { return r.pgB; }, temp, 1.0);
   }
 }
 
@@ -376,8 +382,8 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
     }
   }
   if (m_MitPfMax.m_nWert) {
-    CAusgabeZeile* z = zeile(0, m_PwuFlag ? Text(10936, "Kleinster zulässiger Überdruck")
-                                          : Text(10935, "Größter zulässiger Unterdruck"));
+    CAusgabeZeile* z = zeile(
+        0, m_PwuFlag ? Text(10936, "Kleinster zulässiger Überdruck") : Text(10935, "Größter zulässiger Unterdruck"));
     z->m_strWert1 = m_PfMaxVL.GetShortText();
     if (teil) z->m_strWert2 = m_PfMaxTL.GetShortText();
     z->m_strEinheit = m_PfMaxVL.GetEinheitName();
@@ -441,4 +447,3 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
     z->m_strEinheit = raum.m_Exponent.GetEinheitName();
   }
 }
-

@@ -32,8 +32,10 @@ double LiesZahl(const char* key, const char* def) {
 }
 
 void LiesOderSchreib(plat::Archive& ar, std::int32_t& v) {
-  if (ar.IsStoring()) ar << v;
-  else ar >> v;
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
 }
 
 const std::string& Topic() {
@@ -250,14 +252,12 @@ CAufRaum_MF::CAufRaum_MF() {
   m_RaumArt.m_nWert = 1;
   m_Exponent.m_dWert = 1.5;
   m_Foerderdruck.Init(1124, 0, 111, CWerte::CMD_HILFE | CWerte::CMD_EINHEIT | CWerte::CMD_VORSCHLAG,
-                      CWerte::EING_UDOUBLE, LoadEinheit(1124, "768 # 0x0300"), EH_PA, 1125,
-                      CWerte::STATUS_VORSCHLAG, 148, LiesZahl("Plmin", "0.0"), LiesZahl("Plmax", "100.0"));
+                      CWerte::EING_UDOUBLE, LoadEinheit(1124, "768 # 0x0300"), EH_PA, 1125, CWerte::STATUS_VORSCHLAG,
+                      148, LiesZahl("Plmin", "0.0"), LiesZahl("Plmax", "100.0"));
   m_Foerderdruck.m_dWert = 4.0;
 }
 
-CAufRaum_MF::CAufRaum_MF(const CAufRaum_MF& other) : CObject(), CQUARNBase(), CDokumentTeil(other) {
-  *this = other;
-}
+CAufRaum_MF::CAufRaum_MF(const CAufRaum_MF& other) : CObject(), CQUARNBase(), CDokumentTeil(other) { *this = other; }
 
 CAufRaum_MF& CAufRaum_MF::operator=(const CAufRaum_MF& o) {
   if (this == &o) return *this;

@@ -84,9 +84,9 @@ class CAufRaum_MF : public CObject, public CQUARNBase, public CDokumentTeil {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
-  CWShort m_RaumArt;          // 0 boiler room, 1 room-air network
-  CWDouble m_Exponent;        // exponent of the pressure law
-  CWDouble m_Foerderdruck;    // supply pressure at the reference flow [Pa]
+  CWShort m_RaumArt;               // 0 boiler room, 1 room-air network
+  CWDouble m_Exponent;             // exponent of the pressure law
+  CWDouble m_Foerderdruck;         // supply pressure at the reference flow [Pa]
   std::int32_t m_nBelegung = 0;    // occupancy the room was built for, from 1
   std::int32_t m_nPlatz = 0;       // place within the occupancy
   std::int32_t m_nRaumGruppe = 0;  // room group (structure's room-number table)

@@ -152,12 +152,11 @@ void CAufBauE::SetzeAnzahlen(int belegungen, int plaetze) {
 }
 
 int CAufBauE::GetElementId(int zeile, int spalte) {
-  static const int kIds[5][10] = {
-      {1404, 1405, 1406, 1407, 1408, 1430, 1431, 1432, 1433, 1450},
-      {1409, 1410, 1411, 1412, 1413, 1434, 1438, 1439, 1440, 1451},
-      {1414, 1415, 1416, 1417, 1418, 1435, 1441, 1442, 1443, 1452},
-      {1419, 1420, 1421, 1422, 1423, 1436, 1444, 1445, 1446, 1453},
-      {1424, 1425, 1426, 1427, 1428, 1437, 1447, 1448, 1449, 1454}};
+  static const int kIds[5][10] = {{1404, 1405, 1406, 1407, 1408, 1430, 1431, 1432, 1433, 1450},
+                                  {1409, 1410, 1411, 1412, 1413, 1434, 1438, 1439, 1440, 1451},
+                                  {1414, 1415, 1416, 1417, 1418, 1435, 1441, 1442, 1443, 1452},
+                                  {1419, 1420, 1421, 1422, 1423, 1436, 1444, 1445, 1446, 1453},
+                                  {1424, 1425, 1426, 1427, 1428, 1437, 1447, 1448, 1449, 1454}};
   if (zeile < 0 || zeile >= 5 || spalte < 0 || spalte >= 10) return 0;
   return kIds[zeile][spalte];
 }
@@ -243,27 +242,28 @@ void CAufBauE::SetzeDokument(CDokumentAbfrage* dokument) {
 
 void CAufBauE::SetAnordnungNachTyp(int typ) {
   switch (typ) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 9:
-      SetAnordnung(0x10000000);
-      break;
-    case 6: case 19:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9: SetAnordnung(0x10000000); break;
+    case 6:
+    case 19:
       SetAnordnung(0x10000000);
       m_Lage.m_nWert = 1;
       break;
-    case 11: case 12: case 13: case 14: case 15:
-      SetAnordnung(0x10000110);
-      break;
-    case 17:
-      SetAnordnung(0x10000120);
-      break;
-    case 18:
-      SetAnordnung(0x20010130);
-      break;
-    case 20:
-      SetAnordnung(0x20010000);
-      break;
-    default:
-      break;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: SetAnordnung(0x10000110); break;
+    case 17: SetAnordnung(0x10000120); break;
+    case 18: SetAnordnung(0x20010130); break;
+    case 20: SetAnordnung(0x20010000); break;
+    default: break;
   }
 }
 
@@ -383,14 +383,13 @@ CAufBauE& CAufBauE::operator=(const CAufBauE& o) {
 bool CAufBauE::operator==(const CAufBauE& o) const {
   auto gleich = [](const CWShort& a, const CWShort& b) { return a.m_nWert == b.m_nWert; };
   bool r = m_VariantenName.m_strWert == o.m_VariantenName.m_strWert && m_nBauart == o.m_nBauart &&
-           m_nBelegAnz == o.m_nBelegAnz && m_nPlatzAnz == o.m_nPlatzAnz &&
-           m_nEingabeStatus == o.m_nEingabeStatus;
+           m_nBelegAnz == o.m_nBelegAnz && m_nPlatzAnz == o.m_nPlatzAnz && m_nEingabeStatus == o.m_nEingabeStatus;
   const CWShort CAufBauE::*werte[] = {
-      &CAufBauE::m_AnordnungsCode, &CAufBauE::m_Lage,        &CAufBauE::m_NassTrocken, &CAufBauE::m_Betriebsart,
-      &CAufBauE::m_KeineIteration, &CAufBauE::m_Belegungen,  &CAufBauE::m_Ueberstroem, &CAufBauE::m_WTauscher,
-      &CAufBauE::m_NebenluftOrt,   &CAufBauE::m_Nebenluft,   &CAufBauE::m_Zuluft,      &CAufBauE::m_WrzArt,
-      &CAufBauE::m_AnzWrz,         &CAufBauE::m_AbsVerb,     &CAufBauE::m_HosenMarker, &CAufBauE::m_Komponente,
-      &CAufBauE::m_Hosenstueck,    &CAufBauE::m_AbgasAbluft, &CAufBauE::m_Aufsatz,     &CAufBauE::m_Sanierung,
+      &CAufBauE::m_AnordnungsCode, &CAufBauE::m_Lage,         &CAufBauE::m_NassTrocken, &CAufBauE::m_Betriebsart,
+      &CAufBauE::m_KeineIteration, &CAufBauE::m_Belegungen,   &CAufBauE::m_Ueberstroem, &CAufBauE::m_WTauscher,
+      &CAufBauE::m_NebenluftOrt,   &CAufBauE::m_Nebenluft,    &CAufBauE::m_Zuluft,      &CAufBauE::m_WrzArt,
+      &CAufBauE::m_AnzWrz,         &CAufBauE::m_AbsVerb,      &CAufBauE::m_HosenMarker, &CAufBauE::m_Komponente,
+      &CAufBauE::m_Hosenstueck,    &CAufBauE::m_AbgasAbluft,  &CAufBauE::m_Aufsatz,     &CAufBauE::m_Sanierung,
       &CAufBauE::m_AbsSchorn,      &CAufBauE::m_AlteVariante, &CAufBauE::m_Anordnung};
   for (auto w : werte) r = r && gleich(this->*w, o.*w);
   if (r) {
@@ -423,12 +422,15 @@ void CAufBauE::fnGetVorschlag(CWerte* wert) {
     CWShort CAufBauE::*wert;
     const char* key;
   };
-  static const Schluessel kSchluessel[] = {
-      {&CAufBauE::m_Anordnung, "Anordnung"}, {&CAufBauE::m_AbsSchorn, "AbsSchorn"},
-      {&CAufBauE::m_Sanierung, "Sanierung"}, {&CAufBauE::m_Hosenstueck, "Hosenstueck"},
-      {&CAufBauE::m_AbsVerb, "AbsVerb"},     {&CAufBauE::m_AnzWrz, "AnzWrz"},
-      {&CAufBauE::m_Zuluft, "Zuluft"},       {&CAufBauE::m_Nebenluft, "Nebenluft"},
-      {&CAufBauE::m_NebenluftOrt, "Nebenluft-Ort"}};
+  static const Schluessel kSchluessel[] = {{&CAufBauE::m_Anordnung, "Anordnung"},
+                                           {&CAufBauE::m_AbsSchorn, "AbsSchorn"},
+                                           {&CAufBauE::m_Sanierung, "Sanierung"},
+                                           {&CAufBauE::m_Hosenstueck, "Hosenstueck"},
+                                           {&CAufBauE::m_AbsVerb, "AbsVerb"},
+                                           {&CAufBauE::m_AnzWrz, "AnzWrz"},
+                                           {&CAufBauE::m_Zuluft, "Zuluft"},
+                                           {&CAufBauE::m_Nebenluft, "Nebenluft"},
+                                           {&CAufBauE::m_NebenluftOrt, "Nebenluft-Ort"}};
   for (const Schluessel& s : kSchluessel) {
     if (wert == &(this->*s.wert)) {
       (this->*s.wert).m_nWert = plat::GetProfileInt(fnGetTopic(), s.key, 0);
@@ -572,7 +574,8 @@ void CAufBauE::KonvertiereAlteVariante() {
     switch (m_AlteVariante.m_nWert) {
       case 0: setze(x, -1, 0); break;
       case 1: setze(x, -1, 2); break;
-      case 2: case 3: setze(x, -1, 1); break;
+      case 2:
+      case 3: setze(x, -1, 1); break;
       case 4: setze(0x10000120, -1, 0); break;
       default: break;
     }
@@ -598,7 +601,8 @@ void CAufBauE::SerializeAnordnung(plat::Archive& ar) {
   if (ar.IsLoading()) {
     // The counts decide how many modules are built before their records are read: each must
     // be within the structure's limits and leave room in the file for the records it asks for.
-    const int verb = std::max<int>(m_AbsVerb.m_nWert, 0) + 2 * std::clamp<int>(m_AnzWrz.m_nWert, 0, 2 * MAX_PLAETZE) + 1;
+    const int verb =
+        std::max<int>(m_AbsVerb.m_nWert, 0) + 2 * std::clamp<int>(m_AnzWrz.m_nWert, 0, 2 * MAX_PLAETZE) + 1;
     ar.CheckCount(std::max<int>(m_AbsSchorn.m_nWert, 0), MAX_ABSCHNITTE, MIN_MODUL_BYTES, "Schornsteinabschnitte");
     ar.CheckCount(std::max<int>(m_AbsVerb.m_nWert, 0), MAX_ABSCHNITTE, 0, "Verbindungsstücke");
     ar.CheckCount(verb, MAX_ABSCHNITTE + 4 * MAX_PLAETZE + 1, MIN_MODUL_BYTES, "Verbindungsstücke");

@@ -174,44 +174,44 @@ class CAufBauE : public CObject, public CQUARNBase, public CDokumentTeil {
                        bool unbeschraenkt);
 
   // --- members in declared order ---------------------------------------------------------------------
-  CWShort m_Anordnung;       // arrangement kind of documents before version 54
-  CWShort m_AlteVariante;    // variant number of documents before version 54
-  CWShort m_AbsSchorn;       // chimney sections: 0, 1, 2 for one, two, three sections
-  CWShort m_Sanierung;       // renovation (liner in an existing shaft)
-  CWShort m_Aufsatz;         // top attachment no/yes
-  CWShort m_AbgasAbluft;     // exhaust-air admixture system no/yes
-  CWShort m_Hosenstueck;     // trouser-piece choice (2: in the chimney)
-  CWShort m_Komponente;      // further component choice of the components page (-1 unset)
-  CWShort m_HosenMarker;     // 1 when the take-over turned trouser-piece choice 3 into 2 (-1 unset)
-  CWShort m_AbsVerb;         // connecting-piece choice
-  CWShort m_AnzWrz;          // heat-generator count choice
-  CWShort m_WrzArt;          // kind of heat generator of a single occupancy
-  CWShort m_Zuluft;          // combustion air: 0 room-air dependent, 1 independent
-  CWShort m_Nebenluft;       // secondary-air device choice
-  CWShort m_NebenluftOrt;    // position of the secondary-air device
-  CWShort m_WTauscher;       // heat exchanger: 0 none, 1 in the connecting piece, 2 vertical
-  CWShort m_Ueberstroem;     // transfer opening no/yes
-  CWShort m_Belegungen;      // occupancies in use (default 1)
-  std::vector<CWShort> m_AnzWaerme;     // heat generators per occupancy row
-  std::vector<CWShort> m_Anschluss;     // 0 cascade, 1 collector, 2 double connection
-  std::vector<CWShort> m_AbluftVentil;  // "Mit Abluftventil" per occupancy row (0..2, default 1)
-  CWShortMatrix m_GruppeWaerme;   // group of each heat-generator place (0 = none), B x 2F
-  CWShortMatrix m_GruppeVerb;     // group of each connecting piece, B x 2F
-  CWShortMatrix m_GruppeSchorn;   // group of each chimney section, B x 2F
-  CWShortMatrix m_Raum;           // installation-room number, B x 2F (default row + 1)
-  CWShortMatrix m_Verb2;          // second connecting-piece table, stored and compared only, B x 2F
-  CWShortMatrix m_Abschnitte;     // sections per connecting piece 1..3, B x 2F
-  CWShortMatrix m_Einstellung[6]; // per heat generator: full load all/single, part load all/single,
-                                  // temperature condition, maximum negative pressure; B x F
-  CWShort m_KeineIteration;  // calculate without iterations
-  CWString m_VariantenName;  // chosen variant (empty = none)
-  CWShort m_Betriebsart;     // operating mode (1: overpressure)
-  CWShort m_NassTrocken;     // wet/dry: 1 wet operation
-  CWShort m_Lage;            // position of the installation
-  CWShort m_AnordnungsCode;  // arrangement code (hex digits, see IstAnordnung), default 0x10000000
-  std::int32_t m_nBauart = -1;  // construction number of the chosen VARIANTE record, -1 none
-  CGrunddaten m_Grunddaten;     // basic data of the calculation
-  std::uint8_t m_bGleich = 1;   // ANDed into operator==; the take-over clears it to force a change
+  CWShort m_Anordnung;                        // arrangement kind of documents before version 54
+  CWShort m_AlteVariante;                     // variant number of documents before version 54
+  CWShort m_AbsSchorn;                        // chimney sections: 0, 1, 2 for one, two, three sections
+  CWShort m_Sanierung;                        // renovation (liner in an existing shaft)
+  CWShort m_Aufsatz;                          // top attachment no/yes
+  CWShort m_AbgasAbluft;                      // exhaust-air admixture system no/yes
+  CWShort m_Hosenstueck;                      // trouser-piece choice (2: in the chimney)
+  CWShort m_Komponente;                       // further component choice of the components page (-1 unset)
+  CWShort m_HosenMarker;                      // 1 when the take-over turned trouser-piece choice 3 into 2 (-1 unset)
+  CWShort m_AbsVerb;                          // connecting-piece choice
+  CWShort m_AnzWrz;                           // heat-generator count choice
+  CWShort m_WrzArt;                           // kind of heat generator of a single occupancy
+  CWShort m_Zuluft;                           // combustion air: 0 room-air dependent, 1 independent
+  CWShort m_Nebenluft;                        // secondary-air device choice
+  CWShort m_NebenluftOrt;                     // position of the secondary-air device
+  CWShort m_WTauscher;                        // heat exchanger: 0 none, 1 in the connecting piece, 2 vertical
+  CWShort m_Ueberstroem;                      // transfer opening no/yes
+  CWShort m_Belegungen;                       // occupancies in use (default 1)
+  std::vector<CWShort> m_AnzWaerme;           // heat generators per occupancy row
+  std::vector<CWShort> m_Anschluss;           // 0 cascade, 1 collector, 2 double connection
+  std::vector<CWShort> m_AbluftVentil;        // "Mit Abluftventil" per occupancy row (0..2, default 1)
+  CWShortMatrix m_GruppeWaerme;               // group of each heat-generator place (0 = none), B x 2F
+  CWShortMatrix m_GruppeVerb;                 // group of each connecting piece, B x 2F
+  CWShortMatrix m_GruppeSchorn;               // group of each chimney section, B x 2F
+  CWShortMatrix m_Raum;                       // installation-room number, B x 2F (default row + 1)
+  CWShortMatrix m_Verb2;                      // second connecting-piece table, stored and compared only, B x 2F
+  CWShortMatrix m_Abschnitte;                 // sections per connecting piece 1..3, B x 2F
+  CWShortMatrix m_Einstellung[6];             // per heat generator: full load all/single, part load all/single,
+                                              // temperature condition, maximum negative pressure; B x F
+  CWShort m_KeineIteration;                   // calculate without iterations
+  CWString m_VariantenName;                   // chosen variant (empty = none)
+  CWShort m_Betriebsart;                      // operating mode (1: overpressure)
+  CWShort m_NassTrocken;                      // wet/dry: 1 wet operation
+  CWShort m_Lage;                             // position of the installation
+  CWShort m_AnordnungsCode;                   // arrangement code (hex digits, see IstAnordnung), default 0x10000000
+  std::int32_t m_nBauart = -1;                // construction number of the chosen VARIANTE record, -1 none
+  CGrunddaten m_Grunddaten;                   // basic data of the calculation
+  std::uint8_t m_bGleich = 1;                 // ANDed into operator==; the take-over clears it to force a change
   std::vector<CSkizzenRechteck> m_Rechtecke;  // occupancy-sketch rectangles, not copied
 
  private:

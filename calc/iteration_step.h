@@ -16,9 +16,9 @@ double SekantenSchritt(double r, double x, double xAlt, double rAlt, bool daempf
 
 // The module's part of the iteration state.
 struct CIterationsVerlauf {
-  std::vector<double> m_Werte;   // values tried since the counter was last 0
-  double m_dBesterRest = 0.0;    // smallest |residual| seen
-  double m_dBesterWert = 0.0;    // the value that produced it
+  std::vector<double> m_Werte;  // values tried since the counter was last 0
+  double m_dBesterRest = 0.0;   // smallest |residual| seen
+  double m_dBesterWert = 0.0;   // the value that produced it
 };
 
 // One iteration step. Returns true when the driver should walk again with the new `x`, false

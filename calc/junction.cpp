@@ -44,9 +44,7 @@ void CAbzweige::MischeZustaende(CGasBlock* aus, const CGasBlock* b, const CGasBl
   }
 }
 
-bool CAbzweige::IsAbzweigVerb() const {
-  return m_pVorgaenger != nullptr && m_pVorgaenger->GetModulTyp() == MODUL_VERB;
-}
+bool CAbzweige::IsAbzweigVerb() const { return m_pVorgaenger != nullptr && m_pVorgaenger->GetModulTyp() == MODUL_VERB; }
 
 CAbgasZustand* CAbzweige::IteriereLuftTemperatur(double ziel, int aufruf, int variante, std::int16_t index) {
   (void)index;

@@ -50,10 +50,10 @@ class CAbzweige : public CModul {
   // Recalculates the upstream subtree until its combustion-air temperature [°C] reaches `ziel`.
   CAbgasZustand* IteriereLuftTemperatur(double ziel, int aufruf, int variante, std::int16_t index);
 
-  CAbgasZustand m_Zustand;              // own record
-  double m_dZugSumme = 0.0;             // check entry 2 of the record last checked [Pa]
-  double m_dFolgeQuerschnitt = 0.0;     // inlet area of the module below [m²]
-  double m_dFolgeLuftQuerschnitt = 0.0; // air-side area of the module below [m²]
+  CAbgasZustand m_Zustand;               // own record
+  double m_dZugSumme = 0.0;              // check entry 2 of the record last checked [Pa]
+  double m_dFolgeQuerschnitt = 0.0;      // inlet area of the module below [m²]
+  double m_dFolgeLuftQuerschnitt = 0.0;  // air-side area of the module below [m²]
   double m_dReserve1 = 0.0;
   double m_dReserve2 = 0.0;
 };

@@ -142,8 +142,7 @@ bool CCalcMassenstrom::operator==(const CCalcMassenstrom& o) const {
          m_Speisewassertemp.m_dWert == o.m_Speisewassertemp.m_dWert && m_Luftmenge.m_dWert == o.m_Luftmenge.m_dWert &&
          m_Lambda.m_dWert == o.m_Lambda.m_dWert && m_Heizwert.m_dWert == o.m_Heizwert.m_dWert &&
          m_Nennleistung.m_dWert == o.m_Nennleistung.m_dWert &&
-         m_Brennstoffmenge.m_dWert == o.m_Brennstoffmenge.m_dWert &&
-         m_Dampfdruck.m_dWert == o.m_Dampfdruck.m_dWert &&
+         m_Brennstoffmenge.m_dWert == o.m_Brennstoffmenge.m_dWert && m_Dampfdruck.m_dWert == o.m_Dampfdruck.m_dWert &&
          m_Speisewasserdruck.m_dWert == o.m_Speisewasserdruck.m_dWert &&
          m_EnthalpieDampf.m_dWert == o.m_EnthalpieDampf.m_dWert &&
          m_EnthalpieWasser.m_dWert == o.m_EnthalpieWasser.m_dWert;
@@ -178,8 +177,8 @@ void CCalcMassenstrom::Berechne() {
   const double eta = m_Wirkungsgrad.m_dWert;
   const double hu = m_Heizwert.m_dWert;
   if (eta > 0) {
-    const double b = (m_EnthalpieDampf.m_dWert - m_EnthalpieWasser.m_dWert) * m_Dampfmenge.m_dWert * 100 /
-                     (hu * 3600) / eta;
+    const double b =
+        (m_EnthalpieDampf.m_dWert - m_EnthalpieWasser.m_dWert) * m_Dampfmenge.m_dWert * 100 / (hu * 3600) / eta;
     m_Brennstoffmenge.m_dWert = std::isfinite(b) ? b : 0.0;
     m_Nennleistung.m_dWert = eta * hu * m_Brennstoffmenge.m_dWert / 100;
     m_Feuerungsleistung.m_dWert = m_Nennleistung.m_dWert / eta * 100;
@@ -224,7 +223,7 @@ void CCalcMassenstrom::Serialize(plat::Archive& ar) {
     ar << m_nBrennstoff;
   else
     ar >> m_nBrennstoff;
-  for (CWDouble* w : {&m_NormVolumenstrom, &m_BetriebsVolumen, &m_Feuerungsleistung, &m_VolumenWasser,
-                      &m_VolumenDampf, &m_DichteDampf, &m_Verdampfung})
+  for (CWDouble* w : {&m_NormVolumenstrom, &m_BetriebsVolumen, &m_Feuerungsleistung, &m_VolumenWasser, &m_VolumenDampf,
+                      &m_DichteDampf, &m_Verdampfung})
     w->Serialize(ar);
 }

@@ -16,14 +16,14 @@
 
 // One row of the saturated water and steam table.
 struct DampfTafelZeile {
-  double t;        // saturation temperature [°C]
-  double p;        // saturation pressure [bar absolute]
-  double v1;       // specific volume of the water v' [dm³/kg]
-  double v2;       // specific volume of the steam v'' [m³/kg]
-  double rho2;     // steam density ρ'' [kg/m³]
-  double h1;       // enthalpy of the water h' [kJ/kg]
-  double h2;       // enthalpy of the steam h'' [kJ/kg]
-  double r;        // heat of evaporation [kJ/kg]
+  double t;     // saturation temperature [°C]
+  double p;     // saturation pressure [bar absolute]
+  double v1;    // specific volume of the water v' [dm³/kg]
+  double v2;    // specific volume of the steam v'' [m³/kg]
+  double rho2;  // steam density ρ'' [kg/m³]
+  double h1;    // enthalpy of the water h' [kJ/kg]
+  double h2;    // enthalpy of the steam h'' [kJ/kg]
+  double r;     // heat of evaporation [kJ/kg]
 };
 
 // The table, in rising temperature; `anzahl` receives the number of rows.
@@ -73,29 +73,29 @@ class CCalcMassenstrom : public CQUARNBase {
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   // First group (inputs and the first results), in stored order.
-  CWDouble m_Dampfmenge;        // steam quantity D [kg/h]
-  CWDouble m_Wirkungsgrad;      // boiler efficiency η [%]
-  CWDouble m_Abgastemperatur;   // flue-gas temperature t_A [°C]
-  CWDouble m_Dampftemperatur;   // steam temperature t_D [°C]
-  CWDouble m_Speisewassertemp;  // feed-water temperature t_W [°C]
-  CWDouble m_Luftmenge;         // stoichiometric air quantity L_min [m³/kg]
-  CWDouble m_Lambda;            // excess-air ratio λ
-  CWDouble m_Heizwert;          // calorific value H_u [kWh/kg]
-  CWDouble m_Nennleistung;      // nominal heat output Q_N [kW]
-  CWDouble m_Brennstoffmenge;   // fuel quantity B [kg/h or m³n/h]
-  CWDouble m_Dampfdruck;        // steam pressure p_D [bar gauge]
-  CWDouble m_Speisewasserdruck; // feed-water pressure p_W [bar gauge]
-  CWDouble m_EnthalpieDampf;    // steam enthalpy h'' [kJ/kg]
-  CWDouble m_EnthalpieWasser;   // feed-water enthalpy h' [kJ/kg]
+  CWDouble m_Dampfmenge;           // steam quantity D [kg/h]
+  CWDouble m_Wirkungsgrad;         // boiler efficiency η [%]
+  CWDouble m_Abgastemperatur;      // flue-gas temperature t_A [°C]
+  CWDouble m_Dampftemperatur;      // steam temperature t_D [°C]
+  CWDouble m_Speisewassertemp;     // feed-water temperature t_W [°C]
+  CWDouble m_Luftmenge;            // stoichiometric air quantity L_min [m³/kg]
+  CWDouble m_Lambda;               // excess-air ratio λ
+  CWDouble m_Heizwert;             // calorific value H_u [kWh/kg]
+  CWDouble m_Nennleistung;         // nominal heat output Q_N [kW]
+  CWDouble m_Brennstoffmenge;      // fuel quantity B [kg/h or m³n/h]
+  CWDouble m_Dampfdruck;           // steam pressure p_D [bar gauge]
+  CWDouble m_Speisewasserdruck;    // feed-water pressure p_W [bar gauge]
+  CWDouble m_EnthalpieDampf;       // steam enthalpy h'' [kJ/kg]
+  CWDouble m_EnthalpieWasser;      // feed-water enthalpy h' [kJ/kg]
   std::int32_t m_nBrennstoff = 0;  // row of the heat generator's fuel list
   // Second group.
-  CWDouble m_NormVolumenstrom;  // standard volume flow V_N [m³/h]
-  CWDouble m_BetriebsVolumen;   // operating volume flow V_B [m³/h]
-  CWDouble m_Feuerungsleistung; // firing heat input Q_F [kW]
-  CWDouble m_VolumenWasser;     // specific volume of the feed water v' [dm³/kg = m³/t]
-  CWDouble m_VolumenDampf;      // specific volume of the steam v'' [m³/kg]
-  CWDouble m_DichteDampf;       // steam density ρ'' [kg/m³]
-  CWDouble m_Verdampfung;       // heat of evaporation r [kJ/kg]
+  CWDouble m_NormVolumenstrom;   // standard volume flow V_N [m³/h]
+  CWDouble m_BetriebsVolumen;    // operating volume flow V_B [m³/h]
+  CWDouble m_Feuerungsleistung;  // firing heat input Q_F [kW]
+  CWDouble m_VolumenWasser;      // specific volume of the feed water v' [dm³/kg = m³/t]
+  CWDouble m_VolumenDampf;       // specific volume of the steam v'' [m³/kg]
+  CWDouble m_DichteDampf;        // steam density ρ'' [kg/m³]
+  CWDouble m_Verdampfung;        // heat of evaporation r [kJ/kg]
 
  private:
   int m_nTabellenFehler = 0;  // FEHLER_* bits of the last recalculation

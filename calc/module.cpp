@@ -395,8 +395,7 @@ void BerechneQuerschnitt(double d, double a, double b, double wand, int form, do
       umfangAussen = (aa + ba) * phys::kPi / 2;
       dhAussen = (aa * ba * phys::kPi / 4) * 4 / ((aa + ba) * phys::kPi / 2);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -407,16 +406,11 @@ void BerechneQuerschnittInnen(double d, double a, double b, int form, double& fl
 
 const char* GetQFormName(int form) {
   switch (form) {
-    case QFORM_RUND:
-      return "RUND";
-    case QFORM_QUADRAT:
-      return "QUADRAT";
-    case QFORM_RECHTECK:
-      return "RECHTECK";
-    case QFORM_OVAL:
-      return "OVAL";
-    default:
-      return "";
+    case QFORM_RUND: return "RUND";
+    case QFORM_QUADRAT: return "QUADRAT";
+    case QFORM_RECHTECK: return "RECHTECK";
+    case QFORM_OVAL: return "OVAL";
+    default: return "";
   }
 }
 

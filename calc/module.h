@@ -29,14 +29,14 @@ class CObjektArray;
 
 // Kind codes of CModul::GetModulTyp.
 enum ModulTyp : int {
-  MODUL_ABZWEIG = 1,     // junction CAbzweige
-  MODUL_WAERME = 2,      // heat generator CWaerme
-  MODUL_NEBENLUFT = 3,   // secondary-air device CNebenLuft (and the exhaust-air admixture)
-  MODUL_SCHORN = 4,      // chimney section CSchorn
-  MODUL_VERB = 5,        // connecting piece CVerb
-  MODUL_SKOPF = 7,       // chimney top CSKopf
-  MODUL_WTAUSCHER = 8,   // heat exchanger CWTauscher
-  MODUL_SAUGER = 10,     // fan CSauger
+  MODUL_ABZWEIG = 1,    // junction CAbzweige
+  MODUL_WAERME = 2,     // heat generator CWaerme
+  MODUL_NEBENLUFT = 3,  // secondary-air device CNebenLuft (and the exhaust-air admixture)
+  MODUL_SCHORN = 4,     // chimney section CSchorn
+  MODUL_VERB = 5,       // connecting piece CVerb
+  MODUL_SKOPF = 7,      // chimney top CSKopf
+  MODUL_WTAUSCHER = 8,  // heat exchanger CWTauscher
+  MODUL_SAUGER = 10,    // fan CSauger
   MODUL_ANDERE = -1
 };
 
@@ -197,17 +197,17 @@ class CModul : public CObject, public CDokumentTeil {
   static int PruefeObergrenze(const CAufBauE* aufbau, double grenze, double wert);
 
   // --- fields in declared order ------------------------------------------------------------------
-  std::int32_t m_nBelegung = 0;         // occupancy number, from 1; 0 when not assigned
-  std::int32_t m_nPosition = 0;         // number within the occupancy
-  std::int32_t m_nGruppe = 0;           // group of identical modules; 0 = none
-  std::int32_t m_nAbzweigKennung = 0;   // HatAbzweig of the module below (SetzeAbzweigKennung)
-  CIterationsVerlauf m_Iteration;       // values tried by IterationsSchritt, best residual and value
-  CModul* m_pNebenEingang = nullptr;    // second input of a junction, not owned
-  CModul* m_pVorgaenger = nullptr;      // upstream module (feeds this one), not owned
-  std::int16_t m_nZweigZu = 0;          // junction: 1 once its branch ends in a source module
+  std::int32_t m_nBelegung = 0;        // occupancy number, from 1; 0 when not assigned
+  std::int32_t m_nPosition = 0;        // number within the occupancy
+  std::int32_t m_nGruppe = 0;          // group of identical modules; 0 = none
+  std::int32_t m_nAbzweigKennung = 0;  // HatAbzweig of the module below (SetzeAbzweigKennung)
+  CIterationsVerlauf m_Iteration;      // values tried by IterationsSchritt, best residual and value
+  CModul* m_pNebenEingang = nullptr;   // second input of a junction, not owned
+  CModul* m_pVorgaenger = nullptr;     // upstream module (feeds this one), not owned
+  std::int16_t m_nZweigZu = 0;         // junction: 1 once its branch ends in a source module
   // Marks of the document's structure building; not part of any record, rebuilt with the chain.
-  std::int32_t m_bAbzweigMarke = 0;     // a branch joins the chain at this module
-  std::int32_t m_bTeilstueck = 0;       // pipe section: second part of a split section
+  std::int32_t m_bAbzweigMarke = 0;  // a branch joins the chain at this module
+  std::int32_t m_bTeilstueck = 0;    // pipe section: second part of a split section
 
  protected:
   // Line counter of a GetWerteZeile walk that the caller started without a cursor of its own: the
@@ -264,6 +264,6 @@ class CKettenEnde {
 
  private:
   CModul** m_pWurzel;
-  CModul** m_pSlot;                 // slot of the last module appended (or the root)
-  std::vector<CModul*> m_offen;     // open junctions on the way to m_pSlot, outermost first
+  CModul** m_pSlot;              // slot of the last module appended (or the root)
+  std::vector<CModul*> m_offen;  // open junctions on the way to m_pSlot, outermost first
 };

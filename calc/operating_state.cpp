@@ -29,18 +29,33 @@ std::string Text(unsigned id, const char* fallback) {
 
 using Wert = CWDouble CRechnen::*;
 // Values 1..15 and 31..52 (the layer arrays and the kernel array are mapped separately).
-constexpr Wert kWerte1bis15[15] = {
-    &CRechnen::m_KWert,   &CRechnen::m_KWertAussen, &CRechnen::m_Abkuehlzahl, &CRechnen::m_TMittel,
-    &CRechnen::m_TAustritt, &CRechnen::m_TEintritt, &CRechnen::m_TOberflaeche, &CRechnen::m_DruckReibung,
-    &CRechnen::m_PR,      &CRechnen::m_PH,          &CRechnen::m_PG,          &CRechnen::m_P13,
-    &CRechnen::m_P23,     &CRechnen::m_Zeta23,      &CRechnen::m_Zeta13};
-constexpr Wert kWerte31bis52[22] = {
-    &CRechnen::m_TWandEintritt, &CRechnen::m_TWandAustritt, &CRechnen::m_TPosition,   &CRechnen::m_TWandPosition,
-    &CRechnen::m_WandWiderstand, &CRechnen::m_LuftWert36,   &CRechnen::m_LuftWert37,  &CRechnen::m_TLuftMittel,
-    &CRechnen::m_TLuftAustritt, &CRechnen::m_TLuftEintritt, &CRechnen::m_LuftWert41,  &CRechnen::m_Luftzufuhr,
-    &CRechnen::m_KernB43,       &CRechnen::m_KernB44,       &CRechnen::m_Zeta23L,     &CRechnen::m_Zeta13L,
-    &CRechnen::m_PHL,           &CRechnen::m_PGL,           &CRechnen::m_P13L,        &CRechnen::m_P23L,
-    &CRechnen::m_DruckReibungL, &CRechnen::m_PRL};
+constexpr Wert kWerte1bis15[15] = {&CRechnen::m_KWert,        &CRechnen::m_KWertAussen,  &CRechnen::m_Abkuehlzahl,
+                                   &CRechnen::m_TMittel,      &CRechnen::m_TAustritt,    &CRechnen::m_TEintritt,
+                                   &CRechnen::m_TOberflaeche, &CRechnen::m_DruckReibung, &CRechnen::m_PR,
+                                   &CRechnen::m_PH,           &CRechnen::m_PG,           &CRechnen::m_P13,
+                                   &CRechnen::m_P23,          &CRechnen::m_Zeta23,       &CRechnen::m_Zeta13};
+constexpr Wert kWerte31bis52[22] = {&CRechnen::m_TWandEintritt,
+                                    &CRechnen::m_TWandAustritt,
+                                    &CRechnen::m_TPosition,
+                                    &CRechnen::m_TWandPosition,
+                                    &CRechnen::m_WandWiderstand,
+                                    &CRechnen::m_LuftWert36,
+                                    &CRechnen::m_LuftWert37,
+                                    &CRechnen::m_TLuftMittel,
+                                    &CRechnen::m_TLuftAustritt,
+                                    &CRechnen::m_TLuftEintritt,
+                                    &CRechnen::m_LuftWert41,
+                                    &CRechnen::m_Luftzufuhr,
+                                    &CRechnen::m_KernB43,
+                                    &CRechnen::m_KernB44,
+                                    &CRechnen::m_Zeta23L,
+                                    &CRechnen::m_Zeta13L,
+                                    &CRechnen::m_PHL,
+                                    &CRechnen::m_PGL,
+                                    &CRechnen::m_P13L,
+                                    &CRechnen::m_P23L,
+                                    &CRechnen::m_DruckReibungL,
+                                    &CRechnen::m_PRL};
 
 }  // namespace
 
@@ -144,8 +159,7 @@ void CRechnen::BerechneWaermeinhalte(double m) {
   m_Cp.m_dWert = cpVorher;
 }
 
-double CRechnen::BerechneKondensationsLaenge(double umfang, double tu, double tw, double m, double laenge,
-                                             bool nass) {
+double CRechnen::BerechneKondensationsLaenge(double umfang, double tu, double tw, double m, double laenge, bool nass) {
   const double tGrenze = nass ? 0.0 : m_Taupunkt.m_dWert;
   const double k = m_KWert.m_dWert;
   const double h = k / (m_AlphaI.m_dWert + m_dAlphaX);
@@ -205,8 +219,8 @@ double CRechnen::Saettigungsdruck(double tKelvin) {
 }
 
 double CRechnen::KondensationsFaktor(double t0, int variante) {
-  double f = (variante == 0) ? (132.7 - 2.6 * t0 + 0.0133 * t0 * t0) / 100.0
-                             : (182.0 - 2.95 * t0 + 0.01 * t0 * t0) / 100.0;
+  double f =
+      (variante == 0) ? (132.7 - 2.6 * t0 + 0.0133 * t0 * t0) / 100.0 : (182.0 - 2.95 * t0 + 0.01 * t0 * t0) / 100.0;
   if (f < 0.1) f = 0.1;
   if (f > 0.8) f = 0.8;
   return f;
@@ -232,9 +246,8 @@ bool CRechnen::BerechneKondensationOderBehalte(double laenge, double tu, double 
   }
 }
 
-void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, double m, double te,
-                                    double wandWiderstand, double alphaA, double dh, double dha, double umfang,
-                                    double flaeche, double sh) {
+void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, double m, double te, double wandWiderstand,
+                                    double alphaA, double dh, double dha, double umfang, double flaeche, double sh) {
   m_KondLaenge.m_dWert = -1.0;
   if (te >= kKondStartGrenze) return;
 

@@ -35,8 +35,7 @@ class CRechnen : public CStoff {
   double BerechneKWert(double wandWiderstand, double alphaA, double dh, double dha, double sh);
   // k of a section in the open air: α_a above 8 counts as 23, plus the additional resistance
   // zusatz [m²·K/W].
-  double BerechneKWertAussen(double wandWiderstand, double alphaA, double dh, double dha, double sh,
-                             double zusatz);
+  double BerechneKWertAussen(double wandWiderstand, double alphaA, double dh, double dha, double sh, double zusatz);
   // K := k · U · L / (m · c_p); U perimeter [m], L length [m], m mass flow [kg/s].
   double BerechneAbkuehlzahl(double umfang, double laenge, double m);
   // t_m := t_u + (t_e − t_u) · (1 − e^(−K)) / K [°C]; t_e when K is 0.
@@ -129,22 +128,22 @@ class CRechnen : public CStoff {
   CWDouble m_WaermeMittel;       // 61 heat content at the mean temperature [W]
 
   // --- plain fields ---
-  double m_dPruefwert = 0.0;       // check value of the heat-generator and section checks
-  double m_dMassenstrom = 0.0;     // flue-gas mass flow of this state [kg/s]
-  double m_dLuftMassenstrom = 0.0; // combustion-air mass flow [kg/s]
-  double m_dPruef[4] = {};         // check values; [3] actually required draught of the supply air [Pa]
-  double m_dCO2 = 0.0;             // CO2 content σ(CO2) from the incoming gas state [%]
-  double m_dPruef2[2] = {};        // check values
-  std::int32_t m_nWert = 1;        // integer value of the checks
-  double m_dKondWerte[3] = {};     // check values of the condensation group
-  double m_dAlphaX = 0.0;          // condensation share α_x of the inner heat transfer [W/(m²·K)]
-  double m_dKondMassenstrom = 0.0; // set by the condensation model, handed on in the gas state [kg/s]
-  std::int32_t m_nIntern = 0;      // cleared, never copied or stored
-  double m_dC = 0.0;               // c_p coefficients c, d, e, f from the incoming gas state
+  double m_dPruefwert = 0.0;        // check value of the heat-generator and section checks
+  double m_dMassenstrom = 0.0;      // flue-gas mass flow of this state [kg/s]
+  double m_dLuftMassenstrom = 0.0;  // combustion-air mass flow [kg/s]
+  double m_dPruef[4] = {};          // check values; [3] actually required draught of the supply air [Pa]
+  double m_dCO2 = 0.0;              // CO2 content σ(CO2) from the incoming gas state [%]
+  double m_dPruef2[2] = {};         // check values
+  std::int32_t m_nWert = 1;         // integer value of the checks
+  double m_dKondWerte[3] = {};      // check values of the condensation group
+  double m_dAlphaX = 0.0;           // condensation share α_x of the inner heat transfer [W/(m²·K)]
+  double m_dKondMassenstrom = 0.0;  // set by the condensation model, handed on in the gas state [kg/s]
+  std::int32_t m_nIntern = 0;       // cleared, never copied or stored
+  double m_dC = 0.0;                // c_p coefficients c, d, e, f from the incoming gas state
   double m_dD = 0.0;
   double m_dE = 0.0;
   double m_dF = 0.0;
-  double m_dGrenzwert = 1e18;      // limit value
-  std::int32_t m_nLetzterWert = 0; // integer stored from file version 80
-  std::string m_strBezeichnung;    // description of the operating state
+  double m_dGrenzwert = 1e18;       // limit value
+  std::int32_t m_nLetzterWert = 0;  // integer stored from file version 80
+  std::string m_strBezeichnung;     // description of the operating state
 };

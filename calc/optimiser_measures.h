@@ -29,9 +29,9 @@ struct COptiDokument {
   CSKopf* kopf = nullptr;
   CAufRaum* raum = nullptr;
   CSauger* sauger = nullptr;
-  std::vector<CWaerme*> waerme;  // heat generators
-  std::vector<CVerb*> verb;      // connecting pieces
-  std::vector<CSchorn*> schorn;  // chimney sections
+  std::vector<CWaerme*> waerme;     // heat generators
+  std::vector<CVerb*> verb;         // connecting pieces
+  std::vector<CSchorn*> schorn;     // chimney sections
   CNebenLuft* nebenluft = nullptr;  // the secondary-air device
 
   // What only the document can do. Each operation leaves the arrays of this view describing the
@@ -66,8 +66,19 @@ class COpti : public CObject, public CDokumentTeil {
 class COpti_E : public COpti {
  public:
   enum Massnahme {
-    OPTIM, EINTRITT, SANA_DRUCK, ZULUFT, SAUGER,
-    SCHORNFUA, VERBISO, KALTFREI, BAUWECH, NEBVOR, KOND, SANA_TEMP, ANZAHL
+    OPTIM,
+    EINTRITT,
+    SANA_DRUCK,
+    ZULUFT,
+    SAUGER,
+    SCHORNFUA,
+    VERBISO,
+    KALTFREI,
+    BAUWECH,
+    NEBVOR,
+    KOND,
+    SANA_TEMP,
+    ANZAHL
   };
   COpti_E() { Zuruecksetzen(); }
   COpti_E(const COpti_E& other) : COpti_E() {
@@ -104,7 +115,9 @@ class COptiMatrix {
   std::int32_t Get(int i, int j) const;
   void Set(int i, int j, std::int32_t v);
   void Fuelle(std::int32_t v);
-  bool operator==(const COptiMatrix& o) const { return m_nZeilen == o.m_nZeilen && m_nSpalten == o.m_nSpalten && m_Werte == o.m_Werte; }
+  bool operator==(const COptiMatrix& o) const {
+    return m_nZeilen == o.m_nZeilen && m_nSpalten == o.m_nSpalten && m_Werte == o.m_Werte;
+  }
 
  private:
   int m_nZeilen = 0;

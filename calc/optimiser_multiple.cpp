@@ -138,8 +138,7 @@ void COpti_M::Analysiere(COptiDokument* dok) {
   if (einerFehlt) {
     m_nDruck[D_OPTIM] = ANGEBOTEN;
     if (Anordnung(a, 0)) m_nDruck[D_SANA] = ANGEBOTEN;
-    if (Anordnung(a, 0) ||
-        (cl != nullptr && cl->m_Wdw.m_dWert < 0.65 && cl->m_Wandaufbau.m_Schichten[0].m_bTabelle))
+    if (Anordnung(a, 0) || (cl != nullptr && cl->m_Wdw.m_dWert < 0.65 && cl->m_Wandaufbau.m_Schichten[0].m_bTabelle))
       m_nDruck[D_BAUWECH] = ANGEBOTEN;
     if (a != nullptr && a->m_Aufsatz.m_nWert == 0) m_nDruck[D_AUFS] = ANGEBOTEN;
     if (saugerAktiv) m_nDruck[D_SAUGER] = ANGEBOTEN;

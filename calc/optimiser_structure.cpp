@@ -45,8 +45,8 @@ void COpti_E::HaengeVerbAn() {
   const double teil = l >= 0.6 ? 0.3 : l / 2;
   neu->m_L.m_dWert = teil;
   alt->m_L.m_dWert = l - teil;
-  const double dh = !d->schorn.empty() && d->schorn.front() != nullptr ? d->schorn.front()->m_Dh.m_dWert
-                                                                      : neu->m_Dh.m_dWert;
+  const double dh =
+      !d->schorn.empty() && d->schorn.front() != nullptr ? d->schorn.front()->m_Dh.m_dWert : neu->m_Dh.m_dWert;
   neu->SetzeQuerschnitt(dh, neu->m_a.m_dWert, neu->m_b.m_dWert, neu->m_QForm.m_nWert, neu->m_MantelDh.m_dWert,
                         neu->m_MantelA1.m_dWert, neu->m_MantelB.m_dWert, neu->m_MantelQForm.m_nWert);
 }
@@ -77,8 +77,7 @@ void COpti_M::SetzeAufsatz() {
 
 bool COpti::Saniere() {
   COptiDokument* d = m_pDok;
-  if (d == nullptr || d->aufbau == nullptr || !Anordnung(d->aufbau, 0) || !d->schornSanierung ||
-      !d->strukturNeuBauen)
+  if (d == nullptr || d->aufbau == nullptr || !Anordnung(d->aufbau, 0) || !d->schornSanierung || !d->strukturNeuBauen)
     return false;
   d->schornSanierung();
 

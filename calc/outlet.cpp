@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/document_query.h"
 #include "calc/module.h"
 #include "calc/output_line_writer.h"
 #include "foundation/helpers.h"
@@ -12,7 +13,6 @@
 #include "foundation/strings.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
-#include "calc/document_query.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
@@ -37,13 +37,17 @@ void Winkel(CWDouble& v, std::uint16_t id, double max) {
 }
 
 void LiesOderSchreib(plat::Archive& ar, std::int32_t& v) {
-  if (ar.IsStoring()) ar << v;
-  else ar >> v;
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
 }
 
 void LiesOderSchreib(plat::Archive& ar, double& v) {
-  if (ar.IsStoring()) ar << v;
-  else ar >> v;
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
 }
 
 }  // namespace
@@ -100,10 +104,18 @@ CMuendung& CMuendung::operator=(const CMuendung& o) {
 }
 
 bool CMuendung::operator==(const CMuendung& o) const {
-  const CWDouble CMuendung::*zahlen[] = {&CMuendung::m_ZetaAustritt, &CMuendung::m_ZetaEintritt, &CMuendung::m_A,
-                                         &CMuendung::m_H,         &CMuendung::m_Dachneigung, &CMuendung::m_L,
-                                         &CMuendung::m_Alpha,     &CMuendung::m_Beta,        &CMuendung::m_Winddruck,
-                                         &CMuendung::m_S1,        &CMuendung::m_S2,          &CMuendung::m_HoeheHindernis};
+  const CWDouble CMuendung::*zahlen[] = {&CMuendung::m_ZetaAustritt,
+                                         &CMuendung::m_ZetaEintritt,
+                                         &CMuendung::m_A,
+                                         &CMuendung::m_H,
+                                         &CMuendung::m_Dachneigung,
+                                         &CMuendung::m_L,
+                                         &CMuendung::m_Alpha,
+                                         &CMuendung::m_Beta,
+                                         &CMuendung::m_Winddruck,
+                                         &CMuendung::m_S1,
+                                         &CMuendung::m_S2,
+                                         &CMuendung::m_HoeheHindernis};
   for (auto z : zahlen)
     if ((this->*z).m_dWert != (o.*z).m_dWert) return false;
   return m_Ausfuehrung.m_strWert == o.m_Ausfuehrung.m_strWert &&
@@ -238,8 +250,7 @@ void CMuendung::Ausgabe(CObjektArray& liste, int& zeile) {
   w.Zeile(CAusgabeZeile::LEVEL_MODUL, t(10274));
   w.Texte(m_Ausfuehrung.m_strWert, {m_ZetaAustritt.GetShortText(), m_ZetaEintritt.GetShortText()}, t(10384));
   w.Texte(t(10823), {m_Winddruck.GetShortText()}, "Pa");
-  w.Texte(t(10921), {t(10854 + static_cast<unsigned>(m_Region.m_nWert != 0 ? 1 : 0))}, {},
-          CAusgabeZeile::LEVEL_MODUL);
+  w.Texte(t(10921), {t(10854 + static_cast<unsigned>(m_Region.m_nWert != 0 ? 1 : 0))}, {}, CAusgabeZeile::LEVEL_MODUL);
   if (m_H.m_dWert != 0.0 || m_A.m_dWert != 0.0 || m_Dachneigung.m_dWert != 0.0) {
     w.Zeile(CAusgabeZeile::LEVEL_GRUPPE, t(10916));
     w.Wert(t(10917), m_H);
@@ -263,9 +274,9 @@ void CMuendung::Serialize(plat::Archive& ar) {
   LiesOderSchreib(ar, m_dVorschlagZetaEintritt);
   LiesOderSchreib(ar, m_dVorschlagZetaAustritt);
   m_Ausfuehrung.Serialize(ar);
-  for (CWerte* w : std::initializer_list<CWerte*>{&m_ZetaAustritt, &m_ZetaEintritt, &m_A, &m_H, &m_Dachneigung,
-                                                  &m_LuftSeite, &m_Region, &m_Hindernisse, &m_L, &m_Alpha, &m_Beta,
-                                                  &m_Winddruck})
+  for (CWerte* w :
+       std::initializer_list<CWerte*>{&m_ZetaAustritt, &m_ZetaEintritt, &m_A, &m_H, &m_Dachneigung, &m_LuftSeite,
+                                      &m_Region, &m_Hindernisse, &m_L, &m_Alpha, &m_Beta, &m_Winddruck})
     w->Serialize(ar);
   if (DokumentVersionAb(ar, 62)) {
     m_S1.Serialize(ar);

@@ -45,27 +45,27 @@ class CMuendung : public CQUARNBase, public CObject {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
-  CWString m_Ausfuehrung;        // outlet design name
-  CWShort m_AusfuehrungNr;       // number from the chosen design entry, only kept
-  CWString m_LuftAusfuehrung;    // air-inlet design; first two characters are its number
-  std::int32_t m_bVergittert = 0;   // inlet grilled
-  std::int32_t m_bKeinWind = 0;     // design without wind-pressure assessment
-  CWDouble m_ZetaAustritt;       // ζ of the outlet
-  CWDouble m_ZetaEintritt;       // ζ of the combustion-air inlet
-  CWDouble m_A;                  // horizontal distance of the outlet from the roof skin [m]
-  CWDouble m_H;                  // vertical distance from the ridge [m], negative below it
-  CWDouble m_Dachneigung;        // roof pitch [°]
-  CWShort m_LuftSeite;           // air supply: 0 same side as the outlet, 1 opposite side
-  CWShort m_Region;              // 0 inland, 1 coastal
-  CWShort m_Hindernisse;         // 0 none, 1 buildings, mountains or trees
-  CWDouble m_L;                  // horizontal distance to the obstacle [m]
-  CWDouble m_Alpha;              // horizontal angle of the obstacle [°], computed
-  CWDouble m_Beta;               // elevation angle of the obstacle [°], computed
-  CWDouble m_Winddruck;          // wind pressure P_L [Pa], computed
-  CWDouble m_S1;                 // lateral extent of the obstacle left of the line of sight [m]
-  CWDouble m_S2;                 // lateral extent right of the line of sight [m]
-  CWDouble m_HoeheHindernis;     // height of the obstacle above the outlet [m]
+  CWString m_Ausfuehrung;                 // outlet design name
+  CWShort m_AusfuehrungNr;                // number from the chosen design entry, only kept
+  CWString m_LuftAusfuehrung;             // air-inlet design; first two characters are its number
+  std::int32_t m_bVergittert = 0;         // inlet grilled
+  std::int32_t m_bKeinWind = 0;           // design without wind-pressure assessment
+  CWDouble m_ZetaAustritt;                // ζ of the outlet
+  CWDouble m_ZetaEintritt;                // ζ of the combustion-air inlet
+  CWDouble m_A;                           // horizontal distance of the outlet from the roof skin [m]
+  CWDouble m_H;                           // vertical distance from the ridge [m], negative below it
+  CWDouble m_Dachneigung;                 // roof pitch [°]
+  CWShort m_LuftSeite;                    // air supply: 0 same side as the outlet, 1 opposite side
+  CWShort m_Region;                       // 0 inland, 1 coastal
+  CWShort m_Hindernisse;                  // 0 none, 1 buildings, mountains or trees
+  CWDouble m_L;                           // horizontal distance to the obstacle [m]
+  CWDouble m_Alpha;                       // horizontal angle of the obstacle [°], computed
+  CWDouble m_Beta;                        // elevation angle of the obstacle [°], computed
+  CWDouble m_Winddruck;                   // wind pressure P_L [Pa], computed
+  CWDouble m_S1;                          // lateral extent of the obstacle left of the line of sight [m]
+  CWDouble m_S2;                          // lateral extent right of the line of sight [m]
+  CWDouble m_HoeheHindernis;              // height of the obstacle above the outlet [m]
   double m_dVorschlagZetaEintritt = 0.0;  // proposed ζ of the chosen inlet design
   double m_dVorschlagZetaAustritt = 0.0;  // proposed ζ of the chosen outlet design
-  std::string m_strWindHinweis;  // raise-or-shorten advice of the last assessment
+  std::string m_strWindHinweis;           // raise-or-shorten advice of the last assessment
 };

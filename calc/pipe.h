@@ -131,8 +131,8 @@ class CRohr : public CModul, public CQUARNBase {
   // step start; with `iterieren` clear one evaluation at the record's present mean temperatures.
   bool BerechneTeilstueckRS(CRechnen& rec, double h, double tu, double tIn, double tBs, double sh,
                             const CAbgasZustand& g, int variante, bool iterieren, int schritt);
-  bool BerechneTeilstueck(CRechnen& rec, double h, double tu, double tIn, double tBs, double sh,
-                          const CAbgasZustand& g, int variante, bool iterieren);
+  bool BerechneTeilstueck(CRechnen& rec, double h, double tu, double tIn, double tBs, double sh, const CAbgasZustand& g,
+                          int variante, bool iterieren);
   // Heat transfer of the section at flue-gas temperature t [°C] with S_H = 1; false when the
   // passes ended at their limit without the resistance settling.
   bool BerechneWaermeuebergang(double t, int flag, CRechnen& rec);
@@ -228,84 +228,84 @@ class CRohr : public CModul, public CQUARNBase {
   static int GetInstanzen() { return s_nInstanzen; }
 
   // --- members in declared order ------------------------------------------------------------------
-  CWString m_Bezeichnung;        // construction designation (first layer's type)
-  CWString m_HerstellerKennz;    // "Kennzeichnung Hersteller"
-  CWDouble m_L;                  // stretched length L [m]
-  CWDouble m_H;                  // effective height H [m]
-  CWDouble m_Aufbauhoehe;        // build-up height [m]
-  CWShort m_QForm;               // shape: 0 round, 1 square, 2 rectangle, 3 oval
-  CWDouble m_Dh;                 // diameter; after every geometry computation the hydraulic diameter [m]
-  CWDouble m_A;                  // inner cross-section area [m²]
-  CWDouble m_U;                  // inner perimeter [m]
-  CWDouble m_Ua;                 // outer perimeter [m]
-  CWDouble m_a;                  // clear width 1 b_1 [m]
-  CWDouble m_b;                  // clear width 2 b_2 [m]
-  CWShort m_WdwArt;              // how 1/Λ is obtained; 6 = from the wall layers
-  CWDouble m_s;                  // wall thickness s [m]
-  CWDouble m_Dha;                // outer hydraulic diameter D_ha [m]
-  CWDouble m_Wdw;                // thermal resistance 1/Λ [m²·K/W]
-  CWDouble m_fF, m_LF;           // share [%] and length [m] in the open air
-  CWDouble m_fK, m_LK;           // share [%] and length [m] in the cold area
-  CWDouble m_fW, m_LW;           // share [%] and length [m] in the warm area
-  CWDouble m_L4, m_f4;           // length [m] and share [%] in a ventilated installation room
-  CWDouble m_r;                  // mean roughness of the inner surface [m]
-  CWDouble m_SummeZeta;          // Σζ of the flue side
-  CWDouble m_AlphaA;             // outer heat-transfer coefficient α_a [W/(m²·K)]
-  CWDouble m_Tu;                 // ambient temperature T_u [°C]
-  CWDouble m_rAussen;            // roughness of the pipe's outer surface [m]
-  CWDouble m_LS;                 // stretched length above the shaft L_S [m]
-  CWDouble m_s1, m_s2;           // thickness of layer 1 and layer 2 (the gap of a double-walled section) [m]
-  CWString m_Bezeichnung2;       // type designation of the second layer
-  double m_dSumme = 0.0;         // accumulated length of a run of sections of one class [m]
-  CWDouble m_Winkel;             // angle of the connection fitting [°]
-  CWShort m_AnschlussArt;        // 0 appliance connection, 1 87° bend or elbow, 2 medium bend
-  std::int32_t m_bAnschluss = 0; // the section carries the connection fitting to the appliance
-  double m_dZusatzWdw = 0.0;     // additional wall resistance from the chimney top [m²·K/W]
-  std::int32_t m_nArt = 0;       // pipe kind 0..3 (3 concentric air/flue-gas section)
-  CWString m_MantelBezeichnung;  // type designation of the shell's construction
-  CWShort m_MantelQForm;         // shell shape
-  CWDouble m_MantelDh;           // inner dimension of the shell D_ia [m]
-  CWDouble m_MantelDha;          // outer hydraulic diameter of the shell D_aa [m]
-  CWDouble m_MantelA, m_MantelU; // area [m²] and perimeter [m] inside the shell
-  CWDouble m_MantelUa;           // outer perimeter of the shell [m]
+  CWString m_Bezeichnung;          // construction designation (first layer's type)
+  CWString m_HerstellerKennz;      // "Kennzeichnung Hersteller"
+  CWDouble m_L;                    // stretched length L [m]
+  CWDouble m_H;                    // effective height H [m]
+  CWDouble m_Aufbauhoehe;          // build-up height [m]
+  CWShort m_QForm;                 // shape: 0 round, 1 square, 2 rectangle, 3 oval
+  CWDouble m_Dh;                   // diameter; after every geometry computation the hydraulic diameter [m]
+  CWDouble m_A;                    // inner cross-section area [m²]
+  CWDouble m_U;                    // inner perimeter [m]
+  CWDouble m_Ua;                   // outer perimeter [m]
+  CWDouble m_a;                    // clear width 1 b_1 [m]
+  CWDouble m_b;                    // clear width 2 b_2 [m]
+  CWShort m_WdwArt;                // how 1/Λ is obtained; 6 = from the wall layers
+  CWDouble m_s;                    // wall thickness s [m]
+  CWDouble m_Dha;                  // outer hydraulic diameter D_ha [m]
+  CWDouble m_Wdw;                  // thermal resistance 1/Λ [m²·K/W]
+  CWDouble m_fF, m_LF;             // share [%] and length [m] in the open air
+  CWDouble m_fK, m_LK;             // share [%] and length [m] in the cold area
+  CWDouble m_fW, m_LW;             // share [%] and length [m] in the warm area
+  CWDouble m_L4, m_f4;             // length [m] and share [%] in a ventilated installation room
+  CWDouble m_r;                    // mean roughness of the inner surface [m]
+  CWDouble m_SummeZeta;            // Σζ of the flue side
+  CWDouble m_AlphaA;               // outer heat-transfer coefficient α_a [W/(m²·K)]
+  CWDouble m_Tu;                   // ambient temperature T_u [°C]
+  CWDouble m_rAussen;              // roughness of the pipe's outer surface [m]
+  CWDouble m_LS;                   // stretched length above the shaft L_S [m]
+  CWDouble m_s1, m_s2;             // thickness of layer 1 and layer 2 (the gap of a double-walled section) [m]
+  CWString m_Bezeichnung2;         // type designation of the second layer
+  double m_dSumme = 0.0;           // accumulated length of a run of sections of one class [m]
+  CWDouble m_Winkel;               // angle of the connection fitting [°]
+  CWShort m_AnschlussArt;          // 0 appliance connection, 1 87° bend or elbow, 2 medium bend
+  std::int32_t m_bAnschluss = 0;   // the section carries the connection fitting to the appliance
+  double m_dZusatzWdw = 0.0;       // additional wall resistance from the chimney top [m²·K/W]
+  std::int32_t m_nArt = 0;         // pipe kind 0..3 (3 concentric air/flue-gas section)
+  CWString m_MantelBezeichnung;    // type designation of the shell's construction
+  CWShort m_MantelQForm;           // shell shape
+  CWDouble m_MantelDh;             // inner dimension of the shell D_ia [m]
+  CWDouble m_MantelDha;            // outer hydraulic diameter of the shell D_aa [m]
+  CWDouble m_MantelA, m_MantelU;   // area [m²] and perimeter [m] inside the shell
+  CWDouble m_MantelUa;             // outer perimeter of the shell [m]
   CWDouble m_MantelA1, m_MantelB;  // clear widths W_1, W_2 of the shell [m]
-  CWDouble m_MantelRauhigkeit;   // roughness inside the shell [m]
-  CWDouble m_MantelS;            // wall thickness of the shell s_o [m]
-  CWShort m_MantelBauart;        // construction of the shell
-  CWDouble m_MantelWdw;          // thermal resistance of the shell R_o [m²·K/W]
-  CWDouble m_MantelSummeZeta;    // Σζ of the air side
-  CZeta m_ZetaLuft;              // fittings of the annular gap or shell
-  CWShort m_WdwSchalter;         // 1 = the wall build-up is given by layers
-  CWdw m_Wandaufbau;             // five layers and the wall's thermal resistance
-  CWdw m_WandRechnung;           // working copy of the wall for the layer temperatures of a state
-                                 // (kept only so its work list is not built anew; never copied,
-                                 // compared or stored)
-  CZeta m_Zeta;                  // fittings of the flue side
-  CAbluftVentil m_AbluftVentil;  // exhaust-air valve of the section's occupancy
-  CSchornBezeichnung m_Produkt;  // product designation
-  CWDouble m_Neigung[4];         // inclination inputs α [°], v, l, h [m]
+  CWDouble m_MantelRauhigkeit;     // roughness inside the shell [m]
+  CWDouble m_MantelS;              // wall thickness of the shell s_o [m]
+  CWShort m_MantelBauart;          // construction of the shell
+  CWDouble m_MantelWdw;            // thermal resistance of the shell R_o [m²·K/W]
+  CWDouble m_MantelSummeZeta;      // Σζ of the air side
+  CZeta m_ZetaLuft;                // fittings of the annular gap or shell
+  CWShort m_WdwSchalter;           // 1 = the wall build-up is given by layers
+  CWdw m_Wandaufbau;               // five layers and the wall's thermal resistance
+  CWdw m_WandRechnung;             // working copy of the wall for the layer temperatures of a state
+                                   // (kept only so its work list is not built anew; never copied,
+                                   // compared or stored)
+  CZeta m_Zeta;                    // fittings of the flue side
+  CAbluftVentil m_AbluftVentil;    // exhaust-air valve of the section's occupancy
+  CSchornBezeichnung m_Produkt;    // product designation
+  CWDouble m_Neigung[4];           // inclination inputs α [°], v, l, h [m]
   std::int32_t m_nNeigung[5] = {0, 1, 0, 1, 0};  // which inclination inputs are given
-  CAbgasZustand m_Zustand;       // the section's own gas-state record (returned by Berechnen)
-  std::int32_t m_nProdukt[3] = {1, 1, 1};  // pipe, shell, gap construction from the product database
-  std::int32_t m_bZonenLaengen = 0;         // zones given as lengths rather than shares
-  std::int32_t m_nAuswahl[3] = {-1, -1, -1};  // chosen entry of the construction-type lists
-  std::int32_t m_nSystem = 0;       // manufacturer system number
-  std::int32_t m_nSystemMantel = 0; // the same for the shell
-  std::int32_t m_nSchnellwahl = 0;  // quick-selection number
+  CAbgasZustand m_Zustand;                       // the section's own gas-state record (returned by Berechnen)
+  std::int32_t m_nProdukt[3] = {1, 1, 1};        // pipe, shell, gap construction from the product database
+  std::int32_t m_bZonenLaengen = 0;              // zones given as lengths rather than shares
+  std::int32_t m_nAuswahl[3] = {-1, -1, -1};     // chosen entry of the construction-type lists
+  std::int32_t m_nSystem = 0;                    // manufacturer system number
+  std::int32_t m_nSystemMantel = 0;              // the same for the shell
+  std::int32_t m_nSchnellwahl = 0;               // quick-selection number
   // Links the section and the transfer opening it owns to the document.
   void SetzeDokument(CDokumentAbfrage* dokument) override;
   // Unlinked, the module answers to the document of its structure.
   CDokumentAbfrage* DokumentDesBesitzers() const override;
-  CAufBauE* m_pAufBau = nullptr;    // installation structure, not owned
-  double m_dVorschlagD = 0.0;       // proposal for D_h [m]
-  std::int32_t m_bAufsatz = 0;      // the uppermost chimney section is a top attachment
-  std::int32_t m_bUeberStroem = 0;  // 1 exactly when m_pUeberStroem exists
+  CAufBauE* m_pAufBau = nullptr;                 // installation structure, not owned
+  double m_dVorschlagD = 0.0;                    // proposal for D_h [m]
+  std::int32_t m_bAufsatz = 0;                   // the uppermost chimney section is a top attachment
+  std::int32_t m_bUeberStroem = 0;               // 1 exactly when m_pUeberStroem exists
   std::unique_ptr<CUeberStroem> m_pUeberStroem;  // transfer opening
-  std::int32_t m_bMantelFix = 0;    // the shell geometry is not re-read from the system table
-  CObjektArray m_Beharrung;         // CRechnen per state, variant A (with steady state)
-  CObjektArray m_OhneBeharrung;     // CRechnen per state, variant B (without steady state)
-  std::unique_ptr<CVerbLuft> m_pVerbLuft;  // combustion-air duct of the air side
-  std::uint8_t m_bStufenweise = 0;  // concentric section integrated stepwise with its air side
+  std::int32_t m_bMantelFix = 0;                 // the shell geometry is not re-read from the system table
+  CObjektArray m_Beharrung;                      // CRechnen per state, variant A (with steady state)
+  CObjektArray m_OhneBeharrung;                  // CRechnen per state, variant B (without steady state)
+  std::unique_ptr<CVerbLuft> m_pVerbLuft;        // combustion-air duct of the air side
+  std::uint8_t m_bStufenweise = 0;               // concentric section integrated stepwise with its air side
   std::int32_t m_bHoeheAngepasst = 0;
   std::int32_t m_bInBetrieb = 1;    // in-operation flag of the last gas state received
   std::int32_t m_bVerb = 0;         // 1 in the connecting piece
@@ -314,10 +314,10 @@ class CRohr : public CModul, public CQUARNBase {
   CWDouble m_FolgeQuerschnitt;      // inlet area of the module below [m²]
 
   // Working state of the calculation (not part of the record).
-  std::int32_t m_bNichtBerechnet = 0;  // the upstream heat generator delivered nothing
-  std::int32_t m_bWinkelQuelle = 0;    // marked by the connecting piece as source of the inlet angle
+  std::int32_t m_bNichtBerechnet = 0;            // the upstream heat generator delivered nothing
+  std::int32_t m_bWinkelQuelle = 0;              // marked by the connecting piece as source of the inlet angle
   std::vector<std::uint8_t> m_NichtKonvergiert;  // OFFEN_* bits per operating state
-  int m_nMaxDurchlaeufe = 26;  // passes of the heat-transfer loop of one variant before it gives up
+  int m_nMaxDurchlaeufe = 26;                    // passes of the heat-transfer loop of one variant before it gives up
 
  protected:
   // The records of state `index` are made current (index -1 starts a new calculation).

@@ -43,12 +43,11 @@ double CRohr::BerechneLuftseite(const CAbgasZustand& g, std::int16_t, std::int16
   if (!m_bStufenweise) return luft.BerechneDruck(lokal, index);
 
   // Resistance coefficients of the air path.
-  double summeZeta =
-      luft.m_Zeta.BerechneGesamtZeta(luft.m_A.m_dWert, luft.m_FolgeQuerschnitt.m_dWert, g.m_dLuftQuerschnitt, 1.0, 1.0, 0);
+  double summeZeta = luft.m_Zeta.BerechneGesamtZeta(luft.m_A.m_dWert, luft.m_FolgeQuerschnitt.m_dWert,
+                                                    g.m_dLuftQuerschnitt, 1.0, 1.0, 0);
   if (!m_bVerb) {
     double zetaEintritt = 0.0;
-    if (QueryDocumentDouble(DQ_ZETA_EINTRITT, zetaEintritt, CDokumentAbfrage::Arg(this)))
-      summeZeta += zetaEintritt;
+    if (QueryDocumentDouble(DQ_ZETA_EINTRITT, zetaEintritt, CDokumentAbfrage::Arg(this))) summeZeta += zetaEintritt;
   }
   luft.m_SummeZeta.m_dWert = summeZeta;
 

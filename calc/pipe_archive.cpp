@@ -16,8 +16,8 @@ int CRohr::s_nKopierMaske = CRohr::KOPIE_ALLES;
 namespace {
 
 // Limits of what a stored section can hold; a file beyond them is damaged or crafted.
-constexpr int kMaxBauartRecords = 10000;   // per construction-type list
-constexpr int kMaxZustaende = 4096;        // operating-state records per variant
+constexpr int kMaxBauartRecords = 10000;  // per construction-type list
+constexpr int kMaxZustaende = 4096;       // operating-state records per variant
 // Smallest byte size of one CBauart record (empty designation, oldest version).
 constexpr std::size_t kMinBauartBytes = 1 + 4 * 8 + 2 * 4 + 4 + 8 + 5 * (4 + 8 + 4);
 // Smallest byte size of one operating-state record: its 42 + 61 typed values hold at least a
@@ -192,16 +192,40 @@ bool CRohr::operator==(const CRohr& o) const {
       m_Bezeichnung2.m_strWert != o.m_Bezeichnung2.m_strWert ||
       m_MantelBezeichnung.m_strWert != o.m_MantelBezeichnung.m_strWert)
     return false;
-  const CWDouble CRohr::*werte[] = {
-      &CRohr::m_L,         &CRohr::m_H,        &CRohr::m_Aufbauhoehe,    &CRohr::m_Dh,
-      &CRohr::m_A,         &CRohr::m_U,        &CRohr::m_a,              &CRohr::m_b,
-      &CRohr::m_s,         &CRohr::m_Dha,      &CRohr::m_Wdw,            &CRohr::m_fF,
-      &CRohr::m_LF,        &CRohr::m_fK,       &CRohr::m_LK,             &CRohr::m_fW,
-      &CRohr::m_LW,        &CRohr::m_r,        &CRohr::m_rAussen,        &CRohr::m_SummeZeta,
-      &CRohr::m_AlphaA,    &CRohr::m_Tu,       &CRohr::m_LS,             &CRohr::m_s1,
-      &CRohr::m_s2,        &CRohr::m_MantelDh, &CRohr::m_MantelA,        &CRohr::m_MantelU,
-      &CRohr::m_MantelA1,  &CRohr::m_MantelB,  &CRohr::m_MantelRauhigkeit, &CRohr::m_MantelSummeZeta,
-      &CRohr::m_MantelS,   &CRohr::m_Winkel};
+  const CWDouble CRohr::*werte[] = {&CRohr::m_L,
+                                    &CRohr::m_H,
+                                    &CRohr::m_Aufbauhoehe,
+                                    &CRohr::m_Dh,
+                                    &CRohr::m_A,
+                                    &CRohr::m_U,
+                                    &CRohr::m_a,
+                                    &CRohr::m_b,
+                                    &CRohr::m_s,
+                                    &CRohr::m_Dha,
+                                    &CRohr::m_Wdw,
+                                    &CRohr::m_fF,
+                                    &CRohr::m_LF,
+                                    &CRohr::m_fK,
+                                    &CRohr::m_LK,
+                                    &CRohr::m_fW,
+                                    &CRohr::m_LW,
+                                    &CRohr::m_r,
+                                    &CRohr::m_rAussen,
+                                    &CRohr::m_SummeZeta,
+                                    &CRohr::m_AlphaA,
+                                    &CRohr::m_Tu,
+                                    &CRohr::m_LS,
+                                    &CRohr::m_s1,
+                                    &CRohr::m_s2,
+                                    &CRohr::m_MantelDh,
+                                    &CRohr::m_MantelA,
+                                    &CRohr::m_MantelU,
+                                    &CRohr::m_MantelA1,
+                                    &CRohr::m_MantelB,
+                                    &CRohr::m_MantelRauhigkeit,
+                                    &CRohr::m_MantelSummeZeta,
+                                    &CRohr::m_MantelS,
+                                    &CRohr::m_Winkel};
   for (auto w : werte)
     if (!gleich(this->*w, o.*w)) return false;
   if (m_dSumme != o.m_dSumme) return false;

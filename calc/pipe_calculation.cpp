@@ -56,8 +56,8 @@ double CRohr::BerechneTRef(bool mehrfach, double q68) {
 
 // --- one operating state -----------------------------------------------------------------------
 
-CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
-                                const CAbgasZustand*, int nurDurchlauf) {
+CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index, const CAbgasZustand*,
+                                int nurDurchlauf) {
   m_Zustand = CAbgasZustand();
   // A section with a transfer opening carries what enters through the opening, not what comes
   // from below.
@@ -106,8 +106,8 @@ CAbgasZustand* CRohr::Berechnen(const CAbgasZustand* ein, std::int16_t flags, st
     alphaA = 8.0;
   m_AlphaA.m_dWert = alphaA;
   m_Dha.m_dWert = m_Dh.m_dWert + 2 * m_s.m_dWert;
-  double summeZeta = m_Zeta.BerechneGesamtZeta(m_A.m_dWert, lokal.m_dQuerschnitt, m_FolgeQuerschnitt.m_dWert, 1.0,
-                                               1.0, m_nAbzweigKennung);
+  double summeZeta = m_Zeta.BerechneGesamtZeta(m_A.m_dWert, lokal.m_dQuerschnitt, m_FolgeQuerschnitt.m_dWert, 1.0, 1.0,
+                                               m_nAbzweigKennung);
   if (!m_bVerb) {
     const CWDouble* austritt = Dokument().ZetaAustritt(CDokumentAbfrage::Arg(this));
     if (austritt != nullptr) summeZeta += austritt->m_dWert;
@@ -302,15 +302,16 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
       CSKopf* kopf = g.m_pSKopf;
       if (kopf != nullptr && kopf->m_nZusatzDaemmung != 0) {
         if (kopf->m_bSchichten)
-          kopf->IteriereWandwiderstand(m_Dh.m_dWert, m_Dha.m_dWert, to, m_AlphaA.m_dWert <= 8 ? 8.0 : 23.0, wdw, alphaI);
+          kopf->IteriereWandwiderstand(m_Dh.m_dWert, m_Dha.m_dWert, to, m_AlphaA.m_dWert <= 8 ? 8.0 : 23.0, wdw,
+                                       alphaI);
         kopf->UebernehmeWandwiderstand(wdw);
         rZus = kopf->m_dWandWiderstand;
         if (m_LK.m_dWert + m_LF.m_dWert + m_LS.m_dWert < m_L.m_dWert && m_nBelegung < belegungen) rZus = 0.0;
       }
       m_dZusatzWdw = rZus;
       // Inner wall temperature at the outlet.
-      const double kAussen = rec.BerechneKWertAussen(wdw, m_LF.m_dWert == 0 ? 8.0 : 23.0, m_Dh.m_dWert, m_Dha.m_dWert,
-                                                     sh, rZus);
+      const double kAussen =
+          rec.BerechneKWertAussen(wdw, m_LF.m_dWert == 0 ? 8.0 : 23.0, m_Dh.m_dWert, m_Dha.m_dWert, sh, rZus);
       const double tRef = BerechneTRef(mehrfach, q68);
       rec.m_TOberflaeche.m_dWert = to - kAussen / (alphaI + alphaKond) * (to - tRef);
       // Temperatures at the start of the insulated part at the top.
@@ -319,7 +320,8 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
         double x = lc - m_LF.m_dWert;
         if (zusatzDaemmung != 1) x -= m_LK.m_dWert;
         const double rest = RoundTo(m_L.m_dWert - m_LF.m_dWert - m_LK.m_dWert - m_LW.m_dWert, 1000);
-        tWandseite = Grunddaten().GetTuAbschnitt(m_nArt, m_LF.m_dWert, m_LK.m_dWert, m_LW.m_dWert, rest, zusatzDaemmung);
+        tWandseite =
+            Grunddaten().GetTuAbschnitt(m_nArt, m_LF.m_dWert, m_LK.m_dWert, m_LW.m_dWert, rest, zusatzDaemmung);
         rec.BerechneWandtemperatur(m_U.m_dWert, mSum, x, tu, tWandseite, tIn);
       }
       // Inner wall temperature at the mean, unless the layers gave it already.

@@ -59,17 +59,17 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
   const double dyn = rhoJ / 2 * wJ * wJ;
   if (lokal.m_nAnschlussArt == CAbgasZustand::ANSCHLUSS_DURCHGANG) {
     if (lokal.m_dAndererMassenstrom > 0) {
-      rec.m_Zeta13.m_dWert = m_Zeta.BerechneMischZeta(-1, lokal.m_dAndereFlaeche, lokal.m_dAnschlussFlaeche,
-                                                      lokal.m_dAndererMassenstrom, lokal.m_dAnschlussMassenstrom,
-                                                      lokal.m_dAnschlussWert);
+      rec.m_Zeta13.m_dWert =
+          m_Zeta.BerechneMischZeta(-1, lokal.m_dAndereFlaeche, lokal.m_dAnschlussFlaeche, lokal.m_dAndererMassenstrom,
+                                   lokal.m_dAnschlussMassenstrom, lokal.m_dAnschlussWert);
       rec.m_P13.m_dWert = rec.m_Zeta13.m_dWert * dyn;
     }
   } else if (lokal.m_nAnschlussArt == CAbgasZustand::ANSCHLUSS_ABZWEIG) {
     double zeta23 = 0.0;
     if (lokal.m_Anschluss.m_nTyp == CEinzelWiderstand::TYP_ABZWEIG) {
-      zeta23 = m_Zeta.BerechneAbzweigZeta(-1, lokal.m_dAndereFlaeche, lokal.m_dAnschlussFlaeche,
-                                          lokal.m_dAndererMassenstrom, lokal.m_dAnschlussMassenstrom,
-                                          lokal.m_dAnschlussWert);
+      zeta23 =
+          m_Zeta.BerechneAbzweigZeta(-1, lokal.m_dAndereFlaeche, lokal.m_dAnschlussFlaeche, lokal.m_dAndererMassenstrom,
+                                     lokal.m_dAnschlussMassenstrom, lokal.m_dAnschlussWert);
     } else if (lokal.m_Anschluss.m_nTyp != 0) {
       CZeta temp;
       temp.m_Eintrag[0] = lokal.m_Anschluss;
@@ -187,7 +187,8 @@ CAbgasZustand* CRohr::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std::
   // The transfer opening balances its air flow against the draught found so far; until it has
   // settled the pass counts as failed and the document repeats it.
   if (m_pUeberStroem != nullptr) {
-    const CAbgasZustand* o = m_pUeberStroem->Pruefe(&m_Zustand, flags, index < 0 ? m_pUeberStroem->m_nAktZustand : index, nurDurchlauf);
+    const CAbgasZustand* o =
+        m_pUeberStroem->Pruefe(&m_Zustand, flags, index < 0 ? m_pUeberStroem->m_nAktZustand : index, nurDurchlauf);
     if (o != nullptr) m_Zustand.m_nPruefFlags &= o->m_nPruefFlags;
   }
   return &m_Zustand;
@@ -225,8 +226,7 @@ double CRohr::GetRingspaltBreite() const {
       // side, not the shaft multiplied by their number.
       if (form == QFORM_RUND || form == QFORM_QUADRAT) return (std::min(w1, w2) - n * dh - 2 * s1) / 2;
       return (std::min(w2 - n * b2, w1 - n * b1) - 2 * s1) / 2;
-    default:
-      return 0.0;
+    default: return 0.0;
   }
 }
 
@@ -297,8 +297,8 @@ int CRohr::fnWechselEingabe(CWerte* wert) {
       m_s2.m_dWert = GetRingspaltBreite();
   };
   if (wert == &m_Dh || wert == &m_a || wert == &m_b) {
-    BerechneQuerschnitt(m_Dh.m_dWert, m_a.m_dWert, m_b.m_dWert, m_s.m_dWert, m_QForm.m_nWert, m_A.m_dWert,
-                        m_U.m_dWert, m_Dh.m_dWert, m_Ua.m_dWert, m_Dha.m_dWert);
+    BerechneQuerschnitt(m_Dh.m_dWert, m_a.m_dWert, m_b.m_dWert, m_s.m_dWert, m_QForm.m_nWert, m_A.m_dWert, m_U.m_dWert,
+                        m_Dh.m_dWert, m_Ua.m_dWert, m_Dha.m_dWert);
     if ((m_nSystem == 20 || m_nSystem == 21) && GetQuerschnittTabelle() != nullptr && !IstGueltigerQuerschnitt()) {
       std::string text = LoadString(10141);
       if (text.empty()) text = "Eingegebener Durchmesser nicht im Lieferprogramm.";

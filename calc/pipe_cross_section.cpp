@@ -66,8 +66,8 @@ void CRohr::SucheQuerschnitt(int richtung, int form, double* d, double* b2, doub
   g_nLetztesSystem = system;
   double dd = d ? *d : 0.0, bb1 = b1 ? *b1 : 0.0, bb2 = b2 ? *b2 : 0.0;
   const CQuerschnittTabelle* tab = GetQuerschnittTabelle();
-  const std::vector<CQuerschnittZeile> zeilen = tab != nullptr ? tab->ZeilenMitForm(system, form)
-                                                               : std::vector<CQuerschnittZeile>{};
+  const std::vector<CQuerschnittZeile> zeilen =
+      tab != nullptr ? tab->ZeilenMitForm(system, form) : std::vector<CQuerschnittZeile>{};
   if (!zeilen.empty()) {
     std::size_t pos = 0;
     const bool mitMassen = dd != 0 || bb1 != 0 || bb2 != 0;

@@ -20,8 +20,8 @@ bool g_bInteraktiv = false;
 void CRohr::SetInteraktivePruefung(bool an) { g_bInteraktiv = an; }
 bool CRohr::IstInteraktivePruefung() { return g_bInteraktiv; }
 
-void LeseRohrGrenzen(CRohrGrenzen& g, const CRohr& rohr, const char* section, const char* lMaxDef,
-                     const char* hMinDef, const char* hMaxDef) {
+void LeseRohrGrenzen(CRohrGrenzen& g, const CRohr& rohr, const char* section, const char* lMaxDef, const char* hMinDef,
+                     const char* hMaxDef) {
   auto lies = [&](const char* key, const char* def) { return plat::AtoF(plat::GetProfileString(section, key, def)); };
   g.lMin = lies("Lmin", ".01");
   g.lMax = lies("Lmax", lMaxDef);
@@ -120,12 +120,11 @@ void PruefeWert(CWerte& w, std::string& text, std::vector<int>* liste, int& fehl
 }
 
 bool KoppleEinheiten(CRohr& r, CWerte* wert) {
-  const std::vector<std::vector<CWerte*>> gruppen = {
-      {&r.m_L, &r.m_H},
-      {&r.m_Dh, &r.m_a, &r.m_b},
-      {&r.m_LK, &r.m_LF, &r.m_LW},
-      {&r.m_MantelDh, &r.m_MantelA1, &r.m_MantelB},
-      {&r.m_r, &r.m_rAussen, &r.m_MantelRauhigkeit}};
+  const std::vector<std::vector<CWerte*>> gruppen = {{&r.m_L, &r.m_H},
+                                                     {&r.m_Dh, &r.m_a, &r.m_b},
+                                                     {&r.m_LK, &r.m_LF, &r.m_LW},
+                                                     {&r.m_MantelDh, &r.m_MantelA1, &r.m_MantelB},
+                                                     {&r.m_r, &r.m_rAussen, &r.m_MantelRauhigkeit}};
   for (const auto& gruppe : gruppen) {
     bool drin = false;
     for (CWerte* w : gruppe) drin = drin || w == wert;

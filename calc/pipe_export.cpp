@@ -26,25 +26,34 @@ void CRohr::SchreibeWiderstaende(std::string& text) {
     const double winkel = e.m_Winkel.m_dWert;
     s += "<WIDERSTAND ";
     switch (e.m_nTyp) {
-      case 1: case 2: case 19: case 21: case 22: case 23: case 25:
+      case 1:
+      case 2:
+      case 19:
+      case 21:
+      case 22:
+      case 23:
+      case 25:
         s += plat::Format("ANZAHL=%d TYP=\"KNICK\" BEZEICHNUNG=\"%s\" WINKEL=%.1f DURCHM=0>", n, bez.c_str(), winkel);
         break;
-      case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
+      case 7:
+      case 8:
+      case 9:
+      case 10:
+      case 11:
         s += plat::Format("ANZAHL=%d TYP=\"BOGEN\" BEZEICHNUNG=\"\" WINKEL=%.1f DURCHM=0>", n,
                           winkel > 0 ? winkel : 90.0);
         break;
-      case 12:
-        s += plat::Format("ANZAHL=%d TYP=\"ABZWEIGE\" BEZEICHNUNG=\"\" WINKEL=%.1f DURCHM=0>", n, winkel);
-        break;
-      case 14:
-        s += plat::Format("ANZAHL=%d TYP=\"HOSE\" BEZEICHNUNG=\"\" WINKEL=%.1f DURCHM=0>", n, winkel);
-        break;
-      case 15: case 16: case 17: case 18:
-        s += plat::Format("ANZAHL=%d TYP=\"UEBERG\" BEZEICHNUNG=\"\" WINKEL=0 DURCHM=0>", n);
-        break;
-      case 20:
-        s += plat::Format("ANZAHL=%d TYP=\"REV\" BEZEICHNUNG=\"\" WINKEL=0 DURCHM=0>", n);
-        break;
+      case 12: s += plat::Format("ANZAHL=%d TYP=\"ABZWEIGE\" BEZEICHNUNG=\"\" WINKEL=%.1f DURCHM=0>", n, winkel); break;
+      case 14: s += plat::Format("ANZAHL=%d TYP=\"HOSE\" BEZEICHNUNG=\"\" WINKEL=%.1f DURCHM=0>", n, winkel); break;
+      case 15:
+      case 16:
+      case 17:
+      case 18: s += plat::Format("ANZAHL=%d TYP=\"UEBERG\" BEZEICHNUNG=\"\" WINKEL=0 DURCHM=0>", n); break;
+      case 20: s += plat::Format("ANZAHL=%d TYP=\"REV\" BEZEICHNUNG=\"\" WINKEL=0 DURCHM=0>", n); break;
       default:
         s += plat::Format("ANZAHL=%d TYP=\"UNBEKANNT\" BEZEICHNUNG=\"%s\" WINKEL=0 DURCHM=0>", n, bez.c_str());
         break;
@@ -115,8 +124,7 @@ void CRohr::SetzeFeuerungsanschluss() {
       e.m_Winkel.m_dMax = 90.0;
       m_Zeta.BerechneZeta(0);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -152,8 +160,8 @@ void CRohr::InitAufsatz() {
     m_Dh.m_dWert = rohr->m_Dh.m_dWert;
     m_a.m_dWert = rohr->m_a.m_dWert;
     m_b.m_dWert = rohr->m_b.m_dWert;
-    BerechneQuerschnitt(m_Dh.m_dWert, m_a.m_dWert, m_b.m_dWert, m_s.m_dWert, m_QForm.m_nWert, m_A.m_dWert,
-                        m_U.m_dWert, m_Dh.m_dWert, m_Ua.m_dWert, m_Dha.m_dWert);
+    BerechneQuerschnitt(m_Dh.m_dWert, m_a.m_dWert, m_b.m_dWert, m_s.m_dWert, m_QForm.m_nWert, m_A.m_dWert, m_U.m_dWert,
+                        m_Dh.m_dWert, m_Ua.m_dWert, m_Dha.m_dWert);
   }
   const int kategorie = (m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0) ? 8 : (m_nArt != 0 ? 16 : 2);
   for (CWerte* w : {static_cast<CWerte*>(&m_r), static_cast<CWerte*>(&m_Wdw), static_cast<CWerte*>(&m_s),
@@ -261,13 +269,14 @@ void CRohr::DruckeZeilen(int& zeile, int, CObjektArray& liste) {
   AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, CAusgabeZeile::LEVEL_WERT)->m_strText = titel;
   const CAufBauE* aufbau = m_pAufBau;
   const bool absVerbKeine = aufbau != nullptr && aufbau->m_AbsVerb.m_nWert == -1;
-  const bool luftDruck = aufbau != nullptr && ((aufbau->IstAnordnung(0x1000) && (m_bVerb || absVerbKeine)) ||
-                                               (aufbau->IstAnordnung(0x2000) && !m_bVerb) ||
-                                               aufbau->IstAnordnung(0x3000));
+  const bool luftDruck =
+      aufbau != nullptr && ((aufbau->IstAnordnung(0x1000) && (m_bVerb || absVerbKeine)) ||
+                            (aufbau->IstAnordnung(0x2000) && !m_bVerb) || aufbau->IstAnordnung(0x3000));
   if (m_nArt == 0) {
     DruckeHersteller(zeile, liste);
-    for (auto [text, wert] : {std::pair<unsigned, const std::string*>{10143, &m_Wandaufbau.m_Schichten[0].m_Bezeichnung.m_strWert},
-                              std::pair<unsigned, const std::string*>{10959, &m_HerstellerKennz.m_strWert}}) {
+    for (auto [text, wert] :
+         {std::pair<unsigned, const std::string*>{10143, &m_Wandaufbau.m_Schichten[0].m_Bezeichnung.m_strWert},
+          std::pair<unsigned, const std::string*>{10959, &m_HerstellerKennz.m_strWert}}) {
       CAusgabeZeile* z = AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, CAusgabeZeile::LEVEL_MODUL);
       z->m_strText = LoadString(text);
       z->m_strWert1 = *wert;

@@ -130,12 +130,11 @@ int SchnellwahlSystem(int typ, bool& schicht2) {
     int def;
     bool schicht2;
   };
-  static const Eintrag tabelle[] = {
-      {"Sys1", 13, false},  {"Sys2", 14, false}, {"Sys3", 13, false},  {"Sys4", 14, false},
-      {"Sys5", 9, false},   {"Sys6", 9, false},  {"Sys7", 15, false},  {"Sys8", 12, false},
-      {"Sys9", 17, false},  {nullptr, 0, false}, {"Sys10", 1, false},  {"Sys11", 3, false},
-      {"Sys12", 2, false},  {"Sys13", 1, true},  {"Sys14", 3, true},   {nullptr, 0, false},
-      {"Sys15", 1, false},  {"Sys16", 1, false}, {"Sys17", 9, false},  {"Sys18", 9, false}};
+  static const Eintrag tabelle[] = {{"Sys1", 13, false}, {"Sys2", 14, false}, {"Sys3", 13, false}, {"Sys4", 14, false},
+                                    {"Sys5", 9, false},  {"Sys6", 9, false},  {"Sys7", 15, false}, {"Sys8", 12, false},
+                                    {"Sys9", 17, false}, {nullptr, 0, false}, {"Sys10", 1, false}, {"Sys11", 3, false},
+                                    {"Sys12", 2, false}, {"Sys13", 1, true},  {"Sys14", 3, true},  {nullptr, 0, false},
+                                    {"Sys15", 1, false}, {"Sys16", 1, false}, {"Sys17", 9, false}, {"Sys18", 9, false}};
   schicht2 = false;
   if (typ < 1 || typ > 20) return 0;
   const Eintrag& e = tabelle[typ - 1];

@@ -305,7 +305,8 @@ bool CRohr::BerechneWaermeuebergang(double t, int flag, CRechnen& rec) {
     const double tim = tm - k / (rec.m_dAlphaX + rec.m_AlphaI.m_dWert) * (tm - tu);
     rec.m_TOberflaeche.m_dWert = tim;
     if (m_WdwArt.m_nWert == WDW_AUS_SCHICHTEN && schichtAktiv && flag == 0) {
-      schichtAktiv = m_Wandaufbau.BerechneWdw(m_Dh.m_dWert, m_Dh.m_dWert, m_QForm.m_nWert, tm, k, tu, tim, 1.0, m_nArt) != 0;
+      schichtAktiv =
+          m_Wandaufbau.BerechneWdw(m_Dh.m_dWert, m_Dh.m_dWert, m_QForm.m_nWert, tm, k, tu, tim, 1.0, m_nArt) != 0;
       m_Wdw.m_dWert = m_Wandaufbau.GetWdw();
       m_s.m_dWert = m_Wandaufbau.GetDicke();
       m_Dha.m_dWert = m_Dh.m_dWert + 2 * m_s.m_dWert;

@@ -27,8 +27,8 @@ struct CRohrGrenzen {
 
 // Reads the limits of `section` ("VERB" or "Schorn") with the defaults for L and H, and the
 // display units through the section's own unit store (its fnGetTopic).
-void LeseRohrGrenzen(CRohrGrenzen& g, const CRohr& rohr, const char* section, const char* lMaxDef,
-                     const char* hMinDef, const char* hMaxDef);
+void LeseRohrGrenzen(CRohrGrenzen& g, const CRohr& rohr, const char* section, const char* lMaxDef, const char* hMinDef,
+                     const char* hMaxDef);
 
 // Applies the value table of the pipe sections (`schorn` selects the chimney's differences).
 void InitRohrWerte(CRohr& r, const CRohrGrenzen& g, bool schorn);

@@ -67,9 +67,8 @@ int CRohr::PruefeAbluftVentil(std::string* meldung, CFehlerListe* fehler) {
 void CRohr::FuelleNavigatorZusatz(NavigatorItem eltern) {
   if (m_pUeberStroem != nullptr)
     FuegeNavigatorEintragHinzu(eltern, LoadString(10875), m_pUeberStroem->m_nEingabeStatus, m_pUeberStroem.get());
-  if (m_pAufBau != nullptr && Dokument().IstMehrfach() && m_pAufBau->m_AbgasAbluft.m_nWert != 0 &&
-      m_nBelegung >= 1 && m_nBelegung <= m_pAufBau->GetBelegAnzahl() &&
-      m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0)
+  if (m_pAufBau != nullptr && Dokument().IstMehrfach() && m_pAufBau->m_AbgasAbluft.m_nWert != 0 && m_nBelegung >= 1 &&
+      m_nBelegung <= m_pAufBau->GetBelegAnzahl() && m_pAufBau->GetAbluftVentil(m_nBelegung - 1) != 0)
     FuegeNavigatorEintragHinzu(eltern, LoadString(10677), m_AbluftVentil.m_nEingabeStatus, this);
 }
 
@@ -83,7 +82,8 @@ void CRohr::DruckeAbluftVentil(int& zeile, CObjektArray& liste) {
     return;
   CZeilenSchreiber w(liste, zeile, m_nBelegung, m_nPosition);
   w.Zeile(CAusgabeZeile::LEVEL_MODUL, LoadString(10555));
-  w.Texte(m_AbluftVentil.m_Bezeichnung1.m_strWert, {std::string(), std::string(), m_AbluftVentil.m_Zeta1.GetShortText()});
+  w.Texte(m_AbluftVentil.m_Bezeichnung1.m_strWert,
+          {std::string(), std::string(), m_AbluftVentil.m_Zeta1.GetShortText()});
   if (!m_AbluftVentil.m_Bezeichnung2.m_strWert.empty())
     w.Texte(m_AbluftVentil.m_Bezeichnung2.m_strWert,
             {std::string(), std::string(), m_AbluftVentil.m_Zeta2.GetShortText()});

@@ -1,8 +1,8 @@
 // Result lines of the pipe section: the recurring groups of the print (cross-section, zones,
 // single resistances), the calculation protocol and the intermediate results.
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
@@ -41,20 +41,15 @@ void CRohr::AusgabeQuerschnitt(int& zeile, CObjektArray& liste, int form, CWDoub
   kopf->m_strText = LoadString(10157);
   if (form >= 0 && form <= 3) kopf->m_strWert1 = LoadString(196 + static_cast<unsigned>(form));
   switch (form) {
-    case QFORM_RUND:
-      WertZeile(liste, zeile, LoadString(10158), d);
-      break;
-    case QFORM_QUADRAT:
-      WertZeile(liste, zeile, LoadString(10159), d);
-      break;
+    case QFORM_RUND: WertZeile(liste, zeile, LoadString(10158), d); break;
+    case QFORM_QUADRAT: WertZeile(liste, zeile, LoadString(10159), d); break;
     case QFORM_RECHTECK:
     case QFORM_OVAL:
       WertZeile(liste, zeile, LoadString(10160), a);
       WertZeile(liste, zeile, LoadString(10161), b);
       WertZeile(liste, zeile, LoadString(10162), d);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -157,9 +152,9 @@ void CRohr::Ausgabe(CObjektArray& liste, int& zeile) {
   }
 
   const CGrunddaten& gd = Grunddaten();
-  const bool mitLuftleitung = m_pAufBau != nullptr && (m_pAufBau->IstAnordnung(0x1000) ||
-                                                       m_pAufBau->IstAnordnung(0x2000) ||
-                                                       m_pAufBau->IstAnordnung(0x3000));
+  const bool mitLuftleitung =
+      m_pAufBau != nullptr &&
+      (m_pAufBau->IstAnordnung(0x1000) || m_pAufBau->IstAnordnung(0x2000) || m_pAufBau->IstAnordnung(0x3000));
   const int n = std::min(m_Beharrung.GetSize(), m_OhneBeharrung.GetSize());
   for (int i = 0; i < n; ++i) {
     CRechnen& a = *static_cast<CRechnen*>(m_Beharrung.GetAt(i));
@@ -183,9 +178,8 @@ void CRohr::Ausgabe(CObjektArray& liste, int& zeile) {
     beide(10122, a, b, &CRechnen::m_KWert, "W/(m²*K)");
     beide(10123, a, b, &CRechnen::m_Abkuehlzahl, "");
     const bool nebenluft = m_pAufBau != nullptr && m_pAufBau->m_Nebenluft.m_nWert != 0;
-    const double tAussen = ((b.m_nBetriebsFlags & BZ_NEBENLUFT) != 0 && nebenluft)
-                               ? gd.m_Tl_neb.m_dWert
-                               : gd.m_Tl.m_dWert;
+    const double tAussen =
+        ((b.m_nBetriebsFlags & BZ_NEBENLUFT) != 0 && nebenluft) ? gd.m_Tl_neb.m_dWert : gd.m_Tl.m_dWert;
     zwei(LoadString(10686), m_Tu.m_dWert, &tAussen, "°C");
     beide(10124, a, b, &CRechnen::m_TMittel, "°C");
     beide(10125, a, b, &CRechnen::m_TAustritt, "°C");
@@ -234,8 +228,8 @@ void CRohr::Ausgabe(CObjektArray& liste, int& zeile) {
     eins(LoadString(10132), b.m_PH.m_dWert, "Pa");
     eins(LoadString(10225), b.m_PH.m_dWert - b.m_PR.m_dWert, "Pa");
 
-    const bool luftseite = (m_nArt == 3 || mitLuftleitung) && m_pVerbLuft != nullptr &&
-                           !m_pVerbLuft->m_Ergebnisse.IsEmpty();
+    const bool luftseite =
+        (m_nArt == 3 || mitLuftleitung) && m_pVerbLuft != nullptr && !m_pVerbLuft->m_Ergebnisse.IsEmpty();
     // The duct keeps one result per state; a shorter list shows what it has.
     const CVerbLuftWerte* e = luftseite ? m_pVerbLuft->GetErgebnis(i) : nullptr;
     if (luftseite) {
@@ -407,12 +401,34 @@ bool CRohr::ErgebnisWerteZeile(int k, const CRechnen& a, const CRechnen& b, bool
     return s;
   };
   switch (k) {
-    case 0: label = LoadString(10171); wert = zahl(m_SummeZeta.m_dWert, 100); break;
-    case 1: label = LoadString(10668); wert = zahl(m_AlphaA.m_dWert, 100); break;
-    case 2: label = LoadString(10664); wert = zahl(a.m_TMittel.m_dWert, 10); einheit = "°C"; break;
-    case 3: label = LoadString(10665); wert = zahl(a.m_TEintritt.m_dWert, 10); einheit = "°C"; break;
-    case 4: label = LoadString(10666); wert = zahl(a.m_TAustritt.m_dWert, 10); einheit = "°C"; break;
-    case 5: label = LoadString(10671); wert = zahl(a.m_TOberflaeche.m_dWert, 10); einheit = "°C"; break;
+    case 0:
+      label = LoadString(10171);
+      wert = zahl(m_SummeZeta.m_dWert, 100);
+      break;
+    case 1:
+      label = LoadString(10668);
+      wert = zahl(m_AlphaA.m_dWert, 100);
+      break;
+    case 2:
+      label = LoadString(10664);
+      wert = zahl(a.m_TMittel.m_dWert, 10);
+      einheit = "°C";
+      break;
+    case 3:
+      label = LoadString(10665);
+      wert = zahl(a.m_TEintritt.m_dWert, 10);
+      einheit = "°C";
+      break;
+    case 4:
+      label = LoadString(10666);
+      wert = zahl(a.m_TAustritt.m_dWert, 10);
+      einheit = "°C";
+      break;
+    case 5:
+      label = LoadString(10671);
+      wert = zahl(a.m_TOberflaeche.m_dWert, 10);
+      einheit = "°C";
+      break;
     case 6: {
       double t = 0.0;
       for (const CWDouble& s : a.m_TSchichtEin)
@@ -423,11 +439,31 @@ bool CRohr::ErgebnisWerteZeile(int k, const CRechnen& a, const CRechnen& b, bool
       einheit = "°C";
       break;
     }
-    case 7: label = LoadString(10669); wert = zahl(m_Tu.m_dWert, 10); einheit = "°C"; break;
-    case 8: label = LoadString(10329); wert = zahl(b.m_W.m_dWert, 100); einheit = "m/s"; break;
-    case 9: label = LoadString(10670); wert = zahl(b.m_Rho.m_dWert, 100); einheit = "kg/m³"; break;
-    case 10: label = LoadString(10193); wert = zahl(b.m_PH.m_dWert, 100); einheit = "Pa"; break;
-    case 11: label = LoadString(10194); wert = zahl(b.m_PR.m_dWert, 100); einheit = "Pa"; break;
+    case 7:
+      label = LoadString(10669);
+      wert = zahl(m_Tu.m_dWert, 10);
+      einheit = "°C";
+      break;
+    case 8:
+      label = LoadString(10329);
+      wert = zahl(b.m_W.m_dWert, 100);
+      einheit = "m/s";
+      break;
+    case 9:
+      label = LoadString(10670);
+      wert = zahl(b.m_Rho.m_dWert, 100);
+      einheit = "kg/m³";
+      break;
+    case 10:
+      label = LoadString(10193);
+      wert = zahl(b.m_PH.m_dWert, 100);
+      einheit = "Pa";
+      break;
+    case 11:
+      label = LoadString(10194);
+      wert = zahl(b.m_PR.m_dWert, 100);
+      einheit = "Pa";
+      break;
     default: return false;
   }
   return true;

@@ -171,8 +171,7 @@ void CRohr::BerechneUmgebungsTemperatur() {
     case 3:
       if (summe <= 5.0) tu = std::max(tu, 0.0);
       break;
-    default:
-      break;
+    default: break;
   }
   m_Tu.m_dWert = tu;
 }
@@ -211,8 +210,7 @@ bool CRohr::SetzeQuerschnitt(double d, double a, double b, int form, double dSch
   m_a.m_dWert = a;
   m_b.m_dWert = b;
   m_QForm.m_nWert = form;
-  BerechneQuerschnitt(d, a, b, m_s.m_dWert, form, m_A.m_dWert, m_U.m_dWert, m_Dh.m_dWert, m_Ua.m_dWert,
-                      m_Dha.m_dWert);
+  BerechneQuerschnitt(d, a, b, m_s.m_dWert, form, m_A.m_dWert, m_U.m_dWert, m_Dh.m_dWert, m_Ua.m_dWert, m_Dha.m_dWert);
   if (m_nArt != 0) {
     m_MantelDh.m_dWert = dSchacht;
     m_MantelA1.m_dWert = w1;

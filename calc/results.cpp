@@ -34,7 +34,6 @@ void Io(plat::Archive& ar, T& v) {
     ar >> v;
 }
 
-
 }  // namespace
 
 // --- CErgebnis ----------------------------------------------------------------------------------
@@ -186,7 +185,8 @@ CErgebnis_MF& CErgebnis_MF::operator=(const CErgebnis_MF& other) {
     for (int i = 0; i < Stufe[s].Zeilen() && i < other.Stufe[s].Zeilen(); ++i)
       for (int j = 0; j < Stufe[s].Spalten() && j < other.Stufe[s].Spalten(); ++j)
         Stufe[s].Eintrag(i, j) = other.Stufe[s].Eintrag(i, j);
-  for (std::size_t r = 0; r < Abschnitte.size() && r < other.Abschnitte.size(); ++r) Abschnitte[r] = other.Abschnitte[r];
+  for (std::size_t r = 0; r < Abschnitte.size() && r < other.Abschnitte.size(); ++r)
+    Abschnitte[r] = other.Abschnitte[r];
   SGrenze = other.SGrenze;
   SWert = other.SWert;
   WertA = other.WertA;
@@ -279,8 +279,7 @@ int CErgebnis_MF::IstErfuelltNach(int art) const {
     case 4:
       if (!unterdruck) return 1;
       return pruefeStufen({0, 1, 2, 3}, [](const CErgebnisEintrag& e) { return !IstReserveErfuellt(e.Pz - e.PB); });
-    case 9:
-      return Abschnitte.empty() ? 1 : IstErfuellt(9);
+    case 9: return Abschnitte.empty() ? 1 : IstErfuellt(9);
     case 16:
     case 17:
       return pruefeStufen({art == 16 ? 4 : 5}, [](const CErgebnisEintrag& e) {

@@ -39,38 +39,38 @@ class CErgebnis : public CObject {
   bool IstTemperaturErfuellt() const { return Bedingung[1] != 0; }
   void Serialize(plat::Archive& ar) override;
 
-  double Pz = 0.0;        // available draught at the flue-gas inlet [Pa]
-  double Pze = 0.0;       // required draught; in a maximum-draught pass the largest permitted [Pa]
-  double Pzm = 0.0;       // Pz of the paired maximum-draught record [Pa]
-  double Pzem = 0.0;      // Pze of the paired maximum-draught record [Pa]
-  double k = 0.0;         // heat transmission coefficient at the top [W/(m²·K)]
-  double Tiob = 0.0;      // inner wall temperature at the outlet [°C]
-  double Tirb = 0.0;      // lowest inner-wall value of the lower chimney sections [°C], 9999 = none
-  double Tob = 0.0;       // flue-gas temperature at the outlet [°C]
-  double Pzmin = 0.0;     // minimum draught [Pa]
-  double wmin = 0.0;      // minimum velocity [m/s]
-  double Wm = 0.0;        // mean flue-gas velocity [m/s]
-  double Wo = 0.0;        // flue-gas velocity at the outlet [m/s]
-  double HzuDmax = 0.0;   // largest height-to-diameter value [-]
-  double HzuD = 0.0;      // height-to-diameter value [-]
-  double Tg = 0.0;        // limit temperature [°C]
-  double PB = 0.0;        // required pressure of the combustion-air supply [Pa]
-  double TL = 0.0;        // ambient air temperature at the top [°C]
-  double RhoL = 0.0;      // outside-air density [kg/m³]
-  std::int32_t VerbFall = 0;   // connecting-piece adjustment: 0 none, 1 chimney, 2 second piece
-  double Pfv2 = 0.0;           // pressure-resistance term used by the adjustment [Pa]
-  double Zusatzwert = 30.0;    // held, copied and stored
-  std::int32_t Modus = 0;      // operating-state code of the pass
-  std::int32_t Erfuellt = 1;   // 1 = every requirement of this state is met
+  double Pz = 0.0;            // available draught at the flue-gas inlet [Pa]
+  double Pze = 0.0;           // required draught; in a maximum-draught pass the largest permitted [Pa]
+  double Pzm = 0.0;           // Pz of the paired maximum-draught record [Pa]
+  double Pzem = 0.0;          // Pze of the paired maximum-draught record [Pa]
+  double k = 0.0;             // heat transmission coefficient at the top [W/(m²·K)]
+  double Tiob = 0.0;          // inner wall temperature at the outlet [°C]
+  double Tirb = 0.0;          // lowest inner-wall value of the lower chimney sections [°C], 9999 = none
+  double Tob = 0.0;           // flue-gas temperature at the outlet [°C]
+  double Pzmin = 0.0;         // minimum draught [Pa]
+  double wmin = 0.0;          // minimum velocity [m/s]
+  double Wm = 0.0;            // mean flue-gas velocity [m/s]
+  double Wo = 0.0;            // flue-gas velocity at the outlet [m/s]
+  double HzuDmax = 0.0;       // largest height-to-diameter value [-]
+  double HzuD = 0.0;          // height-to-diameter value [-]
+  double Tg = 0.0;            // limit temperature [°C]
+  double PB = 0.0;            // required pressure of the combustion-air supply [Pa]
+  double TL = 0.0;            // ambient air temperature at the top [°C]
+  double RhoL = 0.0;          // outside-air density [kg/m³]
+  std::int32_t VerbFall = 0;  // connecting-piece adjustment: 0 none, 1 chimney, 2 second piece
+  double Pfv2 = 0.0;          // pressure-resistance term used by the adjustment [Pa]
+  double Zusatzwert = 30.0;   // held, copied and stored
+  std::int32_t Modus = 0;     // operating-state code of the pass
+  std::int32_t Erfuellt = 1;  // 1 = every requirement of this state is met
   std::int32_t Bedingung[7] = {1, 1, 1, 1, 1, 1, 1};  // single verdicts, 1 = met
-  std::string TextDruck;       // verdict text of the pressure condition
-  std::string TextTemp;        // verdict text of the temperature condition
+  std::string TextDruck;                              // verdict text of the pressure condition
+  std::string TextTemp;                               // verdict text of the temperature condition
   std::string TextPzmin;
   std::string TextW;
   std::string TextHzuD;
-  std::int16_t QForm = 0;      // cross-section shape code of the chimney
-  double QMasse[5] = {};       // dimensions 1..3 [m], area [m²], perimeter [m]
-  std::string Bezeichnung;     // description of the operating state
+  std::int16_t QForm = 0;             // cross-section shape code of the chimney
+  double QMasse[5] = {};              // dimensions 1..3 [m], area [m²], perimeter [m]
+  std::string Bezeichnung;            // description of the operating state
   std::uint8_t StatDinKorrektur = 1;  // DIN correction switch of the pass
   double StatToleranz = 0.0;          // convergence tolerance of the pass [m]
   std::int32_t StatIterationen = 0;   // iterations, added up
@@ -85,17 +85,17 @@ class CErgebnisStat : public CObject {
   void Serialize(plat::Archive& ar) override;
 
   std::uint8_t DinKorrektur = 0;
-  double Toleranz = 0.0;         // [m]
+  double Toleranz = 0.0;  // [m]
   std::int32_t Iterationen = 0;
 };
 
 // One heat generator in one stage of a multiple occupancy.
 struct CErgebnisEintrag {
-  double m = 0.0;        // required flue-gas mass flow [kg/s]; stages 4, 5: ≤ −1 = not applicable
-  double mtat = 0.0;     // actual flue-gas mass flow [kg/s]
-  double Pz = 0.0;       // available draught [Pa]
-  double PzeMax = 0.0;   // largest permitted draught [Pa]
-  double PB = 0.0;       // required pressure of the combustion air [Pa]
+  double m = 0.0;               // required flue-gas mass flow [kg/s]; stages 4, 5: ≤ −1 = not applicable
+  double mtat = 0.0;            // actual flue-gas mass flow [kg/s]
+  double Pz = 0.0;              // available draught [Pa]
+  double PzeMax = 0.0;          // largest permitted draught [Pa]
+  double PB = 0.0;              // required pressure of the combustion air [Pa]
   std::uint8_t Gueltig = 0;     // 1 = the entry was computed
   std::int32_t Ausschluss = 0;  // exclusion value of the stage, not stored
 };
@@ -119,8 +119,8 @@ class CErgebnisMatrix {
 
 // Temperature condition of one chimney section in a multiple occupancy.
 struct CErgebnisAbschnitt {
-  double Tiob = 0.0;     // inner wall temperature at the section outlet [°C]; −999 = not computed
-  double Tg = 0.0;       // limit temperature [°C]
+  double Tiob = 0.0;  // inner wall temperature at the section outlet [°C]; −999 = not computed
+  double Tg = 0.0;    // limit temperature [°C]
   double WertB = 0.0;
   double GrenzeB = 0.0;
   double WertC = 0.0;
@@ -180,8 +180,8 @@ class CErgebnis_MF : public CObject, public CDokumentTeil {
   double SGrenze = 0.0;
   double SWert = 0.0;
   double WertA = 0.0;
-  double PGrenze = 0.0;   // limit of the extra pressure condition [Pa]
-  double PWert = 0.0;     // value of the extra pressure condition [Pa]
+  double PGrenze = 0.0;  // limit of the extra pressure condition [Pa]
+  double PWert = 0.0;    // value of the extra pressure condition [Pa]
   std::int32_t ZahlA = 0;
   std::int32_t ZahlB = 0;
   std::int32_t PPruefen = 0;

@@ -24,12 +24,12 @@ double Runde(double x) { return RoundTo(x, 10); }
 
 // The door curves: air [m³/h] that a connected room of V [m³] delivers through its door.
 double KurveA(double v) {
-  return Runde(1.6 * (1.2276e-9 * std::pow(v, 4) + 1.638e-6 * std::pow(v, 3) - 0.0010927 * v * v + 0.25262 * v -
-                      0.011904));
+  return Runde(1.6 *
+               (1.2276e-9 * std::pow(v, 4) + 1.638e-6 * std::pow(v, 3) - 0.0010927 * v * v + 0.25262 * v - 0.011904));
 }
 double KurveB(double v) {
-  return Runde(1.6 * (1.1631e-8 * std::pow(v, 4) - 3.8891e-6 * std::pow(v, 3) - 0.00012541 * v * v + 0.2427 * v -
-                      0.012207));
+  return Runde(1.6 *
+               (1.1631e-8 * std::pow(v, 4) - 3.8891e-6 * std::pow(v, 3) - 0.00012541 * v * v + 0.2427 * v - 0.012207));
 }
 double KurveC(double v) {
   double f;
@@ -342,20 +342,15 @@ double CLVRaum::GetVerfuegbareLuft(bool ohneZuluft) {
   if (m_nArt == ART_AUFSTELLRAUM) return s + Runde(v * 0.25 * 1.6);
   switch (m_Tuer.m_nWert) {
     case 1:
-    case 4:
-      return s + KurveA(v);
+    case 4: return s + KurveA(v);
     case 2:
-    case 5:
-      return s + KurveB(v);
-    case 3:
-      return s + KurveC(v);
+    case 5: return s + KurveB(v);
+    case 3: return s + KurveC(v);
     case 6:
     case 7:
     case 8:
-    case 9:
-      return s + Runde(v * 0.25 * 1.6);
-    default:
-      return s;
+    case 9: return s + Runde(v * 0.25 * 1.6);
+    default: return s;
   }
 }
 
@@ -561,7 +556,8 @@ std::array<std::string, 9> CLuftVerbund::BerechneBilanz() {
   }
   double vErf;
   if (b->m_nBewertung == CLVBelegung::BEWERTUNG_FEUERRAUM)
-    vErf = m_pWurzel->ZaehleFeuerstaetten(m_nAktBelegung) > 0 ? Runde(b->m_AF.m_dWert * 540) : Runde(b->m_AF.m_dWert * 360);
+    vErf = m_pWurzel->ZaehleFeuerstaetten(m_nAktBelegung) > 0 ? Runde(b->m_AF.m_dWert * 540)
+                                                              : Runde(b->m_AF.m_dWert * 360);
   else
     vErf = Runde(1.6 * b->m_Q.m_dWert);
   double vVorh = 0.0;

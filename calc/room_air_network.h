@@ -61,11 +61,11 @@ class CRaum : public CQUARNBase {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
-  CWDouble m_Laenge;       // length [m]
-  CWDouble m_Breite;       // width [m]
-  CWDouble m_Flaeche;      // floor area [m²]
-  CWDouble m_Hoehe;        // height [m]
-  CWDouble m_Volumen;      // volume [m³]
+  CWDouble m_Laenge;            // length [m]
+  CWDouble m_Breite;            // width [m]
+  CWDouble m_Flaeche;           // floor area [m²]
+  CWDouble m_Hoehe;             // height [m]
+  CWDouble m_Volumen;           // volume [m³]
   std::int32_t m_bFlaeche = 0;  // 1 when the floor area is entered directly
 };
 
@@ -83,14 +83,14 @@ class CLVBelegung {
   std::int32_t m_nReserve1 = 0;
   std::int32_t m_nBewertung = 0;  // 1 nominal output (Schutzziel 1 applies), 2 open fire by firebox opening
   std::int32_t m_nReserve2 = 0;
-  CWDouble m_Q;                   // nominal output Q [kW]
-  CWDouble m_AF;                  // firebox opening A_F [m²]
-  CWDouble m_Foerderdruck;        // required supply pressure [Pa]
-  double m_dQGesamt = 0.0;        // total output Q_tot [kW]
-  double m_dVErf = 0.0;           // required flow [m³/h]
-  double m_dVVorh = 0.0;          // available flow [m³/h]
-  std::int32_t m_nReserve3 = 0;   // copied, not stored
-  std::string m_strBrennstoff;    // fuel text
+  CWDouble m_Q;                  // nominal output Q [kW]
+  CWDouble m_AF;                 // firebox opening A_F [m²]
+  CWDouble m_Foerderdruck;       // required supply pressure [Pa]
+  double m_dQGesamt = 0.0;       // total output Q_tot [kW]
+  double m_dVErf = 0.0;          // required flow [m³/h]
+  double m_dVVorh = 0.0;         // available flow [m³/h]
+  std::int32_t m_nReserve3 = 0;  // copied, not stored
+  std::string m_strBrennstoff;   // fuel text
 };
 
 class CLVRaum : public CObject {
@@ -149,28 +149,28 @@ class CLVRaum : public CObject {
   static std::string OeffnungText(int art);
   static std::string FeuerstaetteText(int art);
 
-  CWShort m_Feuerstaette;   // appliance kind
-  CWDouble m_P;             // power [kW]
-  CWDouble m_Feuerraum;     // firebox opening [m²]
-  CWDouble m_Oberflaeche;   // surface [m²]
-  CWShort m_ZuluftArt;      // supply kind
-  CWDouble m_Zuluft;        // supply flow [m³/h]; a state word other than 0 marks a flow from the duct
-  CWShort m_AbluftArt;      // exhaust kind
-  CWDouble m_Abluft;        // exhaust flow [m³/h]
-  CWDouble m_V;             // volume [m³]
-  CWShort m_Tuer;           // door kind
-  CWShort m_Fenster;        // window kind
-  CWDouble m_FensterWert;   // stored and copied only
-  CWDouble m_Angerechnet;   // credited flow [m³/h], written by the report lines
-  std::string m_strName;    // room name
-  std::string m_strPfad;    // position code, or the display number after Nummeriere
-  std::unique_ptr<CRaum> m_pRaum;             // room-dimension record
+  CWShort m_Feuerstaette;          // appliance kind
+  CWDouble m_P;                    // power [kW]
+  CWDouble m_Feuerraum;            // firebox opening [m²]
+  CWDouble m_Oberflaeche;          // surface [m²]
+  CWShort m_ZuluftArt;             // supply kind
+  CWDouble m_Zuluft;               // supply flow [m³/h]; a state word other than 0 marks a flow from the duct
+  CWShort m_AbluftArt;             // exhaust kind
+  CWDouble m_Abluft;               // exhaust flow [m³/h]
+  CWDouble m_V;                    // volume [m³]
+  CWShort m_Tuer;                  // door kind
+  CWShort m_Fenster;               // window kind
+  CWDouble m_FensterWert;          // stored and copied only
+  CWDouble m_Angerechnet;          // credited flow [m³/h], written by the report lines
+  std::string m_strName;           // room name
+  std::string m_strPfad;           // position code, or the display number after Nummeriere
+  std::unique_ptr<CRaum> m_pRaum;  // room-dimension record
   std::unique_ptr<CVerbLuftTRGI> m_pLeitung;  // combustion-air duct
   CDokumentAbfrage* m_pDokument = nullptr;    // document of the network while it is read, not owned
   std::unique_ptr<CLVRaum> m_pNaechster;      // next room on the same level
   std::unique_ptr<CLVRaum> m_pKind;           // first room one level down
   std::int32_t m_nArt = ART_PROJEKT;
-  std::int32_t m_nBelegung = 0;      // occupancy (1-based) for kinds 1 to 3
+  std::int32_t m_nBelegung = 0;  // occupancy (1-based) for kinds 1 to 3
 };
 
 class CLuftVerbund : public CObject, public CQUARNBase, public CDokumentTeil {
@@ -212,13 +212,13 @@ class CLuftVerbund : public CObject, public CQUARNBase, public CDokumentTeil {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string*, CFehlerListe*) override { return 0; }
 
-  std::unique_ptr<CLVRaum> m_pWurzel;    // root room (project node)
-  std::vector<CLVBelegung> m_Belegungen; // record i belongs to occupancy i + 1
-  std::string m_strBeschreibung;         // description
-  std::int32_t m_nTrgiZvshk = 0;         // [Luftverbund] "TrgiZvshk"
-  std::int32_t m_nCalcWithVll = 0;       // [Luftverbund] "CalcWithVll"
-  CLVRaum* m_pAktRaum = nullptr;         // room the input page edits, not owned
-  std::int32_t m_nAktBelegung = 1;       // current occupancy
+  std::unique_ptr<CLVRaum> m_pWurzel;     // root room (project node)
+  std::vector<CLVBelegung> m_Belegungen;  // record i belongs to occupancy i + 1
+  std::string m_strBeschreibung;          // description
+  std::int32_t m_nTrgiZvshk = 0;          // [Luftverbund] "TrgiZvshk"
+  std::int32_t m_nCalcWithVll = 0;        // [Luftverbund] "CalcWithVll"
+  CLVRaum* m_pAktRaum = nullptr;          // room the input page edits, not owned
+  std::int32_t m_nAktBelegung = 1;        // current occupancy
 
  private:
   // The constructed tree: project, "Belegung 1", installation room.

@@ -1,10 +1,10 @@
 // Result lines of the room-air network: one proof block per occupancy and one block per room.
+#include "calc/module.h"
 #include "calc/room_air_network.h"
 #include "calc/room_network_duct.h"
 #include "foundation/helpers.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
-#include "calc/module.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -167,7 +167,7 @@ void CLVRaum::Zeichne(std::vector<LVSkizzenElement>& e, int x, int& y, bool wurz
     text.x1 = x + 10;
     text.y1 = y + 10;
     text.text = (r->m_nArt == ART_AUFSTELLRAUM || r->m_nArt == ART_RAUM) ? r->m_strName + "(" + r->m_strPfad + ")"
-                                                                           : r->m_strName;
+                                                                         : r->m_strName;
     e.push_back(text);
     if (!wurzel) {
       linie(x - 80, y + 25, r->m_nArt == ART_RAUM ? x - 50 : x, y + 25);

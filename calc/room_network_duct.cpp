@@ -201,17 +201,14 @@ void CVerbLuftTRGI::BerechneAbmessungen() {
   const double aMin = m_AMin.m_dWert;
   switch (m_nVorschlagForm) {
     case QFORM_RUND: m_VorschlagA.m_dWert = RoundTo(std::sqrt(4 * aMin / phys::kPi), 1000); break;
-    case QFORM_QUADRAT:
-      m_VorschlagA.m_dWert = RoundTo(std::sqrt(aMin), 1000);
-      break;
+    case QFORM_QUADRAT: m_VorschlagA.m_dWert = RoundTo(std::sqrt(aMin), 1000); break;
     case QFORM_RECHTECK: {
       const double k = SeitenVerhaeltnis(m_nVerhaeltnis);
       m_VorschlagA.m_dWert = RoundTo(std::sqrt(aMin / k), 1000);
       m_VorschlagB.m_dWert = RoundTo(k * std::sqrt(aMin / k), 1000);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

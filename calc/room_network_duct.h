@@ -46,17 +46,17 @@ class CVerbLuftTRGI : public CVerbLuft {
   // Side ratio b/a of the rectangular proposal by index 0..9.
   static double SeitenVerhaeltnis(int index);
 
-  CWDouble m_V;                  // air volume flow V̇ [m³/h], result of BerechneDruck
-  double m_dVErf = 0.0;          // required volume flow V̇_erf [m³/h], input of the sizing
-  double m_dQN = 0.0;            // nominal heat output Q_N [kW], input of the equivalent-length rule
-  CWDouble m_Dp;                 // pressure difference available to the duct Δp [Pa]
-  std::int32_t m_bBemessen = 0;  // changes re-run the sizing
-  std::int32_t m_nRegel = 1;     // 1 equivalent-length rule, 0 TRGI rule
-  CWDouble m_AMin;               // minimum area A_min [m²]
+  CWDouble m_V;                       // air volume flow V̇ [m³/h], result of BerechneDruck
+  double m_dVErf = 0.0;               // required volume flow V̇_erf [m³/h], input of the sizing
+  double m_dQN = 0.0;                 // nominal heat output Q_N [kW], input of the equivalent-length rule
+  CWDouble m_Dp;                      // pressure difference available to the duct Δp [Pa]
+  std::int32_t m_bBemessen = 0;       // changes re-run the sizing
+  std::int32_t m_nRegel = 1;          // 1 equivalent-length rule, 0 TRGI rule
+  CWDouble m_AMin;                    // minimum area A_min [m²]
   std::int32_t m_nVorschlagForm = 0;  // 0 round, 1 square, 2 rectangular
-  CWDouble m_VorschlagA;         // proposal diameter or side a [m]
-  CWDouble m_VorschlagB;         // proposal side b [m]
+  CWDouble m_VorschlagA;              // proposal diameter or side a [m]
+  CWDouble m_VorschlagB;              // proposal side b [m]
   std::int32_t m_nVerhaeltnis = 0;    // side-ratio index 0..9
-  CWDouble m_Summe;              // resistance sum (TRGI) or equivalent length [m] (ZVSHK)
-  std::string m_strMeldung;      // reason of the last refused sizing or flow calculation
+  CWDouble m_Summe;                   // resistance sum (TRGI) or equivalent length [m] (ZVSHK)
+  std::string m_strMeldung;           // reason of the last refused sizing or flow calculation
 };

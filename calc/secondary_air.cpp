@@ -32,10 +32,10 @@ const NebenluftGrenzen& Grenzen() {
       const double v = plat::AtoF(plat::GetProfileString("Nebenluft", key, def));
       return std::isfinite(v) ? v : 0.0;
     };
-    return NebenluftGrenzen{z("A0_min", "0"),       z("A0_max", "100"),       z("A0_vor", "10"),
-                            z("A1_min", "10"),      z("A1_max", "1000"),      z("A2_min", "1000"),
-                            z("A2_max", "900000"),  z("Tlein_min", "-30"),    z("Tlein_max", "30"),
-                            z("Tlein_vor", "15"),   z("RelFeuchte_min", "0"), z("RelFeuchte_max", "100"),
+    return NebenluftGrenzen{z("A0_min", "0"),         z("A0_max", "100"),       z("A0_vor", "10"),
+                            z("A1_min", "10"),        z("A1_max", "1000"),      z("A2_min", "1000"),
+                            z("A2_max", "900000"),    z("Tlein_min", "-30"),    z("Tlein_max", "30"),
+                            z("Tlein_vor", "15"),     z("RelFeuchte_min", "0"), z("RelFeuchte_max", "100"),
                             z("RelFeuchte_vor", "60")};
   }();
   return g;
@@ -47,8 +47,10 @@ constexpr double kGruppeA2[6] = {120000, 30000, 11400, 5000, 2800, 1260};
 
 template <typename T>
 void LiesOderSchreib(plat::Archive& ar, T& v) {
-  if (ar.IsStoring()) ar << v;
-  else ar >> v;
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
 }
 
 // Deep copy of a CNebWerte list.
@@ -103,8 +105,8 @@ CNebenLuft::CNebenLuft() {
   m_Tl.Init(1104, 0, 75, 0x0D, CWerte::EING_DOUBLE, LoadEinheit(1104, "512 # 0x0200"), 0x0200, 1107,
             CWerte::STATUS_VORSCHLAG, 126, g.tMin, g.tMax);
   m_Tl.m_dWert = g.tVor;
-  m_RelFeuchte.Init(1105, 0, 85, 0x09, CWerte::EING_UDOUBLE, 0x0600, 0x0600, 0, CWerte::STATUS_VORSCHLAG, 127,
-                    g.fMin, g.fMax);
+  m_RelFeuchte.Init(1105, 0, 85, 0x09, CWerte::EING_UDOUBLE, 0x0600, 0x0600, 0, CWerte::STATUS_VORSCHLAG, 127, g.fMin,
+                    g.fMax);
   m_RelFeuchte.m_dWert = g.fVor;
   m_Exponent.Init(1108, 0, 40, CWerte::CMD_HILFE, CWerte::EING_UDOUBLE, 0, 0, 0, 0, 149, 1.0, 2.0);
   m_Exponent.m_dWert = 1.5;
@@ -141,10 +143,9 @@ CNebenLuft& CNebenLuft::operator=(const CNebenLuft& o) {
 bool CNebenLuft::operator==(const CNebenLuft& o) const {
   return m_A0.m_dWert == o.m_A0.m_dWert && m_A1.m_dWert == o.m_A1.m_dWert && m_A2.m_dWert == o.m_A2.m_dWert &&
          m_Tl.m_dWert == o.m_Tl.m_dWert && m_RelFeuchte.m_dWert == o.m_RelFeuchte.m_dWert &&
-         m_Exponent.m_dWert == o.m_Exponent.m_dWert && m_dSumme == o.m_dSumme &&
-         m_dQuerschnitt == o.m_dQuerschnitt && m_Typ.m_strWert == o.m_Typ.m_strWert &&
-         m_Hersteller.m_strWert == o.m_Hersteller.m_strWert && m_bAktiv == o.m_bAktiv &&
-         m_Gruppe.m_nWert == o.m_Gruppe.m_nWert && m_nGruppeMax == o.m_nGruppeMax &&
+         m_Exponent.m_dWert == o.m_Exponent.m_dWert && m_dSumme == o.m_dSumme && m_dQuerschnitt == o.m_dQuerschnitt &&
+         m_Typ.m_strWert == o.m_Typ.m_strWert && m_Hersteller.m_strWert == o.m_Hersteller.m_strWert &&
+         m_bAktiv == o.m_bAktiv && m_Gruppe.m_nWert == o.m_Gruppe.m_nWert && m_nGruppeMax == o.m_nGruppeMax &&
          m_nGruppeMin == o.m_nGruppeMin && m_nEingabeStatus == o.m_nEingabeStatus;
 }
 
@@ -163,9 +164,12 @@ void CNebenLuft::fnGetVorschlag(CWerte* wert) {
   }
   CWDouble* ziel = nullptr;
   double vorschlag = 0.0;
-  if (wert == &m_A0) ziel = &m_A0, vorschlag = g.a0Vor;
-  else if (wert == &m_Tl) ziel = &m_Tl, vorschlag = g.tVor;
-  else if (wert == &m_RelFeuchte) ziel = &m_RelFeuchte, vorschlag = g.fVor;
+  if (wert == &m_A0)
+    ziel = &m_A0, vorschlag = g.a0Vor;
+  else if (wert == &m_Tl)
+    ziel = &m_Tl, vorschlag = g.tVor;
+  else if (wert == &m_RelFeuchte)
+    ziel = &m_RelFeuchte, vorschlag = g.fVor;
   if (ziel == nullptr) return;
   ziel->m_dWert = vorschlag;
   ziel->m_nStatus = CWerte::STATUS_VORSCHLAG;
@@ -397,8 +401,8 @@ int CNebenLuft::EntferneZustand(int n) {
 }
 
 void CNebenLuft::Serialize(plat::Archive& ar) {
-  for (CWerte* w : std::initializer_list<CWerte*>{&m_Typ, &m_Gruppe, &m_A0, &m_A1, &m_A2, &m_Tl, &m_RelFeuchte,
-                                                  &m_MNL, &m_H2ONL, &m_Zeta, &m_Exponent})
+  for (CWerte* w : std::initializer_list<CWerte*>{&m_Typ, &m_Gruppe, &m_A0, &m_A1, &m_A2, &m_Tl, &m_RelFeuchte, &m_MNL,
+                                                  &m_H2ONL, &m_Zeta, &m_Exponent})
     w->Serialize(ar);
   LiesOderSchreib(ar, m_dQuerschnitt);
   LiesOderSchreib(ar, m_dSumme);
@@ -486,9 +490,7 @@ int CNebenLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
   const CNebWerte* b = NebWerteAt(m_ErgebnisseB, index);
   const CNebWerte* a = NebWerteAt(m_ErgebnisseA, index);
   switch (z) {
-    case 0:
-      label = m_Typ.m_strWert;
-      break;
+    case 0: label = m_Typ.m_strWert; break;
     case 1:
       label = LoadString(10381);
       wert = m_Gruppe.m_nWert == 6 ? "--" : plat::Format("%d", m_Gruppe.m_nWert + 1);
@@ -507,8 +509,7 @@ int CNebenLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
     case 5:
       if (b != nullptr) label = LoadString(10663), wert = plat::Format("%.2f", b->m_dPNL), einheit = "Pa";
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   Dezimal(wert);
   return 1;

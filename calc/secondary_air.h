@@ -28,19 +28,19 @@ class CNebWerte : public CObject {
  public:
   void Serialize(plat::Archive& ar) override;
 
-  double m_dCp = 0.0;     // c_p of the admixed air [J/(kg·K)]
-  double m_dT = 0.0;      // mixed temperature [°C]
-  double m_dH2O = 0.0;    // σ(H2O) of the mixture [% by volume]
-  double m_dCO2 = 0.0;    // σ(CO2) of the mixture [%]
-  double m_dR = 0.0;      // gas constant of the mixture [J/(kg·K)]
-  double m_dRho = 0.0;    // mean density [kg/m³]
-  double m_dW = 0.0;      // mean velocity [m/s]
-  double m_dPZL = 0.0;    // supply-air pressure P_ZL [Pa]
-  double m_dPE = 0.0;     // setting pressure P_E [Pa] (exhaust air: volume flow [m³/h])
-  double m_dPNL = 0.0;    // draught the device needs P_NL [Pa]
-  std::string m_strText;  // description of the operating state
-  double m_dMNL = 0.0;    // admixed mass flow [kg/s]
-  double m_dZeta = 0.0;   // junction zeta
+  double m_dCp = 0.0;         // c_p of the admixed air [J/(kg·K)]
+  double m_dT = 0.0;          // mixed temperature [°C]
+  double m_dH2O = 0.0;        // σ(H2O) of the mixture [% by volume]
+  double m_dCO2 = 0.0;        // σ(CO2) of the mixture [%]
+  double m_dR = 0.0;          // gas constant of the mixture [J/(kg·K)]
+  double m_dRho = 0.0;        // mean density [kg/m³]
+  double m_dW = 0.0;          // mean velocity [m/s]
+  double m_dPZL = 0.0;        // supply-air pressure P_ZL [Pa]
+  double m_dPE = 0.0;         // setting pressure P_E [Pa] (exhaust air: volume flow [m³/h])
+  double m_dPNL = 0.0;        // draught the device needs P_NL [Pa]
+  std::string m_strText;      // description of the operating state
+  double m_dMNL = 0.0;        // admixed mass flow [kg/s]
+  double m_dZeta = 0.0;       // junction zeta
   std::int32_t m_nFlags = 0;  // operating-state flags
 };
 
@@ -104,34 +104,34 @@ class CNebenLuft : public CModul, public CQUARNBase {
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;
 
-  CWString m_Typ;             // device type
-  CWString m_Hersteller;      // manufacturer
+  CWString m_Typ;                 // device type
+  CWString m_Hersteller;          // manufacturer
   std::int32_t m_nGruppeMin = 1;  // lowest size group of the type
   std::int32_t m_nGruppeMax = 6;  // highest size group
-  CWShort m_Gruppe;           // 0..5 group 1..6, 6 entered characteristic, -1 none
-  CWDouble m_A0;              // setting pressure A0 [Pa]
-  CWDouble m_A1;              // factor a1 [Pa·s/kg]
-  CWDouble m_A2;              // factor a2 [Pa·s²/kg²]
-  CWDouble m_Tl;              // inlet temperature of the admixed air t_L [°C]
-  CWDouble m_RelFeuchte;      // relative humidity [%], stored and checked only
-  CWDouble m_MNL;             // admixed mass flow m_NL [kg/s]
-  CWDouble m_H2ONL;           // water-vapour content of the admixed air [% by volume]
-  CWDouble m_Zeta;            // junction zeta
-  CWDouble m_Exponent;        // exponent n of the supply-pressure rise
-  std::int32_t m_bAktiv = 1;  // 1 secondary-air device, 0 draught diverter
+  CWShort m_Gruppe;               // 0..5 group 1..6, 6 entered characteristic, -1 none
+  CWDouble m_A0;                  // setting pressure A0 [Pa]
+  CWDouble m_A1;                  // factor a1 [Pa·s/kg]
+  CWDouble m_A2;                  // factor a2 [Pa·s²/kg²]
+  CWDouble m_Tl;                  // inlet temperature of the admixed air t_L [°C]
+  CWDouble m_RelFeuchte;          // relative humidity [%], stored and checked only
+  CWDouble m_MNL;                 // admixed mass flow m_NL [kg/s]
+  CWDouble m_H2ONL;               // water-vapour content of the admixed air [% by volume]
+  CWDouble m_Zeta;                // junction zeta
+  CWDouble m_Exponent;            // exponent n of the supply-pressure rise
+  std::int32_t m_bAktiv = 1;      // 1 secondary-air device, 0 draught diverter
   double m_dQuerschnitt = 0.0;    // flow area at the device [m²]
   double m_dWinkel = 0.0;         // junction angle [°]
   CModul* m_pBezug = nullptr;     // module found by BestimmeGroesse, not owned
   CAbgasZustand m_Zustand;        // own outlet record
   // Unlinked, the module answers to the document of its structure.
   CDokumentAbfrage* DokumentDesBesitzers() const override;
-  CAufBauE* m_pAufBau = nullptr;  // installation structure, not owned
-  CAufRaum* m_pAufRaum = nullptr; // installation room, not owned
-  double m_dSumme = 0.0;          // summed length value [m]
-  std::int32_t m_nLetzterZustand = -1;  // last state index with records
-  double m_dPRef = 0.0;           // reference draught P_ref [Pa]
-  CObjektArray m_ErgebnisseB;     // CNebWerte per state, variant B
-  CObjektArray m_ErgebnisseA;     // CNebWerte per state, variant A
+  CAufBauE* m_pAufBau = nullptr;              // installation structure, not owned
+  CAufRaum* m_pAufRaum = nullptr;             // installation room, not owned
+  double m_dSumme = 0.0;                      // summed length value [m]
+  std::int32_t m_nLetzterZustand = -1;        // last state index with records
+  double m_dPRef = 0.0;                       // reference draught P_ref [Pa]
+  CObjektArray m_ErgebnisseB;                 // CNebWerte per state, variant B
+  CObjektArray m_ErgebnisseA;                 // CNebWerte per state, variant A
   std::unique_ptr<CAbgasZustand> m_pEingang;  // snapshot of the state's first incoming record
 
  protected:

@@ -38,7 +38,6 @@ std::string Text(unsigned id, const char* vorgabe) {
   return s.empty() ? std::string(vorgabe) : s;
 }
 
-
 // ζ per piece preset for the breeches pieces after the guideline.
 double HosenZeta(int typ) { return typ == 30 ? 2.6 : 0.6; }
 
@@ -138,7 +137,8 @@ bool CZeta::operator==(const CZeta& o) const {
       m_KlappeText.m_strWert != o.m_KlappeText.m_strWert || m_KlappeText2.m_strWert != o.m_KlappeText2.m_strWert)
     return false;
   if (m_SchalldDruck.m_dWert != o.m_SchalldDruck.m_dWert || m_SchalldZeta.m_dWert != o.m_SchalldZeta.m_dWert ||
-      m_VerengungZeta.m_dWert != o.m_VerengungZeta.m_dWert || m_VerengungWinkel.m_dWert != o.m_VerengungWinkel.m_dWert ||
+      m_VerengungZeta.m_dWert != o.m_VerengungZeta.m_dWert ||
+      m_VerengungWinkel.m_dWert != o.m_VerengungWinkel.m_dWert ||
       m_ErweiterungZeta.m_dWert != o.m_ErweiterungZeta.m_dWert ||
       m_ErweiterungWinkel.m_dWert != o.m_ErweiterungWinkel.m_dWert ||
       m_ZetaKlappeAuf.m_dWert != o.m_ZetaKlappeAuf.m_dWert || m_ZetaKlappeZu.m_dWert != o.m_ZetaKlappeZu.m_dWert)
@@ -211,9 +211,7 @@ void CZeta::BerechneZeta(int index) {
         zeta = n * Linear(60, 0.1, 90, 0.2, alpha);
       break;
     }
-    case 12:
-      BerechneAbzweigZeta(index, 1, 1, 1, 1, 90);
-      return;
+    case 12: BerechneAbzweigZeta(index, 1, 1, 1, 1, 90); return;
     case 14:
       e.m_Anzahl.m_nWert = 1;
       zeta = alpha < 10 ? 0.1 : Stueckweise({{10, 0.1}, {30, 0.3}, {45, 0.7}, {60, 1.0}, {90, 1.4}}, alpha);
@@ -225,9 +223,7 @@ void CZeta::BerechneZeta(int index) {
       if (e.m_dZetaStueck == 10.0 || e.m_dZetaStueck == 0.0) e.m_dZetaStueck = HosenZeta(e.m_nTyp);
       zeta = n * e.m_dZetaStueck;
       break;
-    default:
-      zeta = n * e.m_dZetaStueck;
-      break;
+    default: zeta = n * e.m_dZetaStueck; break;
   }
   e.m_Zeta.m_dWert = RoundTo(zeta, 100);
 }
@@ -255,8 +251,8 @@ double CZeta::BerechneMischZeta(int index, double f1, double f2, double q1, doub
   const double j = jr >= 1 ? jr : 1.0;
   const double x = q1 / q2;
   const double c = std::cos(winkel * phys::kPi / 180);
-  const double zeta = (2 - 1 / j) * x * (1 - x) + 0.03 * (1 - x) * (1 - x) -
-                      (1.62 * (j * c - 1) + 1 - 0.38 * (1 - 1 / j)) * x * x;
+  const double zeta =
+      (2 - 1 / j) * x * (1 - x) + 0.03 * (1 - x) * (1 - x) - (1.62 * (j * c - 1) + 1 - 0.38 * (1 - 1 / j)) * x * x;
   if (index >= 0 && index < ANZ_EINTRAEGE) {
     m_Eintrag[index].m_Anzahl.m_nWert = 1;
     m_Eintrag[index].m_Zeta.m_dWert = RoundTo(zeta, 100);

@@ -27,15 +27,15 @@ ZetaTabellenQuelle DatenbankZetaTabellenQuelle();
 class CZeta : public CQUARNBase, public CObject, public CDokumentTeil {
  public:
   static constexpr int ANZ_EINTRAEGE = 7;
-  static constexpr int ANZ_FREI = 4;       // entries 0..3 belong to the user
+  static constexpr int ANZ_FREI = 4;  // entries 0..3 belong to the user
   static constexpr int EINTRAG_ERWEITERUNG = 5;
   static constexpr int EINTRAG_VERENGUNG = 6;
 
   // Entry types the list computes itself.
   enum : std::int16_t {
-    TYP_VERENGUNG = 15,            // sudden (or typed) contraction
+    TYP_VERENGUNG = 15,  // sudden (or typed) contraction
     TYP_VERENGUNG_KONISCH = 16,
-    TYP_ERWEITERUNG = 17,          // sudden (or typed) enlargement
+    TYP_ERWEITERUNG = 17,  // sudden (or typed) enlargement
     TYP_ERWEITERUNG_KONISCH = 18
   };
   // Modes of the two automatic transitions.
@@ -116,29 +116,29 @@ class CZeta : public CQUARNBase, public CObject, public CDokumentTeil {
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   CEinzelWiderstand m_Eintrag[ANZ_EINTRAEGE];  // 0..3 the user's, 4 unused, 5 enlargement, 6 contraction
-  CWString m_SchalldArt;            // text of the silencer choice
-  CWString m_SchalldBezeichnung;    // silencer designation
-  CWDouble m_SchalldDruck;          // silencer pressure loss [Pa]
-  CWDouble m_SchalldZeta;           // silencer ζ
-  std::int32_t m_bSchalldDruck = 1; // 1: the silencer counts as its pressure loss, 0: its ζ is summed
-  CWShort m_VerengungModus;         // mode of the contraction transition at the inlet
-  CWDouble m_VerengungZeta;         // typed ζ in mode 2, computed otherwise
-  CWDouble m_VerengungWinkel;       // angle of a conical contraction [°]
-  CWShort m_ErweiterungModus;       // mode of the enlargement transition at the outlet
+  CWString m_SchalldArt;                       // text of the silencer choice
+  CWString m_SchalldBezeichnung;               // silencer designation
+  CWDouble m_SchalldDruck;                     // silencer pressure loss [Pa]
+  CWDouble m_SchalldZeta;                      // silencer ζ
+  std::int32_t m_bSchalldDruck = 1;            // 1: the silencer counts as its pressure loss, 0: its ζ is summed
+  CWShort m_VerengungModus;                    // mode of the contraction transition at the inlet
+  CWDouble m_VerengungZeta;                    // typed ζ in mode 2, computed otherwise
+  CWDouble m_VerengungWinkel;                  // angle of a conical contraction [°]
+  CWShort m_ErweiterungModus;                  // mode of the enlargement transition at the outlet
   CWDouble m_ErweiterungZeta;
-  CWDouble m_ErweiterungWinkel;     // angle of a conical enlargement [°]
-  CWShort m_KlappeArt;              // flue-gas damper: 0 none, 1..3 kinds by text, higher from the product table
-  CWDouble m_ZetaKlappeAuf;         // ζ of the open damper
-  CWDouble m_ZetaKlappeZu;          // ζ of the closed damper
+  CWDouble m_ErweiterungWinkel;  // angle of a conical enlargement [°]
+  CWShort m_KlappeArt;           // flue-gas damper: 0 none, 1..3 kinds by text, higher from the product table
+  CWDouble m_ZetaKlappeAuf;      // ζ of the open damper
+  CWDouble m_ZetaKlappeZu;       // ζ of the closed damper
   CWString m_KlappeText;
   CWString m_KlappeText2;
-  std::int32_t m_nWarnung = 0;      // WARNUNG_* bits of the last BerechneGesamtZeta
+  std::int32_t m_nWarnung = 0;  // WARNUNG_* bits of the last BerechneGesamtZeta
   // Connection fitting received from the neighbour and the list's own one handed on.
   std::int32_t m_nAnschlussNachbarArt = 0;
   double m_dAnschlussNachbar[2] = {};
   std::int32_t m_nAnschlussArt = 0;
   double m_dAnschluss[2] = {};
-  CObject* m_pBesitzer = nullptr;   // the owning section or duct, not owned; null for a temporary list
+  CObject* m_pBesitzer = nullptr;  // the owning section or duct, not owned; null for a temporary list
   // Unlinked, the list answers to the document of its owner.
   CDokumentAbfrage* DokumentDesBesitzers() const override {
     const auto* besitzer = dynamic_cast<const CDokumentTeil*>(m_pBesitzer);

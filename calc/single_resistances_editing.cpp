@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/single_resistances.h"
 #include "calc/document_query.h"
+#include "calc/single_resistances.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"

@@ -47,8 +47,8 @@ class COberflTemp : public CObject {
   // Draws the check's diagram into a device context and rectangle (the report's drawing
   // callback). Drawing belongs to the GUI, which registers the drawer; headless nothing is drawn
   // and the answer is false.
-  using Zeichner = std::function<bool(const COberflTemp& pruefung, void* dc, int links, int oben, int rechts,
-                                      int unten)>;
+  using Zeichner =
+      std::function<bool(const COberflTemp& pruefung, void* dc, int links, int oben, int rechts, int unten)>;
   bool Zeichne(void* dc, int links, int oben, int rechts, int unten) const;
   // Registers the drawer; returns the previous one so that a test can restore it.
   static Zeichner SetzeZeichner(Zeichner zeichner);
@@ -57,22 +57,22 @@ class COberflTemp : public CObject {
   void SetzeRohr(const CRohr& rohr);
   const CRohr* GetRohr() const { return m_pRohr.get(); }
 
-  double m_dAlphaA = 0.0;   // outer heat-transfer coefficient [W/(m²·K)]
-  double m_dAlphaI = 0.0;   // inner heat-transfer coefficient [W/(m²·K)]
-  double m_dR1 = 0.0;       // resistance of group 1 [m²·K/W]
-  double m_dR2 = 0.0;       // resistance of group 2 [m²·K/W]
-  double m_dR3 = 0.0;       // resistance of group 3 [m²·K/W]
-  double m_dTu = 0.0;       // ambient air temperature [°C]
-  double m_dTe = 0.0;       // flue-gas temperature at the section inlet [°C]
-  double m_dTo = 0.0;       // surface temperature, whole degrees [°C]
+  double m_dAlphaA = 0.0;        // outer heat-transfer coefficient [W/(m²·K)]
+  double m_dAlphaI = 0.0;        // inner heat-transfer coefficient [W/(m²·K)]
+  double m_dR1 = 0.0;            // resistance of group 1 [m²·K/W]
+  double m_dR2 = 0.0;            // resistance of group 2 [m²·K/W]
+  double m_dR3 = 0.0;            // resistance of group 3 [m²·K/W]
+  double m_dTu = 0.0;            // ambient air temperature [°C]
+  double m_dTe = 0.0;            // flue-gas temperature at the section inlet [°C]
+  double m_dTo = 0.0;            // surface temperature, whole degrees [°C]
   std::int32_t m_bSchorn = 0;    // 1 chimney section, 0 connecting piece
   std::int32_t m_nPos = 0;       // position of the section
   std::int32_t m_nBelegung = 0;  // occupancy of the section
-  double m_dDh = 0.0;       // hydraulic diameter [m]
-  double m_dDa = 0.0;       // outer diameter [m]
+  double m_dDh = 0.0;            // hydraulic diameter [m]
+  double m_dDa = 0.0;            // outer diameter [m]
   std::int32_t m_nQForm = 0;
-  double m_dK = 0.0;        // heat transmission coefficient of the state [W/(m²·K)]
-  double m_dTiw = 0.0;      // inner-wall temperature of the state [°C]
+  double m_dK = 0.0;           // heat transmission coefficient of the state [W/(m²·K)]
+  double m_dTiw = 0.0;         // inner-wall temperature of the state [°C]
   std::string m_strSystem;     // flue system of the section
   std::string m_strBemerkung;  // the user's remark
   CWdw m_Wdw;

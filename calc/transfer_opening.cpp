@@ -30,7 +30,7 @@ Grenzen LeseGrenzen() {
   auto zahl = [](const char* key, const char* def) {
     return plat::AtoF(plat::GetProfileString("UeberStroem", key, def));
   };
-  return {zahl("Lwmin", "0.02"), zahl("Lwmax", "1.00"), zahl("Zetamin", "0.00"),
+  return {zahl("Lwmin", "0.02"),   zahl("Lwmax", "1.00"), zahl("Zetamin", "0.00"),
           zahl("Zetamax", "9.99"), zahl("SEmin", "1.00"), zahl("SEmax", "9.99")};
 }
 
@@ -142,7 +142,7 @@ void CUeberStroem::BerechneFlaeche() {
 // --- calculation ----------------------------------------------------------------------------------
 
 CAbgasZustand* CUeberStroem::Berechnen(const CAbgasZustand*, std::int16_t, std::int16_t index, const CAbgasZustand*,
-                                        int) {
+                                       int) {
   m_Austritt = CAbgasZustand();
   if (Dokument().IstMehrfach())
     m_Austritt.m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] = QueryDocumentFact(DQ_TEMPERATURBEDINGUNG) != 0 ? 1 : 0;
@@ -246,8 +246,7 @@ CAbgasZustand* CUeberStroem::Pruefe(const CAbgasZustand* ein, std::int16_t, std:
     r.m_ML.m_dWert = x + m_dSchritt >= 0 ? x + m_dSchritt : x - m_dSchritt;
   } else {
     const double nenner = (pUe - rTot) - m_dRAlt;
-    double xNeu = nenner != 0.0 ? m_dXAlt - m_dRAlt * (x - m_dXAlt) / nenner
-                                : std::numeric_limits<double>::quiet_NaN();
+    double xNeu = nenner != 0.0 ? m_dXAlt - m_dRAlt * (x - m_dXAlt) / nenner : std::numeric_limits<double>::quiet_NaN();
     // A flat secant (equal residuals) has no zero; it is treated like a step that went negative,
     // so the estimate from the best history value or from the pressures takes over.
     if (!std::isfinite(xNeu) || xNeu < 0) {
@@ -400,9 +399,9 @@ void CUeberStroem::Zwischenergebnisse(int erster, int ende, int& zeile, CObjektA
     CWDouble CWerteUeberStroem::*feld;
   };
   static const Spalte spalten[] = {
-      {10867, "kg/s", &CWerteUeberStroem::m_ML},   {10878, "°C", &CWerteUeberStroem::m_TL},
+      {10867, "kg/s", &CWerteUeberStroem::m_ML},     {10878, "°C", &CWerteUeberStroem::m_TL},
       {10879, "kg/m³", &CWerteUeberStroem::m_RhoRS}, {10880, "kg/m³", &CWerteUeberStroem::m_RhoUe},
-      {10881, "Pa", &CWerteUeberStroem::m_PUe},    {10883, "Pa", &CWerteUeberStroem::m_RUe},
+      {10881, "Pa", &CWerteUeberStroem::m_PUe},      {10883, "Pa", &CWerteUeberStroem::m_RUe},
       {10882, "Pa", &CWerteUeberStroem::m_RRS}};
   for (const Spalte& s : spalten) {
     CAusgabeZeile* z = AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, CAusgabeZeile::LEVEL_WERT);

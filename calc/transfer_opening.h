@@ -28,13 +28,13 @@ class CWerteUeberStroem : public CObject {
   CWerteUeberStroem& operator=(const CWerteUeberStroem& other);
   void Serialize(plat::Archive& ar) override;
 
-  CWDouble m_RhoRS;   // mean air density in the annular gap [kg/m³]
-  CWDouble m_RhoUe;   // air density at the opening [kg/m³]
-  CWDouble m_ML;      // combustion-air mass flow through the opening [kg/s]; the iterated value
-  CWDouble m_PUe;     // under-pressure at the opening [Pa]
-  CWDouble m_RUe;     // resistance pressure of the opening [Pa]
-  CWDouble m_RRS;     // resistance pressure of the annular gap [Pa]
-  CWDouble m_TL;      // combustion-air temperature [°C]
+  CWDouble m_RhoRS;                // mean air density in the annular gap [kg/m³]
+  CWDouble m_RhoUe;                // air density at the opening [kg/m³]
+  CWDouble m_ML;                   // combustion-air mass flow through the opening [kg/s]; the iterated value
+  CWDouble m_PUe;                  // under-pressure at the opening [Pa]
+  CWDouble m_RUe;                  // resistance pressure of the opening [Pa]
+  CWDouble m_RRS;                  // resistance pressure of the annular gap [Pa]
+  CWDouble m_TL;                   // combustion-air temperature [°C]
   std::int32_t m_nPruefungen = 0;  // checks run on this record
 };
 
@@ -96,21 +96,21 @@ class CUeberStroem : public CModul, public CQUARNBase {
   CWerteUeberStroem* GetWerte(bool varianteA, int index) const;
   int GetZustandAnzahl() const { return m_WerteB.GetSize(); }
 
-  CWShort m_QForm;     // shape: 0 round, 1 square, 2 rectangular, 3 oval
-  CWDouble m_a;        // diameter, side length or first clear width [m]
-  CWDouble m_b;        // second clear width [m]
-  CWDouble m_A;        // free area [m²]
-  CWDouble m_Zeta;     // resistance coefficient of the opening
-  CWDouble m_SE;       // flow safety coefficient (held and stored only)
-  double m_dSchaetzung = 0.0001;  // estimate ṁ_S a new state starts from [kg/s]
-  CObjektArray m_WerteB;  // CWerteUeberStroem per state, single occupancy and stage flag 0
-  CObjektArray m_WerteA;  // CWerteUeberStroem per state, used while the stage flag is set
-  CAbgasZustand m_Austritt;  // the module's own gas state
-  std::int16_t m_nAktZustand = -1;  // highest state that has records
+  CWShort m_QForm;                    // shape: 0 round, 1 square, 2 rectangular, 3 oval
+  CWDouble m_a;                       // diameter, side length or first clear width [m]
+  CWDouble m_b;                       // second clear width [m]
+  CWDouble m_A;                       // free area [m²]
+  CWDouble m_Zeta;                    // resistance coefficient of the opening
+  CWDouble m_SE;                      // flow safety coefficient (held and stored only)
+  double m_dSchaetzung = 0.0001;      // estimate ṁ_S a new state starts from [kg/s]
+  CObjektArray m_WerteB;              // CWerteUeberStroem per state, single occupancy and stage flag 0
+  CObjektArray m_WerteA;              // CWerteUeberStroem per state, used while the stage flag is set
+  CAbgasZustand m_Austritt;           // the module's own gas state
+  std::int16_t m_nAktZustand = -1;    // highest state that has records
   std::uint8_t m_bErsterSchritt = 0;  // the next unconverged check takes a fixed step
-  double m_dXAlt = 0.0;    // mass flow of the previous check [kg/s]
-  double m_dRAlt = 0.0;    // residual P_Ü - R_tot of the previous check [Pa]
-  double m_dSchritt = 1e-05;  // fixed step [kg/s]
-  std::vector<double> m_Residuen;  // R_tot - P_Ü of each check since the last emptying [Pa]
-  std::vector<double> m_Werte;     // the mass flow of each of those checks [kg/s]
+  double m_dXAlt = 0.0;               // mass flow of the previous check [kg/s]
+  double m_dRAlt = 0.0;               // residual P_Ü - R_tot of the previous check [Pa]
+  double m_dSchritt = 1e-05;          // fixed step [kg/s]
+  std::vector<double> m_Residuen;     // R_tot - P_Ü of each check since the last emptying [Pa]
+  std::vector<double> m_Werte;        // the mass flow of each of those checks [kg/s]
 };

@@ -15,8 +15,10 @@
 namespace {
 
 void LiesOderSchreib(plat::Archive& ar, double& v) {
-  if (ar.IsStoring()) ar << v;
-  else ar >> v;
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
 }
 
 }  // namespace
@@ -145,17 +147,10 @@ int CHosenSt::GetWerteZeile(int*& cursor, std::string& label, std::string& wert,
   wert.clear();
   einheit.clear();
   switch (nr) {
-    case 0:
-      break;
-    case 1:
-      label = LoadString(10013), wert = plat::Format("%.2f", z->m_dMHalb * 1000.0), einheit = "g/s";
-      break;
-    case 2:
-      label = LoadString(10014), wert = plat::Format("%.2f", z->m_dTB), einheit = "°C";
-      break;
-    case 3:
-      label = LoadString(10015), wert = plat::Format("%.2f", z->m_dTA), einheit = "°C";
-      break;
+    case 0: break;
+    case 1: label = LoadString(10013), wert = plat::Format("%.2f", z->m_dMHalb * 1000.0), einheit = "g/s"; break;
+    case 2: label = LoadString(10014), wert = plat::Format("%.2f", z->m_dTB), einheit = "°C"; break;
+    case 3: label = LoadString(10015), wert = plat::Format("%.2f", z->m_dTA), einheit = "°C"; break;
     case 4:
       if (m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0)
         label = LoadString(10016), wert = plat::Format("%.2f", -z->m_dPw);
@@ -163,14 +158,9 @@ int CHosenSt::GetWerteZeile(int*& cursor, std::string& label, std::string& wert,
         label = LoadString(10017), wert = plat::Format("%.2f", z->m_dPw);
       einheit = "Pa";
       break;
-    case 5:
-      label = LoadString(10018), wert = plat::Format("%.2f", m_DBein.m_dWert), einheit = "m";
-      break;
-    case 6:
-      label = LoadString(10019), wert = plat::Format("%.2f", z->m_dDp), einheit = "Pa";
-      break;
-    default:
-      return 0;
+    case 5: label = LoadString(10018), wert = plat::Format("%.2f", m_DBein.m_dWert), einheit = "m"; break;
+    case 6: label = LoadString(10019), wert = plat::Format("%.2f", z->m_dDp), einheit = "Pa"; break;
+    default: return 0;
   }
   const std::string& sep = GetDecimalSeparator();
   if (!wert.empty() && !sep.empty() && sep != ".") {

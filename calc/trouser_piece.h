@@ -68,10 +68,10 @@ class CHosenSt : public CModul, public CQUARNBase {
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;
 
-  CWDouble m_AEin;     // feeding area A_in [m²]
-  CWDouble m_ABein;    // leg area A_leg [m²]
-  CWDouble m_DBein;    // leg diameter D_leg [m]
-  CWDouble m_Zeta;     // enlargement coefficient
+  CWDouble m_AEin;   // feeding area A_in [m²]
+  CWDouble m_ABein;  // leg area A_leg [m²]
+  CWDouble m_DBein;  // leg diameter D_leg [m]
+  CWDouble m_Zeta;   // enlargement coefficient
   // Unlinked, the module answers to the document of its structure.
   CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;  // installation structure, not owned

@@ -4,8 +4,8 @@
 
 #include "calc/document_query.h"
 #include "foundation/helpers.h"
-#include "platform/archive/archive.h"
 #include "foundation/units.h"
+#include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
@@ -108,7 +108,8 @@ void CWdw::InitSchicht(int i) {
   s.m_Bezeichnung.Init(1083 + id, 0, i == 0 ? 10768 : 224, i == 0 ? 58 : 56, CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
   s.m_Dicke.Init(1088 + id, 0, 74, i == 0 ? 13 : 12, CWerte::EING_UDOUBLE, g_DickeEinheit, EH_M, 1103, 0, 69,
                  g_Grenzen.waMin, g_Grenzen.waMax);
-  s.m_Wlz.Init(1093 + id, 0, 230, 24, CWerte::EING_UDOUBLE, EH_W_MK, EH_W_MK, 0, 0, 86, g_Grenzen.wlzMin, g_Grenzen.wlzMax);
+  s.m_Wlz.Init(1093 + id, 0, 230, 24, CWerte::EING_UDOUBLE, EH_W_MK, EH_W_MK, 0, 0, 86, g_Grenzen.wlzMin,
+               g_Grenzen.wlzMax);
   s.m_Wdw.Init(1093 + id, 0, 229, 24, CWerte::EING_UDOUBLE, EH_M2K_W, EH_M2K_W, 0, 0, 67, g_Grenzen.wdwMin,
                g_Grenzen.wdwMax);
 }
@@ -232,8 +233,8 @@ void CWdw::UebernimmRauhigkeit(const CSystemDaten& sys, double& rauh, double& ra
   rauhSchacht = sys.hatRschacht ? sys.rschacht : sys.rauhigkeit;
 }
 
-int CWdw::SetSchichtAusSystem(int index, const CSystemDaten& sys, double& rauh, double& rauhAussen,
-                              double& rauhSchacht, int ausSchichten) {
+int CWdw::SetSchichtAusSystem(int index, const CSystemDaten& sys, double& rauh, double& rauhAussen, double& rauhSchacht,
+                              int ausSchichten) {
   if (ausSchichten != 0 && sys.lasHl) {
     m_bSystemSchichten = ausSchichten;
     SetSchichtenAusSystem(sys);
@@ -444,7 +445,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   // them it contributes nothing here.
   m_Arbeitsliste.clear();
   m_Arbeitsliste.reserve(2 * ANZ_SCHICHTEN);  // the work list lives as long as the wall: one allocation
-  CMaterialDaten material;  // storage shared by the material lookups of this call
+  CMaterialDaten material;                    // storage shared by the material lookups of this call
   for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
     SCHICHT& s = m_Schichten[static_cast<std::size_t>(i)];
     if (s.m_bLuft && (art == 2 || art == 3) && i > 2) {

@@ -32,10 +32,10 @@ class SCHICHT : public CObject {
   // Back to an empty layer (designation, numbers and table cleared, flags at their defaults).
   void Leeren();
 
-  CWString m_Bezeichnung;  // material or system name
-  CWDouble m_Dicke;        // thickness s [m]
-  CWDouble m_Wlz;          // thermal conductivity λ [W/(m·K)]
-  CWDouble m_Wdw;          // thermal resistance of this layer alone [m²·K/W]
+  CWString m_Bezeichnung;               // material or system name
+  CWDouble m_Dicke;                     // thickness s [m]
+  CWDouble m_Wlz;                       // thermal conductivity λ [W/(m·K)]
+  CWDouble m_Wdw;                       // thermal resistance of this layer alone [m²·K/W]
   std::int32_t m_bTabelle = 0;          // 1: the characteristic table has two or more rows
   std::int32_t m_bLuft = 0;             // 1: a layer of still air
   std::int32_t m_bTemperatur = 1;       // 1: re-evaluated at the layer temperature
@@ -51,8 +51,8 @@ class SCHICHT : public CObject {
 
 // What the material table tells about one material.
 struct CMaterialDaten {
-  std::string bezeichnung;                      // BEZ
-  bool luft = false;                            // LUFT: still air
+  std::string bezeichnung;                       // BEZ
+  bool luft = false;                             // LUFT: still air
   std::vector<std::array<double, 4>> kennwerte;  // MATKENNW rows (SDICKE, WDW, WLZ, TEMP) sorted by TEMP, SDICKE
 };
 // Looks a material up by its number; false when the table does not hold it.
@@ -60,23 +60,24 @@ using MaterialQuelle = std::function<bool(int matnr, CMaterialDaten& daten)>;
 
 // What the product-system table tells about one system (one BAUART record).
 struct CSystemDaten {
-  std::string bezeichnung;        // BEZEICHNUN
-  double wa = 0.0;                // WA: wall thickness [m]
-  double wdw = 0.0;               // WDW: thermal resistance [m²·K/W]
-  double rauhigkeit = 0.0;        // RAUHIGKEIT: inner roughness [m]
-  double rausen = 0.0;            // RAUSEN: outer roughness [m], 0 = as inside
-  bool hatRschacht = false;       // the table has the column RSCHACHT
-  double rschacht = 0.0;          // RSCHACHT: roughness of the shaft [m]
-  std::array<int, 5> s{};         // S1..S5: material numbers of the system's own layers
-  std::array<double, 5> w{};      // W1..W5: their thicknesses [m]
-  int sysnr = 0;                  // SYSNR
-  bool lasHl = false;             // LAS_HL: the system's layers may replace the wall's layers
-  bool wdwCalc = false;           // WDWCALC: the resistance follows from the system's layers
+  std::string bezeichnung;    // BEZEICHNUN
+  double wa = 0.0;            // WA: wall thickness [m]
+  double wdw = 0.0;           // WDW: thermal resistance [m²·K/W]
+  double rauhigkeit = 0.0;    // RAUHIGKEIT: inner roughness [m]
+  double rausen = 0.0;        // RAUSEN: outer roughness [m], 0 = as inside
+  bool hatRschacht = false;   // the table has the column RSCHACHT
+  double rschacht = 0.0;      // RSCHACHT: roughness of the shaft [m]
+  std::array<int, 5> s{};     // S1..S5: material numbers of the system's own layers
+  std::array<double, 5> w{};  // W1..W5: their thicknesses [m]
+  int sysnr = 0;              // SYSNR
+  bool lasHl = false;         // LAS_HL: the system's layers may replace the wall's layers
+  bool wdwCalc = false;       // WDWCALC: the resistance follows from the system's layers
 };
 // How a product system is searched.
 enum class SystemSuche { Satz, Nummer, Bezeichnung };
 // Looks a product system up by record number, system number or designation.
-using SystemQuelle = std::function<bool(SystemSuche art, long nummer, const std::string& bezeichnung, CSystemDaten& daten)>;
+using SystemQuelle =
+    std::function<bool(SystemSuche art, long nummer, const std::string& bezeichnung, CSystemDaten& daten)>;
 // Inner dimension W1_S [m] of the cross-section row of system `sysnr` at diameter `dh` [m].
 using LuftspaltQuelle = std::function<bool(int sysnr, double dh, double& w1s)>;
 
@@ -106,14 +107,14 @@ class CWdw : public CQUARNBase, public CObject {
 
   // Resistance and thickness of the wall for a flue of hydraulic diameter `dh` [m]; `d1` [m] is
   // the inside of the first layer (0: dh). `form` is the cross-section shape (1 square and 2
-  // rectangular take the shape factor 1.1, round and oval 1.0). `tg` and `tu` [°C] are flue-gas and ambient temperature, `k`
-  // [W/(m²·K)] and `c` (S_H) only scale the boundary temperatures, `ti` [°C] is the inner surface
+  // rectangular take the shape factor 1.1, round and oval 1.0). `tg` and `tu` [°C] are flue-gas and ambient
+  // temperature, `k` [W/(m²·K)] and `c` (S_H) only scale the boundary temperatures, `ti` [°C] is the inner surface
   // temperature, `art` the section kind (2 and 3: a still-air layer beyond the third ends the
   // wall). `grenzen`, when given, receives the outer-face temperature [°C] of up to five layers.
   // Returns 1 after a full calculation; with dh = 0 it returns whether any layer depends on the
   // temperature, and with such a layer and tg = 0 it returns 1 without computing.
-  int BerechneWdw(double dh, double d1, int form, double tg, double k, double tu, double ti, double c,
-                  int art, CWDouble* const* grenzen = nullptr);
+  int BerechneWdw(double dh, double d1, int form, double tg, double k, double tu, double ti, double c, int art,
+                  CWDouble* const* grenzen = nullptr);
 
   // Conductivity and resistance of `schicht` at temperature `t` [°C] from its table.
   static void Waermeleitfaehigkeit(double t, SCHICHT& schicht);
@@ -159,8 +160,8 @@ class CWdw : public CQUARNBase, public CObject {
   static void SetLuftspaltQuelle(LuftspaltQuelle quelle);
 
   // Results read by the owners.
-  double GetWdw() const { return m_Wdw.m_dWert; }        // [m²·K/W]
-  double GetDicke() const { return m_Dicke.m_dWert; }    // [m]
+  double GetWdw() const { return m_Wdw.m_dWert; }      // [m²·K/W]
+  double GetDicke() const { return m_Dicke.m_dWert; }  // [m]
 
   // --- CQUARNBase ---
   void fnGetVorschlag(CWerte* wert) override;
@@ -176,7 +177,7 @@ class CWdw : public CQUARNBase, public CObject {
   CWDouble m_Wdw;                                  // resistance of the whole wall [m²·K/W]
   CWDouble m_Dicke;                                // total thickness [m]
   std::int32_t m_bSystemSchichten = 0;             // layers built from a system's layer columns
-  std::int32_t m_bSystemMantel = 0;                // first layer's system ties the shell to the inner dimensions (not stored)
+  std::int32_t m_bSystemMantel = 0;  // first layer's system ties the shell to the inner dimensions (not stored)
 
  private:
   static void LeseGrenzen();

@@ -49,9 +49,7 @@ class PrimaerTag {
 bool Offen(const CTabBase* t) { return t != nullptr && t->IsOpen(); }
 
 // Record state of a table; 0 while it is not open.
-std::uint64_t Generation(const CTabBase* t) {
-  return Offen(t) && t->Data() != nullptr ? t->Data()->Generation() : 0;
-}
+std::uint64_t Generation(const CTabBase* t) { return Offen(t) && t->Data() != nullptr ? t->Data()->Generation() : 0; }
 
 // The answers of one lookup by key, valid for one state of the tables they were read from; a
 // different state forgets them all. A key the tables do not hold is remembered as such.
@@ -138,9 +136,7 @@ bool LiesSystem(SystemSuche art, long nummer, const std::string& bezeichnung, CS
   if (!Offen(b)) return false;
   bool gefunden = false;
   switch (art) {
-    case SystemSuche::Satz:
-      gefunden = b->Go(nummer) == db::kSuccess;
-      break;
+    case SystemSuche::Satz: gefunden = b->Go(nummer) == db::kSuccess; break;
     case SystemSuche::Nummer: {
       PrimaerTag zurueck(*b);
       b->SelectTag("KEY_SYS");
@@ -148,9 +144,7 @@ bool LiesSystem(SystemSuche art, long nummer, const std::string& bezeichnung, CS
       if (gefunden) LiesSystemSatz(*b, daten);
       return gefunden;
     }
-    case SystemSuche::Bezeichnung:
-      gefunden = b->FindBezeichnung(bezeichnung);
-      break;
+    case SystemSuche::Bezeichnung: gefunden = b->FindBezeichnung(bezeichnung); break;
   }
   if (gefunden) LiesSystemSatz(*b, daten);
   return gefunden;

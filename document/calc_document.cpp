@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -152,7 +152,8 @@ void CZenthorDoc::OnNewDocument() {
   LeereUndo();
   // A remark template in the program folder starts every new calculation.
   std::string text;
-  if (plat::ReadFile(plat::ProgramFolder() + "/stdBemerk.dat", text)) m_Bemerkung.m_strWert = plat::ExternalTextToUtf8(text);
+  if (plat::ReadFile(plat::ProgramFolder() + "/stdBemerk.dat", text))
+    m_Bemerkung.m_strWert = plat::ExternalTextToUtf8(text);
 }
 
 void CZenthorDoc::OnOpenDocument(const std::string& path) {

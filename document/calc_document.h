@@ -44,7 +44,7 @@
 namespace plat {
 class Archive;
 class ProfileSnapshot;
-}
+}  // namespace plat
 class CWTauscher;
 class CImportWaerme;
 class CDatenbank;
@@ -254,9 +254,9 @@ class CZenthorDoc : public CDokumentAbfrage {
   // Chimney sections above the occupancies of the last multiple-occupancy build.
   static int GetAbschnitteMF();
 
-  std::unique_ptr<CNavigate> m_pNavigator;  // schematic nodes of the last build
-  std::int32_t m_nSchornVorschlag = 0;      // zone treatment of rebuilt sections: 1..3, 0 none
-  std::vector<CAufRaum_MF*> m_arrWaermeRaum; // room of each heat generator (not owned)
+  std::unique_ptr<CNavigate> m_pNavigator;    // schematic nodes of the last build
+  std::int32_t m_nSchornVorschlag = 0;        // zone treatment of rebuilt sections: 1..3, 0 none
+  std::vector<CAufRaum_MF*> m_arrWaermeRaum;  // room of each heat generator (not owned)
 
   // --- editing helpers ---
   // 1 when the edit changed the cross-section (inner, and the shaft's for a section with a
@@ -432,80 +432,80 @@ class CZenthorDoc : public CDokumentAbfrage {
   COptiDokument m_OptiDok;  // the optimisers' view of the modules (filled by RunOptimization)
 
   // --- members in declared order ---
-  CAufBauE m_AufBau;          // structure with the basic data
-  CAufRaum m_AufRaum;         // installation room of a single occupancy
-  CModulListe<CWaerme> m_arrWaerme;        // heat generators in building order
-  CModulListe<CVerb> m_arrVerb;            // connecting pieces
-  CModulListe<CSchorn> m_arrSchorn;        // chimney sections (single: 0 lowest; multiple: 0 topmost)
-  CModulListe<CAufRaum_MF> m_arrAufRaumMF; // rooms of the heat generators of a multiple occupancy
-  CProjekt m_Projekt;         // project record
-  CSKopf m_SKopf;             // chimney top: root of the chain, owns the results
-  CNebenLuft m_NebenLuft;     // secondary-air device
-  CAbgasAbluft m_AbgasAbluft; // exhaust-air admixture
-  CLuftVerbund m_LuftVerbund; // combustion-air room network
-  COberflTemp m_OberflTemp;   // surface-temperature check
-  CSauger m_Sauger;           // flue-gas fan (not part of the chain)
+  CAufBauE m_AufBau;                        // structure with the basic data
+  CAufRaum m_AufRaum;                       // installation room of a single occupancy
+  CModulListe<CWaerme> m_arrWaerme;         // heat generators in building order
+  CModulListe<CVerb> m_arrVerb;             // connecting pieces
+  CModulListe<CSchorn> m_arrSchorn;         // chimney sections (single: 0 lowest; multiple: 0 topmost)
+  CModulListe<CAufRaum_MF> m_arrAufRaumMF;  // rooms of the heat generators of a multiple occupancy
+  CProjekt m_Projekt;                       // project record
+  CSKopf m_SKopf;                           // chimney top: root of the chain, owns the results
+  CNebenLuft m_NebenLuft;                   // secondary-air device
+  CAbgasAbluft m_AbgasAbluft;               // exhaust-air admixture
+  CLuftVerbund m_LuftVerbund;               // combustion-air room network
+  COberflTemp m_OberflTemp;                 // surface-temperature check
+  CSauger m_Sauger;                         // flue-gas fan (not part of the chain)
   // Heat exchanger; held through a pointer so that this header does not need its class.
   std::unique_ptr<CWTauscher> m_pWTauscher;
-  CModulListe<CAbzweige> m_arrAbzweige;    // junctions made by the structure building
-  CHosenSt m_HosenSt;         // breeches piece
-  CWString m_Bemerkung;       // remark text
-  std::int32_t m_nBildNr = 0;           // key of the chosen places record
-  std::int32_t m_nAuswahlAnsicht = -1;  // result set the schematic shows, -1 default
+  CModulListe<CAbzweige> m_arrAbzweige;  // junctions made by the structure building
+  CHosenSt m_HosenSt;                    // breeches piece
+  CWString m_Bemerkung;                  // remark text
+  std::int32_t m_nBildNr = 0;            // key of the chosen places record
+  std::int32_t m_nAuswahlAnsicht = -1;   // result set the schematic shows, -1 default
   // Cross-section series results: one list of chimney-top result copies per cross-section tried
   // (single occupancy), one multiple-occupancy result copy per cross-section (multiple).
   std::vector<std::unique_ptr<CObjektArray>> m_arrQuerschnittErgebnisse;
   CModulListe<CErgebnis_MF> m_arrQuerschnittErgebnisseMF;
-  std::int32_t m_nAktWaerme = 0;  // current heat generator for the input pages
-  std::int32_t m_nAktVerb = 0;    // current connecting piece
-  std::int32_t m_nAktSchorn = 0;  // current chimney section
-  std::int32_t m_nStartIndex = 0;       // start index of the connecting pieces per occupancy
-  std::int32_t m_bBerechnet = 0;        // 1 = holds a valid calculation
-  std::int32_t m_bQuerschnittReihe = 0;     // 1 while a cross-section series runs
-  std::int32_t m_bKopieNachBerechnung = 1;  // keep a snapshot after the next calculation
-  bool m_bCrashFehlerGemeldet = false;       // a failed crash-copy write was told once
-  MessageSink m_meldung;                     // the user's message sink (empty = message-box hook)
-  QuestionSink m_frage;                      // the user's question sink (empty = message-box hook)
-  std::vector<CModul*> m_lstModule;         // the chain's calculating modules (not owned)
-  std::int32_t m_nStartForm = 0;            // start cross-section of a series: shape code
-  double m_dStartDurchmesser = 0.0;         // start diameter [m]
-  double m_dStartSeite1 = 0.0;              // start first side [m]
-  double m_dStartSeite2 = 0.0;              // start second side [m]
-  std::int32_t m_nBelegungsArt = 0;     // 0 single, 1 multiple occupancy
-  std::int32_t m_nVariante = 0;         // multiple run: 0 pressure, 1 temperature condition
-  std::int32_t m_nDateiArtVorgabe = -1; // file-kind preset
-  std::int32_t m_bReiheAbbrechen = 0;   // 1 = cancel the running cross-section series
-  std::int32_t m_nRaumModusMF = 0;      // 1 = one common room for all heat generators
-  std::unique_ptr<COpti_E> m_pOptiE;    // measure options of a single occupancy (on demand)
-  std::unique_ptr<COpti_M> m_pOptiM;    // measure options of a multiple occupancy (on demand)
-  std::int32_t m_nMaxIteration = 500;   // outer pass limit of the multiple run
-  bool m_bDinKorrektur = true;          // correction of the standard procedure on
-  std::int32_t m_nIterationMax = 5;     // attempts per multiple-occupancy stage
-  std::int32_t m_nAbbruch = 0;          // stop code of a multiple run: 2 = stopped by the user
-  double m_dIterationswertT = 13.5;     // iteration value of the temperature-condition variant
-  double m_dIterationswertP = 24.0;     // iteration value of the pressure-condition variant
-  double m_dMaxDistance = 0.3;          // maximum step length the modules read [m]
-  CLaufEinstellungen m_LaufEinstellungen;  // of the running (or last) calculation run
-  bool m_bLaufOffen = false;               // a calculation run holds its settings
-  CModul* m_pWurzel = nullptr;          // root of the chain (the chimney top once built)
-  std::int32_t m_bGespeichert = 0;      // set by storing, consumed when the path is set
-  std::int32_t m_bGeteilt = 0;          // a section was split at the breeches piece
-  std::int32_t m_nNachBefehl = 0;       // input command to post after the structure take-over
-  std::int32_t m_bHoseOffen = 0;        // breeches entries could not be placed
-  std::int32_t m_nKondensation = 0;     // condensation mode
-  std::int32_t m_nWmin = 0;             // minimum-velocity mode (kept only)
-  std::int32_t m_nGaskonstante = 0;     // gas-constant mode
-  std::int32_t m_nSchichten = 1;        // wall-layer mode
-  std::int32_t m_bEN13384 = 1;          // always 1
-  bool m_bStop = false;                 // the run found no safe solution or hit its limits
-  std::int32_t m_nAnzeigeOption = 1;    // kept in the file, set through query 87
+  std::int32_t m_nAktWaerme = 0;                    // current heat generator for the input pages
+  std::int32_t m_nAktVerb = 0;                      // current connecting piece
+  std::int32_t m_nAktSchorn = 0;                    // current chimney section
+  std::int32_t m_nStartIndex = 0;                   // start index of the connecting pieces per occupancy
+  std::int32_t m_bBerechnet = 0;                    // 1 = holds a valid calculation
+  std::int32_t m_bQuerschnittReihe = 0;             // 1 while a cross-section series runs
+  std::int32_t m_bKopieNachBerechnung = 1;          // keep a snapshot after the next calculation
+  bool m_bCrashFehlerGemeldet = false;              // a failed crash-copy write was told once
+  MessageSink m_meldung;                            // the user's message sink (empty = message-box hook)
+  QuestionSink m_frage;                             // the user's question sink (empty = message-box hook)
+  std::vector<CModul*> m_lstModule;                 // the chain's calculating modules (not owned)
+  std::int32_t m_nStartForm = 0;                    // start cross-section of a series: shape code
+  double m_dStartDurchmesser = 0.0;                 // start diameter [m]
+  double m_dStartSeite1 = 0.0;                      // start first side [m]
+  double m_dStartSeite2 = 0.0;                      // start second side [m]
+  std::int32_t m_nBelegungsArt = 0;                 // 0 single, 1 multiple occupancy
+  std::int32_t m_nVariante = 0;                     // multiple run: 0 pressure, 1 temperature condition
+  std::int32_t m_nDateiArtVorgabe = -1;             // file-kind preset
+  std::int32_t m_bReiheAbbrechen = 0;               // 1 = cancel the running cross-section series
+  std::int32_t m_nRaumModusMF = 0;                  // 1 = one common room for all heat generators
+  std::unique_ptr<COpti_E> m_pOptiE;                // measure options of a single occupancy (on demand)
+  std::unique_ptr<COpti_M> m_pOptiM;                // measure options of a multiple occupancy (on demand)
+  std::int32_t m_nMaxIteration = 500;               // outer pass limit of the multiple run
+  bool m_bDinKorrektur = true;                      // correction of the standard procedure on
+  std::int32_t m_nIterationMax = 5;                 // attempts per multiple-occupancy stage
+  std::int32_t m_nAbbruch = 0;                      // stop code of a multiple run: 2 = stopped by the user
+  double m_dIterationswertT = 13.5;                 // iteration value of the temperature-condition variant
+  double m_dIterationswertP = 24.0;                 // iteration value of the pressure-condition variant
+  double m_dMaxDistance = 0.3;                      // maximum step length the modules read [m]
+  CLaufEinstellungen m_LaufEinstellungen;           // of the running (or last) calculation run
+  bool m_bLaufOffen = false;                        // a calculation run holds its settings
+  CModul* m_pWurzel = nullptr;                      // root of the chain (the chimney top once built)
+  std::int32_t m_bGespeichert = 0;                  // set by storing, consumed when the path is set
+  std::int32_t m_bGeteilt = 0;                      // a section was split at the breeches piece
+  std::int32_t m_nNachBefehl = 0;                   // input command to post after the structure take-over
+  std::int32_t m_bHoseOffen = 0;                    // breeches entries could not be placed
+  std::int32_t m_nKondensation = 0;                 // condensation mode
+  std::int32_t m_nWmin = 0;                         // minimum-velocity mode (kept only)
+  std::int32_t m_nGaskonstante = 0;                 // gas-constant mode
+  std::int32_t m_nSchichten = 1;                    // wall-layer mode
+  std::int32_t m_bEN13384 = 1;                      // always 1
+  bool m_bStop = false;                             // the run found no safe solution or hit its limits
+  std::int32_t m_nAnzeigeOption = 1;                // kept in the file, set through query 87
   std::int32_t m_nGeleseneVersion = DATEI_VERSION;  // version of the last file read
-  std::int32_t m_bBerechnetGelesen = 0; // calculated flag as read (older files open uncalculated)
-  std::int32_t m_bSerialisierung = 0;   // 1 while Serialize runs
-  bool m_bSaugerVorberechnung = false;  // fan page's single full-load pre-calculation
-  std::unique_ptr<CImportWaerme> m_pImportWaerme;  // key=value transfer import
-  std::int32_t m_bBerechnetAnsicht = 0; // calculated flag the result views read (see SetBerechnet)
-  std::int32_t m_nEN13384A3 = 0;        // [Global] "EN13384A3": group-1 fuels without dew-point increase
+  std::int32_t m_bBerechnetGelesen = 0;             // calculated flag as read (older files open uncalculated)
+  std::int32_t m_bSerialisierung = 0;               // 1 while Serialize runs
+  bool m_bSaugerVorberechnung = false;              // fan page's single full-load pre-calculation
+  std::unique_ptr<CImportWaerme> m_pImportWaerme;   // key=value transfer import
+  std::int32_t m_bBerechnetAnsicht = 0;             // calculated flag the result views read (see SetBerechnet)
+  std::int32_t m_nEN13384A3 = 0;                    // [Global] "EN13384A3": group-1 fuels without dew-point increase
 
  private:
   void LiesProfil();
@@ -531,9 +531,9 @@ class CZenthorDoc : public CDokumentAbfrage {
   int m_nUndoTiefe = 10;
   std::deque<std::string> m_undo;  // oldest first
   std::deque<std::string> m_redo;
-  std::string m_strKopie;         // snapshot copy as stored bytes; empty: none yet
-  bool m_bNurInhalt = false;      // loading for UebernehmeInhalt: no reactions of a loaded file
-  std::uint64_t m_nRestBytes = 0; // bytes after the last item of the file read last
-  std::string m_strAntwort;       // the last text answer (TextAntwort)
-  double m_dAntwort = 0.0;        // the last number answer (ZahlAntwort)
+  std::string m_strKopie;          // snapshot copy as stored bytes; empty: none yet
+  bool m_bNurInhalt = false;       // loading for UebernehmeInhalt: no reactions of a loaded file
+  std::uint64_t m_nRestBytes = 0;  // bytes after the last item of the file read last
+  std::string m_strAntwort;        // the last text answer (TextAntwort)
+  double m_dAntwort = 0.0;         // the last number answer (ZahlAntwort)
 };

@@ -259,9 +259,7 @@ void CZenthorDoc::RunCalculation() {
   // The status window lives exactly as long as the run, also when a stop leaves it early.
   struct Fenster {
     CZenthorDoc& d;
-    ~Fenster() {
-      d.m_pStatusFenster.reset();
-    }
+    ~Fenster() { d.m_pStatusFenster.reset(); }
   } fenster{*this};
   if (Ui().erzeugeStatusFenster) m_pStatusFenster = Ui().erzeugeStatusFenster(m_bQuerschnittReihe ? 376 : 355, *this);
   g.BerechneLuftdaten();
@@ -360,12 +358,14 @@ namespace {
 std::string StatusText(CZenthorDoc& doc, const std::string& text, double d, double a, double b) {
   if (!doc.m_bQuerschnittReihe) return text;
   const int form = doc.m_arrSchorn.GetSize() > 0 ? doc.m_arrSchorn[0]->m_QForm.m_nWert : 0;
-  return text + "  " + (form == QFORM_RUND ? plat::Format("%.0f mm", d * 1000) : plat::Format("%.0f x %.0f mm", a * 1000, b * 1000));
+  return text + "  " +
+         (form == QFORM_RUND ? plat::Format("%.0f mm", d * 1000) : plat::Format("%.0f x %.0f mm", a * 1000, b * 1000));
 }
 
 // Fan step of a stage's attempts: the extra pass and its corrections.
 template <class Korrektur>
-void FanSchritt(StufenRahmen& r, int versuch, int index, int temperatur, bool ersterVersuchMitExtra, Korrektur korrektur) {
+void FanSchritt(StufenRahmen& r, int versuch, int index, int temperatur, bool ersterVersuchMitExtra,
+                Korrektur korrektur) {
   if (versuch == 1 && ersterVersuchMitExtra && r.SaugerBedingung()) {
     if (r.ExtraPass(index, temperatur)) {
       korrektur(true);
@@ -482,8 +482,8 @@ bool EinzelnStufe(CZenthorDoc& doc, int last, double d, double a, double b, int 
     if (t.Gueltig(zeile, spalte) && t.At(zeile, spalte).m_nWert != 0) continue;
     w->m_bInBetrieb = 1;
     w->m_bRuhend = 0;
-    r.Status(StatusText(doc, plat::Format(LoadString(last == 1 ? 10071 : 10073).c_str(), w->m_nBelegung, w->m_nPosition), d,
-                        a, b));
+    r.Status(StatusText(
+        doc, plat::Format(LoadString(last == 1 ? 10071 : 10073).c_str(), w->m_nBelegung, w->m_nPosition), d, a, b));
     if (neuStarten)
       doc.m_dIterationswertP = doc.GetLuftStartwert(last == 1 ? w->m_TwVL.m_dWert : w->m_TwTL.m_dWert, tRef);
     w->m_MIteration = w->GetMassenstrom(last);
@@ -640,4 +640,3 @@ bool CZenthorDoc::RechneTemperaturbedingung(double d, double a, double b, int ei
     }
   });
 }
-

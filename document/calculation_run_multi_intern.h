@@ -21,6 +21,8 @@ inline double LiesProfilDouble(const char* abschnitt, const char* schluessel, co
   return std::isfinite(d) ? d : plat::AtoF(vorgabe);
 }
 
-inline bool TeillastOhneEinstellwert(const CWaerme& w) { return w.m_Teillast.m_nWert != 0 && w.m_Einstellwert.m_nWert == 0; }
+inline bool TeillastOhneEinstellwert(const CWaerme& w) {
+  return w.m_Teillast.m_nWert != 0 && w.m_Einstellwert.m_nWert == 0;
+}
 
 }  // namespace laufmf

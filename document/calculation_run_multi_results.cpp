@@ -70,7 +70,8 @@ void CZenthorDoc::FuelleErgebnisMF(const std::array<bool, CErgebnis_MF::STUFEN>&
       ein.Ausschluss = element;
       const bool einzeln = s == EINZELN_VL || s == EINZELN_TL;
       const bool maxu = s == MAXU_VL || s == MAXU_TL;
-      if (!gilt[static_cast<std::size_t>(s)] || (einzeln && (element != 0 || (s == EINZELN_TL && !TeillastOhneEinstellwert(*w)))) ||
+      if (!gilt[static_cast<std::size_t>(s)] ||
+          (einzeln && (element != 0 || (s == EINZELN_TL && !TeillastOhneEinstellwert(*w)))) ||
           (maxu && w->m_MitPfMax.m_nWert == 0)) {
         // The stage does not apply to this heat generator: no part of the verdict.
         ein = CErgebnisEintrag();

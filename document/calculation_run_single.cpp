@@ -35,7 +35,6 @@ void Aktualisiere(CZenthorDoc& doc, int hint) {
 constexpr int MAX_PASSES = 250;
 constexpr int DIN_AUS_AB = 175;
 
-
 // The chimney top's part in the open air: a chimney without length ends inside, and a top
 // attachment takes the place of the top's own outdoor part. Without it, the top's page has nothing
 // to ask for.
@@ -286,8 +285,7 @@ bool CZenthorDoc::CheckInputComplete() {
   }
   if (KopfAussenteilAn(*this, laenge) && m_SKopf.GetStatus() != 1) return fehler(40003);
   if (m_AufBau.m_Nebenluft.m_nWert != 0 && m_NebenLuft.m_nEingabeStatus != 1) return fehler(40004);
-  if (m_AufBau.m_WTauscher.m_nWert != 0 && (!m_pWTauscher || m_pWTauscher->m_nEingabeStatus != 1))
-    return fehler(41538);
+  if (m_AufBau.m_WTauscher.m_nWert != 0 && (!m_pWTauscher || m_pWTauscher->m_nEingabeStatus != 1)) return fehler(41538);
 
   // Flow safety coefficient that still holds its proposal.
   CGrunddaten& g = GetGrunddaten();
@@ -652,13 +650,13 @@ bool CZenthorDoc::IterateSingle() {
     }
     bool abbruch = false;
     const double rT = g->Gas(1).m_dLuftTemp - g->Pruef(CAbgasZustand::PR_LUFTTEMP_REFERENZ);
-    t.offen = BerechneIterationsSchritt(t.verlauf, abbruch, rT, t.x, t.xAlt, t.rAlt, g->m_bVarianteA != 0,
-                                        t.zaehler, ersterSchritt, toleranzT, false);
+    t.offen = BerechneIterationsSchritt(t.verlauf, abbruch, rT, t.x, t.xAlt, t.rAlt, g->m_bVarianteA != 0, t.zaehler,
+                                        ersterSchritt, toleranzT, false);
     if (abbruch) m_bStop = true;
     if (m_bStop) break;
     const double rP = g->Gas(0).m_dLuftTemp - referenzP;
-    p.offen = BerechneIterationsSchritt(p.verlauf, abbruch, rP, p.x, p.xAlt, p.rAlt, g->m_bVarianteB != 0,
-                                        p.zaehler, ersterSchritt, toleranzP, false);
+    p.offen = BerechneIterationsSchritt(p.verlauf, abbruch, rP, p.x, p.xAlt, p.rAlt, g->m_bVarianteB != 0, p.zaehler,
+                                        ersterSchritt, toleranzP, false);
     if (abbruch) m_bStop = true;
     m_dIterationswertT = t.x;
     m_dIterationswertP = p.x;

@@ -239,7 +239,8 @@ int CZenthorDoc::AlleZustaendeFrei(int n, int liste) const {
 
 void CZenthorDoc::SetZustandFlagAlle(int flag, int index) {
   if (index < 0) return;
-  for (int i = 0; i < m_arrWaerme.GetSize(); ++i) m_arrWaerme[i]->SetZustandFlag(static_cast<std::uint8_t>(flag), index);
+  for (int i = 0; i < m_arrWaerme.GetSize(); ++i)
+    m_arrWaerme[i]->SetZustandFlag(static_cast<std::uint8_t>(flag), index);
 }
 
 int CZenthorDoc::WendeBelegungAn(const CWShortMatrix& tabelle) {
@@ -263,8 +264,7 @@ int CZenthorDoc::WendeBelegungAn(const CWShortMatrix& tabelle) {
         w->m_bInBetrieb = 0;
         w->m_bAbgesperrt = 1;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return keiner ? 1 : 0;

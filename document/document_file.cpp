@@ -38,14 +38,9 @@ void SerializeListe(CModulListe<T>& liste, plat::Archive& ar) {
 
 namespace dokument_intern {
 
-SerialisierungsRahmen::SerialisierungsRahmen(CZenthorDoc* doc)
-    : m_pDoc(doc) {
-  doc->m_bSerialisierung = 1;
-}
+SerialisierungsRahmen::SerialisierungsRahmen(CZenthorDoc* doc) : m_pDoc(doc) { doc->m_bSerialisierung = 1; }
 
-SerialisierungsRahmen::~SerialisierungsRahmen() {
-  m_pDoc->m_bSerialisierung = 0;
-}
+SerialisierungsRahmen::~SerialisierungsRahmen() { m_pDoc->m_bSerialisierung = 0; }
 
 }  // namespace dokument_intern
 
@@ -84,9 +79,9 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
   std::int32_t version = 0;
   ar >> version;
   if (version > DATEI_VERSION)
-    ar.Fail(plat::ArchiveError::Kind::FutureVersion,
-            "file version " + std::to_string(version) + " is newer than this program's " +
-                std::to_string(DATEI_VERSION));
+    ar.Fail(
+        plat::ArchiveError::Kind::FutureVersion,
+        "file version " + std::to_string(version) + " is newer than this program's " + std::to_string(DATEI_VERSION));
   if (version < 1) ar.Fail(plat::ArchiveError::Kind::BadData, "invalid file version " + std::to_string(version));
   ar.SetContentVersion(version);
   m_nGeleseneVersion = version;
@@ -137,8 +132,9 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
     if (rest.size() >= abstand) {
       std::int32_t index = 0;
       for (int k = 3; k >= 0; --k)
-        index = static_cast<std::int32_t>((static_cast<std::uint32_t>(index) << 8) |
-                                          static_cast<unsigned char>(rest[rest.size() - abstand + static_cast<std::size_t>(k)]));
+        index = static_cast<std::int32_t>(
+            (static_cast<std::uint32_t>(index) << 8) |
+            static_cast<unsigned char>(rest[rest.size() - abstand + static_cast<std::size_t>(k)]));
       if (index >= 0 && index <= 1000) m_nStartIndex = index;
     }
   }

@@ -82,7 +82,8 @@ std::string CZenthorDoc::GetAnlagenText(int flags) const {
   const CAufBauE& s = m_AufBau;
   std::string druck = LoadString(s.m_Betriebsart.m_nWert != 0 ? 10812 : 10813);
   std::string lage;
-  if (s.m_Lage.m_nWert >= 0 && s.m_Lage.m_nWert <= 2) lage = LoadString(10814 + static_cast<unsigned>(s.m_Lage.m_nWert));
+  if (s.m_Lage.m_nWert >= 0 && s.m_Lage.m_nWert <= 2)
+    lage = LoadString(10814 + static_cast<unsigned>(s.m_Lage.m_nWert));
   lage += LoadString(s.m_NassTrocken.m_nWert != 0 ? 10817 : 10818);
   lage += LoadString(s.m_Zuluft.m_nWert != 0 ? 10819 : 10820);
   if ((flags & 3) == 3) return druck + " , " + lage;
@@ -94,16 +95,11 @@ std::string CZenthorDoc::GetAnlagenText(int flags) const {
 std::string CZenthorDoc::FormatQuerschnitt(int form, const CWDouble& d, const CWDouble& a, const CWDouble& b) {
   CWDouble dd = d, aa = a, bb = b;
   switch (form) {
-    case QFORM_RUND:
-      return FormatString(10261, {dd.GetText(), dd.GetEinheitName()});
-    case QFORM_QUADRAT:
-      return FormatString(10262, {aa.GetText(), aa.GetEinheitName()});
-    case QFORM_RECHTECK:
-      return FormatString(10263, {aa.GetText(), bb.GetText(), dd.GetEinheitName()});
-    case QFORM_OVAL:
-      return FormatString(10264, {aa.GetText(), bb.GetText(), dd.GetEinheitName()});
-    default:
-      return {};
+    case QFORM_RUND: return FormatString(10261, {dd.GetText(), dd.GetEinheitName()});
+    case QFORM_QUADRAT: return FormatString(10262, {aa.GetText(), aa.GetEinheitName()});
+    case QFORM_RECHTECK: return FormatString(10263, {aa.GetText(), bb.GetText(), dd.GetEinheitName()});
+    case QFORM_OVAL: return FormatString(10264, {aa.GetText(), bb.GetText(), dd.GetEinheitName()});
+    default: return {};
   }
 }
 
@@ -194,12 +190,9 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
         if (n == 1 || n == 3 || n == 5) return 1;
       }
       return 0;
-    case 1:
-      return S.GetLage() != 0 ? 1 : 0;
-    case DQ_MEHRFACHBELEGUNG:
-      return IsMehrfach() ? 1 : 0;
-    case 3:
-      return Zeiger(&m_arrWaerme);
+    case 1: return S.GetLage() != 0 ? 1 : 0;
+    case DQ_MEHRFACHBELEGUNG: return IsMehrfach() ? 1 : 0;
+    case 3: return Zeiger(&m_arrWaerme);
     case 4: {
       CWaerme* w = findeA();
       if (w == nullptr) return 3;
@@ -220,10 +213,8 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
       CWaerme* w = findeA();
       return TextAntwort(w ? FormatString(10066, {w->m_PwEW.m_dWert}) : std::string());
     }
-    case DQ_TEMPERATURBEDINGUNG:
-      return m_nVariante;
-    case DQ_SKOPF:
-      return Zeiger(&m_SKopf);
+    case DQ_TEMPERATURBEDINGUNG: return m_nVariante;
+    case DQ_SKOPF: return Zeiger(&m_SKopf);
     case DQ_EXPONENT_RAUM:
       if (IsMehrfach()) return Zeiger(&Bereich(m_arrAufRaumMF, 0)->m_Exponent.m_dWert);
       return ZahlAntwort(1.5);
@@ -238,24 +229,19 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
         if (w->GetStatus() != 0 && (g == 1 || g == 2)) return 1;
       }
       return 0;
-    case 13:
-      return m_nDateiArtVorgabe;
-    case DQ_ZUSATZDAEMMUNG:
-      return m_SKopf.m_wDaemmArt.m_nWert;
-    case DQ_RAUMLUFTUNABHAENGIG:
-      return S.m_Zuluft.m_nWert != 0 ? 1 : 0;
+    case 13: return m_nDateiArtVorgabe;
+    case DQ_ZUSATZDAEMMUNG: return m_SKopf.m_wDaemmArt.m_nWert;
+    case DQ_RAUMLUFTUNABHAENGIG: return S.m_Zuluft.m_nWert != 0 ? 1 : 0;
     case 16: {
       const auto c = S.GetAnordnung();
       return (c == 0x20001130u || c == 0x20001230u) ? 1 : 0;
     }
-    case DQ_FOERDERDRUCK_1:
-      return FoerderdruckNach(m_SKopf, 1);
+    case DQ_FOERDERDRUCK_1: return FoerderdruckNach(m_SKopf, 1);
     case 18:
       m_bBerechnet = 0;
       SetBerechnet(0);
       return 0;
-    case DQ_PWU:
-      return Bereich(A, 0)->m_PwuFlag;
+    case DQ_PWU: return Bereich(A, 0)->m_PwuFlag;
     case 20: {
       CWaerme* w = findeA();
       return TextAntwort(w ? FormatString(10184, {w->m_Dh.m_dWert}) : std::string());
@@ -330,44 +316,28 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
       CSchorn* s = findeC();
       return TextAntwort(s ? "Dh=" + MitEinheit(s->m_Dh) : std::string());
     }
-    case 32:
-      return S.m_AbsSchorn.m_nWert + mitAufsatz();
-    case 33:
-      return S.m_Aufsatz.m_nWert;
-    case 34:
-      return TextAntwort(GetSchornsteinText());
+    case 32: return S.m_AbsSchorn.m_nWert + mitAufsatz();
+    case 33: return S.m_Aufsatz.m_nWert;
+    case 34: return TextAntwort(GetSchornsteinText());
     case 35: {
       const bool druck = ErfuelltAlle(m_SKopf, {0, 1, 2, 3, 4, 8, 16, 17, 18});
       const bool temp = ErfuelltAlle(m_SKopf, {9});
       return TextAntwort(FormatString(10267, {LoadString(druck ? 10037 : 10038), LoadString(temp ? 10037 : 10038)}));
     }
-    case 36:
-      return ErfuelltAlle(m_SKopf, {0, 1, 2, 3, 4, 9, 16, 17, 18}) ? 1 : 0;
-    case DQ_DOKUMENT:
-      return Zeiger(this);
-    case 38:
-      return S.m_Hosenstueck.m_nWert;
+    case 36: return ErfuelltAlle(m_SKopf, {0, 1, 2, 3, 4, 9, 16, 17, 18}) ? 1 : 0;
+    case DQ_DOKUMENT: return Zeiger(this);
+    case 38: return S.m_Hosenstueck.m_nWert;
     case 39:
       if (S.GetWaermeerzeuger(static_cast<int>(a1)) < 2) return 0;
       return S.m_Anschluss.at(static_cast<std::size_t>(a1)).m_nWert;
-    case DQ_KONDENSATION:
-      return m_nKondensation;
-    case 41:
-      m_nKondensation = static_cast<std::int32_t>(a1);
-      return 0;
-    case DQ_MASSENSTROM_VOLLAST:
-      return Zeiger(&Bereich(A, 0)->m_MVL.m_dWert);
-    case 43:
-      return S.m_WrzArt.m_nWert == 1 ? 1 : 0;
-    case 44:
-      return Zeiger(&Bereich(C, 0)->m_Winkel.m_dWert);
-    case 45:
-      return B.IsEmpty() ? 0 : B.Get(0)->GetArt();
-    case DQ_STATUSFENSTER:
-      return Zeiger(m_pStatusFenster.get());
-    case DQ_EINTRITTSWINKEL_ALLE:
-      m_SKopf.SetzeEintrittsWinkelAlle(0.0);
-      return 0;
+    case DQ_KONDENSATION: return m_nKondensation;
+    case 41: m_nKondensation = static_cast<std::int32_t>(a1); return 0;
+    case DQ_MASSENSTROM_VOLLAST: return Zeiger(&Bereich(A, 0)->m_MVL.m_dWert);
+    case 43: return S.m_WrzArt.m_nWert == 1 ? 1 : 0;
+    case 44: return Zeiger(&Bereich(C, 0)->m_Winkel.m_dWert);
+    case 45: return B.IsEmpty() ? 0 : B.Get(0)->GetArt();
+    case DQ_STATUSFENSTER: return Zeiger(m_pStatusFenster.get());
+    case DQ_EINTRITTSWINKEL_ALLE: m_SKopf.SetzeEintrittsWinkelAlle(0.0); return 0;
     case DQ_MAX_BELEGUNG: {
       std::int32_t hoechste = 0;
       for (int i = 0; i < C.GetSize(); ++i) hoechste = std::max(hoechste, C.Get(i)->m_nBelegung);
@@ -375,57 +345,35 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
     }
     case DQ_NEBENLUFT_POSITION:
       switch (a1) {
-        case 0:
-          return Zeiger(Bereich(B, 0));
-        case 1:
-          return Zeiger(Bereich(B, B.GetSize() > 1 ? 1 : 0));
-        case 2:
-          return Zeiger(Bereich(B, 2));
+        case 0: return Zeiger(Bereich(B, 0));
+        case 1: return Zeiger(Bereich(B, B.GetSize() > 1 ? 1 : 0));
+        case 2: return Zeiger(Bereich(B, 2));
         case 3:
-        case 4:
-          return Zeiger(Bereich(C, 0));
-        case 5:
-          return Zeiger(Bereich(C, C.GetSize() > 1 ? 1 : 0));
-        case 6:
-          return Zeiger(Bereich(C, 2));
-        default:
-          return 0;
+        case 4: return Zeiger(Bereich(C, 0));
+        case 5: return Zeiger(Bereich(C, C.GetSize() > 1 ? 1 : 0));
+        case 6: return Zeiger(Bereich(C, 2));
+        default: return 0;
       }
-    case 50:
-      return m_Sauger.m_bAktiv == 0 ? 1 : 0;
-    case DQ_AUFBAU:
-      return Zeiger(&m_AufBau);
+    case 50: return m_Sauger.m_bAktiv == 0 ? 1 : 0;
+    case DQ_AUFBAU: return Zeiger(&m_AufBau);
     case 52:
-    case 53:
-      return 0;
-    case 54:
-      SchreibeAllgemeineProjektdatei();
-      return 0;
+    case 53: return 0;
+    case 54: SchreibeAllgemeineProjektdatei(); return 0;
     case 55:
       switch (a1) {
-        case 1:
-          return Zeiger(Bereich(B, 0));
-        case 2:
-          return B.GetSize() > 1 ? Zeiger(B.Get(1)) : 0;
-        case 5:
-          return Zeiger(Bereich(C, 0));
-        case 6:
-          return C.GetSize() > 1 ? Zeiger(C.Get(1)) : 0;
-        default:
-          return 0;
+        case 1: return Zeiger(Bereich(B, 0));
+        case 2: return B.GetSize() > 1 ? Zeiger(B.Get(1)) : 0;
+        case 5: return Zeiger(Bereich(C, 0));
+        case 6: return C.GetSize() > 1 ? Zeiger(C.Get(1)) : 0;
+        default: return 0;
       }
     case 56:
       switch (a1) {
-        case 1:
-          return B.GetSize() > 1 ? Zeiger(B.Get(1)) : 0;
-        case 2:
-          return B.GetSize() > 2 ? Zeiger(B.Get(2)) : 0;
-        case 5:
-          return C.GetSize() > 1 ? Zeiger(C.Get(1)) : 0;
-        case 6:
-          return C.GetSize() > 2 ? Zeiger(C.Get(2)) : 0;
-        default:
-          return 0;
+        case 1: return B.GetSize() > 1 ? Zeiger(B.Get(1)) : 0;
+        case 2: return B.GetSize() > 2 ? Zeiger(B.Get(2)) : 0;
+        case 5: return C.GetSize() > 1 ? Zeiger(C.Get(1)) : 0;
+        case 6: return C.GetSize() > 2 ? Zeiger(C.Get(2)) : 0;
+        default: return 0;
       }
     case 57:
       if (a1 == 1) return Zeiger(Bereich(B, 0));
@@ -435,15 +383,10 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
       if (a1 == 1) return B.GetSize() > 1 ? Zeiger(B.Get(1)) : 0;
       if (a1 == 2 && ((C.GetSize() == 2 && mitAufsatz() == 0) || C.GetSize() > 2)) return Zeiger(C.Get(1));
       return 0;
-    case DQ_GASKONSTANTE:
-      return m_nGaskonstante;
-    case 60:
-      m_nGaskonstante = static_cast<std::int32_t>(a1);
-      return 0;
-    case DQ_FOERDERDRUCK_2:
-      return FoerderdruckNach(m_SKopf, 2);
-    case 62:
-      return m_bEN13384;
+    case DQ_GASKONSTANTE: return m_nGaskonstante;
+    case 60: m_nGaskonstante = static_cast<std::int32_t>(a1); return 0;
+    case DQ_FOERDERDRUCK_2: return FoerderdruckNach(m_SKopf, 2);
+    case 62: return m_bEN13384;
     case 63: {
       CVerb* v = VerbAn(B, reinterpret_cast<const CModul*>(a1), true);
       return v != nullptr && v->m_Zeta.m_KlappeArt.m_nWert > 0 && v->m_Zeta.m_ZetaKlappeZu.m_dWert >= 1000.0 ? 1 : 0;
@@ -463,17 +406,14 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
     case 66:
       if (m_bEN13384 == 0) return 1;
       return plat::GetProfileInt("Material", "WDWLuft", 0) != 0 ? 1 : 0;
-    case 67:
-      return Zeiger(m_pNavigator.get());
+    case 67: return Zeiger(m_pNavigator.get());
     case DQ_LAENGE_SCHORNSTEIN: {
       double summe = 0.0;
       for (int i = 0; i < C.GetSize(); ++i) summe += C.Get(i)->m_LF.m_dWert + C.Get(i)->m_LK.m_dWert;
       return ZahlAntwort(summe);
     }
-    case 69:
-      return IsMehrfach() ? 0 : Zeiger(&m_AufRaum);
-    case 70:
-      return Zeiger(VerbAn(B, reinterpret_cast<const CModul*>(a1), false));
+    case 69: return IsMehrfach() ? 0 : Zeiger(&m_AufRaum);
+    case 70: return Zeiger(VerbAn(B, reinterpret_cast<const CModul*>(a1), false));
     case 71: {
       CVerb* v = VerbAn(B, reinterpret_cast<const CModul*>(a1), true);
       if (v == nullptr) return 0;
@@ -490,8 +430,7 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
       for (int i = 0; i < A.GetSize(); ++i)
         if (!A.Get(i)->IsUnterdruck()) return 1;
       return 0;
-    case DQ_LUFTTEMPERATUR:
-      return ZahlAntwort(a1 == 1 ? m_dIterationswertT : m_dIterationswertP);
+    case DQ_LUFTTEMPERATUR: return ZahlAntwort(a1 == 1 ? m_dIterationswertT : m_dIterationswertP);
     case DQ_MAX_SCHRITTWEITE:
       if (!IsMehrfach()) m_dMaxDistance = 0.4;
       return Zeiger(&m_dMaxDistance);
@@ -503,13 +442,9 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
       if (v == -999.0) v = m_dIterationswertP;
       return ZahlAntwort(v);
     }
-    case 77:
-      m_nSchichten = static_cast<std::int32_t>(a1);
-      return 0;
-    case DQ_WANDSCHICHTEN:
-      return m_nSchichten;
-    case 79:
-      return A.GetSize();
+    case 77: m_nSchichten = static_cast<std::int32_t>(a1); return 0;
+    case DQ_WANDSCHICHTEN: return m_nSchichten;
+    case 79: return A.GetSize();
     case 80: {
       double summe = 0.0;
       for (int i = 0; i < A.GetSize(); ++i) {
@@ -529,11 +464,8 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
         return 0;
       }
       return m_AufRaum.m_ZuluftArt.m_nWert != CAufRaum::ZULUFT_VERBUND ? 1 : 0;
-    case DQ_ORTSNUMMER:
-      m_nBildNr = static_cast<std::int32_t>(a1);
-      return 0;
-    case 83:
-      return Bereich(A, 0)->m_Einstellwert.m_nWert != 0 ? 1 : 0;
+    case DQ_ORTSNUMMER: m_nBildNr = static_cast<std::int32_t>(a1); return 0;
+    case 83: return Bereich(A, 0)->m_Einstellwert.m_nWert != 0 ? 1 : 0;
     case DQ_EINFACHBELEGUNG_SETZEN: {
       const std::intptr_t vorher = m_nBelegungsArt;
       m_AufBau.m_Belegungen.m_nWert = 1;
@@ -563,33 +495,23 @@ std::intptr_t CZenthorDoc::QueryFact(int code, std::intptr_t a1, std::intptr_t a
         }
       }
       return 0;
-    case 87:
-      m_nAnzeigeOption = static_cast<std::int32_t>(a1);
-      return 0;
+    case 87: m_nAnzeigeOption = static_cast<std::int32_t>(a1); return 0;
     case 88:
       for (int i = 0; i < A.GetSize(); ++i)
         if (A.Get(i)->m_nBelegung == a1) return ZahlAntwort(A.Get(i)->m_Zusatzwert);
       return ZahlAntwort(0.0);
-    case DQ_RECHENKERN:
-      CRohr::SetRechenkern(a1 != 0 ? 1 : 0);
-      return 0;
-    case 90:
-      return Bereich(A, 0)->m_MitPfMax.m_nWert != 0 ? 1 : 0;
-    case 91:
-      return 0;
-    case DQ_AUFBAU_LEER:
-      return S.IsLeer() ? 1 : 0;
+    case DQ_RECHENKERN: CRohr::SetRechenkern(a1 != 0 ? 1 : 0); return 0;
+    case 90: return Bereich(A, 0)->m_MitPfMax.m_nWert != 0 ? 1 : 0;
+    case 91: return 0;
+    case DQ_AUFBAU_LEER: return S.IsLeer() ? 1 : 0;
     case 93:
       for (CWShortMatrix& t : m_AufBau.m_Einstellung)
         for (CWShort& z : t.Zellen()) z.m_nWert = 0;
       m_AufBau.m_KeineIteration.m_nWert = 0;
       return 0;
-    case DQ_DINKORREKTUR:
-      return m_bDinKorrektur ? 1 : 0;
-    case 95:
-      return m_nMaxIteration;
-    default:
-      return 0;
+    case DQ_DINKORREKTUR: return m_bDinKorrektur ? 1 : 0;
+    case 95: return m_nMaxIteration;
+    default: return 0;
   }
 }
 
@@ -612,7 +534,8 @@ std::string CZenthorDoc::GetSchornsteinText() {
     const std::string anlage = GetAnlagenText(3);
     const std::string innen = FormatQuerschnitt(s->m_QForm.m_nWert, s->m_Dh, s->m_a, s->m_b);
     if (s->GetArt() != 0) {
-      const std::string schacht = FormatQuerschnitt(s->m_MantelQForm.m_nWert, s->m_MantelDh, s->m_MantelA1, s->m_MantelB);
+      const std::string schacht =
+          FormatQuerschnitt(s->m_MantelQForm.m_nWert, s->m_MantelDh, s->m_MantelA1, s->m_MantelB);
       text = FormatString(10265, {anlage, s->m_MantelBezeichnung.m_strWert, schacht, s->m_Bezeichnung.m_strWert, innen,
                                   hoehe.GetText(), hoehe.GetEinheitName(), laenge.GetText(), laenge.GetEinheitName()});
     } else {

@@ -28,8 +28,12 @@ bool KomplettOderGeaendert(const CQUARNBase& m) { return m.m_nEingabeStatus == 1
 // not take over.
 struct Strukturmarken {
   explicit Strukturmarken(const CRohr& r)
-      : belegung(r.m_nBelegung), position(r.m_nPosition), anschluss(r.m_bAnschluss), aufsatz(r.m_bAufsatz),
-        abzweig(r.m_bAbzweigMarke), teil(r.m_bTeilstueck) {}
+      : belegung(r.m_nBelegung),
+        position(r.m_nPosition),
+        anschluss(r.m_bAnschluss),
+        aufsatz(r.m_bAufsatz),
+        abzweig(r.m_bAbzweigMarke),
+        teil(r.m_bTeilstueck) {}
   void Zurueck(CRohr& r) const {
     r.m_nBelegung = belegung;
     r.m_nPosition = position;
@@ -136,16 +140,11 @@ CQUARNBase* CZenthorDoc::FindModul(int art, int belegung, int position) {
     return nullptr;
   };
   switch (art) {
-    case MODUL_WAERME:
-      return suche(m_arrWaerme);
-    case MODUL_SCHORN:
-      return suche(m_arrSchorn);
-    case MODUL_VERB:
-      return suche(m_arrVerb);
-    case MODUL_SKOPF:
-      return &m_SKopf;
-    default:
-      return nullptr;
+    case MODUL_WAERME: return suche(m_arrWaerme);
+    case MODUL_SCHORN: return suche(m_arrSchorn);
+    case MODUL_VERB: return suche(m_arrVerb);
+    case MODUL_SKOPF: return &m_SKopf;
+    default: return nullptr;
   }
 }
 

@@ -2,8 +2,8 @@
 // the diagnosis of a failed calculation with its measure options.
 #include <cctype>
 #include <cstdlib>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "calc/heat_exchanger.h"
 #include "document/calc_document.h"

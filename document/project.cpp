@@ -24,9 +24,10 @@ void TeileOrt(CWString& ort, CWString& plz) {
 }  // namespace
 
 CProjekt::CProjekt() {
-  for (CWString* t : {&m_Nummer, &m_Bearbeiter, &m_Datum, &m_EName1, &m_EName2, &m_EStrasse, &m_EOrt, &m_ETelefon,
-                      &m_EFax, &m_EEmail, &m_EHandy, &m_EWeb, &m_EAnsprech, &m_KundenNr, &m_Matchcode, &m_VertreterNr,
-                      &m_SName1, &m_SName2, &m_SStrasse, &m_SOrt, &m_Anrede, &m_EPlz, &m_SPlz, &m_Rabatt})
+  for (CWString* t :
+       {&m_Nummer, &m_Bearbeiter, &m_Datum,    &m_EName1, &m_EName2,    &m_EStrasse, &m_EOrt,      &m_ETelefon,
+        &m_EFax,   &m_EEmail,     &m_EHandy,   &m_EWeb,   &m_EAnsprech, &m_KundenNr, &m_Matchcode, &m_VertreterNr,
+        &m_SName1, &m_SName2,     &m_SStrasse, &m_SOrt,   &m_Anrede,    &m_EPlz,     &m_SPlz,      &m_Rabatt})
     t->m_nStatus = CWerte::STATUS_BENUTZER;
 }
 
@@ -66,14 +67,14 @@ CProjekt& CProjekt::operator=(const CProjekt& o) {
 }
 
 bool CProjekt::operator==(const CProjekt& o) const {
-  const CWString* a[] = {&m_Nummer, &m_Bearbeiter, &m_Datum, &m_EName1, &m_EName2, &m_EStrasse, &m_EOrt, &m_ETelefon,
-                         &m_EFax, &m_EEmail, &m_EHandy, &m_EWeb, &m_EAnsprech, &m_KundenNr, &m_Matchcode,
-                         &m_VertreterNr, &m_SName1, &m_SName2, &m_SStrasse, &m_SOrt, &m_Anrede, &m_EPlz, &m_SPlz,
-                         &m_Rabatt};
-  const CWString* b[] = {&o.m_Nummer, &o.m_Bearbeiter, &o.m_Datum, &o.m_EName1, &o.m_EName2, &o.m_EStrasse,
-                         &o.m_EOrt, &o.m_ETelefon, &o.m_EFax, &o.m_EEmail, &o.m_EHandy, &o.m_EWeb, &o.m_EAnsprech,
-                         &o.m_KundenNr, &o.m_Matchcode, &o.m_VertreterNr, &o.m_SName1, &o.m_SName2, &o.m_SStrasse,
-                         &o.m_SOrt, &o.m_Anrede, &o.m_EPlz, &o.m_SPlz, &o.m_Rabatt};
+  const CWString* a[] = {&m_Nummer,    &m_Bearbeiter, &m_Datum,     &m_EName1,      &m_EName2, &m_EStrasse,
+                         &m_EOrt,      &m_ETelefon,   &m_EFax,      &m_EEmail,      &m_EHandy, &m_EWeb,
+                         &m_EAnsprech, &m_KundenNr,   &m_Matchcode, &m_VertreterNr, &m_SName1, &m_SName2,
+                         &m_SStrasse,  &m_SOrt,       &m_Anrede,    &m_EPlz,        &m_SPlz,   &m_Rabatt};
+  const CWString* b[] = {&o.m_Nummer,    &o.m_Bearbeiter, &o.m_Datum,     &o.m_EName1,      &o.m_EName2, &o.m_EStrasse,
+                         &o.m_EOrt,      &o.m_ETelefon,   &o.m_EFax,      &o.m_EEmail,      &o.m_EHandy, &o.m_EWeb,
+                         &o.m_EAnsprech, &o.m_KundenNr,   &o.m_Matchcode, &o.m_VertreterNr, &o.m_SName1, &o.m_SName2,
+                         &o.m_SStrasse,  &o.m_SOrt,       &o.m_Anrede,    &o.m_EPlz,        &o.m_SPlz,   &o.m_Rabatt};
   for (std::size_t i = 0; i < std::size(a); ++i)
     if (a[i]->m_strWert != b[i]->m_strWert) return false;
   // Every stored field counts, so that any edit of the page marks the document modified.

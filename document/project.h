@@ -43,34 +43,34 @@ class CProjekt : public CQUARNBase {
   int fnPlausi(std::string*, CFehlerListe*) override { return 0; }
 
   // --- members in declared order ---
-  CWString m_Nummer;          // project number
-  CWString m_Bearbeiter;      // editor
-  CWString m_Datum;           // date
-  CWString m_EName1;          // recipient, name 1
-  CWString m_EName2;          // recipient, name 2
-  CWString m_EStrasse;        // recipient, street
-  CWString m_EOrt;            // recipient, town
-  CWString m_ETelefon;        // recipient, telephone
-  CWString m_EFax;            // recipient, fax
-  CWString m_EEmail;          // recipient, e-mail
-  CWString m_EHandy;          // recipient, mobile telephone
-  CWString m_EWeb;            // recipient, web address
-  CWString m_EAnsprech;       // recipient, contact person
-  CWString m_KundenNr;        // customer number
-  CWString m_Matchcode;       // match code
-  CWString m_VertreterNr;     // representative number
-  CWString m_SName1;          // site, name 1
-  CWString m_SName2;          // site, name 2
-  CWString m_SStrasse;        // site, street
-  CWString m_SOrt;            // site, town
-  CWString m_Anrede;          // salutation of the contact person
-  CWString m_EPlz;            // recipient, postcode
-  CWString m_SPlz;            // site, postcode
-  CWString m_Rabatt;          // discount group
+  CWString m_Nummer;                         // project number
+  CWString m_Bearbeiter;                     // editor
+  CWString m_Datum;                          // date
+  CWString m_EName1;                         // recipient, name 1
+  CWString m_EName2;                         // recipient, name 2
+  CWString m_EStrasse;                       // recipient, street
+  CWString m_EOrt;                           // recipient, town
+  CWString m_ETelefon;                       // recipient, telephone
+  CWString m_EFax;                           // recipient, fax
+  CWString m_EEmail;                         // recipient, e-mail
+  CWString m_EHandy;                         // recipient, mobile telephone
+  CWString m_EWeb;                           // recipient, web address
+  CWString m_EAnsprech;                      // recipient, contact person
+  CWString m_KundenNr;                       // customer number
+  CWString m_Matchcode;                      // match code
+  CWString m_VertreterNr;                    // representative number
+  CWString m_SName1;                         // site, name 1
+  CWString m_SName2;                         // site, name 2
+  CWString m_SStrasse;                       // site, street
+  CWString m_SOrt;                           // site, town
+  CWString m_Anrede;                         // salutation of the contact person
+  CWString m_EPlz;                           // recipient, postcode
+  CWString m_SPlz;                           // site, postcode
+  CWString m_Rabatt;                         // discount group
   std::string m_strBezirksschornsteinfeger;  // responsible district chimney sweep
-  std::string m_strFrei[3];   // three further texts, stored and copied only
-  std::int32_t m_nFrei = 0;   // further integer, stored and copied only
-  double m_dHoeheEmpfaenger = -99.0;  // geodetic height of the recipient's place [m], -99 = missing
-  double m_dHoeheStandort = -99.0;    // geodetic height of the site's place [m], -99 = missing, not stored
-  std::int32_t m_nEingabeStatus = 0;  // 0 new, 1 taken over from the page
+  std::string m_strFrei[3];                  // three further texts, stored and copied only
+  std::int32_t m_nFrei = 0;                  // further integer, stored and copied only
+  double m_dHoeheEmpfaenger = -99.0;         // geodetic height of the recipient's place [m], -99 = missing
+  double m_dHoeheStandort = -99.0;           // geodetic height of the site's place [m], -99 = missing, not stored
+  std::int32_t m_nEingabeStatus = 0;         // 0 new, 1 taken over from the page
 };

@@ -211,7 +211,9 @@ CStrukturDialoge& Dialoge() {
 int g_nAbschnitteMF = 0;
 }  // namespace
 
-CStrukturDialoge RegistriereStrukturDialoge(CStrukturDialoge dialoge) { return std::exchange(Dialoge(), std::move(dialoge)); }
+CStrukturDialoge RegistriereStrukturDialoge(CStrukturDialoge dialoge) {
+  return std::exchange(Dialoge(), std::move(dialoge));
+}
 const CStrukturDialoge& GetStrukturDialoge() { return Dialoge(); }
 
 namespace struktur_intern {
@@ -228,33 +230,26 @@ int FallNachAnordnung(const CAufBauE& a, bool erster, bool mehrfach, int belegun
     case 0x20003000u:
     case 0x20010000u:
     case 0x20010230u:
-    case 0x20012000u:
-      return 0;
+    case 0x20012000u: return 0;
     case 0x10000110u:
     case 0x20001110u:
     case 0x20003110u:
-    case 0x20012110u:
-      return 1;
+    case 0x20012110u: return 1;
     case 0x10000120u:
     case 0x20001120u:
     case 0x20003120u:
-    case 0x20012120u:
-      return 2;
+    case 0x20012120u: return 2;
     case 0x20001130u:
-    case 0x20010130u:
-      return 3;
+    case 0x20010130u: return 3;
     case 0x10000210u:
       if (mehrfach) return belegung == 1 ? 0 : 2;
       return erster ? 0 : 1;
     case 0x10000220u:
       if (mehrfach) return belegung == 1 ? 0 : 2;
       return erster ? 0 : 2;
-    case 0x20001210u:
-      return erster ? 0 : 1;
-    case 0x20001220u:
-      return erster ? 0 : 2;
-    default:
-      return bisher;
+    case 0x20001210u: return erster ? 0 : 1;
+    case 0x20001220u: return erster ? 0 : 2;
+    default: return bisher;
   }
 }
 
@@ -294,9 +289,15 @@ void CZenthorDoc::SetzeListenAnzahl(CModulListe<T>& arr, int anzahl, int behalte
   for (int i = vorher; i < arr.GetSize(); ++i) arr.Get(i)->SetzeDokument(this);
 }
 
-void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrWaerme, anzahl, behalten, ab); }
-void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrVerb, anzahl, behalten, ab); }
-void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) { SetzeListenAnzahl(m_arrSchorn, anzahl, behalten, ab); }
+void CZenthorDoc::SetzeWaermeAnzahl(int anzahl, int behalten, int ab) {
+  SetzeListenAnzahl(m_arrWaerme, anzahl, behalten, ab);
+}
+void CZenthorDoc::SetzeVerbAnzahl(int anzahl, int behalten, int ab) {
+  SetzeListenAnzahl(m_arrVerb, anzahl, behalten, ab);
+}
+void CZenthorDoc::SetzeSchornAnzahl(int anzahl, int behalten, int ab) {
+  SetzeListenAnzahl(m_arrSchorn, anzahl, behalten, ab);
+}
 
 // --- chain and lists -----------------------------------------------------------------------------
 
@@ -463,8 +464,8 @@ void CZenthorDoc::PruefeLuftSchorn(int* konzentrisch, int index) {
   CSchorn* s = m_arrSchorn.Get(index);
   // The top attachment: the topmost section (index 0 of a multiple occupancy, the section whose
   // number is the section count in a single occupancy).
-  const bool aufsatz = m_AufBau.m_Aufsatz.m_nWert != 0 &&
-                       (IsMehrfach() ? index == 0 : s->m_nBelegung == m_arrSchorn.GetSize());
+  const bool aufsatz =
+      m_AufBau.m_Aufsatz.m_nWert != 0 && (IsMehrfach() ? index == 0 : s->m_nBelegung == m_arrSchorn.GetSize());
   if (konzentrisch != nullptr && *konzentrisch != 0 && !aufsatz) {
     s->m_nArt = 3;
     s->ErzeugeVerbLuft(&m_AufBau);

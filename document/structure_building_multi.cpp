@@ -6,9 +6,9 @@
 // Every module of the new build is a new object that takes over the data of the old module with
 // the same numbers, so a changed structure keeps what still fits and drops the rest at the end.
 #include <algorithm>
-#include <string>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "calc/heat_exchanger.h"
 #include "document/calc_document.h"
@@ -67,7 +67,8 @@ void CZenthorDoc::BuildStructureMulti() {
   const int belegungen = std::clamp(a.m_Belegungen.m_nWert, 0, a.GetBelegAnzahl());
 
   // Root of the schematic.
-  const int kopfArt = plat::GetProfileInt("Global", "NavigateNeu", 0) != 0 ? CNavigate::NAV_KOPF_NEU : CNavigate::NAV_KOPF;
+  const int kopfArt =
+      plat::GetProfileInt("Global", "NavigateNeu", 0) != 0 ? CNavigate::NAV_KOPF_NEU : CNavigate::NAV_KOPF;
   m_pNavigator = std::make_unique<CNavigate>(kopfArt, 0, &m_SKopf);
   m_pNavigator->m_nBelegungen = belegungen;
   m_pNavigator->m_bMehrfach = true;
@@ -122,7 +123,8 @@ void CZenthorDoc::BuildStructureMulti() {
     auto* abzweig = m_arrAbzweige.Emplace<CAbzweige>();
     kette.HaengeAn(abzweig);
 
-    const int modus = j < static_cast<int>(a.m_Anschluss.size()) ? a.m_Anschluss[static_cast<std::size_t>(j)].m_nWert : 0;
+    const int modus =
+        j < static_cast<int>(a.m_Anschluss.size()) ? a.m_Anschluss[static_cast<std::size_t>(j)].m_nWert : 0;
     const bool sammler = modus == 1 && n > 1;
     const int nVerb = 2 * n - 1 + (sammler ? 1 : 0);
     int extra = 0;

@@ -31,7 +31,8 @@ std::vector<std::string_view> Teile(std::string_view text, std::string_view tren
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t ende = text.find_first_of(trenner, start);
-    const std::string_view teil = text.substr(start, ende == std::string_view::npos ? std::string_view::npos : ende - start);
+    const std::string_view teil =
+        text.substr(start, ende == std::string_view::npos ? std::string_view::npos : ende - start);
     if (!teil.empty()) teile.push_back(teil);
     if (ende == std::string_view::npos) break;
     start = ende + 1;
@@ -55,21 +56,36 @@ void CImportWaerme::ParseText(std::string_view text) {
   };
   // The keys in the order they are compared; the first match wins.
   const Schluessel schluessel[] = {
-      {"BRE_LAND", Art::Text, &m_strLand},        {"ORT_HOEHE", Art::Dbl, &m_dOrtHoehe},
-      {"ORT_TUMG_MAX", Art::Dbl, &m_dTumgMax},    {"ORT_TUMG_MIN", Art::Dbl, &m_dTumgMin},
-      {"ORT_WIND", Art::Dbl, &m_dWind},           {"ORT_KUESTE", Art::Int, &m_nKueste},
-      {"CONT_TRAN", Art::Int, &m_nContTran},      {"BRST1_TYPNR", Art::Int, &m_nTypNr1},
-      {"BRST1_MassVL", Art::Dbl, &m_dMassVL1},    {"BRST1_MassTL", Art::Dbl, &m_dMassTL1},
-      {"BRST1_TWVL", Art::Dbl, &m_dTwVL1},        {"BRST1_TWTL", Art::Dbl, &m_dTwTL1},
-      {"BRST1_dPwVL", Art::Dbl, &m_dPwVL1},       {"BRST1_dPwTL", Art::Dbl, &m_dPwTL1},
-      {"BRST1_ddTv", Art::Dbl, &m_dDdTv1},        {"BRST2_TYPNR", Art::Int, &m_nTypNr2},
-      {"BRST2_SG", Art::Dbl, &m_dSG2},            {"BRST2_MassVL", Art::Dbl, &m_dMassVL2},
-      {"BRST2_MassTL", Art::Dbl, &m_dMassTL2},    {"BRST2_TWVL", Art::Dbl, &m_dTwVL2},
-      {"BRST2_TWTL", Art::Dbl, &m_dTwTL2},        {"BRST2_dPwVL", Art::Dbl, &m_dPwVL2},
-      {"BRST2_dPwTL", Art::Dbl, &m_dPwTL2},       {"BRST2_ddTv", Art::Dbl, &m_dDdTv2},
-      {"dHges", Art::Dbl, &m_dHges},              {"dHw", Art::Dbl, &m_dHw},
-      {"s_IR", Art::Dbl, &m_dSIR},                {"VERB_Laenge", Art::Dbl, &m_dVerbLaenge},
-      {"VERB_Daemmung", Art::Int, &m_nVerbDaemmung}, {"VERB_Bogen", Art::Int, &m_nVerbBogen},
+      {"BRE_LAND", Art::Text, &m_strLand},
+      {"ORT_HOEHE", Art::Dbl, &m_dOrtHoehe},
+      {"ORT_TUMG_MAX", Art::Dbl, &m_dTumgMax},
+      {"ORT_TUMG_MIN", Art::Dbl, &m_dTumgMin},
+      {"ORT_WIND", Art::Dbl, &m_dWind},
+      {"ORT_KUESTE", Art::Int, &m_nKueste},
+      {"CONT_TRAN", Art::Int, &m_nContTran},
+      {"BRST1_TYPNR", Art::Int, &m_nTypNr1},
+      {"BRST1_MassVL", Art::Dbl, &m_dMassVL1},
+      {"BRST1_MassTL", Art::Dbl, &m_dMassTL1},
+      {"BRST1_TWVL", Art::Dbl, &m_dTwVL1},
+      {"BRST1_TWTL", Art::Dbl, &m_dTwTL1},
+      {"BRST1_dPwVL", Art::Dbl, &m_dPwVL1},
+      {"BRST1_dPwTL", Art::Dbl, &m_dPwTL1},
+      {"BRST1_ddTv", Art::Dbl, &m_dDdTv1},
+      {"BRST2_TYPNR", Art::Int, &m_nTypNr2},
+      {"BRST2_SG", Art::Dbl, &m_dSG2},
+      {"BRST2_MassVL", Art::Dbl, &m_dMassVL2},
+      {"BRST2_MassTL", Art::Dbl, &m_dMassTL2},
+      {"BRST2_TWVL", Art::Dbl, &m_dTwVL2},
+      {"BRST2_TWTL", Art::Dbl, &m_dTwTL2},
+      {"BRST2_dPwVL", Art::Dbl, &m_dPwVL2},
+      {"BRST2_dPwTL", Art::Dbl, &m_dPwTL2},
+      {"BRST2_ddTv", Art::Dbl, &m_dDdTv2},
+      {"dHges", Art::Dbl, &m_dHges},
+      {"dHw", Art::Dbl, &m_dHw},
+      {"s_IR", Art::Dbl, &m_dSIR},
+      {"VERB_Laenge", Art::Dbl, &m_dVerbLaenge},
+      {"VERB_Daemmung", Art::Int, &m_nVerbDaemmung},
+      {"VERB_Bogen", Art::Int, &m_nVerbBogen},
       {"VERB_Bogen45", Art::Int, &m_nVerbBogen45},
   };
   for (std::string_view zeile : Teile(text, "\r\n")) {

@@ -50,33 +50,33 @@ class CImportWaerme : public CWaerme {
   std::int32_t m_nKueste = 0;    // "ORT_KUESTE"
   std::int32_t m_nContTran = 0;  // "CONT_TRAN" transfer container
   // Burner stage 1.
-  std::int32_t m_nTypNr1 = 0;    // "BRST1_TYPNR" selects the fuel
-  double m_dMassVL1 = 0.0;       // "BRST1_MassVL" full-load mass flow [kg/s]
-  double m_dMassTL1 = 0.0;       // "BRST1_MassTL" part-load mass flow [kg/s]; > 0: part load
-  double m_dTwVL1 = 0.0;         // "BRST1_TWVL" flue-gas temperature, full load [°C]
-  double m_dTwTL1 = 0.0;         // "BRST1_TWTL" flue-gas temperature, part load [°C]
-  double m_dPwVL1 = 0.0;         // "BRST1_dPwVL" pressure, full load [Pa]; ≥ 0 overpressure
-  double m_dPwTL1 = 0.0;         // "BRST1_dPwTL" pressure, part load [Pa]
-  double m_dDdTv1 = 0.0;         // "BRST1_ddTv" read only
+  std::int32_t m_nTypNr1 = 0;  // "BRST1_TYPNR" selects the fuel
+  double m_dMassVL1 = 0.0;     // "BRST1_MassVL" full-load mass flow [kg/s]
+  double m_dMassTL1 = 0.0;     // "BRST1_MassTL" part-load mass flow [kg/s]; > 0: part load
+  double m_dTwVL1 = 0.0;       // "BRST1_TWVL" flue-gas temperature, full load [°C]
+  double m_dTwTL1 = 0.0;       // "BRST1_TWTL" flue-gas temperature, part load [°C]
+  double m_dPwVL1 = 0.0;       // "BRST1_dPwVL" pressure, full load [Pa]; ≥ 0 overpressure
+  double m_dPwTL1 = 0.0;       // "BRST1_dPwTL" pressure, part load [Pa]
+  double m_dDdTv1 = 0.0;       // "BRST1_ddTv" read only
   // Burner stage 2.
-  std::int32_t m_nTypNr2 = 0;    // "BRST2_TYPNR"
-  double m_dSG2 = 0.0;           // "BRST2_SG" sulphur content [%] (type number 4)
-  double m_dMassVL2 = 0.0;       // [kg/s]
-  double m_dMassTL2 = 0.0;       // [kg/s]
-  double m_dTwVL2 = 0.0;         // [°C]
-  double m_dTwTL2 = 0.0;         // [°C]
-  double m_dPwVL2 = 0.0;         // [Pa]
-  double m_dPwTL2 = 0.0;         // [Pa]
+  std::int32_t m_nTypNr2 = 0;  // "BRST2_TYPNR"
+  double m_dSG2 = 0.0;         // "BRST2_SG" sulphur content [%] (type number 4)
+  double m_dMassVL2 = 0.0;     // [kg/s]
+  double m_dMassTL2 = 0.0;     // [kg/s]
+  double m_dTwVL2 = 0.0;       // [°C]
+  double m_dTwTL2 = 0.0;       // [°C]
+  double m_dPwVL2 = 0.0;       // [Pa]
+  double m_dPwTL2 = 0.0;       // [Pa]
   double m_dDdTv2 = 0.0;
   // Chimney and connecting piece (used by the automatic processing).
-  double m_dHges = 0.0;          // "dHges" total height [m]
-  double m_dHw = 0.0;            // "dHw" effective height [m]
-  double m_dSIR = 0.0;           // "s_IR" wall value
-  double m_dVerbLaenge = 0.0;    // "VERB_Laenge" connecting-piece length [m]
+  double m_dHges = 0.0;              // "dHges" total height [m]
+  double m_dHw = 0.0;                // "dHw" effective height [m]
+  double m_dSIR = 0.0;               // "s_IR" wall value
+  double m_dVerbLaenge = 0.0;        // "VERB_Laenge" connecting-piece length [m]
   std::int32_t m_nVerbBogen = 0;     // "VERB_Bogen" bends
   std::int32_t m_nVerbBogen45 = 0;   // "VERB_Bogen45" bends of 45°
   std::int32_t m_nVerbDaemmung = 0;  // "VERB_Daemmung" insulation
-  double m_dAbgasD = 0.0;        // "DABGAS" flue-gas diameter of both stages [m]
+  double m_dAbgasD = 0.0;            // "DABGAS" flue-gas diameter of both stages [m]
   // Working values of the automatic processing.
   std::array<double, 8> m_dArbeitswerte{};
   // Whether the text named a key of burner stage 1 ("BRST1_...") or stage 2 ("BRST2_..."): a

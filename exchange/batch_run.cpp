@@ -135,7 +135,8 @@ bool RunBatch(CZenthorDoc& doc) {
     for (const auto& o : ort) {
       const double x = o.wert.m_dWert;
       if (!std::isfinite(x) || (o.temperatur && CelsiusToKelvin(x) <= 0.0))
-        SammleMeldung(ortFehler, std::string("Ortswert ") + o.name + " außerhalb des Wertebereichs: " + plat::Format("%g", x));
+        SammleMeldung(ortFehler,
+                      std::string("Ortswert ") + o.name + " außerhalb des Wertebereichs: " + plat::Format("%g", x));
       else
         SammleMeldung(ortFehler, o.wert.CheckLimits());
     }
@@ -184,10 +185,8 @@ bool RunBatch(CZenthorDoc& doc) {
     v.m_Dh.m_dWert = waerme.m_Dh.m_dWert;
     BerechneRohrGeometrie(v);
     // The fittings come from the resistance table by type among the rows of a usage mask.
-    if (imp.m_nVerbBogen != 0)
-      v.m_Zeta.AddAusZetaTabelle(23, 90.0, 0, 1, imp.m_nVerbBogen, 0, 0.0, std::string());
-    if (imp.m_nVerbBogen45 != 0)
-      v.m_Zeta.AddAusZetaTabelle(19, 45.0, 0, 3, imp.m_nVerbBogen45, 0, 0.0, std::string());
+    if (imp.m_nVerbBogen != 0) v.m_Zeta.AddAusZetaTabelle(23, 90.0, 0, 1, imp.m_nVerbBogen, 0, 0.0, std::string());
+    if (imp.m_nVerbBogen45 != 0) v.m_Zeta.AddAusZetaTabelle(19, 45.0, 0, 3, imp.m_nVerbBogen45, 0, 0.0, std::string());
     PruefeModul(v, meldungen);
     durchmesser = v.m_Dh.m_dWert;
   }
@@ -226,8 +225,8 @@ std::string PartnerErgebnisZeilen(CZenthorDoc& doc) {
     dha = s.m_Dha.m_dWert;
     l = s.m_L.m_dWert;
   }
-  return plat::Format("R\tVERB_Temp\t%.3f\r\nR\tdDhcalc\t%.3f\r\nR\tdDicke\t%.3f\r\nR\tsDha\t%.3f\r\nR\tsH\t%.3f\r\n", tw,
-                      d, dicke, dha, l);
+  return plat::Format("R\tVERB_Temp\t%.3f\r\nR\tdDhcalc\t%.3f\r\nR\tdDicke\t%.3f\r\nR\tsDha\t%.3f\r\nR\tsH\t%.3f\r\n",
+                      tw, d, dicke, dha, l);
 }
 
 void HandOverVelk(CZenthorDoc& doc) {

@@ -8,9 +8,9 @@
 class CZenthorDoc;
 
 enum class SpeicherErgebnis {
-  Gespeichert,          // saved (file or project library); the document is unmodified
-  OhneBegleitdatei,     // the file was saved, but its companion file could not be written
-  Fehlgeschlagen,       // nothing was saved; the document keeps its modified mark
+  Gespeichert,       // saved (file or project library); the document is unmodified
+  OhneBegleitdatei,  // the file was saved, but its companion file could not be written
+  Fehlgeschlagen,    // nothing was saved; the document keeps its modified mark
 };
 
 // Saves `doc` to `pfad` (ignored in project-database mode). The file-kind preset is 2 for a

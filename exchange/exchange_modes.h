@@ -18,18 +18,18 @@ class CProjektBibliothek;
 struct CAustauschModus {
   // Project-database mode (PLIMO).
   bool projektDatenbank = false;
-  std::string datenPfad;     // DATENPFAD: folder of the exchange file "Zenthor.txt"
-  int anlageId = 0;          // ABGASANLAGENID
-  int berechnungId = 0;      // BERECHNUNGID; the project library may update it
-  int bibliothekWert = 0;    // handed to the project library by reference, never set here
+  std::string datenPfad;   // DATENPFAD: folder of the exchange file "Zenthor.txt"
+  int anlageId = 0;        // ABGASANLAGENID
+  int berechnungId = 0;    // BERECHNUNGID; the project library may update it
+  int bibliothekWert = 0;  // handed to the project library by reference, never set here
   // Portal mode (ZARVWEB).
   bool portal = false;
   std::string portalProjektId;  // PROJEKTID; checked to be a plain id before any file or command use
   // Partner mode (QERMAND).
   int partner = 0;
-  std::string partnerEin;    // IN: the request file; the result lines are appended to it
-  std::string partnerAus;    // OUT: the warning file of a failed run
-  int debug = 0;             // DEBUG: show the input, keep the program open after a failure
+  std::string partnerEin;  // IN: the request file; the result lines are appended to it
+  std::string partnerAus;  // OUT: the warning file of a failed run
+  int debug = 0;           // DEBUG: show the input, keep the program open after a failure
 };
 
 // The program-wide settings of the outside workflows.

@@ -150,8 +150,8 @@ bool CProjektBibliothek::GetWrzVerb(int belegung, int position, WrzVerb& w, std:
                           a.leistungTeil >= 0 && a.leistungVoll < 1e6 && a.leistungTeil < 1e6;
   if (a.form < 0 || a.form > 3 || !leistungOk || !GueltigeLaenge(a.durchmesser) || !GueltigeLaenge(a.weite2) ||
       !GueltigeLaenge(a.laenge) || !std::isfinite(a.hoehe) || std::fabs(a.hoehe) >= 100.0 || a.brennstoff < 0) {
-    Setze(fehler, plat::Format("Die Projektbibliothek lieferte ungültige Werte für Feuerstätte %d.%d.", belegung,
-                               position));
+    Setze(fehler,
+          plat::Format("Die Projektbibliothek lieferte ungültige Werte für Feuerstätte %d.%d.", belegung, position));
     return false;
   }
   a.beschreibung = PufferText(beschreibung);

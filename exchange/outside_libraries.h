@@ -54,9 +54,9 @@ class CProjektBibliothek {
   void StoppDAO();
 
   struct Aufbau {
-    int art = 0;        // 0 single, 1 multiple occupancy
-    int anordnung = 0;  // arrangement value
-    int belegungen = 1; // occupancies
+    int art = 0;                                    // 0 single, 1 multiple occupancy
+    int anordnung = 0;                              // arrangement value
+    int belegungen = 1;                             // occupancies
     std::array<int, QK_MAX_BELEGUNGEN> anzahlen{};  // heat generators per occupancy
   };
   // Hands `a` in and takes the library's answer back; false (a unchanged) when the answer is out

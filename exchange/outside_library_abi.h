@@ -36,10 +36,9 @@ typedef int QkStartFn(void);
 typedef void QkStoppDAOFn(void);
 typedef void QkGetAufbauFn(int* art, int* anordnung, int* belegungen, int* anzahlen);
 typedef void QkGetWrzVerbFn(int belegung, int position, char* beschreibung, char* hersteller, char* typ,
-                            int* brennstoff, double* leistungVoll, double* leistungTeil, char* verbBauart,
-                            int* form, double* durchmesser, double* weite2, double* laenge, double* hoehe);
-typedef void QkGetSchornFn(char* bauart, int* form, double* durchmesser, double* weite2, double* laenge,
-                           double* hoehe);
+                            int* brennstoff, double* leistungVoll, double* leistungTeil, char* verbBauart, int* form,
+                            double* durchmesser, double* weite2, double* laenge, double* hoehe);
+typedef void QkGetSchornFn(char* bauart, int* form, double* durchmesser, double* weite2, double* laenge, double* hoehe);
 typedef void QkGetProjektFn(char* eName1, char* eName2, char* eStrasse, char* ePlz, char* eOrt, char* sName1,
                             char* sName2, char* sStrasse, char* sPlz, char* sOrt, char* nummer);
 

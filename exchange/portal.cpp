@@ -8,8 +8,8 @@
 #include "document/calc_document.h"
 #include "exchange/batch_run.h"
 #include "exchange/exchange_modes.h"
-#include "exchange/module_setup.h"
 #include "exchange/installation_tag_text.h"
+#include "exchange/module_setup.h"
 #include "exchange/outside_libraries.h"
 #include "exchange/plain_id.h"
 #include "exchange/result_lines.h"
@@ -232,9 +232,11 @@ void SendeErgebnisZeilen(const std::vector<CErgebnisZeile>& zeilen, const Portal
 void WriteErgebnis(CZenthorDoc& doc, int modus) {
   const std::string& id = AustauschModus().portalProjektId;
   CPortalBibliothek& lib = PortalBibliothek();
-  SendeErgebnisZeilen(LeseErgebnisZeilen(doc.m_SKopf, static_cast<unsigned>(modus) << 16),
-                      [&](const std::string& code, const std::string& label, const std::string& name,
-                          const std::string& wert, int ok) { return lib.WriteErgebnis(id, code, label, name, wert, ok); });
+  SendeErgebnisZeilen(
+      LeseErgebnisZeilen(doc.m_SKopf, static_cast<unsigned>(modus) << 16),
+      [&](const std::string& code, const std::string& label, const std::string& name, const std::string& wert, int ok) {
+        return lib.WriteErgebnis(id, code, label, name, wert, ok);
+      });
 }
 
 std::string PortalUebergabeDatei(const std::string& projektId) {
@@ -259,7 +261,8 @@ bool HandOverZarvWeb(CZenthorDoc& doc, std::string* fehler) {
   const std::string tag = "<ZARVWEB FORMAT=1 PROJEKTID=\"" + id + "\"></ZARVWEB>";
   std::string startFehler;
   CAustauschHooks& h = AustauschHooks();
-  const bool gestartet = h.starteUndWarte && h.starteUndWarte({VelkProgrammPfad(), tag}, plat::ProgramFolder(), &startFehler);
+  const bool gestartet =
+      h.starteUndWarte && h.starteUndWarte({VelkProgrammPfad(), tag}, plat::ProgramFolder(), &startFehler);
   std::remove(datei.c_str());
   if (!gestartet) {
     if (fehler != nullptr) *fehler = "Starten Angebotsmodul fehlgeschlagen. " + startFehler;

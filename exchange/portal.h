@@ -19,15 +19,15 @@ class CZenthorDoc;
 // What one ZARVWEB tag of the portal's project text holds.
 struct CPortalProjekt {
   std::string anrede, vorname, name, firma, anschrift, plz, ort, email;
-  int wrznr = 0;         // heat-generator number of the heat-generator table
-  int lage = 0;          // position of the installation
-  int art = 0;           // arrangement: not 0 = without shaft code
-  int sysVerb = 0;       // product system of the connecting piece
-  double lv = 0.0, hv = 0.0, dhv = 0.0;  // connecting piece: length, effective height, diameter [m]
-  int sysSchorn = 0;     // product system of the chimney section
+  int wrznr = 0;                             // heat-generator number of the heat-generator table
+  int lage = 0;                              // position of the installation
+  int art = 0;                               // arrangement: not 0 = without shaft code
+  int sysVerb = 0;                           // product system of the connecting piece
+  double lv = 0.0, hv = 0.0, dhv = 0.0;      // connecting piece: length, effective height, diameter [m]
+  int sysSchorn = 0;                         // product system of the chimney section
   double hoehe = 0.0, hges = 0.0, dh = 0.0;  // chimney: length and height, build-up height, diameter [m]
-  int qformS = 0;        // shaft shape
-  double lw1S = 0.0, lw2S = 0.0;  // shaft widths [m]
+  int qformS = 0;                            // shaft shape
+  double lw1S = 0.0, lw2S = 0.0;             // shaft widths [m]
 };
 
 // The ZARVWEB tags of a project text, in order (other tags skipped; reading stops at an end tag,
@@ -54,8 +54,8 @@ void OnTransferCalculation(CZenthorDoc& doc);
 void WriteErgebnis(CZenthorDoc& doc, int modus);
 
 // One call of the library's WriteErgebnis (code, label, name, value, ok); 0 stops the sending.
-using PortalZeilenSender = std::function<int(const std::string& code, const std::string& label,
-                                             const std::string& name, const std::string& wert, int ok)>;
+using PortalZeilenSender = std::function<int(const std::string& code, const std::string& label, const std::string& name,
+                                             const std::string& wert, int ok)>;
 // The grouping of WriteErgebnis: a name with "@" starts a group ("Volllast" for the first,
 // "Teillast" for the others, sent as "<n>0" lines); the first line of a group is labelled
 // "Druckbedingung", the third "Temperaturbedingung"; empty names are skipped but counted.

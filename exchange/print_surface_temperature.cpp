@@ -26,10 +26,11 @@ class JobKontext : public CDruckKontext {
  public:
   explicit JobKontext(rep::Job& job) : job_(job) {}
   void DefiniereVariable(const std::string& name, const std::string& inhalt, Art art) override {
-    job_.DefineVariable(name, inhalt, art == Art::JANEIN ? rep::ValueKind::Boolean
-                                      : art == Art::ZAHL ? rep::ValueKind::Number
-                                      : art == Art::RTF  ? rep::ValueKind::RichText
-                                                         : rep::ValueKind::Text);
+    job_.DefineVariable(name, inhalt,
+                        art == Art::JANEIN ? rep::ValueKind::Boolean
+                        : art == Art::ZAHL ? rep::ValueKind::Number
+                        : art == Art::RTF  ? rep::ValueKind::RichText
+                                           : rep::ValueKind::Text);
   }
   void DefiniereFeld(const std::string& name, const std::string& inhalt, Art) override {
     job_.DefineField(name, inhalt);
@@ -106,8 +107,8 @@ int COFTDruck::OpenJob(std::string& projekt, CZenthorDoc& doc) {
   job.DefineVariable("Sauger", "0");
 
   job.DefineFieldStart();
-  for (const char* feld : {"Info1", "Info2", "LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3",
-                           "Wert4", "Wert5", "Header"}) {
+  for (const char* feld : {"Info1", "Info2", "LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3", "Wert4",
+                           "Wert5", "Header"}) {
     job.DefineField(feld, feld);
   }
   job.DefineField("InfoFlag", "1", rep::ValueKind::Number);
@@ -136,16 +137,11 @@ int COFTDruck::Drucken(int modus, CZenthorDoc& doc, COberflTemp& check, const st
   bool dialog = false;
   switch (modus) {
     case 0:
-    case 7:
-      break;
+    case 7: break;
     case 1:
     case 2:
-    case 3:
-      ziel = rep::Destination::Printer;
-      break;
-    case 5:
-      ziel = rep::Destination::Preview;
-      break;
+    case 3: ziel = rep::Destination::Printer; break;
+    case 5: ziel = rep::Destination::Preview; break;
     case 6: {
       ziel = rep::Destination::Printer;
       CZntPrint::SetPrinter(job, projekt, format);
@@ -154,9 +150,7 @@ int COFTDruck::Drucken(int modus, CZenthorDoc& doc, COberflTemp& check, const st
       ordner.clear();
       break;
     }
-    default:
-      dialog = true;
-      break;
+    default: dialog = true; break;
   }
   if (!format.empty()) {
     rep::Target t;
@@ -216,7 +210,8 @@ int COFTDruck::Drucken(int modus, CZenthorDoc& doc, COberflTemp& check, const st
   ergebnis = job.PrintEnd();
   if (ziel == rep::Destination::Preview) {
     const int v = job.PreviewDisplay();
-    if (v != 0) QMessageBox(CZntPrint::FehlerText(v, "LlPreviewDisplay", 231, "OFTprint"), {}, MB_OK | MB_ICONEXCLAMATION);
+    if (v != 0)
+      QMessageBox(CZntPrint::FehlerText(v, "LlPreviewDisplay", 231, "OFTprint"), {}, MB_OK | MB_ICONEXCLAMATION);
     job.PreviewDeleteFiles();
   }
   job.SetPrinterToDefault();
@@ -385,8 +380,10 @@ void ZeichneOberflaechenDiagramm(const COberflTemp& check, rep::Canvas& c, const
   c.DrawLine({links, oben}, {links, unten});
   c.DrawLine({links, unten}, {rechts, unten});
   auto Y = [&](double x) { return unten - (x - tmin) / (tmax - tmin) * (unten - oben); };
-  c.DrawText(plat::report::FormatNumber(std::round(tmax)) + " °C", {links - 10, oben}, rep::kAlignRight | rep::kAlignMiddle);
-  c.DrawText(plat::report::FormatNumber(std::round(tmin)) + " °C", {links - 10, unten}, rep::kAlignRight | rep::kAlignMiddle);
+  c.DrawText(plat::report::FormatNumber(std::round(tmax)) + " °C", {links - 10, oben},
+             rep::kAlignRight | rep::kAlignMiddle);
+  c.DrawText(plat::report::FormatNumber(std::round(tmin)) + " °C", {links - 10, unten},
+             rep::kAlignRight | rep::kAlignMiddle);
   std::vector<rep::Point> punkte;
   const double schritt = (rechts - links) / double(t.size() - 1);
   for (std::size_t i = 0; i < t.size(); ++i) punkte.push_back({links + schritt * double(i), Y(t[i])});

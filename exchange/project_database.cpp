@@ -58,9 +58,10 @@ CProjektErgebnis ErmittleProjektErgebnis(CZenthorDoc& doc, bool speichernUnter) 
 bool SpeichereInProjektDatenbank(CZenthorDoc& doc, bool speichernUnter, std::string* fehler) {
   CProjektBibliothek& lib = ProjektBibliothek();
   if (!lib.Exportiert("WriteBerechnung")) {
-    Setze(fehler, lib.IstGeladen() ? "Die Projektbibliothek bietet \"WriteBerechnung\" nicht an. "
-                                     "Die Berechnung wurde nicht gespeichert."
-                                   : "Die Projektbibliothek ist nicht geladen. Die Berechnung wurde nicht gespeichert.");
+    Setze(fehler, lib.IstGeladen()
+                      ? "Die Projektbibliothek bietet \"WriteBerechnung\" nicht an. "
+                        "Die Berechnung wurde nicht gespeichert."
+                      : "Die Projektbibliothek ist nicht geladen. Die Berechnung wurde nicht gespeichert.");
     return false;
   }
   std::string bytes;
@@ -270,7 +271,7 @@ int ImportProjectDLLAufbau(CZenthorDoc& doc, std::string& pfad, std::string* feh
   CProjektBibliothek::Projekt pr;
   lib.GetProjekt(pr);
   CProjekt& p = doc.m_Projekt;
-  CWString* ziele[11] = {&p.m_EName1, &p.m_EName2, &p.m_EStrasse, &p.m_EPlz, &p.m_EOrt, &p.m_SName1,
+  CWString* ziele[11] = {&p.m_EName1, &p.m_EName2,   &p.m_EStrasse, &p.m_EPlz, &p.m_EOrt,  &p.m_SName1,
                          &p.m_SName2, &p.m_SStrasse, &p.m_SPlz,     &p.m_SOrt, &p.m_Nummer};
   for (std::size_t i = 0; i < pr.size(); ++i) ziele[i]->m_strWert = pr[i];
   lib.StoppDAO();

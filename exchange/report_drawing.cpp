@@ -59,9 +59,11 @@ void ZeichneSymbol(rep::Canvas& c, Symbol s, const rep::Rect& r) {
       const bool zu = s == Symbol::Zuluft;
       c.SetBrush({zu ? rep::Colour{70, 130, 200, 255} : rep::Colour{150, 150, 150, 255}, false});
       if (zu) {
-        c.DrawPolygon({P(0.05, 0.4), P(0.55, 0.4), P(0.55, 0.2), P(0.95, 0.5), P(0.55, 0.8), P(0.55, 0.6), P(0.05, 0.6)});
+        c.DrawPolygon(
+            {P(0.05, 0.4), P(0.55, 0.4), P(0.55, 0.2), P(0.95, 0.5), P(0.55, 0.8), P(0.55, 0.6), P(0.05, 0.6)});
       } else {
-        c.DrawPolygon({P(0.4, 0.95), P(0.4, 0.45), P(0.2, 0.45), P(0.5, 0.05), P(0.8, 0.45), P(0.6, 0.45), P(0.6, 0.95)});
+        c.DrawPolygon(
+            {P(0.4, 0.95), P(0.4, 0.45), P(0.2, 0.45), P(0.5, 0.05), P(0.8, 0.45), P(0.6, 0.45), P(0.6, 0.95)});
       }
       break;
     }
@@ -71,8 +73,7 @@ void ZeichneSymbol(rep::Canvas& c, Symbol s, const rep::Rect& r) {
       c.DrawLine(P(0.5, 0.1), P(0.5, 0.95));
       c.DrawLine(P(0.1, 0.52), P(0.9, 0.52));
       break;
-    case Symbol::Keins:
-      break;
+    case Symbol::Keins: break;
   }
   c.Restore();
 }
@@ -138,12 +139,8 @@ double ZeichneLuftVerbund(CLuftVerbund& verbund, rep::Canvas& c, const rep::Rect
       case LVSkizzenElement::TEXT:
         c.DrawText(x.text, {X(x.x1), Y(x.y1 + 15)}, rep::kAlignLeft | rep::kAlignMiddle);
         break;
-      case LVSkizzenElement::LINIE:
-        c.DrawLine({X(x.x1), Y(x.y1)}, {X(x.x2), Y(x.y2)});
-        break;
-      case LVSkizzenElement::BILD:
-        ZeichneSymbol(c, SymbolVon(x.bild), {X(x.x1), Y(x.y1), X(x.x2), Y(x.y2)});
-        break;
+      case LVSkizzenElement::LINIE: c.DrawLine({X(x.x1), Y(x.y1)}, {X(x.x2), Y(x.y2)}); break;
+      case LVSkizzenElement::BILD: ZeichneSymbol(c, SymbolVon(x.bild), {X(x.x1), Y(x.y1), X(x.x2), Y(x.y2)}); break;
     }
   }
   c.Restore();

@@ -16,4 +16,5 @@ double ZeichneLuftVerbund(CLuftVerbund& verbund, plat::report::Canvas& canvas, c
 // Height [logical units] the sketch needs at full size in a box `breite` wide.
 double LuftVerbundHoehe(CLuftVerbund& verbund, double breite);
 // The page footer: a rule along the top, "<links>" bottom-left, the page number bottom-right.
-void ZeichneFusszeile(plat::report::Canvas& canvas, const plat::report::Rect& rect, const std::string& links, int seite);
+void ZeichneFusszeile(plat::report::Canvas& canvas, const plat::report::Rect& rect, const std::string& links,
+                      int seite);

@@ -19,11 +19,12 @@ int ExportiereBericht(CZenthorDoc& doc, const std::string& format, const std::st
   }
   // The caller reports failures itself; the print job's message boxes are collected instead.
   std::string meldungen;
-  MessageBoxHandler alt = SetMessageBoxHandler([&meldungen](const std::string& text, const std::string&, unsigned type) {
-    if (!meldungen.empty()) meldungen += "\n";
-    meldungen += text;
-    return DefaultMessageBoxAnswer(type);
-  });
+  MessageBoxHandler alt =
+      SetMessageBoxHandler([&meldungen](const std::string& text, const std::string&, unsigned type) {
+        if (!meldungen.empty()) meldungen += "\n";
+        meldungen += text;
+        return DefaultMessageBoxAnswer(type);
+      });
   struct Zurueck {
     MessageBoxHandler& h;
     ~Zurueck() { SetMessageBoxHandler(std::move(h)); }

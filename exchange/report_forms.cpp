@@ -9,8 +9,7 @@ std::string ZntFormularPfad(ZntFormular formular) {
   const char* schluessel = "Formular1";
   const char* standard = "znt1.LST";
   switch (formular) {
-    case ZntFormular::Einfach:
-      break;
+    case ZntFormular::Einfach: break;
     case ZntFormular::Mehrfach:
       schluessel = "Formular1_MF";
       standard = "znt_MF2.LST";

@@ -24,14 +24,10 @@ namespace {
 
 rep::ValueKind Kind(CDruckKontext::Art art) {
   switch (art) {
-    case CDruckKontext::Art::ZAHL:
-      return rep::ValueKind::Number;
-    case CDruckKontext::Art::JANEIN:
-      return rep::ValueKind::Boolean;
-    case CDruckKontext::Art::RTF:
-      return rep::ValueKind::RichText;
-    case CDruckKontext::Art::TEXT:
-      break;
+    case CDruckKontext::Art::ZAHL: return rep::ValueKind::Number;
+    case CDruckKontext::Art::JANEIN: return rep::ValueKind::Boolean;
+    case CDruckKontext::Art::RTF: return rep::ValueKind::RichText;
+    case CDruckKontext::Art::TEXT: break;
   }
   return rep::ValueKind::Text;
 }
@@ -165,8 +161,8 @@ int CZntPrint::OpenJob(std::string& formular, CZenthorDoc& doc) {
   }
 
   job.DefineFieldStart();
-  for (const char* feld : {"Info1", "Info2", "LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3",
-                           "Wert4", "Wert5", "Header"}) {
+  for (const char* feld : {"Info1", "Info2", "LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3", "Wert4",
+                           "Wert5", "Header"}) {
     job.DefineField(feld, feld);
   }
   job.DefineField("InfoFlag", "1", rep::ValueKind::Number);
@@ -179,7 +175,8 @@ int CZntPrint::OpenJob(std::string& formular, CZenthorDoc& doc) {
   DefiniereVariable("MehrfachBelegung", doc.IsMehrfach() ? "1" : "0", Art::JANEIN);
   // the forms keep the schematic's box off the page while no drawer is registered
   const CReportZeichner& zeichner = GetReportZeichner();
-  DefiniereVariable("SkizzeVorhanden", (doc.IsMehrfach() ? bool(zeichner.schemaMehrfach) : bool(zeichner.schema)) ? "1" : "0",
+  DefiniereVariable("SkizzeVorhanden",
+                    (doc.IsMehrfach() ? bool(zeichner.schemaMehrfach) : bool(zeichner.schema)) ? "1" : "0",
                     Art::JANEIN);
   return 0;
 }
@@ -207,17 +204,11 @@ int CZntPrint::Print(int modus, CZenthorDoc& doc, const std::string& formatArg, 
   rep::Destination ziel = rep::Destination::Export;
   switch (modus) {
     case MODUS_EXPORT:
-    case MODUS_EMAIL:
-      ziel = rep::Destination::Export;
-      break;
+    case MODUS_EMAIL: ziel = rep::Destination::Export; break;
     case MODUS_DRUCKER1:
     case MODUS_DRUCKER2:
-    case MODUS_STANDARDDRUCKER:
-      ziel = rep::Destination::Printer;
-      break;
-    case MODUS_VORSCHAU:
-      ziel = rep::Destination::Preview;
-      break;
+    case MODUS_STANDARDDRUCKER: ziel = rep::Destination::Printer; break;
+    case MODUS_VORSCHAU: ziel = rep::Destination::Preview; break;
     case MODUS_DRUCKERNAME: {
       ziel = rep::Destination::Printer;
       const std::string drucker = format;
@@ -227,13 +218,12 @@ int CZntPrint::Print(int modus, CZenthorDoc& doc, const std::string& formatArg, 
       SetPrinter(job, formular, drucker);
       break;
     }
-    default:
-      ziel = rep::Destination::Export;
-      break;
+    default: ziel = rep::Destination::Export; break;
   }
   if (!format.empty()) {
     rep::Target t;
-    if (!rep::ParseTargetName(format, t)) return Fehler(rep::kErrTarget, FehlerText(rep::kErrTarget, "Export", 0, format.c_str()));
+    if (!rep::ParseTargetName(format, t))
+      return Fehler(rep::kErrTarget, FehlerText(rep::kErrTarget, "Export", 0, format.c_str()));
     const std::string name(rep::TargetName(t));
     job.SetExportParameter(name, rep::kExportFile, datei);
     job.SetExportParameter(name, rep::kExportPath, ordner);
@@ -308,8 +298,8 @@ int CZntPrint::Print(int modus, CZenthorDoc& doc, const std::string& formatArg, 
   }
   // the extra tables print without the function-proof page objects also after a short print
   DefiniereVariable("FktNW", "0");
-  if (doc.m_LuftVerbund.m_pWurzel != nullptr && doc.m_LuftVerbund.m_pWurzel->m_pKind != nullptr &&
-      !doc.IsMehrfach() && doc.m_AufRaum.m_ZuluftArt.m_nWert == CAufRaum::ZULUFT_VERBUND) {
+  if (doc.m_LuftVerbund.m_pWurzel != nullptr && doc.m_LuftVerbund.m_pWurzel->m_pKind != nullptr && !doc.IsMehrfach() &&
+      doc.m_AufRaum.m_ZuluftArt.m_nWert == CAufRaum::ZULUFT_VERBUND) {
     DefineRaumLuft(doc);
   }
   if (HatAktivenSauger(doc)) {
@@ -337,8 +327,10 @@ void CZntPrint::SammleErgebnisZeilen(CZenthorDoc& doc, int detail) {
   if (!doc.IsMehrfach() || doc.m_nRaumModusMF == 1) doc.m_AufRaum.ErzeugeAusgabe(Zeile(), 0, Zeilen());
   doc.GetGrunddaten().Ausgabe(Zeile(), Zeilen());
   if (detail == 1) {
-    if (doc.IsMehrfach()) ErzeugeInterneWerte(doc, Zeilen(), Zeile());
-    else kopf.AusgabeAlle(Zeilen(), Zeile());
+    if (doc.IsMehrfach())
+      ErzeugeInterneWerte(doc, Zeilen(), Zeile());
+    else
+      kopf.AusgabeAlle(Zeilen(), Zeile());
   }
 }
 

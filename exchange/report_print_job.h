@@ -110,8 +110,7 @@ class CZntPrint : public CDruckKontext {
 struct CReportZeichner {
   // Single-occupancy schematic / schematic as a picture / multiple-occupancy schematic, drawn into
   // `rect` for result index `index`.
-  std::function<void(CZenthorDoc& doc, plat::report::Canvas& canvas, const plat::report::Rect& rect, int index)>
-      schema;
+  std::function<void(CZenthorDoc& doc, plat::report::Canvas& canvas, const plat::report::Rect& rect, int index)> schema;
   std::function<void(CZenthorDoc& doc, plat::report::Canvas& canvas, const plat::report::Rect& rect, int index)>
       schemaMehrfach;
   std::function<void(CZenthorDoc& doc, plat::report::Canvas& canvas, const plat::report::Rect& rect)> sauger;

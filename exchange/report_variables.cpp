@@ -69,16 +69,13 @@ std::string CZntPrint::GetText(int n) {
 
 std::string CZntPrint::GetQuerschnittText(CRohr& r) {
   switch (r.m_QForm.m_nWert) {
-    case 0:
-      return r.m_Dh.GetShortText() + " " + r.m_Dh.GetEinheitName() + " (" + GetText(0) + ")";
-    case 1:
-      return r.m_a.GetShortText() + " " + r.m_a.GetEinheitName() + " (" + GetText(1) + ")";
+    case 0: return r.m_Dh.GetShortText() + " " + r.m_Dh.GetEinheitName() + " (" + GetText(0) + ")";
+    case 1: return r.m_a.GetShortText() + " " + r.m_a.GetEinheitName() + " (" + GetText(1) + ")";
     case 2:
     case 3:
       return r.m_a.GetShortText() + " * " + r.m_b.GetShortText() + " " + r.m_a.GetEinheitName() + " (" +
              GetText(r.m_QForm.m_nWert) + ")";
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -124,10 +121,10 @@ void DefiniereKopfVariablen(CDruckKontext& k, CZenthorDoc& doc) {
   auto DefiniereVariable = [&k](const std::string& name, const std::string& inhalt, Art art = Art::TEXT) {
     k.DefiniereVariable(name, inhalt, art);
   };
-  static const char* const kAnwender[][2] = {
-      {"AnwName1", "Name1"}, {"AnwName2", "Name2"}, {"AnwName3", "Name3"}, {"AnwStr", "Strasse"},
-      {"AnwPLZOrt", "PLZOrt"}, {"AnwTel", "TEL"},  {"AnwFax", "FAX"},     {"AnwHandy", "Handy"},
-      {"eMail", "eMail"},      {"WWW", "WWW"}};
+  static const char* const kAnwender[][2] = {{"AnwName1", "Name1"}, {"AnwName2", "Name2"},   {"AnwName3", "Name3"},
+                                             {"AnwStr", "Strasse"}, {"AnwPLZOrt", "PLZOrt"}, {"AnwTel", "TEL"},
+                                             {"AnwFax", "FAX"},     {"AnwHandy", "Handy"},   {"eMail", "eMail"},
+                                             {"WWW", "WWW"}};
   for (const auto& a : kAnwender) DefiniereVariable(a[0], Anwender(a[1]));
   DefiniereVariable("Version", "6.27");
   DefiniereVariable("GasLieferant", GasLieferant(doc).name);
@@ -139,8 +136,8 @@ void DefiniereKopfVariablen(CDruckKontext& k, CZenthorDoc& doc) {
   DefiniereVariable("EmpName1", p.m_EName1.m_strWert);
   DefiniereVariable("EmpName2", p.m_EName2.m_strWert);
   DefiniereVariable("EmpStr", p.m_EStrasse.m_strWert);
-  std::string ansprech = p.m_Anrede.m_strWert == "-" ? p.m_EAnsprech.m_strWert
-                                                      : p.m_Anrede.m_strWert + " " + p.m_EAnsprech.m_strWert;
+  std::string ansprech =
+      p.m_Anrede.m_strWert == "-" ? p.m_EAnsprech.m_strWert : p.m_Anrede.m_strWert + " " + p.m_EAnsprech.m_strWert;
   ansprech.erase(0, ansprech.find_first_not_of(" \t"));
   DefiniereVariable("EmpAnsprech", ansprech);
   DefiniereVariable("EmpTel", p.m_ETelefon.m_strWert);
@@ -150,7 +147,8 @@ void DefiniereKopfVariablen(CDruckKontext& k, CZenthorDoc& doc) {
   DefiniereVariable("EmpHandy", p.m_EHandy.m_strWert);
   std::string telfax;
   if (!p.m_ETelefon.m_strWert.empty()) telfax = "Kundentelefon : " + p.m_ETelefon.m_strWert;
-  if (!p.m_EFax.m_strWert.empty()) telfax += (telfax.empty() ? "" : " ") + std::string("Kundenfax : ") + p.m_EFax.m_strWert;
+  if (!p.m_EFax.m_strWert.empty())
+    telfax += (telfax.empty() ? "" : " ") + std::string("Kundenfax : ") + p.m_EFax.m_strWert;
   DefiniereVariable("EmpTelFaxf", telfax);
   DefiniereVariable("EmpPLZOrt", p.m_EPlz.m_strWert + " " + p.m_EOrt.m_strWert);
   DefiniereVariable("StoName1", p.m_SName1.m_strWert);
@@ -278,7 +276,7 @@ void CZntPrint::DefineNebenluft(CZenthorDoc& doc) {
   DefiniereVariable("NLV_vorhanden", std::to_string(a.m_Nebenluft.m_nWert), Art::JANEIN);
   CNebenLuft& nl = doc.m_NebenLuft;
   std::string hrst = nl.m_Typ.m_strWert == LoadString(10696) ? nl.m_Hersteller.m_strWert
-                                                               : nl.m_Typ.m_strWert + " - " + nl.m_Hersteller.m_strWert;
+                                                             : nl.m_Typ.m_strWert + " - " + nl.m_Hersteller.m_strWert;
   DefiniereVariable("NLV_Hrst", hrst);
   std::string ort, grp, pler;
   if (vorhanden) {

@@ -24,9 +24,9 @@ constexpr ETab kMemberOrder[kTabAnzahl] = {
     ETab::kAdresse, ETab::kBemerkung, ETab::kInfo,     ETab::kSonst,    ETab::kPlzOrt,  ETab::kSauger,
     ETab::kZetaZub, ETab::kPict,      ETab::kVariante, ETab::kBrst,     ETab::kAnwender};
 
-constexpr const char* kFileNames[kTabAnzahl] = {
-    "BAUART",   "MATERIAL", "MATKENNW", "HERSTELL", "QUERSCHN", "INFODB",   "PLZORT", "SAUGER",     "ADRESSE",
-    "BEMERKUN", "WAERMEDB", "SONST",    "ZETAZUB",  "ZNTPICT",  "VARIANTE", "BRST",   "ZNTANWENDER"};
+constexpr const char* kFileNames[kTabAnzahl] = {"BAUART",  "MATERIAL", "MATKENNW", "HERSTELL", "QUERSCHN",   "INFODB",
+                                                "PLZORT",  "SAUGER",   "ADRESSE",  "BEMERKUN", "WAERMEDB",   "SONST",
+                                                "ZETAZUB", "ZNTPICT",  "VARIANTE", "BRST",     "ZNTANWENDER"};
 
 // Folder without trailing "/" from a folder setting: "\" becomes "/", letter case is resolved,
 // a relative folder counts from the program folder (as GetDataPath reads its folders).
@@ -55,8 +55,7 @@ std::string InFolder(const std::string& folder, const std::string& file) {
 // files allows with all tables of the program, so the limit is raised.
 void RaiseFileLimit() {
   rlimit limit{};
-  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 100)
-    return;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 100) return;
   limit.rlim_cur = (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= 100) ? 100 : limit.rlim_max;
   ::setrlimit(RLIMIT_NOFILE, &limit);
 }
@@ -77,8 +76,7 @@ CDatenbank::~CDatenbank() {
   CloseAll();
 }
 
-void CDatenbank::RegisterTable(ETab tab, const CTabLayout& layout, TableFactory create,
-                               TablePublisher publish) {
+void CDatenbank::RegisterTable(ETab tab, const CTabLayout& layout, TableFactory create, TablePublisher publish) {
   Registration& r = m_classes[Index(tab)];
   r.layout = &layout;
   r.create = std::move(create);
@@ -113,41 +111,27 @@ const char* CDatenbank::TableFileName(ETab tab) { return kFileNames[Index(tab)];
 std::string CDatenbank::TablePath(ETab tab) {
   const std::string name = TableFileName(tab);
   switch (tab) {
-    case ETab::kBauart:
-      return MakeDataFileName(name, "B");
+    case ETab::kBauart: return MakeDataFileName(name, "B");
     case ETab::kMaterial:
-    case ETab::kMatKennw:
-      return InFolder(GetDataPath("M"), name);
-    case ETab::kHerstell:
-      return InFolder(GetDataPath("H"), name);
+    case ETab::kMatKennw: return InFolder(GetDataPath("M"), name);
+    case ETab::kHerstell: return InFolder(GetDataPath("H"), name);
     case ETab::kQuerschn:
-    case ETab::kSonst:
-      return InFolder(GetDataPath("B"), name);
-    case ETab::kPlzOrt:
-      return InFolder(GetDataPath("P"), name);
-    case ETab::kWaerme:
-      return InFolder(GetDataPath("W"), name);
-    case ETab::kAdresse:
-      return InFolder(GlobalDBFolder("A"), name);
-    case ETab::kBemerkung:
-      return InFolder(GlobalDBFolder(""), name);
-    default:
-      return InFolder(GetDataPath(), name);
+    case ETab::kSonst: return InFolder(GetDataPath("B"), name);
+    case ETab::kPlzOrt: return InFolder(GetDataPath("P"), name);
+    case ETab::kWaerme: return InFolder(GetDataPath("W"), name);
+    case ETab::kAdresse: return InFolder(GlobalDBFolder("A"), name);
+    case ETab::kBemerkung: return InFolder(GlobalDBFolder(""), name);
+    default: return InFolder(GetDataPath(), name);
   }
 }
 
 std::string CDatenbank::UpgradePath(ETab tab) {
   switch (tab) {
-    case ETab::kBauart:
-      return InFolder(GetDataPath("B"), "BAUART");
-    case ETab::kAdresse:
-      return InFolder(GlobalDBFolder("A"), "ADRESSE");
-    case ETab::kBemerkung:
-      return InFolder(GlobalDBFolder("B"), "BEMERKUN");
-    case ETab::kAnwender:
-      return InFolder(GlobalDBFolder("A"), "ZntAnwender");
-    default:
-      return {};
+    case ETab::kBauart: return InFolder(GetDataPath("B"), "BAUART");
+    case ETab::kAdresse: return InFolder(GlobalDBFolder("A"), "ADRESSE");
+    case ETab::kBemerkung: return InFolder(GlobalDBFolder("B"), "BEMERKUN");
+    case ETab::kAnwender: return InFolder(GlobalDBFolder("A"), "ZntAnwender");
+    default: return {};
   }
 }
 
@@ -157,13 +141,10 @@ bool CDatenbank::NurGelesen(ETab tab) {
     case ETab::kAdresse:
     case ETab::kBemerkung:
     case ETab::kAnwender:
-    case ETab::kHerstell:
-      return false;
+    case ETab::kHerstell: return false;
     // The heat-generator table is written only by the refresh after a new delivery.
-    case ETab::kWaerme:
-      return plat::GetProfileInt("Datenbank", "WDBNeu", 0) == 0;
-    default:
-      return true;
+    case ETab::kWaerme: return plat::GetProfileInt("Datenbank", "WDBNeu", 0) == 0;
+    default: return true;
   }
 }
 

@@ -149,7 +149,7 @@ class CDatenbank : public plat::dbase::Context {
     TablePublisher publish;
   };
   static std::size_t Index(ETab tab) { return static_cast<std::size_t>(tab); }
-  bool Construct(ETab tab);  // false when the object could not be made
+  bool Construct(ETab tab);          // false when the object could not be made
   static bool NurGelesen(ETab tab);  // the program never writes this table
   void Destroy(ETab tab);
   bool Upgrade(ETab tab, bool withTags);  // false when the upgrade was refused

@@ -53,8 +53,7 @@ void CDatenbank::WriteWaermeListe() {
   herstell->SelectTag("KEY_V");
   const bool fuelTag = waerme->SelectTag("KEY_H_B_E") == db::kSuccess;
   if (fuelTag && name.IsBound() && brst.IsBound()) {
-    for (int rc = herstell->SeekDouble(1); rc == db::kSuccess && vonwas.Double() == 1.0;
-         rc = herstell->Skip(1)) {
+    for (int rc = herstell->SeekDouble(1); rc == db::kSuccess && vonwas.Double() == 1.0; rc = herstell->Skip(1)) {
       // The key of KEY_H_B_E (HERSTELLER+STR(BRST)): the name padded to the field's 50
       // characters as stored (Windows-1252, one byte per character), then the fuel number.
       std::string padded = plat::Utf8ToCp1252(name.Text());
@@ -62,16 +61,14 @@ void CDatenbank::WriteWaermeListe() {
       const std::string prefix = plat::Cp1252ToUtf8(padded);
       std::string list;
       for (int fuel = 0; fuel < 20; ++fuel)
-        if (waerme->Seek(prefix + plat::Format("%10d", fuel)) == db::kSuccess)
-          list += plat::Format("%02d;", fuel);
+        if (waerme->Seek(prefix + plat::Format("%10d", fuel)) == db::kSuccess) list += plat::Format("%02d;", fuel);
       brst.Assign(list);
       herstell->Flush();
     }
   }
   if (hnr.IsBound()) {
     long number = 5000;
-    for (int rc = herstell->SeekDouble(1); rc == db::kSuccess && vonwas.Double() == 1.0;
-         rc = herstell->Skip(1)) {
+    for (int rc = herstell->SeekDouble(1); rc == db::kSuccess && vonwas.Double() == 1.0; rc = herstell->Skip(1)) {
       hnr.assignLong(number++);
       herstell->Flush();
     }

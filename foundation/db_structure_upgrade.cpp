@@ -64,8 +64,7 @@ db::FieldDef Stored(db::FieldDef f) {
       if (f.length == 0) f.length = 10;
       f.decimals = 0;
       break;
-    default:
-      break;
+    default: break;
   }
   return f;
 }
@@ -241,8 +240,8 @@ void CModifyDBStruk::Refuse(const std::string& path) {
 }
 
 void CModifyDBStruk::ReportFailure(const std::string& why) {
-  m_ctx.Fail(m_ctx.errorCode < 0 ? m_ctx.errorCode : db::kErrWrite,
-             FormatString(kIdsNichtUmgestellt, {m_path, why}), m_ctx.errOther);
+  m_ctx.Fail(m_ctx.errorCode < 0 ? m_ctx.errorCode : db::kErrWrite, FormatString(kIdsNichtUmgestellt, {m_path, why}),
+             m_ctx.errOther);
 }
 
 bool CModifyDBStruk::AskConvert() {
@@ -335,8 +334,8 @@ void CModifyDBStruk::CheckTags() {
         have = &t;
         break;
       }
-    if (!have || have->expression != want.expression || have->filter != want.filter ||
-        have->unique != want.unique || have->descending != want.descending) {
+    if (!have || have->expression != want.expression || have->filter != want.filter || have->unique != want.unique ||
+        have->descending != want.descending) {
       differ = true;
       break;
     }

@@ -23,8 +23,7 @@ unsigned long CDDEObj::GetInstance() const { return g_Instance; }
 
 CDDEString::CDDEString() : m_hsz(std::make_shared<const std::string>()) {}
 CDDEString::CDDEString(const std::string& text) : m_hsz(std::make_shared<const std::string>(text)) {}
-CDDEString::CDDEString(Handle handle)
-    : m_hsz(handle ? std::move(handle) : std::make_shared<const std::string>()) {}
+CDDEString::CDDEString(Handle handle) : m_hsz(handle ? std::move(handle) : std::make_shared<const std::string>()) {}
 
 bool CDDEString::operator==(const CDDEString& other) const {
   return m_hsz == other.m_hsz || plat::ToUpper(*m_hsz) == plat::ToUpper(*other.m_hsz);
@@ -34,8 +33,7 @@ CDDEConn::CDDEConn(std::uint32_t hConv, const CDDEString& topic) : m_hConv(hConv
 
 // --- CDDETopic --------------------------------------------------------------------------------------
 
-CDDETopic::CDDETopic(const std::string& name, CDDEData* poke, CDDEData* request,
-                     CDDEData* execute)
+CDDETopic::CDDETopic(const std::string& name, CDDEData* poke, CDDEData* request, CDDEData* execute)
     : CDDEString(name), m_pPoke(poke), m_pRequest(request), m_pExecute(execute) {}
 
 void CDDETopic::Poke(const CDDEDataHandle* hData) {
@@ -90,8 +88,7 @@ void DestroyDdeServer() {
 CDDESrv* CDDESrv::GetServer() { return g_pServer; }
 const CDDEString& CDDESrv::GetService() const { return m_Service; }
 
-void CDDESrv::AddTopic(const std::string& name, CDDEData* poke, CDDEData* request,
-                       CDDEData* execute) {
+void CDDESrv::AddTopic(const std::string& name, CDDEData* poke, CDDEData* request, CDDEData* execute) {
   m_Topics.emplace_back(name, poke, request, execute);
 }
 
@@ -136,9 +133,7 @@ int CDDESrv::ServePending() { return m_pServer ? m_pServer->ServePending() : 0; 
 // Every fault inside a transaction is a DDE exception: the transaction then gives no data or is
 // not processed, and the server goes on.
 
-bool CDDESrv::OnConnect(const std::string& topic, const plat::dde::PeerInfo&) {
-  return HasTopic(CDDEString(topic));
-}
+bool CDDESrv::OnConnect(const std::string& topic, const plat::dde::PeerInfo&) { return HasTopic(CDDEString(topic)); }
 
 void CDDESrv::OnConnectConfirm(plat::dde::ConvId conv, const std::string& topic) {
   CDDEConn& c = m_Conns.emplace_back(conv, CDDEString(topic));
@@ -153,8 +148,8 @@ void CDDESrv::OnDisconnect(plat::dde::ConvId conv) {
   }
 }
 
-plat::dde::Reply CDDESrv::OnRequest(plat::dde::ConvId conv, const std::string&,
-                                    const std::string&, std::uint16_t format) {
+plat::dde::Reply CDDESrv::OnRequest(plat::dde::ConvId conv, const std::string&, const std::string&,
+                                    std::uint16_t format) {
   try {
     if (format != CF_TEXT) throw CDDEerrType();
     const CDDEString topic = FindConn(conv).m_Topic;
@@ -165,9 +160,8 @@ plat::dde::Reply CDDESrv::OnRequest(plat::dde::ConvId conv, const std::string&,
   }
 }
 
-plat::dde::Reply CDDESrv::OnPoke(plat::dde::ConvId conv, const std::string&,
-                                 const std::string& item, std::uint16_t format,
-                                 const std::string& data) {
+plat::dde::Reply CDDESrv::OnPoke(plat::dde::ConvId conv, const std::string&, const std::string& item,
+                                 std::uint16_t format, const std::string& data) {
   try {
     if (format != CF_TEXT) throw CDDEerrType();
     const CDDEString topic = FindConn(conv).m_Topic;
@@ -180,8 +174,7 @@ plat::dde::Reply CDDESrv::OnPoke(plat::dde::ConvId conv, const std::string&,
   }
 }
 
-plat::dde::Reply CDDESrv::OnExecute(plat::dde::ConvId conv, const std::string&,
-                                    const std::string& command) {
+plat::dde::Reply CDDESrv::OnExecute(plat::dde::ConvId conv, const std::string&, const std::string& command) {
   try {
     const CDDEString topic = FindConn(conv).m_Topic;
     CDDETopic& t = FindTopic(topic);

@@ -147,8 +147,7 @@ class CDDEData : public CDDEObj {
   virtual int Request(const std::string& topic, const char* service = nullptr);
   // Connect, send the command as an execute, disconnect. Nonzero only when the other side
   // processed the command; 0 on any failure (no partner, refused, not handled, time-out).
-  virtual int Execute(const std::string& topic, const std::string& command,
-                      const char* service = nullptr);
+  virtual int Execute(const std::string& topic, const std::string& command, const char* service = nullptr);
   // Direction 0: write the object's content into `text`; direction 1: take `text` in. The base
   // empties the text for 0 and ignores 1.
   virtual void Exchange(std::string& text, int direction);
@@ -199,13 +198,11 @@ class CDDESrv : public CDDEObj, private plat::dde::ServerHandler {
   bool OnConnect(const std::string& topic, const plat::dde::PeerInfo& peer) override;
   void OnConnectConfirm(plat::dde::ConvId conv, const std::string& topic) override;
   void OnDisconnect(plat::dde::ConvId conv) override;
-  plat::dde::Reply OnRequest(plat::dde::ConvId conv, const std::string& topic,
-                             const std::string& item, std::uint16_t format) override;
-  plat::dde::Reply OnPoke(plat::dde::ConvId conv, const std::string& topic,
-                          const std::string& item, std::uint16_t format,
-                          const std::string& data) override;
-  plat::dde::Reply OnExecute(plat::dde::ConvId conv, const std::string& topic,
-                             const std::string& command) override;
+  plat::dde::Reply OnRequest(plat::dde::ConvId conv, const std::string& topic, const std::string& item,
+                             std::uint16_t format) override;
+  plat::dde::Reply OnPoke(plat::dde::ConvId conv, const std::string& topic, const std::string& item,
+                          std::uint16_t format, const std::string& data) override;
+  plat::dde::Reply OnExecute(plat::dde::ConvId conv, const std::string& topic, const std::string& command) override;
 
   std::list<CDDETopic> m_Topics;
   std::list<CDDEConn> m_Conns;

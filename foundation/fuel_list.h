@@ -11,26 +11,26 @@
 
 // One fuel with the coefficients of the flue-gas formulas, named after the fuel table's columns.
 struct CBrennstoff {
-  double CO2MAX = 0.0;  // maximum CO2 content σ(CO2)max [%]
-  double FM1 = 0.0;     // mass-flow coefficient f_m1 [g·%/(kW·s)]
-  double FM2 = 0.0;     // mass-flow coefficient f_m2 [g/(kW·s)]
-  double FR_OK = 0.0;   // gas-constant factor f_R, dry operation [1/%]
-  double FR_MK = 0.0;   // gas-constant factor f_R, wet operation [1/%]
-  double FC0 = 0.0;     // specific-heat coefficient f_c0 [J/(kg·K·%)]
-  double FC1 = 0.0;     // specific-heat coefficient f_c1 [J/(kg·K²·%)]
-  double FC2 = 0.0;     // specific-heat coefficient f_c2 [J/(kg·K³·%)]
-  double FC3 = 0.0;     // specific-heat coefficient f_c3 [1/%]
-  double FW = 0.0;      // water-content factor f_w [%]
+  double CO2MAX = 0.0;      // maximum CO2 content σ(CO2)max [%]
+  double FM1 = 0.0;         // mass-flow coefficient f_m1 [g·%/(kW·s)]
+  double FM2 = 0.0;         // mass-flow coefficient f_m2 [g/(kW·s)]
+  double FR_OK = 0.0;       // gas-constant factor f_R, dry operation [1/%]
+  double FR_MK = 0.0;       // gas-constant factor f_R, wet operation [1/%]
+  double FC0 = 0.0;         // specific-heat coefficient f_c0 [J/(kg·K·%)]
+  double FC1 = 0.0;         // specific-heat coefficient f_c1 [J/(kg·K²·%)]
+  double FC2 = 0.0;         // specific-heat coefficient f_c2 [J/(kg·K³·%)]
+  double FC3 = 0.0;         // specific-heat coefficient f_c3 [1/%]
+  double FW = 0.0;          // water-content factor f_w [%]
   std::int32_t GRUPPE = 0;  // fuel group
-  double FX1 = 0.0;     // further coefficients of the fuel table
+  double FX1 = 0.0;         // further coefficients of the fuel table
   double FX2 = 0.0;
   double FX3 = 0.0;
-  double FS1 = 0.0;     // dew-point increase coefficient [K]
-  double FS2 = 0.0;     // dew-point increase coefficient [K]
+  double FS1 = 0.0;         // dew-point increase coefficient [K]
+  double FS2 = 0.0;         // dew-point increase coefficient [K]
   std::int32_t RESID = 0;   // string number of the display name for the list's kind
   std::int32_t ATMO = 0;    // atmospheric-burner flag of the fuel table
   std::int32_t BRSTNR = 0;  // fuel number
-  double HU = 0.0;      // net calorific value of the fuel table
+  double HU = 0.0;          // net calorific value of the fuel table
 };
 
 class CBrennstoffListe {

@@ -17,8 +17,8 @@ class CAusgabeZeile : public CObject {
   std::string& Text(int i);
   const std::string& Text(int i) const;
 
-  std::string m_strText;     // label or heading
-  std::string m_strWert1;    // value columns (protocol: 1 steady state = variant A, 2 variant B)
+  std::string m_strText;   // label or heading
+  std::string m_strWert1;  // value columns (protocol: 1 steady state = variant A, 2 variant B)
   std::string m_strWert2;
   std::string m_strWert3;
   std::string m_strWert4;

@@ -39,8 +39,8 @@ class CQUARNBase {
   // Next line of the summary in the navigator. `cursor` is null on the first call; the object
   // points it at a counter of its own (set to -1) and advances it on every call. Returns 0 after
   // the last line or at once when `skip` is set. Default: no lines.
-  virtual int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit,
-                            int index, int skip);
+  virtual int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
+                            int skip);
   // A fault text for the field `controlId` when its own limit check gives none. Default: empty.
   virtual std::string GetFieldText(int controlId);
 

@@ -24,10 +24,26 @@ std::string Unescape(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '\\' && i + 1 < s.size()) {
       const char c = s[i + 1];
-      if (c == 't') { out += '\t'; ++i; continue; }
-      if (c == 'r') { out += '\r'; ++i; continue; }
-      if (c == 'n') { out += '\n'; ++i; continue; }
-      if (c == '\\') { out += '\\'; ++i; continue; }
+      if (c == 't') {
+        out += '\t';
+        ++i;
+        continue;
+      }
+      if (c == 'r') {
+        out += '\r';
+        ++i;
+        continue;
+      }
+      if (c == 'n') {
+        out += '\n';
+        ++i;
+        continue;
+      }
+      if (c == '\\') {
+        out += '\\';
+        ++i;
+        continue;
+      }
     }
     out += s[i];
   }
@@ -254,13 +270,23 @@ std::string FormatText(std::string_view fmt, std::initializer_list<FormatArg> ar
     i = j + 1;
     const FormatArg* a = arg != argEnde ? arg : nullptr;
     switch (conv) {
-      case 'd': case 'i': case 'c':
+      case 'd':
+      case 'i':
+      case 'c':
         if (a) out += plat::Format((spec + conv).c_str(), AlsInt(AlsGanzzahl(*a)));
         break;
-      case 'u': case 'x': case 'X': case 'o':
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o':
         if (a) out += plat::Format((spec + conv).c_str(), static_cast<unsigned>(AlsGanzzahl(*a)));
         break;
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
         if (a) out += plat::Format((spec + (conv == 'F' ? 'f' : conv)).c_str(), AlsZahl(*a));
         break;
       case 's':
@@ -275,4 +301,6 @@ std::string FormatText(std::string_view fmt, std::initializer_list<FormatArg> ar
   return out;
 }
 
-std::string FormatString(unsigned id, std::initializer_list<FormatArg> args) { return FormatText(LoadString(id), args); }
+std::string FormatString(unsigned id, std::initializer_list<FormatArg> args) {
+  return FormatText(LoadString(id), args);
+}

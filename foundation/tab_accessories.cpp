@@ -8,26 +8,25 @@ namespace db = plat::dbase;
 // --- HERSTELL ------------------------------------------------------------------------------------
 
 const CTabLayout& CTabHerstell::Layout() {
-  static const CTabLayout layout{
-      "HERSTELL",
-      {{"HERSTELLER", 'C', 50, 0},
-       {"STRASSE", 'C', 50, 0},
-       {"PLZPOSTFAC", 'N', 20, 5},
-       {"PLZ", 'N', 20, 5},
-       {"ORT", 'C', 50, 0},
-       {"TEL", 'C', 50, 0},
-       {"FAX", 'C', 50, 0},
-       {"INFO", 'M', 10, 0},
-       {"VONWAS", 'N', 20, 5},
-       {"HNR", 'N', 20, 5},
-       {"BRST", 'C', 60, 0},
-       {"EMAIL", 'C', 50, 0},
-       {"WWW", 'C', 50, 0},
-       {"NAME", 'C', 50, 0}},
-      {{"PRIMARY", "HNR"}, {"KEY_V", "VONWAS"}},
-      "PRIMARY",
-      true,
-      false};
+  static const CTabLayout layout{"HERSTELL",
+                                 {{"HERSTELLER", 'C', 50, 0},
+                                  {"STRASSE", 'C', 50, 0},
+                                  {"PLZPOSTFAC", 'N', 20, 5},
+                                  {"PLZ", 'N', 20, 5},
+                                  {"ORT", 'C', 50, 0},
+                                  {"TEL", 'C', 50, 0},
+                                  {"FAX", 'C', 50, 0},
+                                  {"INFO", 'M', 10, 0},
+                                  {"VONWAS", 'N', 20, 5},
+                                  {"HNR", 'N', 20, 5},
+                                  {"BRST", 'C', 60, 0},
+                                  {"EMAIL", 'C', 50, 0},
+                                  {"WWW", 'C', 50, 0},
+                                  {"NAME", 'C', 50, 0}},
+                                 {{"PRIMARY", "HNR"}, {"KEY_V", "VONWAS"}},
+                                 "PRIMARY",
+                                 true,
+                                 false};
   return layout;
 }
 
@@ -76,9 +75,7 @@ const CTabLayout& CTabZetaZub::Layout() {
   return layout;
 }
 
-CTabZetaZub::CTabZetaZub(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabZetaZub::CTabZetaZub(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 void CTabZetaZub::GetOeffnung(long recNo, double& druckverlust, double& zeta, int& flag) {
   druckverlust = 0.0;
@@ -130,8 +127,7 @@ void CTabZetaZub::FillList(CTabListSink& list, const std::string& aktuell, int a
   SelectTag("PRIMARY");
 }
 
-void CTabZetaZub::FillComboBox(CTabListSink& list, const std::string& hersteller, const std::string& aktuell,
-                               int art) {
+void CTabZetaZub::FillComboBox(CTabListSink& list, const std::string& hersteller, const std::string& aktuell, int art) {
   list.ResetContent();
   SelectTag("PRIMARY");
   // The key of PRIMARY, TRIM(HERSTELLER)+STR(TYP,2,0).
@@ -146,12 +142,9 @@ void CTabZetaZub::FillComboBox(CTabListSink& list, const std::string& hersteller
 // --- SONST ---------------------------------------------------------------------------------------
 
 const CTabLayout& CTabSonst::Layout() {
-  static const CTabLayout layout{"SONST",
-                                 {{"KEY", 'C', 5, 0}, {"BEZ", 'C', 50, 0}, {"WERTE", 'M', 10, 0}},
-                                 {{"PRIMARY", "KEY"}},
-                                 "PRIMARY",
-                                 false,
-                                 false};
+  static const CTabLayout layout{
+      "SONST", {{"KEY", 'C', 5, 0}, {"BEZ", 'C', 50, 0}, {"WERTE", 'M', 10, 0}}, {{"PRIMARY", "KEY"}}, "PRIMARY", false,
+      false};
   return layout;
 }
 

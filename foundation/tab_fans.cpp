@@ -41,8 +41,8 @@ const CTabLayout& CTabSauger::Layout() {
 
 CTabSauger::CTabSauger(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
-bool CTabSauger::SucheSauger(CTabListSink& list, double volumen, double druck, std::string& vorschlag,
-                             int hersteller, std::string& aktuell, int einsatz, double dichte) {
+bool CTabSauger::SucheSauger(CTabListSink& list, double volumen, double druck, std::string& vorschlag, int hersteller,
+                             std::string& aktuell, int einsatz, double dichte) {
   list.ResetContent();
   vorschlag.clear();
   double bester = 9999999999999.0;

@@ -42,7 +42,7 @@ class CTabSauger : public CTabBase {
   CCharCol m_TYP{*this, "TYP"};
   CNumericCol m_VOLMIN{*this, "VOLMIN"};  // [m³/h]
   CNumericCol m_VOLMAX{*this, "VOLMAX"};  // [m³/h]
-  CCharCol m_A{*this, "A"};  // curve p = A·V³ + B·V² + C·V + D [Pa], V in m³/h
+  CCharCol m_A{*this, "A"};               // curve p = A·V³ + B·V² + C·V + D [Pa], V in m³/h
   CCharCol m_B{*this, "B"};
   CCharCol m_C{*this, "C"};
   CCharCol m_D{*this, "D"};

@@ -21,20 +21,20 @@ constexpr int kNeueNummer[14] = {14, 6, 0, 1, 0, 1, 0, 1, 4, 5, 11, 15, 16, 13};
 const CTabLayout& CTabWaerme::Layout() {
   static const CTabLayout layout{
       "WAERMEDB",
-      {{"BRENNSTOFF", 'N', 2, 0}, {"QN", 'N', 12, 5},       {"QF", 'N', 12, 5},       {"ETA", 'N', 10, 5},
-       {"CO2", 'N', 10, 5},       {"O2", 'N', 10, 5},       {"M", 'N', 10, 5},        {"TW", 'N', 10, 5},
-       {"PW", 'N', 10, 5},        {"PWU", 'N', 10, 5},      {"QFORM", 'N', 2, 0},     {"DHW", 'N', 10, 5},
-       {"L1", 'N', 10, 5},        {"L2", 'N', 10, 5},       {"QN_TL", 'N', 12, 5},    {"QF_TL", 'N', 12, 5},
-       {"ETA_TL", 'N', 10, 5},    {"CO2_TL", 'N', 10, 5},   {"O2_TL", 'N', 10, 5},    {"M_TL", 'N', 10, 5},
-       {"TW_TL", 'N', 10, 5},     {"PW_TL", 'N', 10, 5},    {"PWU_TL", 'N', 10, 5},   {"VOL", 'N', 10, 5},
-       {"VOL_TL", 'N', 10, 5},    {"FEU_BR", 'N', 10, 5},   {"FEU_H", 'N', 10, 5},    {"TLFLAG", 'N', 1, 0},
-       {"VOLFLAG", 'N', 1, 0},    {"VOLO2", 'N', 10, 5},    {"QF_F", 'N', 1, 0},      {"ETA_F", 'N', 1, 0},
-       {"CO2_F", 'N', 1, 0},      {"M_F", 'N', 1, 0},       {"PW_F", 'N', 1, 0},      {"QF_F_TL", 'N', 1, 0},
-       {"ETA_F_TL", 'N', 1, 0},   {"CO2_F_TL", 'N', 1, 0},  {"M_F_TL", 'N', 1, 0},    {"PW_F_TL", 'N', 1, 0},
+      {{"BRENNSTOFF", 'N', 2, 0}, {"QN", 'N', 12, 5},         {"QF", 'N', 12, 5},     {"ETA", 'N', 10, 5},
+       {"CO2", 'N', 10, 5},       {"O2", 'N', 10, 5},         {"M", 'N', 10, 5},      {"TW", 'N', 10, 5},
+       {"PW", 'N', 10, 5},        {"PWU", 'N', 10, 5},        {"QFORM", 'N', 2, 0},   {"DHW", 'N', 10, 5},
+       {"L1", 'N', 10, 5},        {"L2", 'N', 10, 5},         {"QN_TL", 'N', 12, 5},  {"QF_TL", 'N', 12, 5},
+       {"ETA_TL", 'N', 10, 5},    {"CO2_TL", 'N', 10, 5},     {"O2_TL", 'N', 10, 5},  {"M_TL", 'N', 10, 5},
+       {"TW_TL", 'N', 10, 5},     {"PW_TL", 'N', 10, 5},      {"PWU_TL", 'N', 10, 5}, {"VOL", 'N', 10, 5},
+       {"VOL_TL", 'N', 10, 5},    {"FEU_BR", 'N', 10, 5},     {"FEU_H", 'N', 10, 5},  {"TLFLAG", 'N', 1, 0},
+       {"VOLFLAG", 'N', 1, 0},    {"VOLO2", 'N', 10, 5},      {"QF_F", 'N', 1, 0},    {"ETA_F", 'N', 1, 0},
+       {"CO2_F", 'N', 1, 0},      {"M_F", 'N', 1, 0},         {"PW_F", 'N', 1, 0},    {"QF_F_TL", 'N', 1, 0},
+       {"ETA_F_TL", 'N', 1, 0},   {"CO2_F_TL", 'N', 1, 0},    {"M_F_TL", 'N', 1, 0},  {"PW_F_TL", 'N', 1, 0},
        {"PWUFLAG", 'N', 1, 0},    {"HERSTELLER", 'C', 50, 0}, {"TYP", 'C', 50, 0},    {"TYPSOUND", 'C', 10, 0},
-       {"BAUJAHR", 'C', 50, 0},   {"HAND", 'L', 1, 0},      {"DHA", 'N', 10, 5},      {"KENNZEICH", 'C', 20, 0},
-       {"ERFASSDAT", 'C', 10, 0}, {"QST", 'C', 16, 0},      {"PST", 'C', 16, 0},      {"BRST", 'N', 2, 0},
-       {"BETA", 'N', 5, 2},       {"KONZ", 'N', 1, 0},      {"CENR", 'C', 20, 0},     {"WRZNR", 'N', 6, 0},
+       {"BAUJAHR", 'C', 50, 0},   {"HAND", 'L', 1, 0},        {"DHA", 'N', 10, 5},    {"KENNZEICH", 'C', 20, 0},
+       {"ERFASSDAT", 'C', 10, 0}, {"QST", 'C', 16, 0},        {"PST", 'C', 16, 0},    {"BRST", 'N', 2, 0},
+       {"BETA", 'N', 5, 2},       {"KONZ", 'N', 1, 0},        {"CENR", 'C', 20, 0},   {"WRZNR", 'N', 6, 0},
        {"PFMAX", 'N', 10, 5}},
       {{"PRIMARY", "LEFT(HERSTELLER,15)+TYP+STR(BRENNSTOFF)+STR(QN,10,1)+LEFT(BAUJAHR,10)"},
        {"KEY_H", "HERSTELLER"},
@@ -56,9 +56,9 @@ CTabWaerme::CTabWaerme(db::Context& ctx, const std::string& path) : CTabBase(ctx
   Construct(path);
   // Files without PST are of an older structure in which these names are not the columns meant.
   if (IsOpen() && Data()->FieldIndex("PST") < 0)
-    for (CTabColumn* column : {static_cast<CTabColumn*>(&m_DHA), static_cast<CTabColumn*>(&m_KENNZEICH),
-                               static_cast<CTabColumn*>(&m_ERFASSDAT), static_cast<CTabColumn*>(&m_QST),
-                               static_cast<CTabColumn*>(&m_PST)})
+    for (CTabColumn* column :
+         {static_cast<CTabColumn*>(&m_DHA), static_cast<CTabColumn*>(&m_KENNZEICH),
+          static_cast<CTabColumn*>(&m_ERFASSDAT), static_cast<CTabColumn*>(&m_QST), static_cast<CTabColumn*>(&m_PST)})
       column->Unbind();
   if (plat::GetProfileInt("Datenbank", "WDBNeu", 0) != 0) KonvertiereBrennstoffe();
 }

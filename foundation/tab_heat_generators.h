@@ -54,7 +54,7 @@ class CTabWaerme : public CTabBase {
   CNumericCol m_TW_TL{*this, "TW_TL"};
   CNumericCol m_PW_TL{*this, "PW_TL"};
   CNumericCol m_PWU_TL{*this, "PWU_TL"};
-  CNumericCol m_VOL{*this, "VOL"};        // flue-gas volume flow [m³/h]
+  CNumericCol m_VOL{*this, "VOL"};  // flue-gas volume flow [m³/h]
   CNumericCol m_VOL_TL{*this, "VOL_TL"};
   CNumericCol m_FEU_BR{*this, "FEU_BR"};  // firebox opening of an open fireplace [m]
   CNumericCol m_FEU_H{*this, "FEU_H"};
@@ -76,20 +76,20 @@ class CTabWaerme : public CTabBase {
   CCharCol m_TYP{*this, "TYP"};
   CCharCol m_TYPSOUND{*this, "TYPSOUND"};  // phonetic key of TYP
   CCharCol m_BAUJAHR{*this, "BAUJAHR"};
-  CBoolCol m_HAND{*this, "HAND"};          // saved by a user
+  CBoolCol m_HAND{*this, "HAND"};  // saved by a user
   // The next five are bound only when the file has PST (older files used some of these names
   // differently).
-  CNumericCol m_DHA{*this, "DHA"};         // combustion-air connector diameter [m]
+  CNumericCol m_DHA{*this, "DHA"};  // combustion-air connector diameter [m]
   CCharCol m_KENNZEICH{*this, "KENNZEICH"};
   CCharCol m_ERFASSDAT{*this, "ERFASSDAT"};
   CCharCol m_QST{*this, "QST"};
   CCharCol m_PST{*this, "PST"};
-  CNumericCol m_BRST{*this, "BRST"};       // current fuel number (BRSTNR of BRST)
-  CNumericCol m_BETA{*this, "BETA"};       // air ratio
-  CNumericCol m_KONZ{*this, "KONZ"};       // combustion-air connection
+  CNumericCol m_BRST{*this, "BRST"};  // current fuel number (BRSTNR of BRST)
+  CNumericCol m_BETA{*this, "BETA"};  // air ratio
+  CNumericCol m_KONZ{*this, "KONZ"};  // combustion-air connection
   CCharCol m_CENR{*this, "CENR"};
-  CNumericCol m_WRZNR{*this, "WRZNR"};     // appliance number
-  CNumericCol m_PFMAX{*this, "PFMAX"};     // largest negative pressure allowed [Pa]
+  CNumericCol m_WRZNR{*this, "WRZNR"};  // appliance number
+  CNumericCol m_PFMAX{*this, "PFMAX"};  // largest negative pressure allowed [Pa]
 };
 
 // BRST: fuels with the coefficients of the flue-gas formulas.

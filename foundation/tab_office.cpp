@@ -49,18 +49,12 @@ CTabAdresse::CTabAdresse(db::Context& ctx, const std::string& path) : CTabBase(c
 // --- BEMERKUN ------------------------------------------------------------------------------------
 
 const CTabLayout& CTabBemerkung::Layout() {
-  static const CTabLayout layout{"BEMERKUN",
-                                 {{"MATCH", 'C', 20, 0}, {"BEMERKUNG", 'M', 10, 0}, {"RTFBEMERK", 'M', 10, 0}},
-                                 {},
-                                 "",
-                                 true,
-                                 true};
+  static const CTabLayout layout{
+      "BEMERKUN", {{"MATCH", 'C', 20, 0}, {"BEMERKUNG", 'M', 10, 0}, {"RTFBEMERK", 'M', 10, 0}}, {}, "", true, true};
   return layout;
 }
 
-CTabBemerkung::CTabBemerkung(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabBemerkung::CTabBemerkung(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 // --- ZNTANWENDER ---------------------------------------------------------------------------------
 
@@ -83,9 +77,7 @@ const CTabLayout& CTabAnwender::Layout() {
   return layout;
 }
 
-CTabAnwender::CTabAnwender(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabAnwender::CTabAnwender(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 // --- PLZORT --------------------------------------------------------------------------------------
 
@@ -154,12 +146,9 @@ void CTabPlzOrt::GetByKey(long id, std::string& jpg, std::string& liefer) {
 // --- INFODB --------------------------------------------------------------------------------------
 
 const CTabLayout& CTabInfo::Layout() {
-  static const CTabLayout layout{"INFODB",
-                                 {{"INFOID", 'N', 20, 5}, {"INFO", 'M', 10, 0}},
-                                 {{"PRIMARY", "STR(INFOID,3)"}},
-                                 "PRIMARY",
-                                 false,
-                                 false};
+  static const CTabLayout layout{
+      "INFODB", {{"INFOID", 'N', 20, 5}, {"INFO", 'M', 10, 0}}, {{"PRIMARY", "STR(INFOID,3)"}}, "PRIMARY", false,
+      false};
   return layout;
 }
 
@@ -175,18 +164,12 @@ std::string CTabInfo::GetInfo(int nr) {
 // --- VARIANTE ------------------------------------------------------------------------------------
 
 const CTabLayout& CTabVariante::Layout() {
-  static const CTabLayout layout{"VARIANTE",
-                                 {{"BART", 'N', 6, 0}, {"VARIANTE", 'C', 50, 0}, {"CONFIG", 'M', 10, 0}},
-                                 {},
-                                 "",
-                                 true,
-                                 false};
+  static const CTabLayout layout{
+      "VARIANTE", {{"BART", 'N', 6, 0}, {"VARIANTE", 'C', 50, 0}, {"CONFIG", 'M', 10, 0}}, {}, "", true, false};
   return layout;
 }
 
-CTabVariante::CTabVariante(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabVariante::CTabVariante(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 bool CTabVariante::FindVariante(std::string_view name) {
   SetQuery("VARIANTE==" + QueryText(name));

@@ -101,7 +101,7 @@ class CTabPlzOrt : public CTabBase {
   CCharCol m_LAND{*this, "LAND"};
   CNumericCol m_GEOH{*this, "GEOH"};  // [m]
   CBoolCol m_HAND{*this, "HAND"};
-  CCharCol m_JPG{*this, "JPG"};       // older files lack JPG, ID and LIEFER
+  CCharCol m_JPG{*this, "JPG"};  // older files lack JPG, ID and LIEFER
   CNumericCol m_ID{*this, "ID"};
   CCharCol m_LIEFER{*this, "LIEFER"};
 };

@@ -22,8 +22,8 @@ class CEnhMetafile {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
   };
   struct Record {
-    std::uint32_t type = 0;        // EMR_ record type
-    std::string_view parameters;   // the bytes after type and size, inside Bytes()
+    std::uint32_t type = 0;       // EMR_ record type
+    std::string_view parameters;  // the bytes after type and size, inside Bytes()
   };
 
   static constexpr std::uint32_t kEmrHeader = 1;
@@ -36,9 +36,9 @@ class CEnhMetafile {
   CEnhMetafile& operator=(const CEnhMetafile&) = delete;
 
   const std::string& Bytes() const { return m_bytes; }
-  Rect Bounds() const { return m_bounds; }  // device units
-  Rect Frame() const { return m_frame; }    // [0.01 mm]
-  std::string Description() const;          // UTF-8; empty when there is none
+  Rect Bounds() const { return m_bounds; }                          // device units
+  Rect Frame() const { return m_frame; }                            // [0.01 mm]
+  std::string Description() const;                                  // UTF-8; empty when there is none
   const std::vector<Record>& Records() const { return m_records; }  // header and end included
 
  private:

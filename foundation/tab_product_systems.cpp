@@ -9,17 +9,17 @@ namespace db = plat::dbase;
 const CTabLayout& CTabBauart::Layout() {
   static const CTabLayout layout{
       "BAUART",
-      {{"BEZEICHNUN", 'C', 60, 0}, {"WA", 'N', 6, 4},         {"WDW", 'N', 6, 3},        {"WDWGRUPPE", 'N', 2, 0},
-       {"RAUHIGKEIT", 'N', 6, 4},  {"WDWINDEX", 'N', 2, 0},   {"S1", 'N', 3, 0},         {"S2", 'N', 3, 0},
-       {"S3", 'N', 3, 0},          {"S4", 'N', 3, 0},         {"S5", 'N', 3, 0},         {"W1", 'N', 6, 4},
-       {"W2", 'N', 6, 4},          {"W3", 'N', 6, 4},         {"W4", 'N', 6, 4},         {"W5", 'N', 6, 4},
-       {"MAXWINKEL", 'N', 6, 3},   {"SYSNR", 'N', 5, 0},      {"VERWENDUNG", 'N', 5, 0}, {"HERSTELLER", 'N', 4, 0},
-       {"TYP", 'N', 3, 0},         {"ZNR", 'C', 50, 0},       {"KATINDEX", 'N', 3, 0},   {"VERB", 'L', 1, 0},
-       {"FU", 'L', 1, 0},          {"SCHACHT", 'L', 1, 0},    {"EROHR", 'L', 1, 0},      {"PUE", 'L', 1, 0},
-       {"LAS_HL", 'L', 1, 0},      {"LAS_NHL", 'L', 1, 0},    {"AUFSATZ", 'L', 1, 0},    {"RAUSEN", 'N', 6, 4},
-       {"TMAX", 'N', 5, 1},        {"SCHORN", 'L', 1, 0},     {"WDWCALC", 'L', 1, 0},    {"SHFT_NH", 'L', 1, 0},
-       {"SHFT_GLH", 'L', 1, 0},    {"SHFT_GEH", 'L', 1, 0},   {"RSCHACHT", 'N', 6, 4},   {"KLASSI", 'C', 100, 0},
-       {"CENR", 'C', 20, 0},       {"KLNORM", 'C', 20, 0},    {"GUELTIG", 'C', 4, 0}},
+      {{"BEZEICHNUN", 'C', 60, 0}, {"WA", 'N', 6, 4},       {"WDW", 'N', 6, 3},        {"WDWGRUPPE", 'N', 2, 0},
+       {"RAUHIGKEIT", 'N', 6, 4},  {"WDWINDEX", 'N', 2, 0}, {"S1", 'N', 3, 0},         {"S2", 'N', 3, 0},
+       {"S3", 'N', 3, 0},          {"S4", 'N', 3, 0},       {"S5", 'N', 3, 0},         {"W1", 'N', 6, 4},
+       {"W2", 'N', 6, 4},          {"W3", 'N', 6, 4},       {"W4", 'N', 6, 4},         {"W5", 'N', 6, 4},
+       {"MAXWINKEL", 'N', 6, 3},   {"SYSNR", 'N', 5, 0},    {"VERWENDUNG", 'N', 5, 0}, {"HERSTELLER", 'N', 4, 0},
+       {"TYP", 'N', 3, 0},         {"ZNR", 'C', 50, 0},     {"KATINDEX", 'N', 3, 0},   {"VERB", 'L', 1, 0},
+       {"FU", 'L', 1, 0},          {"SCHACHT", 'L', 1, 0},  {"EROHR", 'L', 1, 0},      {"PUE", 'L', 1, 0},
+       {"LAS_HL", 'L', 1, 0},      {"LAS_NHL", 'L', 1, 0},  {"AUFSATZ", 'L', 1, 0},    {"RAUSEN", 'N', 6, 4},
+       {"TMAX", 'N', 5, 1},        {"SCHORN", 'L', 1, 0},   {"WDWCALC", 'L', 1, 0},    {"SHFT_NH", 'L', 1, 0},
+       {"SHFT_GLH", 'L', 1, 0},    {"SHFT_GEH", 'L', 1, 0}, {"RSCHACHT", 'N', 6, 4},   {"KLASSI", 'C', 100, 0},
+       {"CENR", 'C', 20, 0},       {"KLNORM", 'C', 20, 0},  {"GUELTIG", 'C', 4, 0}},
       {{"PRIMARY", "HERSTELLER"}, {"KEY_SYS", "SYSNR"}},
       "PRIMARY",
       true,
@@ -88,9 +88,7 @@ const CTabLayout& CTabMaterial::Layout() {
   return layout;
 }
 
-CTabMaterial::CTabMaterial(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabMaterial::CTabMaterial(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 bool CTabMaterial::Exists(std::string_view name) {
   // The seek finds every name that begins with the text; only an equal name counts.
@@ -129,35 +127,30 @@ const CTabLayout& CTabMatKennw::Layout() {
   return layout;
 }
 
-CTabMatKennw::CTabMatKennw(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabMatKennw::CTabMatKennw(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
 
 // --- QUERSCHN ------------------------------------------------------------------------------------
 
 const CTabLayout& CTabQuerschn::Layout() {
-  static const CTabLayout layout{
-      "QUERSCHN",
-      {{"QFORM", 'N', 2, 0},
-       {"SYSNR", 'N', 5, 0},
-       {"WEITE1", 'N', 6, 3},
-       {"WEITE2", 'N', 6, 3},
-       {"WA", 'N', 6, 4},
-       {"QFORM_S", 'N', 2, 0},
-       {"W1_S", 'N', 6, 3},
-       {"W2_S", 'N', 6, 3},
-       {"WA_S", 'N', 6, 4}},
-      {{"K_SYS", "STR(SYSNR,5)"},
-       {"K_QFORM", "STR(QFORM,1)"},
-       {"K_WEITE", "STR(WEITE1, 5, 3)+STR(WEITE2, 5, 3)"},
-       {"PRIMARY", "STR(SYSNR,5)+STR(QFORM,2)"},
-       {"FINDWA", "STR(SYSNR,5)+STR(QFORM,2)+STR(WEITE1, 5, 3)+STR(WEITE2, 5, 3)"}},
-      "PRIMARY",
-      true,
-      false};
+  static const CTabLayout layout{"QUERSCHN",
+                                 {{"QFORM", 'N', 2, 0},
+                                  {"SYSNR", 'N', 5, 0},
+                                  {"WEITE1", 'N', 6, 3},
+                                  {"WEITE2", 'N', 6, 3},
+                                  {"WA", 'N', 6, 4},
+                                  {"QFORM_S", 'N', 2, 0},
+                                  {"W1_S", 'N', 6, 3},
+                                  {"W2_S", 'N', 6, 3},
+                                  {"WA_S", 'N', 6, 4}},
+                                 {{"K_SYS", "STR(SYSNR,5)"},
+                                  {"K_QFORM", "STR(QFORM,1)"},
+                                  {"K_WEITE", "STR(WEITE1, 5, 3)+STR(WEITE2, 5, 3)"},
+                                  {"PRIMARY", "STR(SYSNR,5)+STR(QFORM,2)"},
+                                  {"FINDWA", "STR(SYSNR,5)+STR(QFORM,2)+STR(WEITE1, 5, 3)+STR(WEITE2, 5, 3)"}},
+                                 "PRIMARY",
+                                 true,
+                                 false};
   return layout;
 }
 
-CTabQuerschn::CTabQuerschn(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabQuerschn::CTabQuerschn(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }

@@ -48,12 +48,12 @@ class CTabBauart : public CTabBase {
   CNumericCol m_W3{*this, "W3"};
   CNumericCol m_W4{*this, "W4"};
   CNumericCol m_W5{*this, "W5"};
-  CNumericCol m_MAXWINKEL{*this, "MAXWINKEL"};    // largest bend angle [°]
+  CNumericCol m_MAXWINKEL{*this, "MAXWINKEL"};  // largest bend angle [°]
   CNumericCol m_SYSNR{*this, "SYSNR"};
   CNumericCol m_VERWENDUNG{*this, "VERWENDUNG"};
   CNumericCol m_HERSTELLER{*this, "HERSTELLER"};  // manufacturer number (HNR of HERSTELL)
   CNumericCol m_TYP{*this, "TYP"};
-  CCharCol m_ZNR{*this, "ZNR"};                   // approval number
+  CCharCol m_ZNR{*this, "ZNR"};  // approval number
   CNumericCol m_KATINDEX{*this, "KATINDEX"};
   CBoolCol m_VERB{*this, "VERB"};        // usable as connecting piece
   CBoolCol m_FU{*this, "FU"};            // moisture resistant
@@ -64,7 +64,7 @@ class CTabBauart : public CTabBase {
   CBoolCol m_LAS_NHL{*this, "LAS_NHL"};  // air-flue system, closed
   CBoolCol m_AUFSATZ{*this, "AUFSATZ"};  // usable as top attachment
   // Bound before RAUSEN and TMAX, as the columns were always bound.
-  CBoolCol m_SCHORN{*this, "SCHORN"};    // usable as single-walled chimney
+  CBoolCol m_SCHORN{*this, "SCHORN"};     // usable as single-walled chimney
   CNumericCol m_RAUSEN{*this, "RAUSEN"};  // outer roughness [m]
   CNumericCol m_TMAX{*this, "TMAX"};      // highest flue-gas temperature [°C]
   CBoolCol m_WDWCALC{*this, "WDWCALC"};   // resistance computed from the layers

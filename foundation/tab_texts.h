@@ -13,10 +13,10 @@ inline std::string TabText(unsigned id, const char* fallback) {
   return text.empty() ? std::string(fallback) : text;
 }
 
-inline constexpr unsigned kIdsFreieEingabe = 10689;         // "freie Eingabe"
-inline constexpr unsigned kIdsNichtVorhanden = 10690;       // "nicht vorhanden"
-inline constexpr unsigned kIdsTypUnbekannt = 10691;         // "vorhanden, Typ unbekannt"
-inline constexpr unsigned kIdsDin3388Mechanisch = 10692;    // "nach DIN3388-2 (mechanisch)"
-inline constexpr unsigned kIdsDin3388Thermisch = 10693;     // "nach DIN3388-4 (thermisch)"
-inline constexpr unsigned kIdsRueckstroemsicherung = 10830; // "Rückströmsicherung"
-inline constexpr unsigned kIdsKeinSauger = 10531;           // "Keinen passenden Rauchsauger gefunden."
+inline constexpr unsigned kIdsFreieEingabe = 10689;          // "freie Eingabe"
+inline constexpr unsigned kIdsNichtVorhanden = 10690;        // "nicht vorhanden"
+inline constexpr unsigned kIdsTypUnbekannt = 10691;          // "vorhanden, Typ unbekannt"
+inline constexpr unsigned kIdsDin3388Mechanisch = 10692;     // "nach DIN3388-2 (mechanisch)"
+inline constexpr unsigned kIdsDin3388Thermisch = 10693;      // "nach DIN3388-4 (thermisch)"
+inline constexpr unsigned kIdsRueckstroemsicherung = 10830;  // "Rückströmsicherung"
+inline constexpr unsigned kIdsKeinSauger = 10531;            // "Keinen passenden Rauchsauger gefunden."

@@ -71,9 +71,8 @@ int CTabBase::OpenTable(const std::string& path) {
       std::vector<db::TagDef> tags;
       for (const db::TagDef& tag : m_layout.tags) {
         std::string error;
-        const bool usable =
-            db::Expression::Parse(tag.expression, {m_pData.get()}, nullptr, &error) &&
-            (tag.filter.empty() || db::Expression::Parse(tag.filter, {m_pData.get()}, nullptr, &error));
+        const bool usable = db::Expression::Parse(tag.expression, {m_pData.get()}, nullptr, &error) &&
+                            (tag.filter.empty() || db::Expression::Parse(tag.filter, {m_pData.get()}, nullptr, &error));
         if (usable) tags.push_back(tag);
       }
       if (m_pData->CreateTags(tags) != db::kSuccess) m_bIndexRebuilt = true;

@@ -19,12 +19,33 @@
 // Keys used across the system.
 enum EinheitKey : std::uint16_t {
   EH_KEINE = 0x0000,
-  EH_KW = 0x0100, EH_PS = 0x0101, EH_CAL_S = 0x0102, EH_KCAL_H = 0x0103,
-  EH_GRAD_C = 0x0200, EH_KELVIN = 0x0201, EH_GRAD_F = 0x0202, EH_GRAD_R = 0x0203,
-  EH_PA = 0x0300, EH_MBAR = 0x0301, EH_AT = 0x0302, EH_MMWS = 0x0303, EH_ATM = 0x0304, EH_TORR = 0x0305,
-  EH_KG_S = 0x0400, EH_KG_H = 0x0401, EH_G_S = 0x0402, EH_G_H = 0x0403,
-  EH_M = 0x0500, EH_DM = 0x0501, EH_CM = 0x0502, EH_MM = 0x0503, EH_INCH = 0x0504,
-  EH_M2 = 0xA000, EH_DM2 = 0xA001, EH_CM2 = 0xA002, EH_MM2 = 0xA003,
+  EH_KW = 0x0100,
+  EH_PS = 0x0101,
+  EH_CAL_S = 0x0102,
+  EH_KCAL_H = 0x0103,
+  EH_GRAD_C = 0x0200,
+  EH_KELVIN = 0x0201,
+  EH_GRAD_F = 0x0202,
+  EH_GRAD_R = 0x0203,
+  EH_PA = 0x0300,
+  EH_MBAR = 0x0301,
+  EH_AT = 0x0302,
+  EH_MMWS = 0x0303,
+  EH_ATM = 0x0304,
+  EH_TORR = 0x0305,
+  EH_KG_S = 0x0400,
+  EH_KG_H = 0x0401,
+  EH_G_S = 0x0402,
+  EH_G_H = 0x0403,
+  EH_M = 0x0500,
+  EH_DM = 0x0501,
+  EH_CM = 0x0502,
+  EH_MM = 0x0503,
+  EH_INCH = 0x0504,
+  EH_M2 = 0xA000,
+  EH_DM2 = 0xA001,
+  EH_CM2 = 0xA002,
+  EH_MM2 = 0xA003,
   EH_PROZENT = 0x0600,
   EH_KG_M3 = 0x0700,
   EH_M2K_W = 0x0800,
@@ -42,9 +63,9 @@ class CMEinheitElement : public CObject {
   // shows message 39 and gives 0.0; a formula that cannot be evaluated gives 0.0 (`ok` false).
   double Convert(double wert, std::uint16_t zielKey, bool* ok = nullptr) const;
 
-  int m_nKey;              // unit key
-  std::string m_strName;   // unit name (UTF-8)
-  std::string m_strFormel; // "@"-ended conversion pieces, "%f" = the number
+  int m_nKey;               // unit key
+  std::string m_strName;    // unit name (UTF-8)
+  std::string m_strFormel;  // "@"-ended conversion pieces, "%f" = the number
 };
 
 class CMEinheitListe : public CObject {

@@ -33,20 +33,34 @@ void ErstesErsetzen(std::string& text, const std::string& from, const std::strin
 
 int Nachkommastellen(std::uint16_t key) {
   switch (key) {
-    case 0x102: case 0x103: case 0x200: case 0x202: case 0x203: case 0x303:
-    case 0x305: case 0x403: case 0x503: case 0x600: case 0x700:
-      return 1;
-    case 0x100: case 0x101: case 0x201: case 0x300: case 0x401: case 0x402:
-    case 0x502: case EH_GELD:
-      return 2;
-    case 0x301: case 0x501: case 0x504:
-      return 3;
-    case 0x302: case 0x304: case 0x500: case 0x800:
-      return 4;
-    case 0x400:
-      return 5;
-    default:
-      return 6;
+    case 0x102:
+    case 0x103:
+    case 0x200:
+    case 0x202:
+    case 0x203:
+    case 0x303:
+    case 0x305:
+    case 0x403:
+    case 0x503:
+    case 0x600:
+    case 0x700: return 1;
+    case 0x100:
+    case 0x101:
+    case 0x201:
+    case 0x300:
+    case 0x401:
+    case 0x402:
+    case 0x502:
+    case EH_GELD: return 2;
+    case 0x301:
+    case 0x501:
+    case 0x504: return 3;
+    case 0x302:
+    case 0x304:
+    case 0x500:
+    case 0x800: return 4;
+    case 0x400: return 5;
+    default: return 6;
   }
 }
 
@@ -56,8 +70,10 @@ double AufSechsStellen(double d) { return plat::AtoF(plat::FormatFixed(d, 6)); }
 // Truncation toward zero that saturates instead of overflowing (typed text may hold anything).
 std::int32_t AbschneidenInt32(double d) {
   if (std::isnan(d)) return 0;
-  if (d >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-  if (d <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
+  if (d >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  if (d <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(d);
 }
 

@@ -26,20 +26,20 @@ class CWerte : public CObject {
  public:
   // Field commands offered (command flags).
   enum : std::uint16_t {
-    CMD_VORSCHLAG = 0x01,      // F3 proposal
-    CMD_VOREINSTELLUNG = 0x02, // F2 preset
-    CMD_EINHEIT = 0x04,        // F5 unit choice
-    CMD_HILFE = 0x08,          // Shift+F1 help
-    CMD_EINGABE = 0x10,        // F6 input switch
-    CMD_AUSWAHL = 0x20         // F4 selection
+    CMD_VORSCHLAG = 0x01,       // F3 proposal
+    CMD_VOREINSTELLUNG = 0x02,  // F2 preset
+    CMD_EINHEIT = 0x04,         // F5 unit choice
+    CMD_HILFE = 0x08,           // Shift+F1 help
+    CMD_EINGABE = 0x10,         // F6 input switch
+    CMD_AUSWAHL = 0x20          // F4 selection
   };
   // Characters the edit accepts (input kind).
   enum : std::uint16_t {
-    EING_INT = 1,        // signed integer
-    EING_UINT = 2,       // unsigned integer
-    EING_DOUBLE = 4,     // signed decimal
-    EING_UDOUBLE = 8,    // unsigned decimal
-    EING_TEXT = 0xFFFF   // free text
+    EING_INT = 1,       // signed integer
+    EING_UINT = 2,      // unsigned integer
+    EING_DOUBLE = 4,    // signed decimal
+    EING_UDOUBLE = 8,   // unsigned decimal
+    EING_TEXT = 0xFFFF  // free text
   };
   // State words.
   enum : std::int16_t {
@@ -55,8 +55,8 @@ class CWerte : public CObject {
 
   void Init(std::uint16_t nID, std::uint16_t nHelpID, std::uint16_t nPromptID, std::uint16_t nFlags,
             std::uint16_t nEingabeArt, std::uint16_t nEinheit, std::uint16_t nEinheitIntern,
-            std::uint16_t nEinheitLabel, std::int16_t nStatus, std::uint16_t nGrenzMeldung,
-            double dMin, double dMax, int bCheckGleich = 0);
+            std::uint16_t nEinheitLabel, std::int16_t nStatus, std::uint16_t nGrenzMeldung, double dMin, double dMax,
+            int bCheckGleich = 0);
 
   // The value as display text; `intern` asks for the internal unit without conversion.
   virtual void GetText(std::string& text, bool intern = false) = 0;

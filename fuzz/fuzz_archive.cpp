@@ -42,9 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           ar >> v;
           break;
         }
-        case 4:
-          (void)ar.ReadBytes(op / 6);
-          break;
+        case 4: (void)ar.ReadBytes(op / 6); break;
         default: {
           std::uint16_t v;
           ar >> v;

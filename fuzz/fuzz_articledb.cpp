@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "fuzz_folder.h"
 #include "foundation/ui_hooks.h"
+#include "fuzz_folder.h"
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/dll_database.h"
 

@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tags.push_back({"T" + std::to_string(tags.size()), f.type == 'C' ? "UPPER(" + f.name + ")" : f.name});
     if (tags.size() >= 4) break;
   }
-  if (!expr.empty()) tags.push_back({"EXPR", expr, "", static_cast<int>(expr.size() % 3 == 0 ? db::kUniqueContinue : 0), expr.size() % 2 == 1});
+  if (!expr.empty())
+    tags.push_back(
+        {"EXPR", expr, "", static_cast<int>(expr.size() % 3 == 0 ? db::kUniqueContinue : 0), expr.size() % 2 == 1});
   t->CreateTags(tags);
 
   size_t sink = 0;

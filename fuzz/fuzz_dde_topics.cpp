@@ -104,11 +104,8 @@ std::string BuildStream(std::string_view script, const std::string& service) {
         msg.type = plat::dde::MsgType::Execute;
         msg.text = std::string(line);
         break;
-      case 'X':
-        out.append(line.data(), line.size());
-        continue;
-      default:
-        continue;
+      case 'X': out.append(line.data(), line.size()); continue;
+      default: continue;
     }
     plat::dde::EncodeFrame(msg, out);
   }

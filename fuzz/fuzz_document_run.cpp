@@ -8,9 +8,9 @@
 #include <exception>
 #include <string>
 
-#include "fuzz_folder.h"
 #include "app/application.h"
 #include "document/calc_document.h"
+#include "fuzz_folder.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 

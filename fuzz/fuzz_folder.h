@@ -32,7 +32,8 @@ class FuzzFolder {
   // Removes what the last input left, keeps the folder.
   void Empty() const {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) std::filesystem::remove_all(entry.path(), ec);
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
+      std::filesystem::remove_all(entry.path(), ec);
   }
 
  private:

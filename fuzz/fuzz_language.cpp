@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_folder.h"
 #include "foundation/strings.h"
+#include "fuzz_folder.h"
 
 namespace {
 const std::string& SprachDatei() {

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "fuzz_folder.h"
 #include "app/application.h"
 #include "document/calc_document.h"
 #include "exchange/batch_run.h"
 #include "exchange/exchange_modes.h"
+#include "fuzz_folder.h"
 #include "platform/profile/profile.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "document/calc_document.h"
+#include "exchange/module_file_import.h"
+#include "exchange/portal.h"
 #include "exchange/project_database.h"
 #include "fuzz_folder.h"
 #include "platform/profile/profile.h"
-#include "exchange/module_file_import.h"
-#include "exchange/portal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CZenthorDoc* doc = [] {
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzzsupport::FuzzFolder folder("project-import");
   const std::string austausch = folder.Path() + "/Zenthor.txt";
   std::FILE* f = std::fopen(austausch.c_str(), "wb");
-  if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) std::abort();
+  if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+    std::abort();
   plat::FlushProfileCache();
   std::string pfad;
   ImportiereAustauschdatei(*doc, folder.Path() + "/", pfad);

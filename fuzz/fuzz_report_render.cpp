@@ -25,8 +25,8 @@ const std::string& FormFile() {
 
 // Values taken from the input's own bytes, so the fuzzer steers them too.
 std::string ValueFor(const std::string& seed, std::size_t i) {
-  static const char* const kValues[] = {"",       "0",     "1",  "12,5", "-3.75",     "Zeile\nzwei",
-                                        "{\\rtf1 {\\b fett} normal\\par zweite}", "äöüß €", "1e308"};
+  static const char* const kValues[] = {
+      "", "0", "1", "12,5", "-3.75", "Zeile\nzwei", "{\\rtf1 {\\b fett} normal\\par zweite}", "äöüß €", "1e308"};
   if (seed.empty()) return kValues[i % (sizeof kValues / sizeof *kValues)];
   const unsigned char c = static_cast<unsigned char>(seed[i % seed.size()]);
   if (c % 3 == 0) return seed.substr(i % seed.size(), 40);
@@ -35,14 +35,10 @@ std::string ValueFor(const std::string& seed, std::size_t i) {
 
 rep::ValueKind KindFor(std::size_t i) {
   switch (i % 4) {
-    case 1:
-      return rep::ValueKind::Number;
-    case 2:
-      return rep::ValueKind::Boolean;
-    case 3:
-      return rep::ValueKind::RichText;
-    default:
-      return rep::ValueKind::Text;
+    case 1: return rep::ValueKind::Number;
+    case 2: return rep::ValueKind::Boolean;
+    case 3: return rep::ValueKind::RichText;
+    default: return rep::ValueKind::Text;
   }
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_folder.h"
 #include "foundation/db_structure_upgrade.h"
+#include "fuzz_folder.h"
 #include "platform/dbase/dbase.h"
 
 namespace {
@@ -39,9 +39,8 @@ std::string Read(const fs::path& path) {
 }
 
 // A project table as today's program wants it.
-const std::vector<db::FieldDef> kWanted = {
-    {"PROJNR", 'C', 20, 0}, {"NAME", 'C', 40, 0}, {"LEISTUNG", 'N', 8, 2}, {"DATUM", 'D', 8, 0},
-    {"AKTIV", 'L', 1, 0},   {"BEMERK", 'M', 10, 0}};
+const std::vector<db::FieldDef> kWanted = {{"PROJNR", 'C', 20, 0}, {"NAME", 'C', 40, 0}, {"LEISTUNG", 'N', 8, 2},
+                                           {"DATUM", 'D', 8, 0},   {"AKTIV", 'L', 1, 0}, {"BEMERK", 'M', 10, 0}};
 
 bool SameFields(const std::vector<db::FieldDef>& a, const std::vector<db::FieldDef>& b) {
   if (a.size() != b.size()) return false;

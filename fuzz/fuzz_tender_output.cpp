@@ -36,9 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool eingerichtet = [] {
     plat::SetProgramFolder(QK_PROGRAM_DIR);
     plat::SetPrivateTempFolder(ordner.Path());
-    SetMessageBoxHandler([](const std::string&, const std::string&, unsigned type) {
-      return DefaultMessageBoxAnswer(type);
-    });
+    SetMessageBoxHandler(
+        [](const std::string&, const std::string&, unsigned type) { return DefaultMessageBoxAnswer(type); });
     return true;
   }();
   (void)eingerichtet;

@@ -71,15 +71,15 @@ inline bool LadeBeispielBrennstoffe() {
 
 // Description of a single-occupancy installation.
 struct Einfach {
-  int brennstoffNr = 0;      // fuel number BRSTNR
-  double qn = 20.0;          // nominal output [kW]
-  double m = 0.0089;         // flue-gas mass flow at full load [kg/s]
-  double tw = 60.0;          // flue-gas temperature at full load [°C]
-  double co2 = 9.0;          // CO2 [%]
-  double pw = 0.0;           // required draught at the connector [Pa]
-  double mTL = 0.0;          // part load mass flow [kg/s] (0: no part load)
-  double twTL = 0.0;         // part load flue-gas temperature [°C]
-  double dStutzen = 0.08;    // connector diameter [m]
+  int brennstoffNr = 0;    // fuel number BRSTNR
+  double qn = 20.0;        // nominal output [kW]
+  double m = 0.0089;       // flue-gas mass flow at full load [kg/s]
+  double tw = 60.0;        // flue-gas temperature at full load [°C]
+  double co2 = 9.0;        // CO2 [%]
+  double pw = 0.0;         // required draught at the connector [Pa]
+  double mTL = 0.0;        // part load mass flow [kg/s] (0: no part load)
+  double twTL = 0.0;       // part load flue-gas temperature [°C]
+  double dStutzen = 0.08;  // connector diameter [m]
   // Connecting piece: diameter [m], length [m], height [m], 1/Λ [m²K/W].
   double dVerb = 0.08, lVerb = 1.0, hVerb = 0.5, wdwVerb = 0.0;
   // Chimney section: diameter [m], length = height [m], 1/Λ [m²K/W], roughness [m], shaft kind.

@@ -98,9 +98,12 @@ int main(int argc, char** argv) {
   bool mehrfach = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
-    if (opt == "--prog") prog = argv[i + 1];
-    else if (opt == "--request") anfrage = argv[i + 1];
-    else if (opt == "--out") ziel = argv[i + 1];
+    if (opt == "--prog")
+      prog = argv[i + 1];
+    else if (opt == "--request")
+      anfrage = argv[i + 1];
+    else if (opt == "--out")
+      ziel = argv[i + 1];
     else if (opt == "--system")
       system = std::atoi(argv[i + 1]);
     else if (opt == "--kind")

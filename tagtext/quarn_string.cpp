@@ -118,7 +118,8 @@ void CQUARNString::Forward() {
 }
 
 void CQUARNString::Backward() {
-  if (cursor_ <= 0 || cursor_ - 1 > Length()) throw std::out_of_range("CQUARNString::Backward: cursor outside the text");
+  if (cursor_ <= 0 || cursor_ - 1 > Length())
+    throw std::out_of_range("CQUARNString::Backward: cursor outside the text");
   cursor_ = cursor_ <= Length() ? CharStart(cursor_ - 1) : cursor_ - 1;
   if (cursor_ < Length() && text_[static_cast<std::size_t>(cursor_)] == '\n') --line_;
 }

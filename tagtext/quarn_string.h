@@ -22,10 +22,10 @@ class CQUARNStringPosErr : public std::exception {
 class CQUARNString {
  public:
   CQUARNString() = default;
-  CQUARNString(const char* text);                // NOLINT: converting, callers rely on it
-  CQUARNString(const char* text, int length);    // exactly the first `length` bytes
-  CQUARNString(const std::string& text);         // NOLINT
-  CQUARNString(const CQUARNString&) = default;   // copies text, cursor and line
+  CQUARNString(const char* text);               // NOLINT: converting, callers rely on it
+  CQUARNString(const char* text, int length);   // exactly the first `length` bytes
+  CQUARNString(const std::string& text);        // NOLINT
+  CQUARNString(const CQUARNString&) = default;  // copies text, cursor and line
   CQUARNString& operator=(const CQUARNString&) = default;
   ~CQUARNString() = default;
 
@@ -89,8 +89,8 @@ class CQUARNString {
 
   CQUARNString& operator<<(const char* text);
   CQUARNString& operator<<(const std::string& text);
-  CQUARNString& operator<<(int value);     // "%d"
-  CQUARNString& operator<<(double value);  // "%f" without trailing zeros and point: 2.5 -> "2.5", 3.0 -> "3"
+  CQUARNString& operator<<(int value);      // "%d"
+  CQUARNString& operator<<(double value);   // "%f" without trailing zeros and point: 2.5 -> "2.5", 3.0 -> "3"
   CQUARNString& operator<<(char) = delete;  // would append the character code; say what is meant
 
   friend bool operator==(const CQUARNString& a, const CQUARNString& b) { return a.text_ == b.text_; }

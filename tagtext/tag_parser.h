@@ -80,7 +80,7 @@ class CTagParser {
   // stopped the tag (never behind the end of the text).
   bool Parse(std::string_view text, int& position);
 
-  std::string GetName() const;                     // upper case
+  std::string GetName() const;                             // upper case
   const std::string& GetRawName() const { return name_; }  // as written
   bool IsEndTag() const { return endTag_; }
   // Index, in the text last parsed, of the character just before the tag name (the "<").

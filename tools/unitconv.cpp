@@ -23,10 +23,14 @@ bool ParseKey(const std::string& feld, std::uint16_t& key) {
   unsigned v = 0;
   for (char c : t) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return false;
     v = v * 16 + static_cast<unsigned>(d);
   }
   key = static_cast<std::uint16_t>(v);
@@ -71,11 +75,16 @@ int main(int argc, char** argv) {
     double wert = 0;
     std::uint16_t von = 0, nach = 0;
     const char* fehler = nullptr;
-    if (!Split(line, felder)) fehler = "expected value;source unit;target unit";
-    else if (!plat::ParseDouble(felder[0], wert)) fehler = "the value is not a number";
-    else if (!ParseKey(felder[1], von) || !ParseKey(felder[2], nach)) fehler = "a unit key is not a hexadecimal number of at most 4 digits";
-    else if (!EinheitListe().Find(von) || !EinheitListe().Find(nach)) fehler = "the unit table has no such unit key";
-    else if ((von >> 8) != (nach >> 8)) fehler = "the two units measure different quantities";
+    if (!Split(line, felder))
+      fehler = "expected value;source unit;target unit";
+    else if (!plat::ParseDouble(felder[0], wert))
+      fehler = "the value is not a number";
+    else if (!ParseKey(felder[1], von) || !ParseKey(felder[2], nach))
+      fehler = "a unit key is not a hexadecimal number of at most 4 digits";
+    else if (!EinheitListe().Find(von) || !EinheitListe().Find(nach))
+      fehler = "the unit table has no such unit key";
+    else if ((von >> 8) != (nach >> 8))
+      fehler = "the two units measure different quantities";
     if (fehler) {
       std::fprintf(stderr, "unitconv: %s line %d: %s: \"%s\"\n", pfad.c_str(), nr, fehler, line.c_str());
       return 1;

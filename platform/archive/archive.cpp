@@ -17,8 +17,10 @@ namespace {
 
 std::string Describe(const std::string& file, std::uint64_t position, const std::string& what) {
   std::string s = what;
-  if (!file.empty()) s += " (" + file + ", Position " + std::to_string(position) + ")";
-  else s += " (Position " + std::to_string(position) + ")";
+  if (!file.empty())
+    s += " (" + file + ", Position " + std::to_string(position) + ")";
+  else
+    s += " (Position " + std::to_string(position) + ")";
   return s;
 }
 
@@ -32,7 +34,6 @@ T FromLittle(T v) {
   }
   return v;
 }
-
 
 // UTF-16LE to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view bytes) {
@@ -105,18 +106,54 @@ T Archive::get() {
   return FromLittle(v);
 }
 
-Archive& Archive::operator<<(std::int8_t v) { put(v); return *this; }
-Archive& Archive::operator<<(std::uint8_t v) { put(v); return *this; }
-Archive& Archive::operator<<(std::int16_t v) { put(v); return *this; }
-Archive& Archive::operator<<(std::uint16_t v) { put(v); return *this; }
-Archive& Archive::operator<<(std::int32_t v) { put(v); return *this; }
-Archive& Archive::operator<<(std::uint32_t v) { put(v); return *this; }
-Archive& Archive::operator<<(std::int64_t v) { put(v); return *this; }
-Archive& Archive::operator<<(std::uint64_t v) { put(v); return *this; }
-Archive& Archive::operator<<(long long v) { put(static_cast<std::int64_t>(v)); return *this; }
-Archive& Archive::operator<<(unsigned long long v) { put(static_cast<std::uint64_t>(v)); return *this; }
-Archive& Archive::operator<<(float v) { put(v); return *this; }
-Archive& Archive::operator<<(double v) { put(v); return *this; }
+Archive& Archive::operator<<(std::int8_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(std::uint8_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(std::int16_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(std::uint16_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(std::int32_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(std::uint32_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(std::int64_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(std::uint64_t v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(long long v) {
+  put(static_cast<std::int64_t>(v));
+  return *this;
+}
+Archive& Archive::operator<<(unsigned long long v) {
+  put(static_cast<std::uint64_t>(v));
+  return *this;
+}
+Archive& Archive::operator<<(float v) {
+  put(v);
+  return *this;
+}
+Archive& Archive::operator<<(double v) {
+  put(v);
+  return *this;
+}
 
 Archive& Archive::operator<<(const std::string& utf8) {
   const std::string bytes = Utf8ToCp1252(utf8);
@@ -159,18 +196,54 @@ void Archive::WriteCount(std::uint64_t n) {
   }
 }
 
-Archive& Archive::operator>>(std::int8_t& v) { v = get<std::int8_t>(); return *this; }
-Archive& Archive::operator>>(std::uint8_t& v) { v = get<std::uint8_t>(); return *this; }
-Archive& Archive::operator>>(std::int16_t& v) { v = get<std::int16_t>(); return *this; }
-Archive& Archive::operator>>(std::uint16_t& v) { v = get<std::uint16_t>(); return *this; }
-Archive& Archive::operator>>(std::int32_t& v) { v = get<std::int32_t>(); return *this; }
-Archive& Archive::operator>>(std::uint32_t& v) { v = get<std::uint32_t>(); return *this; }
-Archive& Archive::operator>>(std::int64_t& v) { v = get<std::int64_t>(); return *this; }
-Archive& Archive::operator>>(std::uint64_t& v) { v = get<std::uint64_t>(); return *this; }
-Archive& Archive::operator>>(long long& v) { v = get<std::int64_t>(); return *this; }
-Archive& Archive::operator>>(unsigned long long& v) { v = get<std::uint64_t>(); return *this; }
-Archive& Archive::operator>>(float& v) { v = get<float>(); return *this; }
-Archive& Archive::operator>>(double& v) { v = get<double>(); return *this; }
+Archive& Archive::operator>>(std::int8_t& v) {
+  v = get<std::int8_t>();
+  return *this;
+}
+Archive& Archive::operator>>(std::uint8_t& v) {
+  v = get<std::uint8_t>();
+  return *this;
+}
+Archive& Archive::operator>>(std::int16_t& v) {
+  v = get<std::int16_t>();
+  return *this;
+}
+Archive& Archive::operator>>(std::uint16_t& v) {
+  v = get<std::uint16_t>();
+  return *this;
+}
+Archive& Archive::operator>>(std::int32_t& v) {
+  v = get<std::int32_t>();
+  return *this;
+}
+Archive& Archive::operator>>(std::uint32_t& v) {
+  v = get<std::uint32_t>();
+  return *this;
+}
+Archive& Archive::operator>>(std::int64_t& v) {
+  v = get<std::int64_t>();
+  return *this;
+}
+Archive& Archive::operator>>(std::uint64_t& v) {
+  v = get<std::uint64_t>();
+  return *this;
+}
+Archive& Archive::operator>>(long long& v) {
+  v = get<std::int64_t>();
+  return *this;
+}
+Archive& Archive::operator>>(unsigned long long& v) {
+  v = get<std::uint64_t>();
+  return *this;
+}
+Archive& Archive::operator>>(float& v) {
+  v = get<float>();
+  return *this;
+}
+Archive& Archive::operator>>(double& v) {
+  v = get<double>();
+  return *this;
+}
 
 Archive& Archive::operator>>(std::string& utf8) {
   const std::uint64_t start = pos_;

@@ -21,11 +21,11 @@ namespace plat {
 class ArchiveError : public std::runtime_error {
  public:
   enum class Kind {
-    EndOfFile,       // read past the end of the data
-    BadData,         // a count, length or value that cannot be right
-    FutureVersion,   // written by a newer program version
-    Cancelled,       // the user cancelled a load or save
-    Io               // the file could not be opened, read or written
+    EndOfFile,      // read past the end of the data
+    BadData,        // a count, length or value that cannot be right
+    FutureVersion,  // written by a newer program version
+    Cancelled,      // the user cancelled a load or save
+    Io              // the file could not be opened, read or written
   };
   ArchiveError(Kind kind, std::string file, std::uint64_t position, const std::string& what);
   Kind kind() const { return kind_; }
@@ -48,13 +48,13 @@ class Archive {
   explicit Archive(std::string fileName = {});
   // Loading archive over the given bytes.
   Archive(std::string bytes, std::string fileName);
-  static Archive OpenForLoad(const std::string& path);   // throws ArchiveError(Io) when unreadable
+  static Archive OpenForLoad(const std::string& path);  // throws ArchiveError(Io) when unreadable
 
   bool IsLoading() const { return mode_ == Mode::Load; }
   bool IsStoring() const { return mode_ == Mode::Store; }
   const std::string& GetFileName() const { return fileName_; }
   std::uint64_t Position() const { return pos_; }
-  std::uint64_t Remaining() const;     // bytes left to read
+  std::uint64_t Remaining() const;  // bytes left to read
   bool AtEnd() const { return Remaining() == 0; }
 
   // Storing
@@ -66,13 +66,13 @@ class Archive {
   Archive& operator<<(std::uint32_t v);
   Archive& operator<<(std::int64_t v);
   Archive& operator<<(std::uint64_t v);
-  Archive& operator<<(long long v);            // 8 bytes, like std::int64_t
-  Archive& operator<<(unsigned long long v);   // 8 bytes, like std::uint64_t
+  Archive& operator<<(long long v);           // 8 bytes, like std::int64_t
+  Archive& operator<<(unsigned long long v);  // 8 bytes, like std::uint64_t
   Archive& operator<<(float v);
   Archive& operator<<(double v);
-  Archive& operator<<(const std::string& utf8);      // framework string, converted to Windows-1252
+  Archive& operator<<(const std::string& utf8);  // framework string, converted to Windows-1252
   void WriteBytes(std::string_view bytes);
-  void WriteCount(std::uint64_t n);                  // the framework's element count (16-bit, 0xFFFF + 32-bit)
+  void WriteCount(std::uint64_t n);  // the framework's element count (16-bit, 0xFFFF + 32-bit)
 
   // Loading
   Archive& operator>>(std::int8_t& v);
@@ -112,8 +112,10 @@ class Archive {
 
  private:
   void need(std::size_t n) const;
-  template <class T> void put(T v);
-  template <class T> T get();
+  template <class T>
+  void put(T v);
+  template <class T>
+  T get();
 
   Mode mode_;
   std::string fileName_;

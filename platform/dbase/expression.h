@@ -30,8 +30,8 @@ class Table;
 class Variables {
  public:
   struct Value {
-    char type = 'C';      // 'C', 'N' or 'L'
-    std::string text;     // Windows-1252 bytes (converted when set)
+    char type = 'C';   // 'C', 'N' or 'L'
+    std::string text;  // Windows-1252 bytes (converted when set)
     double number = 0.0;
     bool logical = false;
   };
@@ -60,13 +60,13 @@ class Expression {
                                            const Variables* variables, std::string* error);
 
   const std::string& Text() const { return text_; }
-  char Type() const;    // 'C', 'N', 'D' or 'L'
-  int Length() const;   // characters of a 'C' result (the key length of a tag on it)
+  char Type() const;   // 'C', 'N', 'D' or 'L'
+  int Length() const;  // characters of a 'C' result (the key length of a tag on it)
 
   // Evaluated against the current records of the tables.
-  std::string Text1252() const;   // 'C' result as Windows-1252 bytes; others as dBASE shows them
+  std::string Text1252() const;  // 'C' result as Windows-1252 bytes; others as dBASE shows them
   std::string TextUtf8() const;
-  double Number() const;          // 'N' and 'D' (a date as its Julian day number; blank 0)
+  double Number() const;  // 'N' and 'D' (a date as its Julian day number; blank 0)
   bool Logical() const;
 
   struct Program;  // the compiled form (internal)

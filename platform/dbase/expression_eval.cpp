@@ -55,7 +55,7 @@ const CaseTables& Cases() {
 // directly (an exact integer divided by a power of ten is rounded exactly like strtod); anything
 // else goes through the general reader.
 double ParseNumberField(const char* p, int len) {
-  static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+  static const double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   int i = 0;
   while (i < len && p[i] == ' ') ++i;
@@ -115,9 +115,7 @@ int CompareDbase(std::string_view left, std::string_view right) {
 void Expression::Program::EvalC(int i, std::string& out) const {
   const Node& n = nodes[static_cast<std::size_t>(i)];
   switch (n.op) {
-    case Op::kConstC:
-      out += n.text;
-      return;
+    case Op::kConstC: out += n.text; return;
     case Op::kFieldC: {
       const char* rec = tables[static_cast<std::size_t>(n.table)]->impl().CurrentForEval();
       out.append(rec + n.offset, static_cast<std::size_t>(n.fieldLength));
@@ -152,7 +150,8 @@ void Expression::Program::EvalC(int i, std::string& out) const {
       out += FormatStr(v, len, dec);
       return;
     }
-    case Op::kUpper: case Op::kLower: {
+    case Op::kUpper:
+    case Op::kLower: {
       std::size_t start = out.size();
       EvalC(n.args[0], out);
       const unsigned char* map = n.op == Op::kUpper ? Cases().upper : Cases().lower;
@@ -160,7 +159,9 @@ void Expression::Program::EvalC(int i, std::string& out) const {
         out[k] = static_cast<char>(map[static_cast<unsigned char>(out[k])]);
       return;
     }
-    case Op::kRtrim: case Op::kLtrim: case Op::kAlltrim: {
+    case Op::kRtrim:
+    case Op::kLtrim:
+    case Op::kAlltrim: {
       std::size_t start = out.size();
       EvalC(n.args[0], out);
       if (n.op != Op::kLtrim) {
@@ -175,7 +176,9 @@ void Expression::Program::EvalC(int i, std::string& out) const {
       }
       return;
     }
-    case Op::kLeft: case Op::kRight: case Op::kSubstr: {
+    case Op::kLeft:
+    case Op::kRight:
+    case Op::kSubstr: {
       std::size_t start = out.size();
       EvalC(n.args[0], out);
       std::size_t have = out.size() - start;
@@ -196,17 +199,10 @@ void Expression::Program::EvalC(int i, std::string& out) const {
       out.resize(start + count);
       return;
     }
-    case Op::kSpace:
-      out.append(static_cast<std::size_t>(std::min<long>(ToCount(EvalN(n.args[0])), 255)), ' ');
-      return;
-    case Op::kIif:
-      EvalC(EvalL(n.args[0]) ? n.args[1] : n.args[2], out);
-      return;
-    case Op::kDtos:
-      out += JulianToDateText(EvalN(n.args[0]));
-      return;
-    default:
-      return;  // types are checked at parse time; nothing else yields text
+    case Op::kSpace: out.append(static_cast<std::size_t>(std::min<long>(ToCount(EvalN(n.args[0])), 255)), ' '); return;
+    case Op::kIif: EvalC(EvalL(n.args[0]) ? n.args[1] : n.args[2], out); return;
+    case Op::kDtos: out += JulianToDateText(EvalN(n.args[0])); return;
+    default: return;  // types are checked at parse time; nothing else yields text
   }
 }
 
@@ -227,7 +223,8 @@ double Expression::Program::EvalN(int i) const {
       return v && v->type == 'N' ? v->number : 0.0;
     }
     case Op::kAdd: return EvalN(n.args[0]) + EvalN(n.args[1]);
-    case Op::kSub: case Op::kDateDiff: return EvalN(n.args[0]) - EvalN(n.args[1]);
+    case Op::kSub:
+    case Op::kDateDiff: return EvalN(n.args[0]) - EvalN(n.args[1]);
     case Op::kMul: return EvalN(n.args[0]) * EvalN(n.args[1]);
     case Op::kDiv: {
       double d = EvalN(n.args[1]);
@@ -295,7 +292,8 @@ bool Expression::Program::EvalL(int i) const {
         c = a < b ? -1 : a > b ? 1 : 0;
       }
       switch (n.cmp) {
-        case Cmp::kEq: case Cmp::kExactEq: return c == 0;
+        case Cmp::kEq:
+        case Cmp::kExactEq: return c == 0;
         case Cmp::kNe: return c != 0;
         case Cmp::kLt: return c < 0;
         case Cmp::kGt: return c > 0;
@@ -367,8 +365,7 @@ std::string FormatStr(double value, int length, int decimals) {
   for (int d = first; d >= 0; --d) {
     std::string s = plat::FormatFixed(value, d);
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    if (static_cast<int>(s.size()) <= length)
-      return std::string(static_cast<std::size_t>(length) - s.size(), ' ') + s;
+    if (static_cast<int>(s.size()) <= length) return std::string(static_cast<std::size_t>(length) - s.size(), ' ') + s;
   }
   return std::string(static_cast<std::size_t>(length), '*');
 }

@@ -52,9 +52,7 @@ class Parser {
   bool Failed() const { return !error_.empty(); }
 
   void SkipBlanks() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' ||
-                                s_[pos_] == '\n'))
-      ++pos_;
+    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n')) ++pos_;
   }
 
   // Matches a dotted keyword such as ".AND." without regard to case.
@@ -135,15 +133,25 @@ class Parser {
     SkipBlanks();
     Cmp cmp;
     bool contains = false;
-    if (Accept("==")) cmp = Cmp::kExactEq;
-    else if (Accept("<>") || Accept("!=") || Accept("#")) cmp = Cmp::kNe;
-    else if (Accept("<=") || Accept("=<")) cmp = Cmp::kLe;
-    else if (Accept(">=") || Accept("=>")) cmp = Cmp::kGe;
-    else if (Accept("<")) cmp = Cmp::kLt;
-    else if (Accept(">")) cmp = Cmp::kGt;
-    else if (Accept("=")) cmp = Cmp::kEq;
-    else if (Accept("$")) { contains = true; cmp = Cmp::kEq; }
-    else return left;
+    if (Accept("=="))
+      cmp = Cmp::kExactEq;
+    else if (Accept("<>") || Accept("!=") || Accept("#"))
+      cmp = Cmp::kNe;
+    else if (Accept("<=") || Accept("=<"))
+      cmp = Cmp::kLe;
+    else if (Accept(">=") || Accept("=>"))
+      cmp = Cmp::kGe;
+    else if (Accept("<"))
+      cmp = Cmp::kLt;
+    else if (Accept(">"))
+      cmp = Cmp::kGt;
+    else if (Accept("="))
+      cmp = Cmp::kEq;
+    else if (Accept("$")) {
+      contains = true;
+      cmp = Cmp::kEq;
+    } else
+      return left;
     int right = ParseAdditive();
     if (Failed()) return -1;
     char a = T(left), b = T(right);
@@ -165,16 +173,18 @@ class Parser {
     while (!Failed()) {
       SkipBlanks();
       bool plus;
-      if (pos_ < s_.size() && s_[pos_] == '+') plus = true;
-      else if (pos_ < s_.size() && s_[pos_] == '-' && !(pos_ + 1 < s_.size() && s_[pos_ + 1] == '>')) plus = false;
-      else break;
+      if (pos_ < s_.size() && s_[pos_] == '+')
+        plus = true;
+      else if (pos_ < s_.size() && s_[pos_] == '-' && !(pos_ + 1 < s_.size() && s_[pos_ + 1] == '>'))
+        plus = false;
+      else
+        break;
       ++pos_;
       int right = ParseMultiplicative();
       if (Failed()) return -1;
       char a = T(left), b = T(right);
       if (a == 'C' && b == 'C') {
-        left = Binary(plus ? Op::kConcat : Op::kConcatTrim, 'C', left, right,
-                      N(left).length + N(right).length);
+        left = Binary(plus ? Op::kConcat : Op::kConcatTrim, 'C', left, right, N(left).length + N(right).length);
       } else if (a == 'N' && b == 'N') {
         left = Binary(plus ? Op::kAdd : Op::kSub, 'N', left, right);
       } else if (a == 'D' && b == 'N') {
@@ -324,10 +334,24 @@ class Parser {
     n.fieldLength = f.length;
     n.decimals = f.decimals;
     switch (f.type) {
-      case 'C': n.op = Op::kFieldC; n.type = 'C'; n.length = f.length; break;
-      case 'N': case 'F': n.op = Op::kFieldN; n.type = 'N'; break;
-      case 'L': n.op = Op::kFieldL; n.type = 'L'; break;
-      case 'D': n.op = Op::kFieldD; n.type = 'D'; break;
+      case 'C':
+        n.op = Op::kFieldC;
+        n.type = 'C';
+        n.length = f.length;
+        break;
+      case 'N':
+      case 'F':
+        n.op = Op::kFieldN;
+        n.type = 'N';
+        break;
+      case 'L':
+        n.op = Op::kFieldL;
+        n.type = 'L';
+        break;
+      case 'D':
+        n.op = Op::kFieldD;
+        n.type = 'D';
+        break;
       default: return Error("Memofeld \"" + name + "\" kann in keinem Ausdruck stehen");
     }
     return Add(std::move(n));
@@ -397,8 +421,11 @@ class Parser {
     if (name == "UPPER" || name == "LOWER" || name == "TRIM" || name == "RTRIM" || name == "LTRIM" ||
         name == "ALLTRIM") {
       if (!want(1, 1) || !type(0, 'C')) return -1;
-      n.op = name == "UPPER" ? Op::kUpper : name == "LOWER" ? Op::kLower
-           : name == "LTRIM" ? Op::kLtrim : name == "ALLTRIM" ? Op::kAlltrim : Op::kRtrim;
+      n.op = name == "UPPER"     ? Op::kUpper
+             : name == "LOWER"   ? Op::kLower
+             : name == "LTRIM"   ? Op::kLtrim
+             : name == "ALLTRIM" ? Op::kAlltrim
+                                 : Op::kRtrim;
       n.type = 'C';
       n.length = N(a[0]).length;
       return Add(std::move(n));
@@ -470,8 +497,7 @@ class Parser {
 
 Expression::~Expression() = default;
 
-std::unique_ptr<Expression> Expression::Parse(std::string_view text,
-                                              std::vector<const Table*> tables,
+std::unique_ptr<Expression> Expression::Parse(std::string_view text, std::vector<const Table*> tables,
                                               const Variables* variables, std::string* error) {
   std::unique_ptr<Expression> e(new Expression());
   e->text_ = std::string(text);

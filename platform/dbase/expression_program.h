@@ -9,34 +9,64 @@
 namespace plat::dbase {
 
 enum class Op : unsigned char {
-  kConstC, kConstN, kConstL,
-  kFieldC, kFieldN, kFieldL, kFieldD,
-  kVarC, kVarN, kVarL,
-  kConcat, kConcatTrim,            // + and - on texts
-  kAdd, kSub, kMul, kDiv, kNeg,    // numbers (dates: + - with days)
-  kDateDiff,                       // date - date in days
-  kCompare,                        // cmp and operand type in the node
-  kContains,                       // $
-  kAnd, kOr, kNot,
-  kStr, kUpper, kLower, kRtrim, kLtrim, kAlltrim, kLeft, kRight, kSubstr, kSpace,
-  kVal, kIif, kDtos, kDeleted, kRecNo, kRecCount, kAbs, kInt,
+  kConstC,
+  kConstN,
+  kConstL,
+  kFieldC,
+  kFieldN,
+  kFieldL,
+  kFieldD,
+  kVarC,
+  kVarN,
+  kVarL,
+  kConcat,
+  kConcatTrim,  // + and - on texts
+  kAdd,
+  kSub,
+  kMul,
+  kDiv,
+  kNeg,       // numbers (dates: + - with days)
+  kDateDiff,  // date - date in days
+  kCompare,   // cmp and operand type in the node
+  kContains,  // $
+  kAnd,
+  kOr,
+  kNot,
+  kStr,
+  kUpper,
+  kLower,
+  kRtrim,
+  kLtrim,
+  kAlltrim,
+  kLeft,
+  kRight,
+  kSubstr,
+  kSpace,
+  kVal,
+  kIif,
+  kDtos,
+  kDeleted,
+  kRecNo,
+  kRecCount,
+  kAbs,
+  kInt,
 };
 
 enum class Cmp : unsigned char { kEq, kExactEq, kNe, kLt, kGt, kLe, kGe };
 
 struct Node {
   Op op = Op::kConstC;
-  char type = 'C';      // result type: C N D L
-  int length = 0;       // static length of a C result
+  char type = 'C';  // result type: C N D L
+  int length = 0;   // static length of a C result
   int args[3] = {-1, -1, -1};
   int argc = 0;
   Cmp cmp = Cmp::kEq;
   char operandType = 'C';
-  std::string text;     // constant text (Windows-1252) or variable name
+  std::string text;  // constant text (Windows-1252) or variable name
   double number = 0.0;
   bool logical = false;
-  int table = 0;        // index into Program::tables
-  int offset = 0;       // field offset in the record
+  int table = 0;   // index into Program::tables
+  int offset = 0;  // field offset in the record
   int fieldLength = 0;
   int decimals = 0;
 };

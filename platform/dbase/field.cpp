@@ -96,7 +96,9 @@ double Field::Double() const {
   switch (f->type) {
     case 'L': return Bool() ? 1.0 : 0.0;
     case 'D': return DateTextToJulian(Raw());
-    case 'M': case 'B': case 'G': return plat::AtoF(MemoBytes());
+    case 'M':
+    case 'B':
+    case 'G': return plat::AtoF(MemoBytes());
     default: {
       double v = plat::AtoF(Raw());
       return std::isfinite(v) ? v : 0.0;
@@ -153,10 +155,9 @@ bool Field::Assign(std::string_view utf8) {
   const FieldInfo* f = Info(table_, index_);
   if (!f || !Writable(table_)) return false;
   switch (f->type) {
-    case 'C':
-      Put(table_, *f, plat::Utf8ToCp1252(utf8));
-      return true;
-    case 'N': case 'F': {
+    case 'C': Put(table_, *f, plat::Utf8ToCp1252(utf8)); return true;
+    case 'N':
+    case 'F': {
       std::string t = plat::Trim(utf8);
       if (t.empty()) {
         Put(table_, *f, std::string());
@@ -169,9 +170,10 @@ bool Field::Assign(std::string_view utf8) {
       std::size_t k = 0;
       while (k < t.size() && t[k] == '.') ++k;
       char c = k < t.size() ? t[k] : ' ';
-      char v = (c == 'T' || c == 't' || c == 'Y' || c == 'y') ? 'T'
-             : (c == 'F' || c == 'f' || c == 'N' || c == 'n') ? 'F'
-             : c == ' ' ? ' ' : '?';
+      char v = (c == 'T' || c == 't' || c == 'Y' || c == 'y')   ? 'T'
+               : (c == 'F' || c == 'f' || c == 'N' || c == 'n') ? 'F'
+               : c == ' '                                       ? ' '
+                                                                : '?';
       Put(table_, *f, std::string(1, v));
       return v != '?';
     }
@@ -185,8 +187,7 @@ bool Field::Assign(std::string_view utf8) {
       Put(table_, *f, t);
       return true;
     }
-    default:
-      return AssignMemoBytes(plat::Utf8ToCp1252(utf8));
+    default: return AssignMemoBytes(plat::Utf8ToCp1252(utf8));
   }
 }
 
@@ -194,14 +195,13 @@ bool Field::AssignDouble(double value) {
   const FieldInfo* f = Info(table_, index_);
   if (!f || !Writable(table_)) return false;
   switch (f->type) {
-    case 'N': case 'F': {
+    case 'N':
+    case 'F': {
       std::string s = FormatStr(value, f->length, f->decimals);
       Put(table_, *f, s);
       return s[0] != '*' || f->length == 0;
     }
-    case 'L':
-      Put(table_, *f, value != 0.0 ? "T" : "F");
-      return true;
+    case 'L': Put(table_, *f, value != 0.0 ? "T" : "F"); return true;
     case 'D': {
       std::string s = JulianToDateText(value);
       Put(table_, *f, s);
@@ -212,8 +212,7 @@ bool Field::AssignDouble(double value) {
       Put(table_, *f, s);
       return static_cast<int>(s.size()) <= f->length;
     }
-    default:
-      return AssignMemoBytes(NumberText(value));
+    default: return AssignMemoBytes(NumberText(value));
   }
 }
 

@@ -31,16 +31,13 @@ std::vector<const Table*> Relation::Scope() const {
   return scope;
 }
 
-int Relation::AddSlave(Table& slave, std::string_view masterExpression, std::string_view slaveTag,
-                       Table* parent) {
+int Relation::AddSlave(Table& slave, std::string_view masterExpression, std::string_view slaveTag, Table* parent) {
   Table* p = parent ? parent : &master_;
   bool known = p == &master_;
   for (const auto& s : slaves_) known = known || s->table == p;
   TableImpl& m = master_.impl();
-  if (!known)
-    return m.Fail(kErrParameter, "Die Tabelle \"" + p->FilePath() + "\" gehört nicht zur Relation.");
-  if (!slave.IsOpen() || !p->IsOpen())
-    return m.Fail(kErrParameter, "Relation mit einer nicht geöffneten Tabelle.");
+  if (!known) return m.Fail(kErrParameter, "Die Tabelle \"" + p->FilePath() + "\" gehört nicht zur Relation.");
+  if (!slave.IsOpen() || !p->IsOpen()) return m.Fail(kErrParameter, "Relation mit einer nicht geöffneten Tabelle.");
   auto s = std::make_unique<Slave>();
   s->table = &slave;
   s->parent = p;
@@ -52,8 +49,7 @@ int Relation::AddSlave(Table& slave, std::string_view masterExpression, std::str
     if (t != p) scope.push_back(t);
   std::string error;
   s->expression = Expression::Parse(masterExpression, scope, &vars_, &error);
-  if (!s->expression)
-    return m.Fail(kErrExpression, "Relationsausdruck \"" + s->expressionText + "\": " + error);
+  if (!s->expression) return m.Fail(kErrExpression, "Relationsausdruck \"" + s->expressionText + "\": " + error);
   slaves_.push_back(std::move(s));
   dirty_ = true;
   collected_ = false;
@@ -61,19 +57,18 @@ int Relation::AddSlave(Table& slave, std::string_view masterExpression, std::str
 }
 
 namespace {
-std::unique_ptr<Expression> ParseReported(Table& master, const std::string& text,
-                                          std::vector<const Table*> scope, const Variables* vars,
-                                          const char* what, int& rc) {
+std::unique_ptr<Expression> ParseReported(Table& master, const std::string& text, std::vector<const Table*> scope,
+                                          const Variables* vars, const char* what, int& rc) {
   rc = kSuccess;
   if (plat::Trim(text).empty()) return nullptr;
   std::string error;
   auto e = Expression::Parse(text, std::move(scope), vars, &error);
   if (!e) {
-    rc = master.impl().Fail(kErrExpression, std::string(what) + " \"" + text + "\" der Tabelle \"" +
-                                                master.FilePath() + "\": " + error);
+    rc = master.impl().Fail(
+        kErrExpression, std::string(what) + " \"" + text + "\" der Tabelle \"" + master.FilePath() + "\": " + error);
   } else if (std::string_view(what) == "Abfrage" && e->Type() != 'L') {
-    rc = master.impl().Fail(kErrExpression, "Abfrage \"" + text + "\" der Tabelle \"" +
-                                                master.FilePath() + "\" ist kein logischer Ausdruck");
+    rc = master.impl().Fail(kErrExpression, "Abfrage \"" + text + "\" der Tabelle \"" + master.FilePath() +
+                                                "\" ist kein logischer Ausdruck");
     e.reset();
   }
   return e;
@@ -134,8 +129,10 @@ int Relation::PositionSlavesNoRefresh() {
     const Expression::Program& p = s->expression->Compiled();
     if (tag.KeyType() == 'C') {
       key.clear();
-      if (s->expression->Type() == 'C') p.EvalC(p.root, key);
-      else key = s->expression->Text1252();
+      if (s->expression->Type() == 'C')
+        p.EvalC(p.root, key);
+      else
+        key = s->expression->Text1252();
       key.resize(static_cast<std::size_t>(tag.KeyLength()), ' ');
     } else {
       key.resize(8);
@@ -211,9 +208,7 @@ int Relation::Collect() {
           p.EvalC(p.root, e.key);
           e.key.resize(static_cast<std::size_t>(std::max(sort_->Length(), 1)), ' ');
           break;
-        case 'L':
-          e.key.assign(1, p.EvalL(p.root) ? 'T' : 'F');
-          break;
+        case 'L': e.key.assign(1, p.EvalL(p.root) ? 'T' : 'F'); break;
         default:
           e.key.resize(8);
           EncodeNumberKey(p.EvalN(p.root), e.key.data());
@@ -223,8 +218,7 @@ int Relation::Collect() {
     hits.push_back(std::move(e));
   }
   m.evalRecord = nullptr;
-  if (sort_)
-    std::stable_sort(hits.begin(), hits.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  if (sort_) std::stable_sort(hits.begin(), hits.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
   result_.reserve(hits.size());
   for (const Entry& e : hits) result_.push_back(e.r);
   collected_ = true;
@@ -272,8 +266,10 @@ int Relation::Skip(long n) {
     int rc = Collect();
     if (rc != kSuccess) return rc;
     auto it = std::find(result_.begin(), result_.end(), master_.RecNo());
-    if (it != result_.end()) pos_ = it - result_.begin();
-    else pos_ = n >= 0 ? -1 : static_cast<long>(result_.size());
+    if (it != result_.end())
+      pos_ = it - result_.begin();
+    else
+      pos_ = n >= 0 ? -1 : static_cast<long>(result_.size());
   }
   long size = static_cast<long>(result_.size());
   if (n == 0) return pos_ >= 0 && pos_ < size ? Land(pos_, 1) : kEof;

@@ -37,8 +37,7 @@ class Relation {
   // Relates `slave` to `parent` (the master when nullptr): for each parent record the key
   // expression `masterExpression` (evaluated on the parent side) is sought in the slave's tag
   // `slaveTag`. kErrTagName / kErrExpression when the tag or the expression is unusable.
-  int AddSlave(Table& slave, std::string_view masterExpression, std::string_view slaveTag,
-               Table* parent = nullptr);
+  int AddSlave(Table& slave, std::string_view masterExpression, std::string_view slaveTag, Table* parent = nullptr);
 
   // Empty text removes the query or the sort. kErrExpression (reported) when the text does not
   // parse (bind variables used with M->NAME before): the relation then finds no record until a
@@ -52,7 +51,7 @@ class Relation {
   int Top();
   int Bottom();
   int Skip(long n = 1);
-  long Count();      // records of the result set (runs Top's collection when none is there)
+  long Count();  // records of the result set (runs Top's collection when none is there)
   bool Eof() const;
   // Moves the slaves after the caller moved the master itself.
   int PositionSlaves();
@@ -72,9 +71,9 @@ class Relation {
   std::vector<std::unique_ptr<Slave>> slaves_;
   std::string queryText_, sortText_;
   std::unique_ptr<Expression> query_, sort_;
-  bool dirty_ = true;   // expressions must be parsed again (tables or texts changed)
+  bool dirty_ = true;  // expressions must be parsed again (tables or texts changed)
   bool collected_ = false;
-  bool broken_ = false;  // a query or sort expression did not parse
+  bool broken_ = false;       // a query or sort expression did not parse
   std::vector<long> result_;  // master record numbers in walking order
   long pos_ = -1;             // index into result_; result_.size() at end
   Variables vars_;

@@ -30,7 +30,7 @@ class Field {
   char Type() const;         // 'C', 'N', 'F', 'L', 'D', 'M' (0 when unbound)
   int Length() const;
   int Decimals() const;
-  bool IsMemo() const;       // M (also B and G)
+  bool IsMemo() const;  // M (also B and G)
   FieldDef Def() const;
   int Index() const { return index_; }  // 0-based position in the record
 
@@ -41,10 +41,10 @@ class Field {
   double Double() const;         // N, F and number texts in C fields (blank or "****" give 0)
   long Long() const;             // Double cut towards zero
   int Int() const;
-  bool Bool() const;             // first character T, t, Y or y
-  std::string Memo() const;      // memo text as UTF-8; for other types Str()
-  std::string MemoBytes() const; // memo contents as stored (no conversion)
-  std::size_t MemoLen() const;   // length of MemoBytes
+  bool Bool() const;              // first character T, t, Y or y
+  std::string Memo() const;       // memo text as UTF-8; for other types Str()
+  std::string MemoBytes() const;  // memo contents as stored (no conversion)
+  std::size_t MemoLen() const;    // length of MemoBytes
 
   // --- writing (the record is written by Flush or when the table moves to another record) ---
   // Text: C cut or padded with blanks to the field length (after conversion to Windows-1252);
@@ -56,8 +56,8 @@ class Field {
   bool AssignDouble(double value);
   bool AssignLong(long value);
   bool AssignBool(bool value);
-  bool AssignMemo(std::string_view utf8);       // same as Assign for memo fields
-  bool AssignMemoBytes(std::string_view bytes); // memo contents without conversion
+  bool AssignMemo(std::string_view utf8);        // same as Assign for memo fields
+  bool AssignMemoBytes(std::string_view bytes);  // memo contents without conversion
   // Field-to-field copy that converts between types and widths (numbers keep their value,
   // texts are cut or padded, memo texts are copied whole).
   bool AssignField(const Field& from);
@@ -91,11 +91,11 @@ class Tag {
   std::unique_ptr<Expression> key_;
   std::unique_ptr<Expression> filter_;
   char keyType_ = 'C';
-  int keyLength_ = 0;      // bytes of a stored key (8 for numeric and date keys)
-  std::vector<char> keys_;           // key of record r at (r-1)*keyLength_
-  std::vector<std::uint8_t> member_; // 1 when record r is in the tag
-  std::vector<std::uint32_t> order_; // record numbers in tag order
-  bool excludedDuplicate_ = false;   // a unique tag left a record out for its duplicate key
+  int keyLength_ = 0;                 // bytes of a stored key (8 for numeric and date keys)
+  std::vector<char> keys_;            // key of record r at (r-1)*keyLength_
+  std::vector<std::uint8_t> member_;  // 1 when record r is in the tag
+  std::vector<std::uint32_t> order_;  // record numbers in tag order
+  bool excludedDuplicate_ = false;    // a unique tag left a record out for its duplicate key
 };
 
 // One open table. Created only through Open or Create; the object owns the files' descriptors and
@@ -120,8 +120,7 @@ class Table {
   // Creates the table (and its .DBT when it has memo fields) with these fields and tags and opens
   // it. While ctx.safety is set an existing file makes it fail (kErrCreate); otherwise it replaces
   // the file. The files are written to temporary siblings and renamed into place.
-  static std::unique_ptr<Table> Create(Context& ctx, std::string_view path,
-                                       const std::vector<FieldDef>& fields,
+  static std::unique_ptr<Table> Create(Context& ctx, std::string_view path, const std::vector<FieldDef>& fields,
                                        const std::vector<TagDef>& tags = {});
 
   int Close();  // writes a pending change and releases the files; the object stays, not open
@@ -137,7 +136,7 @@ class Table {
   // Field by name without regard to case; unbound handle when the table lacks it (reported when
   // ctx.errFieldName is set, code kErrFieldName).
   Field GetField(std::string_view name);
-  Field FieldAt(int index);  // 0-based; unbound when out of range
+  Field FieldAt(int index);                     // 0-based; unbound when out of range
   int FieldIndex(std::string_view name) const;  // -1 when missing (never reported)
   std::vector<FieldDef> Fields() const;
   bool HasMemo() const;
@@ -181,7 +180,7 @@ class Table {
   // kSuccess when the current record matches `key` and the next record in tag order matches too
   // (it becomes current); otherwise as Seek.
   int SeekNext(std::string_view key);
-  int SeekDouble(double key);      // numeric and date tags (a date as its Julian day number)
+  int SeekDouble(double key);  // numeric and date tags (a date as its Julian day number)
   int SeekNextDouble(double key);
 
   // --- record ---
@@ -194,7 +193,7 @@ class Table {
   // callers that care call Flush first.
   int Flush();
   bool Changed() const;
-  int Delete();      // marks the current record deleted (written like any change)
+  int Delete();  // marks the current record deleted (written like any change)
   int Recall();
   bool Deleted() const;
   // Removes the records marked deleted and compacts the memo file, then goes to the first record.

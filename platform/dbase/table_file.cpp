@@ -25,9 +25,7 @@ std::uint32_t Le32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
-std::uint16_t Le16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
+std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 void PutLe32(unsigned char* p, std::uint32_t v) {
   p[0] = static_cast<unsigned char>(v);
   p[1] = static_cast<unsigned char>(v >> 8);
@@ -97,9 +95,9 @@ std::string MemoPathFor(const std::string& dbfPath) {
 
 // Checks a header against the file size and reads its field list. Returns an empty text when the
 // header is sound, else the reason it is not.
-std::string ParseHeader(const unsigned char* h, const std::vector<unsigned char>& desc,
-                        std::int64_t fileSize, std::vector<FieldInfo>& fields, long& count,
-                        std::uint32_t& headerLen, std::uint32_t& recordLen) {
+std::string ParseHeader(const unsigned char* h, const std::vector<unsigned char>& desc, std::int64_t fileSize,
+                        std::vector<FieldInfo>& fields, long& count, std::uint32_t& headerLen,
+                        std::uint32_t& recordLen) {
   if (!KnownVersion(h[0])) return plat::Format("unbekannte Dateikennung 0x%02X", h[0]);
   std::uint32_t cnt = Le32(h + 4);
   headerLen = Le16(h + 8);
@@ -131,7 +129,8 @@ std::string ParseHeader(const unsigned char* h, const std::vector<unsigned char>
         f.decimals = 0;
         if (f.length < 1) return "Feld " + f.name + " hat die Länge 0";
         break;
-      case 'N': case 'F':
+      case 'N':
+      case 'F':
         if (f.length < 1 || f.length > 20 || f.decimals >= f.length)
           return "Feld " + f.name + " hat eine ungültige Länge";
         break;
@@ -143,7 +142,9 @@ std::string ParseHeader(const unsigned char* h, const std::vector<unsigned char>
         if (f.length != 8) return "Feld " + f.name + " hat eine ungültige Länge";
         f.decimals = 0;
         break;
-      case 'M': case 'B': case 'G':
+      case 'M':
+      case 'B':
+      case 'G':
         if (f.length != 10) return "Feld " + f.name + " hat eine ungültige Länge";
         f.decimals = 0;
         break;
@@ -160,10 +161,9 @@ std::string ParseHeader(const unsigned char* h, const std::vector<unsigned char>
   if (fields.empty()) return "Tabelle ohne Felder";
   if (static_cast<std::uint32_t>(offset) != recordLen)
     return plat::Format("Satzlänge %u passt nicht zu den Feldern (%d)", recordLen, offset);
-  std::int64_t need = static_cast<std::int64_t>(headerLen) +
-                      static_cast<std::int64_t>(cnt) * static_cast<std::int64_t>(recordLen);
-  if (need > fileSize)
-    return plat::Format("Satzanzahl %u im Dateikopf größer als die Datei", cnt);
+  std::int64_t need =
+      static_cast<std::int64_t>(headerLen) + static_cast<std::int64_t>(cnt) * static_cast<std::int64_t>(recordLen);
+  if (need > fileSize) return plat::Format("Satzanzahl %u im Dateikopf größer als die Datei", cnt);
   count = static_cast<long>(cnt);
   return {};
 }
@@ -340,10 +340,8 @@ static int OpenFiles(TableImpl& t, std::string_view requested) {
   struct stat st;
   if (::fstat(t.fd, &st) != 0 || !S_ISREG(st.st_mode))
     return openFail(kErrOpen, "\"" + t.path + "\" ist keine Tabellendatei.");
-  bool locked = t.exclusive ? io::TryLock(t.fd, F_WRLCK, 0, 0)
-                            : io::TryLock(t.fd, F_RDLCK, io::kPresence, 1);
-  if (!locked)
-    return openFail(kErrLock, "Die Tabelle \"" + t.path + "\" wird von einem anderen Programm benutzt.");
+  bool locked = t.exclusive ? io::TryLock(t.fd, F_WRLCK, 0, 0) : io::TryLock(t.fd, F_RDLCK, io::kPresence, 1);
+  if (!locked) return openFail(kErrLock, "Die Tabelle \"" + t.path + "\" wird von einem anderen Programm benutzt.");
 
   // The memo file is needed before the records can be checked; open it when the header says
   // there are memo fields (found again by LoadAll from the field list).
@@ -433,9 +431,7 @@ const std::string& Table::FilePath() const { return impl_->path; }
 const std::string& Table::Alias() const { return impl_->alias; }
 bool Table::IsExclusive() const { return impl_->exclusive; }
 bool Table::IsReadOnly() const { return impl_->readOnly; }
-std::int16_t Table::HeaderReservedShort() const {
-  return static_cast<std::int16_t>(Le16(impl_->header + 12));
-}
+std::int16_t Table::HeaderReservedShort() const { return static_cast<std::int16_t>(Le16(impl_->header + 12)); }
 
 std::uint64_t Table::Generation() const { return impl_->generation; }
 
@@ -471,14 +467,24 @@ std::string CheckFieldList(std::vector<FieldDef>& fields) {
         if (f.length < 1 || f.length > 254) return "Feld " + f.name + ": Länge 1 bis 254";
         f.decimals = 0;
         break;
-      case 'N': case 'F':
+      case 'N':
+      case 'F':
         if (f.length < 1 || f.length > 20) return "Feld " + f.name + ": Länge 1 bis 20";
         if (f.decimals < 0 || (f.decimals > 0 && f.decimals > f.length - 2))
           return "Feld " + f.name + ": ungültige Nachkommastellen";
         break;
-      case 'L': f.length = 1; f.decimals = 0; break;
-      case 'D': f.length = 8; f.decimals = 0; break;
-      case 'M': f.length = 10; f.decimals = 0; break;
+      case 'L':
+        f.length = 1;
+        f.decimals = 0;
+        break;
+      case 'D':
+        f.length = 8;
+        f.decimals = 0;
+        break;
+      case 'M':
+        f.length = 10;
+        f.decimals = 0;
+        break;
       default: return "Feld " + f.name + ": unbekannter Typ";
     }
     recordLen += f.length;
@@ -489,8 +495,7 @@ std::string CheckFieldList(std::vector<FieldDef>& fields) {
 
 }  // namespace
 
-std::unique_ptr<Table> Table::Create(Context& ctx, std::string_view path,
-                                     const std::vector<FieldDef>& fieldList,
+std::unique_ptr<Table> Table::Create(Context& ctx, std::string_view path, const std::vector<FieldDef>& fieldList,
                                      const std::vector<TagDef>& tags) {
   std::string dbf = DbfPathFor(path);
   auto fail = [&](int code, const std::string& msg) {
@@ -662,8 +667,8 @@ int Table::Pack() {
     records += rec;
     ++live;
   }
-  if (t.hasMemo) PutLe32(reinterpret_cast<unsigned char*>(memoImage.data()),
-                         static_cast<std::uint32_t>(memoImage.size() / bs));
+  if (t.hasMemo)
+    PutLe32(reinterpret_cast<unsigned char*>(memoImage.data()), static_cast<std::uint32_t>(memoImage.size() / bs));
 
   std::string image(reinterpret_cast<const char*>(t.header), 32);
   image.append(reinterpret_cast<const char*>(t.descriptors.data()), t.descriptors.size());
@@ -686,8 +691,7 @@ int Table::Pack() {
     if (!ok) ::unlink(temp.c_str());
     return ok;
   };
-  if (!writeTemp(t.path, image, dbfTemp) ||
-      (t.hasMemo && !writeTemp(t.memoPath, memoImage, memoTemp))) {
+  if (!writeTemp(t.path, image, dbfTemp) || (t.hasMemo && !writeTemp(t.memoPath, memoImage, memoTemp))) {
     int err = errno;
     if (!dbfTemp.empty()) ::unlink(dbfTemp.c_str());
     restoreLocks();
@@ -725,7 +729,8 @@ int Table::Pack() {
   t.memoFd = newMemo;
   if (!locked) {
     CloseFiles(t);
-    return t.Fail(kErrLock, "Die Tabelle \"" + t.path + "\" wurde während des Packens von einem anderen Programm geöffnet.");
+    return t.Fail(kErrLock,
+                  "Die Tabelle \"" + t.path + "\" wurde während des Packens von einem anderen Programm geöffnet.");
   }
   rc = LoadAll(t, false, t.ctx ? t.ctx->errOther : false);
   if (rc != kSuccess) {

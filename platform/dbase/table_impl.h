@@ -19,7 +19,7 @@ struct FieldInfo {
   char type = 'C';
   int length = 0;
   int decimals = 0;
-  int offset = 0;    // from the record start (the deletion flag is byte 0)
+  int offset = 0;  // from the record start (the deletion flag is byte 0)
 };
 
 // What identifies the state of the file on disk; a difference means another program wrote it.
@@ -45,7 +45,7 @@ struct TableImpl {
   int memoFd = -1;
   bool exclusive = false;
   bool readOnly = false;
-  int lockDepth = 0;     // Lock() nesting; the write lock is held while > 0
+  int lockDepth = 0;  // Lock() nesting; the write lock is held while > 0
 
   // header
   unsigned char header[32] = {};
@@ -55,7 +55,7 @@ struct TableImpl {
   std::vector<FieldInfo> fields;
   bool hasMemo = false;
   std::uint32_t memoBlockSize = 512;
-  bool memoDb4 = true;   // new memos written in the dBASE IV layout
+  bool memoDb4 = true;  // new memos written in the dBASE IV layout
 
   // records of the file
   long count = 0;
@@ -64,7 +64,7 @@ struct TableImpl {
   std::uint64_t generation = 0;  // new value whenever the records were read again or written
 
   // current record
-  long recNo = 0;        // 0 none yet; count+1 at end of file or for a pending append
+  long recNo = 0;  // 0 none yet; count+1 at end of file or for a pending append
   bool pendingAppend = false;
   bool eof = false;
   bool bof = false;
@@ -89,8 +89,8 @@ struct TableImpl {
   int Fail(int code, const std::string& message) const;
   void LoadCurrent(long r);  // copies record r (or a blank one) into rec
   void BlankRecord();
-  int FlushCurrent();        // writes rec when changed
-  int CheckForeign();        // reloads when another program wrote the file
+  int FlushCurrent();  // writes rec when changed
+  int CheckForeign();  // reloads when another program wrote the file
   int Reload(bool haveWriteLock);
   std::string ReadMemo(int field, const char* record, int* status) const;
 

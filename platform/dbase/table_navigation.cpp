@@ -166,8 +166,7 @@ int SeekKey(TableImpl& t, Tag& tag, const std::string& key, bool partial) {
   Land(t, r);
   std::size_t n = partial ? std::min(key.size(), static_cast<std::size_t>(tag.KeyLength()))
                           : static_cast<std::size_t>(tag.KeyLength());
-  return std::memcmp(KeyAt(tag, TagView::Keys(tag), r, tag.KeyLength()), key.data(), n) == 0 ? kSuccess
-                                                                                               : kAfter;
+  return std::memcmp(KeyAt(tag, TagView::Keys(tag), r, tag.KeyLength()), key.data(), n) == 0 ? kSuccess : kAfter;
 }
 
 // The search key of a text for a tag: Windows-1252 text for character tags, the number (or the
@@ -191,14 +190,13 @@ int SeekNextKey(TableImpl& t, Tag& tag, const std::string& key, bool partial) {
   const auto& order = TagView::Order(tag);
   std::size_t n = partial ? key.size() : static_cast<std::size_t>(tag.KeyLength());
   if (!t.eof && t.recNo >= 1 && t.recNo <= t.count && IsMember(tag, TagView::Members(tag), t.recNo) &&
-      std::memcmp(KeyAt(tag, TagView::Keys(tag), static_cast<std::uint32_t>(t.recNo), tag.KeyLength()),
-                  key.data(), n) == 0) {
+      std::memcmp(KeyAt(tag, TagView::Keys(tag), static_cast<std::uint32_t>(t.recNo), tag.KeyLength()), key.data(),
+                  n) == 0) {
     long next = t.Position(tag, t.recNo) + 1;
     if (next >= static_cast<long>(order.size())) return LandEof(t);
     std::uint32_t r = order[static_cast<std::size_t>(next)];
     Land(t, r);
-    return std::memcmp(KeyAt(tag, TagView::Keys(tag), r, tag.KeyLength()), key.data(), n) == 0 ? kSuccess
-                                                                                                : kAfter;
+    return std::memcmp(KeyAt(tag, TagView::Keys(tag), r, tag.KeyLength()), key.data(), n) == 0 ? kSuccess : kAfter;
   }
   return SeekKey(t, tag, key, partial);
 }

@@ -81,8 +81,7 @@ std::string TableImpl::ReadMemo(int field, const char* record, int* status) cons
   std::uint64_t block = MemoBlock(record + f.offset, f.length);
   if (block == 0 || memoFd < 0) return {};
   auto damaged = [&](const std::string& why) {
-    int code = ctx ? ctx->Fail(kErrData, "Die Memodatei \"" + memoPath + "\" ist beschädigt: " + why,
-                               ctx->errOther)
+    int code = ctx ? ctx->Fail(kErrData, "Die Memodatei \"" + memoPath + "\" ist beschädigt: " + why, ctx->errOther)
                    : kErrData;
     if (status) *status = code;
     return std::string();
@@ -91,15 +90,15 @@ std::string TableImpl::ReadMemo(int field, const char* record, int* status) cons
   if (::fstat(memoFd, &st) != 0) return damaged("nicht lesbar");
   std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
   std::uint64_t pos = block * memoBlockSize;
-  if (pos >= size) return damaged(plat::Format("Memoverweis %llu hinter dem Dateiende",
-                                               static_cast<unsigned long long>(block)));
+  if (pos >= size)
+    return damaged(plat::Format("Memoverweis %llu hinter dem Dateiende", static_cast<unsigned long long>(block)));
   unsigned char head[8] = {};
   std::size_t headLen = static_cast<std::size_t>(std::min<std::uint64_t>(8, size - pos));
   if (!io::ReadAt(memoFd, head, headLen, static_cast<off_t>(pos))) return damaged("nicht lesbar");
   if (headLen == 8 && head[0] == 0xFF && head[1] == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
     std::uint64_t len = Le32(head + 4);
-    if (len < 8 || pos + len > size || len - 8 > kMaxMemo) return damaged(plat::Format("Memolänge in Block %llu zu groß",
-                                                                 static_cast<unsigned long long>(block)));
+    if (len < 8 || pos + len > size || len - 8 > kMaxMemo)
+      return damaged(plat::Format("Memolänge in Block %llu zu groß", static_cast<unsigned long long>(block)));
     std::string text(static_cast<std::size_t>(len - 8), '\0');
     if (!text.empty() && !io::ReadAt(memoFd, text.data(), text.size(), static_cast<off_t>(pos + 8)))
       return damaged("nicht lesbar");
@@ -110,8 +109,8 @@ std::string TableImpl::ReadMemo(int field, const char* record, int* status) cons
   std::uint64_t at = pos;
   char buf[512];
   while (at < size) {
-    if (text.size() > kMaxMemo) return damaged(plat::Format("Memo in Block %llu ohne Ende",
-                                                            static_cast<unsigned long long>(block)));
+    if (text.size() > kMaxMemo)
+      return damaged(plat::Format("Memo in Block %llu ohne Ende", static_cast<unsigned long long>(block)));
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buf, size - at));
     if (!io::ReadAt(memoFd, buf, n, static_cast<off_t>(at))) return damaged("nicht lesbar");
     text.append(buf, n);
@@ -244,7 +243,8 @@ int TableImpl::FlushCurrent() {
   } else {
     ok = io::WriteAt(fd, rec.data(), recordLen, offset);
   }
-  if (!ok) return Fail(kErrWrite, "Die Tabelle \"" + path + "\" kann nicht geschrieben werden: " + io::ErrnoText(errno));
+  if (!ok)
+    return Fail(kErrWrite, "Die Tabelle \"" + path + "\" kann nicht geschrieben werden: " + io::ErrnoText(errno));
 
   long newCount = pendingAppend ? count + 1 : count;
   std::time_t now = std::time(nullptr);
@@ -276,8 +276,7 @@ int TableImpl::FlushCurrent() {
   // A unique tag that left a duplicate out must be built again: the record that leaves may let
   // the duplicate in.
   std::vector<char> rebuild(tags.size());
-  for (std::size_t i = 0; i < tags.size(); ++i)
-    rebuild[i] = tags[i]->def_.unique != 0 && tags[i]->excludedDuplicate_;
+  for (std::size_t i = 0; i < tags.size(); ++i) rebuild[i] = tags[i]->def_.unique != 0 && tags[i]->excludedDuplicate_;
   if (pendingAppend) {
     data.resize(data.size() + recordLen);
     count = newCount;
@@ -313,8 +312,7 @@ Field Table::GetField(std::string_view name) {
   int idx = t.FindField(name);
   if (idx < 0) {
     if (t.ctx)
-      t.ctx->Fail(kErrFieldName,
-                  "Die Tabelle \"" + t.path + "\" hat kein Feld \"" + std::string(name) + "\".",
+      t.ctx->Fail(kErrFieldName, "Die Tabelle \"" + t.path + "\" hat kein Feld \"" + std::string(name) + "\".",
                   t.ctx->errFieldName);
     return Field();
   }

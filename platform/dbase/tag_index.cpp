@@ -18,16 +18,20 @@ void EncodeNumberKey(double v, char* out) {
   if (!std::isfinite(v) || v == 0.0) v = 0.0;
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  if (bits >> 63) bits = ~bits;
-  else bits |= 1ULL << 63;
+  if (bits >> 63)
+    bits = ~bits;
+  else
+    bits |= 1ULL << 63;
   for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(bits >> (56 - 8 * i));
 }
 
 double DecodeNumberKey(const char* in) {
   std::uint64_t bits = 0;
   for (int i = 0; i < 8; ++i) bits = bits << 8 | static_cast<unsigned char>(in[i]);
-  if (bits >> 63) bits &= ~(1ULL << 63);
-  else bits = ~bits;
+  if (bits >> 63)
+    bits &= ~(1ULL << 63);
+  else
+    bits = ~bits;
   double v;
   std::memcpy(&v, &bits, sizeof v);
   return v;
@@ -58,9 +62,7 @@ bool TableImpl::MakeKey(Tag& tag, const char* record, long r, std::string& out) 
       p.EvalC(p.root, out);
       out.resize(static_cast<std::size_t>(tag.keyLength_), ' ');
       break;
-    case 'L':
-      out.assign(1, p.EvalL(p.root) ? 'T' : 'F');
-      break;
+    case 'L': out.assign(1, p.EvalL(p.root) ? 'T' : 'F'); break;
     default:
       out.resize(8);
       EncodeNumberKey(p.EvalN(p.root), out.data());
@@ -162,7 +164,8 @@ void TableImpl::TagRemove(Tag& tag, long r) {
   std::size_t i = static_cast<std::size_t>(r - 1);
   if (r < 1 || i >= tag.member_.size() || !tag.member_[i]) return;
   long pos = Position(tag, r);
-  if (pos < static_cast<long>(tag.order_.size()) && tag.order_[static_cast<std::size_t>(pos)] == static_cast<std::uint32_t>(r))
+  if (pos < static_cast<long>(tag.order_.size()) &&
+      tag.order_[static_cast<std::size_t>(pos)] == static_cast<std::uint32_t>(r))
     tag.order_.erase(tag.order_.begin() + pos);
   tag.member_[i] = 0;
 }

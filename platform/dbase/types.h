@@ -33,7 +33,7 @@ enum Status : int {
   kErrRemove = -80,
   kErrRename = -90,
   kErrWrite = -120,
-  kErrData = -200,       // damaged or foreign file
+  kErrData = -200,  // damaged or foreign file
   kErrFieldName = -210,
   kErrFieldType = -220,
   kErrEntry = -300,
@@ -60,8 +60,7 @@ enum FieldType : char {
 // case. Memo fields may give length 0 (the file stores 10).
 struct FieldDef {
   FieldDef() = default;
-  FieldDef(std::string n, char t, int len, int dec = 0)
-      : name(std::move(n)), type(t), length(len), decimals(dec) {}
+  FieldDef(std::string n, char t, int len, int dec = 0) : name(std::move(n)), type(t), length(len), decimals(dec) {}
   std::string name;
   char type = kCharacter;
   int length = 0;
@@ -75,8 +74,7 @@ struct FieldDef {
 struct TagDef {
   TagDef() = default;
   TagDef(std::string n, std::string expr, std::string filt = {}, int uniq = 0, bool desc = false)
-      : name(std::move(n)), expression(std::move(expr)), filter(std::move(filt)), unique(uniq),
-        descending(desc) {}
+      : name(std::move(n)), expression(std::move(expr)), filter(std::move(filt)), unique(uniq), descending(desc) {}
   std::string name;
   std::string expression;
   std::string filter;
@@ -110,8 +108,8 @@ class Context {
   bool errOther = true;      // show every other failure (damaged file, expression, write, lock)
   int lockWaitMs = 10000;    // how long a write waits for another program's write to finish [ms]
 
-  int errorCode = 0;         // code of the last failure (negative Status); callers clear it
-  std::string errorText;     // its message (UTF-8), names the file
+  int errorCode = 0;      // code of the last failure (negative Status); callers clear it
+  std::string errorText;  // its message (UTF-8), names the file
 
   // Without a hook, shown messages go to standard error.
   void SetMessageHook(MessageHook hook);

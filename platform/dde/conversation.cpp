@@ -23,8 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int MsLeft(Clock::time_point deadline) {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
 }
 
@@ -33,8 +32,7 @@ enum class IoResult { Ok, TimedOut, Closed };
 IoResult SendAll(int fd, const std::string& data, Clock::time_point deadline) {
   std::size_t pos = 0;
   while (pos < data.size()) {
-    const ssize_t n =
-        ::send(fd, data.data() + pos, data.size() - pos, MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t n = ::send(fd, data.data() + pos, data.size() - pos, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
       pos += static_cast<std::size_t>(n);
       continue;
@@ -72,8 +70,7 @@ std::vector<Candidate> ServersOf(const std::string& folder, const std::string& k
   }
   ::closedir(dir);
   // A fixed order, so that repeated calls reach the same partner.
-  std::sort(found.begin(), found.end(),
-            [](const Candidate& a, const Candidate& b) { return a.pid < b.pid; });
+  std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.pid < b.pid; });
   return found;
 }
 
@@ -98,8 +95,7 @@ struct Conversation::Impl {
   Answer Await(std::uint32_t transaction, std::uint16_t format, Clock::time_point deadline);
 };
 
-Answer Conversation::Impl::Await(std::uint32_t transaction, std::uint16_t format,
-                                 Clock::time_point deadline) {
+Answer Conversation::Impl::Await(std::uint32_t transaction, std::uint16_t format, Clock::time_point deadline) {
   Answer a;
   for (;;) {
     Message msg;
@@ -166,22 +162,18 @@ Answer Conversation::Impl::Transact(Message msg, std::uint16_t format) {
   }
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   switch (SendAll(fd, frame, deadline)) {
-    case IoResult::Ok:
-      break;
+    case IoResult::Ok: break;
     case IoResult::TimedOut:
       // Part of a frame may have gone out: the stream is out of step for good.
       Close();
       a.outcome = Outcome::TimedOut;
       return a;
-    case IoResult::Closed:
-      Close();
-      return a;
+    case IoResult::Closed: Close(); return a;
   }
   return Await(msg.transaction, format, deadline);
 }
 
-std::unique_ptr<Conversation> Conversation::Connect(const std::string& service,
-                                                    const std::string& topic, int timeoutMs,
+std::unique_ptr<Conversation> Conversation::Connect(const std::string& service, const std::string& topic, int timeoutMs,
                                                     std::string* error) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<Conversation> {
     if (error) *error = why;
@@ -222,8 +214,7 @@ std::unique_ptr<Conversation> Conversation::Connect(const std::string& service,
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     if (SendAll(fd, frame, deadline) != IoResult::Ok) continue;
     const Answer a = impl->Await(0, kCfText, deadline);
-    if (a.outcome == Outcome::Ack)
-      return std::unique_ptr<Conversation>(new Conversation(std::move(impl)));
+    if (a.outcome == Outcome::Ack) return std::unique_ptr<Conversation>(new Conversation(std::move(impl)));
     why = "no server of service " + service + " accepts topic " + topic;
   }
   return fail(why);
@@ -242,8 +233,7 @@ Answer Conversation::Request(const std::string& item, std::uint16_t format) {
   return a;
 }
 
-Answer Conversation::Poke(const std::string& item, const std::string& data,
-                          std::uint16_t format) {
+Answer Conversation::Poke(const std::string& item, const std::string& data, std::uint16_t format) {
   Message m;
   m.type = MsgType::Poke;
   m.format = format;

@@ -81,10 +81,9 @@ class ServerHandler {
   virtual bool OnConnect(const std::string& topic, const PeerInfo& peer) = 0;
   virtual void OnConnectConfirm(ConvId conv, const std::string& topic) {}
   virtual void OnDisconnect(ConvId conv) {}
-  virtual Reply OnRequest(ConvId conv, const std::string& topic, const std::string& item,
-                          std::uint16_t format) = 0;
-  virtual Reply OnPoke(ConvId conv, const std::string& topic, const std::string& item,
-                       std::uint16_t format, const std::string& data) = 0;
+  virtual Reply OnRequest(ConvId conv, const std::string& topic, const std::string& item, std::uint16_t format) = 0;
+  virtual Reply OnPoke(ConvId conv, const std::string& topic, const std::string& item, std::uint16_t format,
+                       const std::string& data) = 0;
   virtual Reply OnExecute(ConvId conv, const std::string& topic, const std::string& command) = 0;
 };
 
@@ -149,8 +148,7 @@ class Conversation {
   // Connects to the first server of `service` (other than this process) that accepts `topic`.
   // `timeoutMs` bounds each server's answer (negative: DefaultTimeoutMs()) and becomes the
   // conversation's transaction time-out. nullptr with the reason in `error` when none accepts.
-  static std::unique_ptr<Conversation> Connect(const std::string& service,
-                                               const std::string& topic, int timeoutMs = -1,
+  static std::unique_ptr<Conversation> Connect(const std::string& service, const std::string& topic, int timeoutMs = -1,
                                                std::string* error = nullptr);
   ~Conversation();
   Conversation(const Conversation&) = delete;

@@ -91,17 +91,15 @@ Server::Impl::~Impl() {
   if (epollFd >= 0) ::close(epollFd);
   if (listenFd >= 0) ::close(listenFd);
   // Remove the socket file only when it still is ours (a successor may have replaced it).
-  struct stat st{};
-  if (!path.empty() && ::lstat(path.c_str(), &st) == 0 && st.st_dev == dev && st.st_ino == ino)
-    ::unlink(path.c_str());
+  struct stat st {};
+  if (!path.empty() && ::lstat(path.c_str(), &st) == 0 && st.st_dev == dev && st.st_ino == ino) ::unlink(path.c_str());
   if (!key.empty()) {
     std::lock_guard<std::mutex> lock(g_registeredMutex);
     g_registered.erase(key);
   }
 }
 
-std::unique_ptr<Server> Server::Register(const std::string& service, ServerHandler& handler,
-                                         std::string* error) {
+std::unique_ptr<Server> Server::Register(const std::string& service, ServerHandler& handler, std::string* error) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<Server> {
     if (error) *error = why;
     return nullptr;
@@ -116,8 +114,7 @@ std::unique_ptr<Server> Server::Register(const std::string& service, ServerHandl
   const std::string key = ServiceFileKey(service);
   {
     std::lock_guard<std::mutex> lock(g_registeredMutex);
-    if (!g_registered.insert(key).second)
-      return fail("service " + service + " is already registered by this process");
+    if (!g_registered.insert(key).second) return fail("service " + service + " is already registered by this process");
   }
   auto impl = std::make_unique<Impl>();
   impl->key = key;  // from here on the destructor gives the key back
@@ -128,8 +125,7 @@ std::unique_ptr<Server> Server::Register(const std::string& service, ServerHandl
   const pid_t self = ::getpid();
   const std::string temp = folder + "/" + detail::SocketFileName(key, self, true);
   impl->path = folder + "/" + detail::SocketFileName(key, self, false);
-  if (impl->path.size() > detail::MaxSocketPath())
-    return fail("socket path too long: " + impl->path);
+  if (impl->path.size() > detail::MaxSocketPath()) return fail("socket path too long: " + impl->path);
   // Whatever lies under our names is left over from a former process with our number.
   ::unlink(temp.c_str());
   ::unlink(impl->path.c_str());
@@ -151,7 +147,7 @@ std::unique_ptr<Server> Server::Register(const std::string& service, ServerHandl
     ::unlink(temp.c_str());
     return fail("rename " + temp + ": " + std::strerror(err));
   }
-  struct stat st{};
+  struct stat st {};
   if (::lstat(impl->path.c_str(), &st) == 0) {
     impl->dev = st.st_dev;
     impl->ino = st.st_ino;
@@ -212,8 +208,7 @@ void Server::Impl::AcceptAll() {
     std::size_t live = 0;
     for (const auto& [id, c] : conns) live += c->dead ? 0 : 1;
     // Only our own user's processes may talk to us, and never this process itself.
-    if (!detail::PeerCredentials(fd, peer) || !detail::IsAcceptablePeer(peer) ||
-        live >= kMaxConversations) {
+    if (!detail::PeerCredentials(fd, peer) || !detail::IsAcceptablePeer(peer) || live >= kMaxConversations) {
       ::close(fd);
       continue;
     }
@@ -298,8 +293,7 @@ void Server::Impl::Dispatch(Conn& c, const Message& msg) {
     const Reply r = CallHandler(c, msg);
     if (c.dead) return;
     if (r.status != Status::Ack) {
-      Queue(c, r.status == Status::Busy ? MsgType::Busy : MsgType::NotProcessed,
-            msg.transaction);
+      Queue(c, r.status == Status::Busy ? MsgType::Busy : MsgType::NotProcessed, msg.transaction);
       return;
     }
     c.confirmed = true;
@@ -319,15 +313,10 @@ void Server::Impl::Dispatch(Conn& c, const Message& msg) {
   const Reply r = CallHandler(c, msg);
   if (c.dead) return;
   switch (r.status) {
-    case Status::Busy:
-      Queue(c, MsgType::Busy, msg.transaction);
-      return;
-    case Status::NotProcessed:
-      Queue(c, MsgType::NotProcessed, msg.transaction);
-      return;
+    case Status::Busy: Queue(c, MsgType::Busy, msg.transaction); return;
+    case Status::NotProcessed: Queue(c, MsgType::NotProcessed, msg.transaction); return;
     case Status::Data:
-    case Status::Ack:
-      break;
+    case Status::Ack: break;
   }
   if (msg.type == MsgType::Request) {
     if (r.status == Status::Data)
@@ -360,21 +349,14 @@ Reply Server::Impl::CallHandler(Conn& c, const Message& msg) {
   Guarded(c, [&] {
     switch (msg.type) {
       case MsgType::Connect:
-        r = handler->OnConnect(Cp1252ToUtf8(msg.text), c.peer) ? Reply::Ack()
-                                                                : Reply::NotProcessed();
+        r = handler->OnConnect(Cp1252ToUtf8(msg.text), c.peer) ? Reply::Ack() : Reply::NotProcessed();
         break;
-      case MsgType::Request:
-        r = handler->OnRequest(c.id, c.topic, Cp1252ToUtf8(msg.name), msg.format);
-        break;
+      case MsgType::Request: r = handler->OnRequest(c.id, c.topic, Cp1252ToUtf8(msg.name), msg.format); break;
       case MsgType::Poke:
-        r = handler->OnPoke(c.id, c.topic, Cp1252ToUtf8(msg.name), msg.format,
-                            FromWire(msg.text, msg.format));
+        r = handler->OnPoke(c.id, c.topic, Cp1252ToUtf8(msg.name), msg.format, FromWire(msg.text, msg.format));
         break;
-      case MsgType::Execute:
-        r = handler->OnExecute(c.id, c.topic, Cp1252ToUtf8(msg.text));
-        break;
-      default:
-        break;
+      case MsgType::Execute: r = handler->OnExecute(c.id, c.topic, Cp1252ToUtf8(msg.text)); break;
+      default: break;
     }
   });
   return r;
@@ -395,8 +377,7 @@ void Server::Impl::Queue(Conn& c, MsgType type, std::uint32_t transaction, std::
 
 void Server::Impl::Flush(Conn& c) {
   while (c.outPos < c.out.size()) {
-    const ssize_t n = ::send(c.fd, c.out.data() + c.outPos, c.out.size() - c.outPos,
-                             MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t n = ::send(c.fd, c.out.data() + c.outPos, c.out.size() - c.outPos, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
       c.outPos += static_cast<std::size_t>(n);
       continue;
@@ -419,8 +400,7 @@ void Server::Impl::SetInterest(Conn& c, std::uint32_t events) {
 }
 
 void Server::Impl::UpdateInterest(Conn& c) {
-  SetInterest(c, c.out.empty() ? static_cast<std::uint32_t>(EPOLLIN)
-                               : static_cast<std::uint32_t>(EPOLLOUT));
+  SetInterest(c, c.out.empty() ? static_cast<std::uint32_t>(EPOLLIN) : static_cast<std::uint32_t>(EPOLLOUT));
 }
 
 void Server::Impl::Close(Conn& c, bool notify) {

@@ -29,12 +29,10 @@ bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) == -1 && errno == ESRCH; }
 }  // namespace
 
 std::string SocketFileName(const std::string& key, pid_t pid, bool temporary) {
-  return key + "." + std::to_string(static_cast<long long>(pid)) +
-         (temporary ? kNewSuffix : kSockSuffix);
+  return key + "." + std::to_string(static_cast<long long>(pid)) + (temporary ? kNewSuffix : kSockSuffix);
 }
 
-bool ParseSocketFileName(const std::string& name, std::string& key, pid_t& pid,
-                         bool& temporary) {
+bool ParseSocketFileName(const std::string& name, std::string& key, pid_t& pid, bool& temporary) {
   std::string stem;
   if (EndsWith(name, kSockSuffix, sizeof kSockSuffix - 1)) {
     stem = name.substr(0, name.size() - (sizeof kSockSuffix - 1));
@@ -65,8 +63,7 @@ std::size_t MaxSocketPath() { return sizeof(sockaddr_un{}.sun_path) - 1; }
 bool PeerCredentials(int fd, PeerInfo& peer) {
   ucred cred{};
   socklen_t len = sizeof cred;
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred)
-    return false;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred) return false;
   peer.pid = cred.pid;
   peer.uid = cred.uid;
   return true;

@@ -35,7 +35,7 @@ void EnsurePrivateFolder(const std::string& folder) {
     Fail(folder, std::string("kann nicht angelegt werden (") + std::strerror(errno) + ")");
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) Fail(folder, "ist kein Ordner oder ein symbolischer Verweis");
-  struct stat st{};
+  struct stat st {};
   const bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
   bool narrowed = true;
   if (ok && (st.st_mode & 077) != 0) narrowed = ::fchmod(fd, 0700) == 0;
@@ -51,7 +51,7 @@ std::string ChooseFolder() {
   }
   if (const char* env = std::getenv(kFolderEnvironmentVariable); env && *env) return env;
   if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && run[0] == '/') {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(run, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
       return std::string(run) + "/quarn-dde";
   }

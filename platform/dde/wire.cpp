@@ -7,12 +7,9 @@ namespace {
 constexpr std::size_t kMinFrameBody = kFrameHeaderSize - 4;
 
 bool HasFormat(MsgType t) { return t == MsgType::Request || t == MsgType::Poke; }
-bool HasName(MsgType t) {
-  return t == MsgType::Connect || t == MsgType::Request || t == MsgType::Poke;
-}
+bool HasName(MsgType t) { return t == MsgType::Connect || t == MsgType::Request || t == MsgType::Poke; }
 bool HasText(MsgType t) {
-  return t == MsgType::Connect || t == MsgType::Poke || t == MsgType::Execute ||
-         t == MsgType::Data;
+  return t == MsgType::Connect || t == MsgType::Poke || t == MsgType::Execute || t == MsgType::Data;
 }
 
 bool KnownType(std::uint8_t t) {
@@ -24,8 +21,7 @@ bool KnownType(std::uint8_t t) {
     case MsgType::Ack:
     case MsgType::Data:
     case MsgType::NotProcessed:
-    case MsgType::Busy:
-      return true;
+    case MsgType::Busy: return true;
   }
   return false;
 }
@@ -83,13 +79,12 @@ class Reader {
 }  // namespace
 
 bool operator==(const Message& a, const Message& b) {
-  return a.type == b.type && a.transaction == b.transaction && a.format == b.format &&
-         a.name == b.name && a.text == b.text;
+  return a.type == b.type && a.transaction == b.transaction && a.format == b.format && a.name == b.name &&
+         a.text == b.text;
 }
 
 bool IsClientMessage(MsgType type) {
-  return type == MsgType::Connect || type == MsgType::Request || type == MsgType::Poke ||
-         type == MsgType::Execute;
+  return type == MsgType::Connect || type == MsgType::Request || type == MsgType::Poke || type == MsgType::Execute;
 }
 
 bool EncodeFrame(const Message& msg, std::string& out) {

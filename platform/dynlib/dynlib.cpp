@@ -45,8 +45,10 @@ std::string LibraryFileName(std::string_view name) {
     if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "";
   }
   std::string base(name);
-  if (EndsWithNoCase(base, ".dll")) base.resize(base.size() - 4);
-  else if (EndsWithNoCase(base, ".so")) base.resize(base.size() - 3);
+  if (EndsWithNoCase(base, ".dll"))
+    base.resize(base.size() - 4);
+  else if (EndsWithNoCase(base, ".so"))
+    base.resize(base.size() - 3);
   if (base.empty()) return "";
   return base + ".so";
 }
@@ -174,7 +176,8 @@ bool DynLib::OpenIn(std::string_view folder, std::string_view name) {
   }
   ::dlerror();
   void* handle = ::dlopen(loadPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) error_ = "Die Bibliothek " + Quoted(path) + " kann nicht geladen werden: " + LoaderMessage(loadPath, path);
+  if (!handle)
+    error_ = "Die Bibliothek " + Quoted(path) + " kann nicht geladen werden: " + LoaderMessage(loadPath, path);
   if (handle && !sameFile(loadPath)) {
     ::dlclose(handle);
     handle = nullptr;

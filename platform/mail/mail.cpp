@@ -82,7 +82,8 @@ std::vector<std::string> BuildMailCommand(const MailMessage& message, MailResult
   }
   for (const MailRecipient& recipient : message.to) {
     std::string address = Trim(recipient.address);
-    if (address.size() >= 5 && EqualNoCase(std::string_view(address).substr(0, 5), "SMTP:")) address = Trim(address.substr(5));
+    if (address.size() >= 5 && EqualNoCase(std::string_view(address).substr(0, 5), "SMTP:"))
+      address = Trim(address.substr(5));
     if (address.empty()) continue;
     if (!IsPlainAddress(address)) {
       AddWarning(result, "Die E-Mail-Adresse " + Quoted(address) + " ist ungültig und wurde nicht übernommen.");

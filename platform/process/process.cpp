@@ -114,8 +114,12 @@ Process::~Process() {
 }
 
 Process::Process(Process&& other) noexcept
-    : pid_(other.pid_), ended_(other.ended_), exited_(other.exited_), exitCode_(other.exitCode_),
-      signal_(other.signal_), error_(std::move(other.error_)) {
+    : pid_(other.pid_),
+      ended_(other.ended_),
+      exited_(other.exited_),
+      exitCode_(other.exitCode_),
+      signal_(other.signal_),
+      error_(std::move(other.error_)) {
   other.pid_ = -1;
 }
 
@@ -278,12 +282,14 @@ int RunProgram(const std::vector<std::string>& argv, const StartOptions& options
       p.Kill();
       p.Wait();
     }
-    if (error) *error = "Das Programm " + Quoted(argv[0]) + " wurde nach " + std::to_string(timeoutMs) + " ms abgebrochen.";
+    if (error)
+      *error = "Das Programm " + Quoted(argv[0]) + " wurde nach " + std::to_string(timeoutMs) + " ms abgebrochen.";
     return -1;
   }
   if (!p.Exited()) {
     if (error) {
-      *error = p.Signal() ? "Das Programm " + Quoted(argv[0]) + " wurde durch das Signal " + std::to_string(p.Signal()) + " beendet."
+      *error = p.Signal() ? "Das Programm " + Quoted(argv[0]) + " wurde durch das Signal " +
+                                std::to_string(p.Signal()) + " beendet."
                           : p.Error();
     }
     return -1;

@@ -148,7 +148,8 @@ void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefi
         const std::string name = e->d_name;
         struct stat st;
         const std::string inner = path + "/" + name;
-        if (name != "." && name != ".." && ::lstat(inner.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(inner.c_str());
+        if (name != "." && name != ".." && ::lstat(inner.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+          ::unlink(inner.c_str());
       }
       ::closedir(sub);
       ::rmdir(path.c_str());

@@ -38,8 +38,7 @@ std::string Dirname(const std::string& path) {
 
 // Creates `folder` (mode 0700) if needed and checks that it is safe to use.
 void MakePrivateFolder(const std::string& folder) {
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    Refuse(folder, std::strerror(errno));
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Refuse(folder, std::strerror(errno));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     struct stat lst;
@@ -127,8 +126,7 @@ std::string UserConfigFolder() {
       passwd pw;
       passwd* found = nullptr;
       std::vector<char> buf(16384);
-      if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && pw.pw_dir)
-        h = pw.pw_dir;
+      if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && pw.pw_dir) h = pw.pw_dir;
     }
     if (h.empty()) h = "/tmp";
     ::mkdir((h + "/.config").c_str(), 0700);

@@ -149,8 +149,8 @@ class ProfileCache {
     auto it = entries_.find(path);
     if (it != entries_.end()) {
       const CacheEntry& e = it->second;
-      if (!e.racy && e.dev == st.st_dev && e.ino == st.st_ino && e.size == st.st_size && SameTime(e.mtime, st.st_mtim) &&
-          SameTime(e.ctime, st.st_ctim)) {
+      if (!e.racy && e.dev == st.st_dev && e.ino == st.st_ino && e.size == st.st_size &&
+          SameTime(e.mtime, st.st_mtim) && SameTime(e.ctime, st.st_ctim)) {
         it->second.snapshot = snapshots_ > 0 ? snapshot_ : 0;
         return e.file;
       }
@@ -165,8 +165,8 @@ class ProfileCache {
     ::clock_gettime(CLOCK_REALTIME, &now);
     const bool racy = now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) < 2;
     if (entries_.size() >= 64) entries_.clear();
-    entries_[path] =
-        CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, racy, parsed, snapshots_ > 0 ? snapshot_ : 0};
+    entries_[path] = CacheEntry{st.st_dev,  st.st_ino, st.st_size, st.st_mtim,
+                                st.st_ctim, racy,      parsed,     snapshots_ > 0 ? snapshot_ : 0};
     return parsed;
   }
 
@@ -185,7 +185,8 @@ class ProfileCache {
     std::string overlay;
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    if (SameFolder(folder, ProgramFolder()) && ::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+    if (SameFolder(folder, ProgramFolder()) && ::access(folder.c_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EROFS))
       overlay = UserConfigFolder() + "/" + path.substr(slash + 1);
     if (overlays_.size() >= 64) overlays_.clear();
     return overlays_[path] = overlay;
@@ -202,7 +203,8 @@ class ProfileCache {
  private:
   static bool SameFolder(const std::string& a, const std::string& b) {
     struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
   }
 
   std::map<std::string, CacheEntry> entries_;
@@ -226,9 +228,7 @@ const IniKey* FindKey(const IniSection& s, std::string_view key) {
   return it == s.keyIndex.end() ? nullptr : &s.keys[it->second];
 }
 
-std::string Encode(const IniFile& f, std::string_view utf8) {
-  return f.utf8 ? std::string(utf8) : Utf8ToCp1252(utf8);
-}
+std::string Encode(const IniFile& f, std::string_view utf8) { return f.utf8 ? std::string(utf8) : Utf8ToCp1252(utf8); }
 
 bool EndsWithNewline(const std::string& line) { return !line.empty() && line.back() == '\n'; }
 
@@ -253,10 +253,10 @@ bool IsBlankLine(const std::string& line) { return TrimBlanks(line).empty(); }
 std::string g_profileFile;
 std::mutex g_profileFileMutex;
 
-// Holds an fcntl write lock (open file description lock) on a settings file for one read-modify-write, so that two processes
-// changing the same file never lose each other's keys. A writer replaces the file by rename: a
-// lock taken on a file that has been replaced meanwhile is given up and taken on the new one.
-// A file that does not exist yet, or that this user may not open for writing, gets no lock.
+// Holds an fcntl write lock (open file description lock) on a settings file for one read-modify-write, so that two
+// processes changing the same file never lose each other's keys. A writer replaces the file by rename: a lock taken on
+// a file that has been replaced meanwhile is given up and taken on the new one. A file that does not exist yet, or that
+// this user may not open for writing, gets no lock.
 class SchreibSperre {
  public:
   explicit SchreibSperre(const std::string& path) {
@@ -357,7 +357,7 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
   if (!existing) {
     struct stat st;
     if (::stat(file.c_str(), &st) == 0) return false;  // there, but unreadable: never overwrite it
-    if (!key || !value) return true;                    // nothing to delete
+    if (!key || !value) return true;                   // nothing to delete
   }
   IniFile f = existing ? *existing : IniFile{};
   std::vector<std::string>& lines = f.lines;
@@ -369,7 +369,8 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
     for (std::size_t i = f.sections.size(); i-- > 0;) {
       const IniSection& s = f.sections[i];
       if (!EqualNoCase(s.name, sectionName)) continue;
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(s.header), lines.begin() + static_cast<std::ptrdiff_t>(s.end));
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(s.header),
+                  lines.begin() + static_cast<std::ptrdiff_t>(s.end));
       any = true;
     }
     if (!any) return true;

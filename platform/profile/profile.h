@@ -27,19 +27,17 @@
 namespace plat {
 
 // --- explicit file ------------------------------------------------------------------------------
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view def, const std::string& file);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                    const std::string& file);
 // Leading decimal number of the value like GetPrivateProfileInt (atoi, clamped to int); default
 // when the key is missing.
-int GetPrivateProfileInt(std::string_view section, std::string_view key, int def,
-                         const std::string& file);
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int def, const std::string& file);
 // value == nullptr deletes the key; key == nullptr deletes the whole section (every section of
 // that name). false when the file cannot be read or written, or when the section name holds ']'
 // or a line break, or the key is empty, holds '=' or a line break, or starts with '[' or ';'.
 // Line breaks inside a value are written as blanks (they would start a new line of the file).
 // Writing the value a key already has leaves the file untouched.
-bool WritePrivateProfileString(std::string_view section, const char* key, const char* value,
-                               const std::string& file);
+bool WritePrivateProfileString(std::string_view section, const char* key, const char* value, const std::string& file);
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file);
 std::vector<std::string> GetPrivateProfileKeys(std::string_view section, const std::string& file);
 

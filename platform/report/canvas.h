@@ -56,7 +56,7 @@ enum class Hatch { None, Horizontal, Vertical, Cross, FDiagonal, BDiagonal, Diag
 
 struct Brush {
   Colour colour{255, 255, 255, 255};
-  bool hollow = true;  // true: shapes are not filled
+  bool hollow = true;         // true: shapes are not filled
   Hatch hatch = Hatch::None;  // not None: the fill is this pattern instead of a solid colour
 };
 

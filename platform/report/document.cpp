@@ -48,8 +48,8 @@ Image Document::RenderPage(int index, double pixelsPerMm) const {
 
 bool Document::PdfBytes(std::string& out, std::string* error) const {
   out.clear();
-  cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(AppendToString, &out, widthMm / 25.4 * 72,
-                                                             heightMm / 25.4 * 72);
+  cairo_surface_t* pdf =
+      cairo_pdf_surface_create_for_stream(AppendToString, &out, widthMm / 25.4 * 72, heightMm / 25.4 * 72);
   if (!title.empty()) cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "QUARN");
   cairo_t* cr = cairo_create(pdf);

@@ -67,8 +67,8 @@ class Document : public PreviewDocument {
   // The page on white as an RGB24 surface; null when the size is unreasonable.
   SurfacePtr RasterPage(int index, double pixelsPerMm) const;
   // One JPEG per page: the given name for a single page, "<stem>_001<ext>" ... for more.
-  bool WriteJpegs(const std::string& path, int dpi, int bitsPerPixel, int quality,
-                  std::vector<std::string>& files, std::string* error) const;
+  bool WriteJpegs(const std::string& path, int dpi, int bitsPerPixel, int quality, std::vector<std::string>& files,
+                  std::string* error) const;
   std::string Html() const;
   std::string Rtf() const;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "platform/profile/files.h"
 #include "platform/text/text.h"
 
@@ -75,9 +74,8 @@ double LaidBlock::Height() const {
 }  // namespace detail
 
 Engine::Engine(Job* j, OwnerWindow o)
-    : job(j),
-      owner(o),
-      offered{Target::Printer, Target::File, Target::Html, Target::Rtf, Target::Jpeg, Target::Pdf, Target::Preview} {}
+    : job(j), owner(o), offered{Target::Printer, Target::File, Target::Html,   Target::Rtf,
+                                Target::Jpeg,    Target::Pdf,  Target::Preview} {}
 
 Engine::~Engine() = default;
 
@@ -90,9 +88,7 @@ double Engine::X(double mm) const { return mm * kUnitsPerMm + double(form_.page.
 double Engine::Y(double mm) const { return mm * kUnitsPerMm + double(form_.page.yOffsetUm) / 100.0; }
 
 double Engine::TableTop() const { return form_.table.present ? Y(form_.table.rect.y) : 0; }
-double Engine::TableBottom() const {
-  return form_.table.present ? Y(form_.table.rect.y + form_.table.rect.height) : 0;
-}
+double Engine::TableBottom() const { return form_.table.present ? Y(form_.table.rect.y + form_.table.rect.height) : 0; }
 
 int Engine::CurrentPage() const { return options.firstPageNumber - 1 + std::max(pageIndex_, 1); }
 
@@ -114,9 +110,7 @@ int Engine::Start(std::string_view path, Destination destination) {
   objects_.clear();
   lines_.clear();
   std::string error;
-  auto compileFailed = [&](int line) {
-    return Fail(kErrForm, FormError(formPath, line, error).what());
-  };
+  auto compileFailed = [&](int line) { return Fail(kErrForm, FormError(formPath, line, error).what()); };
   for (const FormObject& o : form_.objects) {
     CompiledObject co;
     if (!Expression::Parse(o.condition, co.condition, error) || !Expression::Parse(o.source, co.source, error)) {
@@ -270,9 +264,7 @@ void Engine::DrawObject(std::size_t index, const FormObject& obj, Rect rect, boo
     rect = n.rect;
   }
   switch (obj.kind) {
-    case ObjectKind::Text:
-      DrawText(index, obj, rect, overflow);
-      break;
+    case ObjectKind::Text: DrawText(index, obj, rect, overflow); break;
     case ObjectKind::Line:
     case ObjectKind::Rectangle: {
       canvas_->Save();
@@ -295,8 +287,7 @@ void Engine::DrawObject(std::size_t index, const FormObject& obj, Rect rect, boo
       DrawPicture(obj, objects_[index], rect, &block);
       break;
     }
-    case ObjectKind::Drawing:
-      break;
+    case ObjectKind::Drawing: break;
   }
   if (obj.lineWidthMm > 0 && (obj.kind == ObjectKind::Text || obj.kind == ObjectKind::Picture)) {
     canvas_->Save();
@@ -376,14 +367,15 @@ const LoadedPicture* Engine::LoadPicture(const std::string& file) {
     std::string bytes;
     LoadedPicture pic;
     // a missing or unreadable picture prints as nothing, like a logo that is not there
-    if (ReadFile(path, bytes) && bytes.size() <= 64u * 1024 * 1024 && DecodePicture(bytes, pic)) loaded = std::move(pic);
+    if (ReadFile(path, bytes) && bytes.size() <= 64u * 1024 * 1024 && DecodePicture(bytes, pic))
+      loaded = std::move(pic);
     it = pictures_.emplace(path, std::move(loaded)).first;
   }
   return it->second ? &*it->second : nullptr;
 }
 
-bool Engine::DrawPictureValue(DisplayList& list, Canvas& canvas, const ExprValue& value, const Rect& rect, bool keepAspect,
-                              Block* block) {
+bool Engine::DrawPictureValue(DisplayList& list, Canvas& canvas, const ExprValue& value, const Rect& rect,
+                              bool keepAspect, Block* block) {
   const Picture* pic = value.type == ExprValue::Type::Picture && value.source ? &value.source->picture : nullptr;
   const std::string file = pic ? pic->file : Trim(value.text);
   if (!file.empty()) {
@@ -576,7 +568,8 @@ Block RowBlock(const LaidLine& line, double y) {
   b.frameWidth = line.line->def->frameWidthMm * kUnitsPerMm;
   b.filled = line.line->def->filled;
   b.fill = line.line->def->fill;
-  for (const LaidCell& c : line.cells) b.cells.push_back({c.cell->left, c.cell->right, c.cell->align, c.cell->font, c.runs});
+  for (const LaidCell& c : line.cells)
+    b.cells.push_back({c.cell->left, c.cell->right, c.cell->align, c.cell->font, c.runs});
   return b;
 }
 

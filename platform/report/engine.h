@@ -67,9 +67,9 @@ struct LaidCell {
 // One table line laid out for the current fields.
 struct LaidLine {
   const CompiledLine* line = nullptr;
-  double height = 0;           // [logical units]
+  double height = 0;  // [logical units]
   std::vector<LaidCell> cells;
-  std::vector<double> cuts;    // where the line may be cut between pages, ascending, from its top
+  std::vector<double> cuts;  // where the line may be cut between pages, ascending, from its top
 };
 
 // The lines printed for one record (or the header or footer lines), top to bottom.
@@ -128,7 +128,7 @@ class Engine {
   friend class EngineScope;
 
   // pages
-  int OpenPage();   // kPageFull when a flowing text did not fit
+  int OpenPage();  // kPageFull when a flowing text did not fit
   void ClosePage();
   int NextPage();
   int DrawPageObjects();
@@ -136,8 +136,8 @@ class Engine {
   void DrawText(std::size_t index, const FormObject& obj, const Rect& rect, bool& overflow);
   void DrawPicture(const FormObject& obj, const detail::CompiledObject& co, const Rect& rect, detail::Block* block);
   void DrawDrawing(const FormObject& obj, const detail::CompiledObject& co, Rect rect);
-  bool DrawPictureValue(detail::DisplayList& list, Canvas& canvas, const ExprValue& value, const Rect& rect, bool keepAspect,
-                        detail::Block* block);
+  bool DrawPictureValue(detail::DisplayList& list, Canvas& canvas, const ExprValue& value, const Rect& rect,
+                        bool keepAspect, detail::Block* block);
   const detail::LoadedPicture* LoadPicture(const std::string& file);
   NoticeAnswer Notify(Notice& notice);
   // Notify with the canvas's state saved around the call.
@@ -167,13 +167,13 @@ class Engine {
   int pageIndex_ = 0;  // pages begun in this print
   std::shared_ptr<detail::DisplayList> list_;
   std::unique_ptr<detail::ListCanvas> canvas_;
-  double tableY_ = 0;     // [logical units] where the next table line goes
-  int recordsOnPage_ = 0; // records (or parts) of the table printed on this page
+  double tableY_ = 0;      // [logical units] where the next table line goes
+  int recordsOnPage_ = 0;  // records (or parts) of the table printed on this page
   bool headerPrinted_ = false;
-  bool breakPending_ = false;  // a record or footer answered "page full" and waits for Print
+  bool breakPending_ = false;                  // a record or footer answered "page full" and waits for Print
   std::map<std::size_t, double> flowOffsets_;  // flowing texts continuing on the next page
   std::map<std::size_t, double> flowStarts_;   // where they continue on this page
-  bool busy_ = false;  // inside the notification callback: no print calls
+  bool busy_ = false;                          // inside the notification callback: no print calls
   struct Continuation {
     TableLineKind kind;
     detail::LaidBlock block;

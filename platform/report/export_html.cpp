@@ -29,25 +29,13 @@ std::string Escape(std::string_view s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\n':
-        out += "<br>";
-        break;
-      case '\r':
-        break;
-      default:
-        out += c;
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\n': out += "<br>"; break;
+      case '\r': break;
+      default: out += c;
     }
   }
   return out;
@@ -88,8 +76,11 @@ class FontClasses {
  private:
   static std::string Css(const FormFont& f) {
     std::string face = f.face;
-    face.erase(std::remove_if(face.begin(), face.end(), [](char c) { return c == '\'' || c == '"' || c == '<' || c == '>' || c == '{' || c == '}' || c == ';'; }),
-               face.end());
+    face.erase(
+        std::remove_if(
+            face.begin(), face.end(),
+            [](char c) { return c == '\'' || c == '"' || c == '<' || c == '>' || c == '{' || c == '}' || c == ';'; }),
+        face.end());
     std::string css = "font-family:'" + face + "',sans-serif;font-size:" + FormatNumber(f.sizePt) + "pt";
     if (f.bold) css += ";font-weight:bold";
     if (f.italic) css += ";font-style:italic";
@@ -103,12 +94,9 @@ class FontClasses {
 
 const char* AlignCss(HAlign a) {
   switch (a) {
-    case HAlign::Center:
-      return "center";
-    case HAlign::Right:
-      return "right";
-    default:
-      return "left";
+    case HAlign::Center: return "center";
+    case HAlign::Right: return "right";
+    default: return "left";
   }
 }
 
@@ -129,7 +117,9 @@ std::string TableHtml(const std::vector<const Block*>& rows, FontClasses& fonts)
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) out += "<col style=\"width:" + Mm(edges[i + 1] - edges[i]) + "\">";
   out += "</colgroup>\n";
   for (const Block* b : rows) {
-    const char* kind = b->lineKind == TableLineKind::Header ? "head" : b->lineKind == TableLineKind::Footer ? "foot" : "row";
+    const char* kind = b->lineKind == TableLineKind::Header   ? "head"
+                       : b->lineKind == TableLineKind::Footer ? "foot"
+                                                              : "row";
     out += "<tr class=\"" + std::string(kind) + "\">";
     std::size_t col = 0;
     for (const CellBlock& c : b->cells) {
@@ -192,27 +182,27 @@ std::string Document::Html() const {
             bytes = DrawingPng(pages[p], *b, 150);
           }
           if (bytes.empty()) break;
-          body += "<p><img src=\"data:" + mime + ";base64," + Base64(bytes) + "\" style=\"width:" + Mm(b->rect.Width()) +
-                  ";height:" + Mm(b->rect.Height()) + "\" alt=\"" + Escape(b->name) + "\"></p>\n";
+          body += "<p><img src=\"data:" + mime + ";base64," + Base64(bytes) +
+                  "\" style=\"width:" + Mm(b->rect.Width()) + ";height:" + Mm(b->rect.Height()) + "\" alt=\"" +
+                  Escape(b->name) + "\"></p>\n";
           break;
         }
-        default:
-          break;
+        default: break;
       }
     }
     body += "</div>\n";
   }
-  std::string out =
-      "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escape(title) +
-      "</title>\n<style>\n"
-      "body{margin:0;background:#e8e8e8}\n"
-      ".page{background:#fff;box-sizing:border-box;width:" + Mm(widthMm * kUnitsPerMm) +
-      ";margin:8mm auto;padding:10mm}\n"
-      ".page p{margin:0 0 2mm 0;white-space:pre-wrap}\n"
-      ".page table{border-collapse:collapse;table-layout:fixed;margin:0 0 2mm 0}\n"
-      ".page td{vertical-align:top;padding:0.5mm 1mm;white-space:pre-wrap;overflow-wrap:break-word}\n"
-      "@media print{body{background:none}.page{margin:0;padding:0;break-after:page}}\n" +
-      fonts.Styles() + "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n";
+  std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escape(title) +
+                    "</title>\n<style>\n"
+                    "body{margin:0;background:#e8e8e8}\n"
+                    ".page{background:#fff;box-sizing:border-box;width:" +
+                    Mm(widthMm * kUnitsPerMm) +
+                    ";margin:8mm auto;padding:10mm}\n"
+                    ".page p{margin:0 0 2mm 0;white-space:pre-wrap}\n"
+                    ".page table{border-collapse:collapse;table-layout:fixed;margin:0 0 2mm 0}\n"
+                    ".page td{vertical-align:top;padding:0.5mm 1mm;white-space:pre-wrap;overflow-wrap:break-word}\n"
+                    "@media print{body{background:none}.page{margin:0;padding:0;break-after:page}}\n" +
+                    fonts.Styles() + "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n";
   return out;
 }
 

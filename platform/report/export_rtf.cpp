@@ -95,9 +95,11 @@ class RtfWriter {
     }
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     if (faces_.empty()) faces_.push_back("Arial");
-    for (std::size_t i = 0; i < faces_.size(); ++i) out += "{\\f" + std::to_string(i) + "\\fswiss\\fcharset0 " + EscapeText(faces_[i]) + ";}";
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+      out += "{\\f" + std::to_string(i) + "\\fswiss\\fcharset0 " + EscapeText(faces_[i]) + ";}";
     out += "}\n{\\colortbl;";
-    for (const Colour& c : colours_) out += Format("\\red%u\\green%u\\blue%u;", unsigned(c.r), unsigned(c.g), unsigned(c.b));
+    for (const Colour& c : colours_)
+      out += Format("\\red%u\\green%u\\blue%u;", unsigned(c.r), unsigned(c.g), unsigned(c.b));
     out += "}\n";
     out += Format("\\paperw%ld\\paperh%ld\\margl%ld\\margr%ld\\margt567\\margb567\n", Twips(width),
                   Twips(doc_.heightMm * kUnitsPerMm), Twips(left_), Twips(rightMargin));
@@ -147,8 +149,7 @@ class RtfWriter {
       case Block::Kind::Text:
         if (Trim(RunsToPlain(b.runs)).empty()) return {};
         return "\\pard\\plain" + std::string(Align(b.align)) + FontRtf(b.font) + RunsRtf(b.runs, b.font) + "\\par\n";
-      case Block::Kind::TableRow:
-        return RowRtf(b);
+      case Block::Kind::TableRow: return RowRtf(b);
       case Block::Kind::Picture:
       case Block::Kind::Drawing: {
         std::string bytes = b.bytes, mime = b.mime;
@@ -196,7 +197,8 @@ class RtfWriter {
         cells += "\\pard\\plain\\intbl\\cell\n";
       }
       row += border + shade + "\\cellx" + std::to_string(Twips(c.right - left_));
-      cells += "\\pard\\plain\\intbl" + std::string(Align(c.align)) + FontRtf(c.font) + RunsRtf(c.runs, c.font) + "\\cell\n";
+      cells +=
+          "\\pard\\plain\\intbl" + std::string(Align(c.align)) + FontRtf(c.font) + RunsRtf(c.runs, c.font) + "\\cell\n";
       edge = c.right;
     }
     return row + "\n" + cells + "\\row\n";

@@ -11,7 +11,23 @@ namespace plat::report {
 
 struct Expression::Node {
   enum class Op {
-    Const, Name, Call, Not, Neg, And, Or, Eq, Ne, Lt, Le, Gt, Ge, Add, Sub, Mul, Div,
+    Const,
+    Name,
+    Call,
+    Not,
+    Neg,
+    And,
+    Or,
+    Eq,
+    Ne,
+    Lt,
+    Le,
+    Gt,
+    Ge,
+    Add,
+    Sub,
+    Mul,
+    Div,
   };
   Op op = Op::Const;
   ExprValue constant;
@@ -132,8 +148,8 @@ class Parser {
     static const struct {
       const char* sym;
       Op op;
-    } ops[] = {{"==", Op::Eq}, {"<>", Op::Ne}, {"!=", Op::Ne}, {"<=", Op::Le}, {">=", Op::Ge},
-               {"=", Op::Eq},  {"<", Op::Lt},  {">", Op::Gt}};
+    } ops[] = {{"==", Op::Eq}, {"<>", Op::Ne}, {"!=", Op::Ne}, {"<=", Op::Le},
+               {">=", Op::Ge}, {"=", Op::Eq},  {"<", Op::Lt},  {">", Op::Gt}};
     for (const auto& o : ops) {
       if (Symbol(o.sym)) return Binary(o.op, std::move(left), ParseSum());
     }
@@ -247,11 +263,11 @@ class Parser {
         static const struct {
           const char* name;
           int minArgs, maxArgs;
-        } functions[] = {{"EMPTY", 1, 1}, {"TRIM", 1, 1},  {"UPPER", 1, 1}, {"LOWER", 1, 1},
-                         {"LEN", 1, 1},   {"LEFT", 2, 2},  {"RIGHT", 2, 2}, {"MID", 2, 3},
-                         {"IF", 3, 3},    {"STR", 2, 2},   {"VAL", 1, 1},   {"PAGE", 0, 0}};
-        const auto* fn = std::find_if(std::begin(functions), std::end(functions),
-                                      [&](const auto& f) { return n->name == f.name; });
+        } functions[] = {{"EMPTY", 1, 1}, {"TRIM", 1, 1}, {"UPPER", 1, 1}, {"LOWER", 1, 1},
+                         {"LEN", 1, 1},   {"LEFT", 2, 2}, {"RIGHT", 2, 2}, {"MID", 2, 3},
+                         {"IF", 3, 3},    {"STR", 2, 2},  {"VAL", 1, 1},   {"PAGE", 0, 0}};
+        const auto* fn =
+            std::find_if(std::begin(functions), std::end(functions), [&](const auto& f) { return n->name == f.name; });
         if (fn == std::end(functions)) {
           pos_ = start;
           Fail("unbekannte Funktion \"" + name + "\"");
@@ -382,16 +398,14 @@ ExprValue CallFunction(const Node* n, Scope& scope) {
 
 ExprValue Eval(const Node* n, Scope& scope) {
   switch (n->op) {
-    case Op::Const:
-      return n->constant;
+    case Op::Const: return n->constant;
     case Op::Name: {
       const Value* v = scope.Lookup(n->name);
       ExprValue out;
       if (!v) return out;
       out.text = v->text;
       switch (v->kind) {
-        case ValueKind::Text:
-          break;
+        case ValueKind::Text: break;
         case ValueKind::Number:
           out.type = Type::Number;
           ReadNumber(v->text, out.number);
@@ -416,50 +430,35 @@ ExprValue Eval(const Node* n, Scope& scope) {
       }
       return out;
     }
-    case Op::Call:
-      return CallFunction(n, scope);
-    case Op::Not:
-      return MakeBool(!Eval(n->args[0].get(), scope).Truth());
-    case Op::Neg:
-      return MakeNumber(-NumberOrZero(Eval(n->args[0].get(), scope)));
-    case Op::And:
-      return MakeBool(Eval(n->args[0].get(), scope).Truth() && Eval(n->args[1].get(), scope).Truth());
-    case Op::Or:
-      return MakeBool(Eval(n->args[0].get(), scope).Truth() || Eval(n->args[1].get(), scope).Truth());
-    default:
-      break;
+    case Op::Call: return CallFunction(n, scope);
+    case Op::Not: return MakeBool(!Eval(n->args[0].get(), scope).Truth());
+    case Op::Neg: return MakeNumber(-NumberOrZero(Eval(n->args[0].get(), scope)));
+    case Op::And: return MakeBool(Eval(n->args[0].get(), scope).Truth() && Eval(n->args[1].get(), scope).Truth());
+    case Op::Or: return MakeBool(Eval(n->args[0].get(), scope).Truth() || Eval(n->args[1].get(), scope).Truth());
+    default: break;
   }
   const ExprValue a = Eval(n->args[0].get(), scope);
   const ExprValue b = Eval(n->args[1].get(), scope);
   switch (n->op) {
-    case Op::Eq:
-      return MakeBool(CompareValues(a, b) == 0);
-    case Op::Ne:
-      return MakeBool(CompareValues(a, b) != 0);
-    case Op::Lt:
-      return MakeBool(CompareValues(a, b) < 0);
-    case Op::Le:
-      return MakeBool(CompareValues(a, b) <= 0);
-    case Op::Gt:
-      return MakeBool(CompareValues(a, b) > 0);
-    case Op::Ge:
-      return MakeBool(CompareValues(a, b) >= 0);
+    case Op::Eq: return MakeBool(CompareValues(a, b) == 0);
+    case Op::Ne: return MakeBool(CompareValues(a, b) != 0);
+    case Op::Lt: return MakeBool(CompareValues(a, b) < 0);
+    case Op::Le: return MakeBool(CompareValues(a, b) <= 0);
+    case Op::Gt: return MakeBool(CompareValues(a, b) > 0);
+    case Op::Ge: return MakeBool(CompareValues(a, b) >= 0);
     case Op::Add: {
-      const bool numeric = (a.type == Type::Number || a.type == Type::Bool) &&
-                           (b.type == Type::Number || b.type == Type::Bool);
+      const bool numeric =
+          (a.type == Type::Number || a.type == Type::Bool) && (b.type == Type::Number || b.type == Type::Bool);
       if (numeric) return MakeNumber(NumberOrZero(a) + NumberOrZero(b));
       return MakeText(a.text + b.text);
     }
-    case Op::Sub:
-      return MakeNumber(NumberOrZero(a) - NumberOrZero(b));
-    case Op::Mul:
-      return MakeNumber(NumberOrZero(a) * NumberOrZero(b));
+    case Op::Sub: return MakeNumber(NumberOrZero(a) - NumberOrZero(b));
+    case Op::Mul: return MakeNumber(NumberOrZero(a) * NumberOrZero(b));
     case Op::Div: {
       const double d = NumberOrZero(b);
       return MakeNumber(d == 0 ? 0.0 : NumberOrZero(a) / d);
     }
-    default:
-      return MakeText("");
+    default: return MakeText("");
   }
 }
 
@@ -467,12 +466,9 @@ ExprValue Eval(const Node* n, Scope& scope) {
 
 bool ExprValue::Truth() const {
   switch (type) {
-    case Type::Bool:
-      return truth;
-    case Type::Number:
-      return number != 0;
-    case Type::Picture:
-      return source && !source->picture.Empty();
+    case Type::Bool: return truth;
+    case Type::Number: return number != 0;
+    case Type::Picture: return source && !source->picture.Empty();
     default: {
       const std::string t = plat::Trim(text);
       return !t.empty() && t != "0" && !EqualNoCase(t, "false");
@@ -513,7 +509,6 @@ ExprValue Expression::Evaluate(Scope& scope) const {
 }
 
 bool Expression::IsTrue(Scope& scope) const { return !root_ || Evaluate(scope).Truth(); }
-
 
 bool Template::Parse(std::string_view source, Template& out, std::string& error) {
   out.parts_.clear();

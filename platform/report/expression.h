@@ -46,9 +46,9 @@ class Scope {
 struct ExprValue {
   enum class Type { Text, Number, Bool, Rich, Picture };
   Type type = Type::Text;
-  std::string text;       // what prints (plain text of a rich text)
-  double number = 0;      // Number
-  bool truth = false;     // Bool
+  std::string text;               // what prints (plain text of a rich text)
+  double number = 0;              // Number
+  bool truth = false;             // Bool
   const Value* source = nullptr;  // Rich and Picture: the value named
 
   bool Truth() const;

@@ -62,8 +62,8 @@ struct FormObject {
   std::string font;  // empty: "Default"
   HAlign align = HAlign::Left;
   VAlign valign = VAlign::Top;
-  bool flow = false;       // a text taller than its box continues on the next page
-  bool skipEmpty = false;  // lines that come out empty take no room
+  bool flow = false;               // a text taller than its box continues on the next page
+  bool skipEmpty = false;          // lines that come out empty take no room
   std::vector<std::string> lines;  // templates, one paragraph each
   // Line, Rectangle; the frame of Text, Picture and Drawing
   double lineWidthMm = 0;  // [mm]; 0: no frame (a Line is then drawn as thin as the device allows)
@@ -82,11 +82,11 @@ enum class TableLineKind { Header, Row, Footer };
 enum class CellFrame { None, Box, Top, Bottom, TopBottom };
 
 struct FormCell {
-  double widthMm = 0;  // [mm]; ignored when `rest`
-  bool rest = false;   // "*": what the other cells leave of the table's width
+  double widthMm = 0;           // [mm]; ignored when `rest`
+  bool rest = false;            // "*": what the other cells leave of the table's width
   HAlign align = HAlign::Left;  // Right: the text stays on one line (numbers), smaller if need be
-  std::string font;    // empty: the line's font
-  std::string text;    // template
+  std::string font;             // empty: the line's font
+  std::string text;             // template
   bool operator==(const FormCell&) const = default;
 };
 
@@ -94,15 +94,15 @@ struct FormTableLine {
   TableLineKind kind = TableLineKind::Row;
   std::string name;
   std::string condition;
-  std::string font;         // empty: the table's font
-  double minHeightMm = 0;   // [mm]
-  double paddingMm = 0.5;   // [mm] around every cell text
+  std::string font;        // empty: the table's font
+  double minHeightMm = 0;  // [mm]
+  double paddingMm = 0.5;  // [mm] around every cell text
   CellFrame frame = CellFrame::None;
   double frameWidthMm = 0.2;  // [mm]
   bool filled = false;
   Colour fill{255, 255, 255, 255};
-  bool callback = false;    // the notification callback may draw the line itself
-  std::string groupBy;      // rows only: printed only when this expression's value changed
+  bool callback = false;  // the notification callback may draw the line itself
+  std::string groupBy;    // rows only: printed only when this expression's value changed
   std::vector<FormCell> cells;
   int line = 0;
   bool operator==(const FormTableLine&) const = default;

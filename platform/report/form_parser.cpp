@@ -142,14 +142,16 @@ class FormParser {
     } else if (EqualNoCase(kind, "Font")) {
       if (name.empty()) Fail("Schrift ohne Namen: [Font Name]");
       for (const FormFont& f : form_.fonts) {
-        if (EqualNoCase(f.name, name)) Fail("Schrift \"" + name + "\" ist schon in Zeile " + std::to_string(f.line) + " festgelegt");
+        if (EqualNoCase(f.name, name))
+          Fail("Schrift \"" + name + "\" ist schon in Zeile " + std::to_string(f.line) + " festgelegt");
       }
       section_ = SectionKind::Font;
       form_.fonts.push_back(FormFont{});
       form_.fonts.back().name = name;
       form_.fonts.back().line = line_;
     } else if (EqualNoCase(kind, "Table")) {
-      if (form_.table.present) Fail("ein Formular hat nur eine Tabelle (erste in Zeile " + std::to_string(form_.table.line) + ")");
+      if (form_.table.present)
+        Fail("ein Formular hat nur eine Tabelle (erste in Zeile " + std::to_string(form_.table.line) + ")");
       section_ = SectionKind::Table;
       form_.table.present = true;
       form_.table.line = line_;
@@ -167,14 +169,17 @@ class FormParser {
       static const struct {
         const char* kind;
         ObjectKind object;
-      } objects[] = {{"Text", ObjectKind::Text},       {"Line", ObjectKind::Line},
-                     {"Rectangle", ObjectKind::Rectangle}, {"Picture", ObjectKind::Picture},
+      } objects[] = {{"Text", ObjectKind::Text},
+                     {"Line", ObjectKind::Line},
+                     {"Rectangle", ObjectKind::Rectangle},
+                     {"Picture", ObjectKind::Picture},
                      {"Drawing", ObjectKind::Drawing}};
       const auto* it = std::find_if(std::begin(objects), std::end(objects),
                                     [&](const auto& o) { return EqualNoCase(kind, o.kind); });
       if (it == std::end(objects)) {
         Fail("unbekannter Abschnitt \"" + sectionTitle_ +
-             "\" (erlaubt: Layout, Font, Text, Line, Rectangle, Picture, Drawing, Table, TableHeader, TableRow, TableFooter)");
+             "\" (erlaubt: Layout, Font, Text, Line, Rectangle, Picture, Drawing, Table, TableHeader, TableRow, "
+             "TableFooter)");
       }
       section_ = SectionKind(int(SectionKind::Text) + int(it->object));
       FormObject obj;
@@ -204,16 +209,13 @@ class FormParser {
         Require(Seen("From"), "From");
         Require(Seen("To"), "To");
         break;
-      case SectionKind::Table:
-        Require(Seen("Rect"), "Rect");
-        break;
+      case SectionKind::Table: Require(Seen("Rect"), "Rect"); break;
       case SectionKind::TableLine: {
         const FormTableLine& l = form_.table.lines.back();
         if (l.cells.empty()) FailAt(sectionLine_, sectionTitle_ + " hat keine Zelle (Cell=Breite,Ausrichtung,Text)");
         break;
       }
-      default:
-        break;
+      default: break;
     }
     section_ = SectionKind::None;
   }
@@ -225,21 +227,11 @@ class FormParser {
     if (!repeated && !seenKeys_.insert(upper).second) Fail("\"" + key + "\" steht zweimal in " + sectionTitle_);
     if (repeated) seenKeys_.insert(upper);
     switch (section_) {
-      case SectionKind::Layout:
-        LayoutKey(upper, key, value);
-        break;
-      case SectionKind::Font:
-        FontKey(upper, key, value);
-        break;
-      case SectionKind::Table:
-        TableKey(upper, key, value);
-        break;
-      case SectionKind::TableLine:
-        TableLineKey(upper, key, value);
-        break;
-      default:
-        ObjectKey(upper, key, value);
-        break;
+      case SectionKind::Layout: LayoutKey(upper, key, value); break;
+      case SectionKind::Font: FontKey(upper, key, value); break;
+      case SectionKind::Table: TableKey(upper, key, value); break;
+      case SectionKind::TableLine: TableLineKey(upper, key, value); break;
+      default: ObjectKey(upper, key, value); break;
     }
   }
 
@@ -348,11 +340,15 @@ class FormParser {
       static const struct {
         const char* name;
         CellFrame frame;
-      } frames[] = {{"None", CellFrame::None}, {"Box", CellFrame::Box}, {"Top", CellFrame::Top},
-                    {"Bottom", CellFrame::Bottom}, {"TopBottom", CellFrame::TopBottom}};
-      const auto* it = std::find_if(std::begin(frames), std::end(frames),
-                                    [&](const auto& f) { return EqualNoCase(f.name, value); });
-      if (it == std::end(frames)) Fail("Frame muss None, Box, Top, Bottom oder TopBottom sein, nicht \"" + value + "\"");
+      } frames[] = {{"None", CellFrame::None},
+                    {"Box", CellFrame::Box},
+                    {"Top", CellFrame::Top},
+                    {"Bottom", CellFrame::Bottom},
+                    {"TopBottom", CellFrame::TopBottom}};
+      const auto* it =
+          std::find_if(std::begin(frames), std::end(frames), [&](const auto& f) { return EqualNoCase(f.name, value); });
+      if (it == std::end(frames))
+        Fail("Frame muss None, Box, Top, Bottom oder TopBottom sein, nicht \"" + value + "\"");
       l.frame = it->frame;
     } else if (upper == "FRAMEWIDTH") {
       l.frameWidthMm = Number(value, key, 0, 10);
@@ -482,8 +478,10 @@ class FormParser {
   // --- values -----------------------------------------------------------------------------------
   double Number(const std::string& value, const std::string& what, double lo, double hi) const {
     double x = 0;
-    if (!ParseDouble(value, x) || !std::isfinite(x)) Fail(what + " ist keine Zahl: \"" + value + "\" (Dezimalpunkt \".\")");
-    if (x < lo || x > hi) Fail(what + " " + value + " liegt nicht zwischen " + FormatNumber(lo) + " und " + FormatNumber(hi));
+    if (!ParseDouble(value, x) || !std::isfinite(x))
+      Fail(what + " ist keine Zahl: \"" + value + "\" (Dezimalpunkt \".\")");
+    if (x < lo || x > hi)
+      Fail(what + " " + value + " liegt nicht zwischen " + FormatNumber(lo) + " und " + FormatNumber(hi));
     return x;
   }
   std::vector<double> Numbers(const std::string& value, const std::string& what, std::size_t count) const {
@@ -506,8 +504,10 @@ class FormParser {
     return MmRect{v[0], v[1], v[2], v[3]};
   }
   bool Switch(const std::string& value, const std::string& what) const {
-    if (value == "1" || EqualNoCase(value, "true") || EqualNoCase(value, "yes") || EqualNoCase(value, "ja")) return true;
-    if (value == "0" || EqualNoCase(value, "false") || EqualNoCase(value, "no") || EqualNoCase(value, "nein")) return false;
+    if (value == "1" || EqualNoCase(value, "true") || EqualNoCase(value, "yes") || EqualNoCase(value, "ja"))
+      return true;
+    if (value == "0" || EqualNoCase(value, "false") || EqualNoCase(value, "no") || EqualNoCase(value, "nein"))
+      return false;
     Fail(what + " muss 0 oder 1 sein, nicht \"" + value + "\"");
   }
   Colour ColourValue(const std::string& value, const std::string& what) const {
@@ -550,9 +550,9 @@ class FormParser {
     for (const auto& ref : fontRefs_) {
       const std::string& name = ref.first;
       const int line = ref.second;
-      const bool known = EqualNoCase(name, "Default") ||
-                         std::any_of(form_.fonts.begin(), form_.fonts.end(),
-                                     [&](const FormFont& f) { return EqualNoCase(f.name, name); });
+      const bool known =
+          EqualNoCase(name, "Default") || std::any_of(form_.fonts.begin(), form_.fonts.end(),
+                                                      [&](const FormFont& f) { return EqualNoCase(f.name, name); });
       if (!known) FailAt(line, "Schrift \"" + name + "\" ist nicht festgelegt ([Font " + name + "] fehlt)");
     }
     if (form_.table.present) {

@@ -22,23 +22,17 @@ std::string ColourText(Colour c) { return Format("#%02x%02x%02x", unsigned(c.r),
 
 const char* AlignText(HAlign a) {
   switch (a) {
-    case HAlign::Center:
-      return "Center";
-    case HAlign::Right:
-      return "Right";
-    default:
-      return "Left";
+    case HAlign::Center: return "Center";
+    case HAlign::Right: return "Right";
+    default: return "Left";
   }
 }
 
 const char* StyleText(LineStyle s) {
   switch (s) {
-    case LineStyle::Dash:
-      return "Dash";
-    case LineStyle::Dot:
-      return "Dot";
-    default:
-      return "Solid";
+    case LineStyle::Dash: return "Dash";
+    case LineStyle::Dot: return "Dot";
+    default: return "Solid";
   }
 }
 

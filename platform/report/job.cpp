@@ -22,26 +22,21 @@ const struct {
   Target target;
   const char* name;
 } kTargetNames[] = {
-    {Target::Printer, "PRN"}, {Target::Preview, "PRV"}, {Target::File, "FILE"},
-    {Target::Pdf, "PDF"},     {Target::Html, "HTML"},   {Target::Rtf, "RTF"},
-    {Target::Jpeg, "PICTURE_JPEG"},
+    {Target::Printer, "PRN"}, {Target::Preview, "PRV"}, {Target::File, "FILE"},         {Target::Pdf, "PDF"},
+    {Target::Html, "HTML"},   {Target::Rtf, "RTF"},     {Target::Jpeg, "PICTURE_JPEG"},
 };
 
-const char* kParameterKeys[] = {kExportFile, kExportPath, kExportQuiet, kPdfFontMode,
+const char* kParameterKeys[] = {kExportFile,          kExportPath,        kExportQuiet,   kPdfFontMode,
                                 kPictureBitsPerPixel, kPictureResolution, kPictureQuality};
 
 bool IsFileTarget(Target t) { return t != Target::Printer && t != Target::Preview; }
 
 const char* Extension(Target t) {
   switch (t) {
-    case Target::Html:
-      return ".htm";
-    case Target::Rtf:
-      return ".rtf";
-    case Target::Jpeg:
-      return ".jpg";
-    default:
-      return ".pdf";
+    case Target::Html: return ".htm";
+    case Target::Rtf: return ".rtf";
+    case Target::Jpeg: return ".jpg";
+    default: return ".pdf";
   }
 }
 
@@ -169,8 +164,7 @@ int Engine::End() {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return kOk;
 }
@@ -269,14 +263,16 @@ int Job::SetOfferedTargets(std::string_view list) {
 
 int Job::SetDefaultTarget(std::string_view name) {
   Target t;
-  if (!ParseTargetName(name, t)) return engine_->Fail(kErrTarget, "unbekanntes Ausgabeziel \"" + std::string(name) + "\"");
+  if (!ParseTargetName(name, t))
+    return engine_->Fail(kErrTarget, "unbekanntes Ausgabeziel \"" + std::string(name) + "\"");
   engine_->defaultTarget = t;
   return kOk;
 }
 
 int Job::SetTarget(std::string_view name) {
   Target t;
-  if (!ParseTargetName(name, t)) return engine_->Fail(kErrTarget, "unbekanntes Ausgabeziel \"" + std::string(name) + "\"");
+  if (!ParseTargetName(name, t))
+    return engine_->Fail(kErrTarget, "unbekanntes Ausgabeziel \"" + std::string(name) + "\"");
   engine_->target = t;
   return kOk;
 }

@@ -3,12 +3,12 @@
 // libjpeg reports errors by a jump out of the library; the functions that use it keep every C++
 // object they own outside the jump's reach (declared before setjmp in the same frame), so an
 // error in a broken picture file ends as a plain failure.
-#include <csetjmp>
-#include <cstdio>
-#include <cstring>
 #include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 extern "C" {
@@ -23,7 +23,7 @@ namespace {
 // Largest picture decoded [pixels]: a logo or sketch is far smaller; a bigger one is refused
 // before memory is taken for it.
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
-constexpr std::uint64_t kMaxSide = 32767;        // cairo's largest image side [pixels]
+constexpr std::uint64_t kMaxSide = 32767;         // cairo's largest image side [pixels]
 constexpr std::uint64_t kMaxDeflateRatio = 1032;  // largest expansion of deflate-compressed data
 
 struct JpegError {
@@ -73,8 +73,7 @@ bool DecodeJpeg(const std::string& bytes, LoadedPicture& out) {
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
-  if (info.image_width == 0 || info.image_height == 0 ||
-      (long long)info.image_width * info.image_height > kMaxPixels) {
+  if (info.image_width == 0 || info.image_height == 0 || (long long)info.image_width * info.image_height > kMaxPixels) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -96,7 +95,8 @@ bool DecodeJpeg(const std::string& bytes, LoadedPicture& out) {
     auto* dst = reinterpret_cast<std::uint32_t*>(base + std::ptrdiff_t(y) * stride);
     for (int x = 0; x < w; ++x) {
       const unsigned char* p = row.data() + std::size_t(x) * info.output_components;
-      const std::uint32_t r = p[0], g = info.output_components >= 3 ? p[1] : p[0], b = info.output_components >= 3 ? p[2] : p[0];
+      const std::uint32_t r = p[0], g = info.output_components >= 3 ? p[1] : p[0],
+                          b = info.output_components >= 3 ? p[2] : p[0];
       dst[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
     }
   }
@@ -128,10 +128,11 @@ bool PngGroesseZulaessig(const std::string& bytes) {
   if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || w * h > static_cast<std::uint64_t>(kMaxPixels)) return false;
   unsigned kanaele = 0;
   switch (farbe) {
-    case 0: case 3: kanaele = 1; break;  // grey, palette
-    case 4: kanaele = 2; break;          // grey with alpha
-    case 2: kanaele = 3; break;          // RGB
-    case 6: kanaele = 4; break;          // RGBA
+    case 0:
+    case 3: kanaele = 1; break;  // grey, palette
+    case 4: kanaele = 2; break;  // grey with alpha
+    case 2: kanaele = 3; break;  // RGB
+    case 6: kanaele = 4; break;  // RGBA
     default: return false;
   }
   if (tiefe != 1 && tiefe != 2 && tiefe != 4 && tiefe != 8 && tiefe != 16) return false;

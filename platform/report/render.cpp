@@ -42,7 +42,8 @@ double CellHeightPerSize(const std::string& face, bool bold, bool italic) {
   PangoFontMetrics* m = pango_context_get_metrics(TextContext(), d.get(), nullptr);
   double ratio = 1.15;
   if (m) {
-    const double h = double(pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / PANGO_SCALE / 1000.0;
+    const double h =
+        double(pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / PANGO_SCALE / 1000.0;
     if (h > 0.5 && h < 3) ratio = h;
     pango_font_metrics_unref(m);
   }
@@ -236,8 +237,8 @@ void SetSourceColour(cairo_t* cr, Colour c) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
-void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont& font, double x, double y,
-                     double from, double to) {
+void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont& font, double x, double y, double from,
+                     double to) {
   if (to <= from) return;
   // whole lines only: a line cut at a page end would otherwise sit, clipped, on both pages
   struct Placed {
@@ -253,7 +254,8 @@ void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont&
     pango_layout_iter_get_line_extents(it, nullptr, &logical);
     const double top = double(logical.y) / PANGO_SCALE, bottom = double(logical.y + logical.height) / PANGO_SCALE;
     if (top >= from - eps && bottom <= to + eps) {
-      lines.push_back({index, double(logical.x) / PANGO_SCALE, double(pango_layout_iter_get_baseline(it)) / PANGO_SCALE});
+      lines.push_back(
+          {index, double(logical.x) / PANGO_SCALE, double(pango_layout_iter_get_baseline(it)) / PANGO_SCALE});
     }
     ++index;
   } while (pango_layout_iter_next_line(it));

@@ -66,8 +66,8 @@ double LayoutHeight(PangoLayout* layout);  // [logical units]
 // Bottom edges of the layout's lines from its top [logical units]; the places a text may be cut.
 std::vector<double> LineBottoms(PangoLayout* layout);
 // Draws the part [from, to) of the layout (layout coordinates) with its top at (x, y).
-void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont& font, double x, double y,
-                     double from, double to);
+void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont& font, double x, double y, double from,
+                     double to);
 void FillRect(DisplayList& list, const Rect& rect, Colour colour);
 
 void SetSourceColour(cairo_t* cr, Colour c);
@@ -123,9 +123,9 @@ class ListCanvas : public Canvas {
 // --- pictures --------------------------------------------------------------------------------------
 // A picture ready to draw, with its encoded bytes for HTML and RTF.
 struct LoadedPicture {
-  SurfacePtr surface;  // ARGB32
-  std::string mime;    // "image/png" or "image/jpeg"
-  std::string bytes;   // the encoded picture
+  SurfacePtr surface;         // ARGB32
+  std::string mime;           // "image/png" or "image/jpeg"
+  std::string bytes;          // the encoded picture
   int width = 0, height = 0;  // [pixels]
 };
 

@@ -46,15 +46,15 @@ namespace plat::report {
 
 // --- answers ----------------------------------------------------------------------------------
 constexpr int kOk = 0;
-constexpr int kPageFull = -998;          // end the page (Print) and print the same data again
-constexpr int kErrCancelled = -99;       // the user cancelled a dialog
-constexpr int kErrForm = -20;            // form file missing, unreadable or broken
-constexpr int kErrState = -21;           // call out of order (no print started, already ended)
-constexpr int kErrTarget = -22;          // unknown or not offered export format / target
-constexpr int kErrOutput = -23;          // an output file could not be written
-constexpr int kErrPrinter = -24;         // no print server, unknown printer, printing refused
-constexpr int kErrNoUserInterface = -25; // preview or designer asked for without a GUI
-constexpr int kErrArgument = -26;        // unknown export parameter and the like
+constexpr int kPageFull = -998;           // end the page (Print) and print the same data again
+constexpr int kErrCancelled = -99;        // the user cancelled a dialog
+constexpr int kErrForm = -20;             // form file missing, unreadable or broken
+constexpr int kErrState = -21;            // call out of order (no print started, already ended)
+constexpr int kErrTarget = -22;           // unknown or not offered export format / target
+constexpr int kErrOutput = -23;           // an output file could not be written
+constexpr int kErrPrinter = -24;          // no print server, unknown printer, printing refused
+constexpr int kErrNoUserInterface = -25;  // preview or designer asked for without a GUI
+constexpr int kErrArgument = -26;         // unknown export parameter and the like
 
 // --- values -------------------------------------------------------------------------------------
 enum class ValueKind {
@@ -131,8 +131,8 @@ void SetPrintServer(std::string server);
 std::vector<std::string> ListPrinters(std::string* error = nullptr);
 // Hands a finished PDF file to the print server. Never waits longer than a few seconds for a
 // server that does not answer. false with a German message in `error` on failure.
-bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, int copies,
-                  const std::string& title, std::string* error = nullptr);
+bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, int copies, const std::string& title,
+                  std::string* error = nullptr);
 
 // Starts reading the font configuration in the background, so that a program that knows at its
 // start that it will make a report finds the fonts ready when the report lays out its first text.
@@ -159,12 +159,12 @@ enum class NoticeAnswer {
 struct Notice {
   NoticeKind kind = NoticeKind::Object;
   Phase phase = Phase::Before;
-  std::string name;           // the object's or table line's name, compared exactly
-  Job* job = nullptr;         // the printing job (variables may be defined from the callback)
-  Canvas* canvas = nullptr;   // draw here, in logical units (0.1 mm)
-  Rect rect;                  // the object's box on the page; in the Before notice the callback may
-                              // change it and the object is then drawn there
-  int page = 0;               // current page number
+  std::string name;          // the object's or table line's name, compared exactly
+  Job* job = nullptr;        // the printing job (variables may be defined from the callback)
+  Canvas* canvas = nullptr;  // draw here, in logical units (0.1 mm)
+  Rect rect;                 // the object's box on the page; in the Before notice the callback may
+                             // change it and the object is then drawn there
+  int page = 0;              // current page number
   // TableLine only:
   std::vector<std::string> cells;  // the line's cell texts
   double bottomLimit = 0;          // lowest y the line may reach [logical units]
@@ -193,12 +193,12 @@ class PreviewDocument {
 struct PrintOptionsRequest {
   OwnerWindow owner = nullptr;
   std::string title;
-  std::vector<Target> offered;  // what the user may choose
+  std::vector<Target> offered;      // what the user may choose
   Target target = Target::Printer;  // in: preselected; out: chosen
-  PrinterSettings printer;      // in/out
-  PrintOptions options;         // in/out (copies and first page only when offered)
-  std::string exportFile;       // in/out: for file targets
-  std::string exportPath;       // in/out
+  PrinterSettings printer;          // in/out
+  PrintOptions options;             // in/out (copies and first page only when offered)
+  std::string exportFile;           // in/out: for file targets
+  std::string exportPath;           // in/out
 };
 
 struct PreviewRequest {

@@ -34,7 +34,7 @@ struct State {
   int halfPoints = kDefaultHalfPoints;
   int font = -1;  // -1: the document's default font
   Align align = Align::Left;
-  int uc = 1;     // number of fallback characters after \uN
+  int uc = 1;  // number of fallback characters after \uN
 };
 
 struct FontEntry {
@@ -43,10 +43,38 @@ struct FontEntry {
 };
 
 enum class Word : std::uint8_t {
-  Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin, FontTable, SkipDest,
-  Bold, Italic, Underline, UnderlineNone, Hidden, Plain, FontSize, Font,
-  Charset, Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify,
-  Par, Line, Tab, Page, Cell, Row, Char,
+  Ansi,
+  Mac,
+  Pc,
+  Pca,
+  AnsiCpg,
+  Deff,
+  Uc,
+  U,
+  Bin,
+  FontTable,
+  SkipDest,
+  Bold,
+  Italic,
+  Underline,
+  UnderlineNone,
+  Hidden,
+  Plain,
+  FontSize,
+  Font,
+  Charset,
+  Pard,
+  AlignLeft,
+  AlignCenter,
+  AlignRight,
+  AlignJustify,
+  Par,
+  Line,
+  Tab,
+  Page,
+  Cell,
+  Row,
+  Char,
 };
 
 struct WordInfo {
@@ -57,36 +85,66 @@ struct WordInfo {
 const std::unordered_map<std::string_view, WordInfo>& Words() {
   static const std::unordered_map<std::string_view, WordInfo> words = [] {
     std::unordered_map<std::string_view, WordInfo> w{
-        {"ansi", {Word::Ansi}}, {"mac", {Word::Mac}}, {"pc", {Word::Pc}}, {"pca", {Word::Pca}},
-        {"ansicpg", {Word::AnsiCpg}}, {"deff", {Word::Deff}}, {"uc", {Word::Uc}}, {"u", {Word::U}},
-        {"bin", {Word::Bin}}, {"fonttbl", {Word::FontTable}},
-        {"b", {Word::Bold}}, {"i", {Word::Italic}}, {"ulnone", {Word::UnderlineNone}}, {"v", {Word::Hidden}},
-        {"plain", {Word::Plain}}, {"fcharset", {Word::Charset}}, {"fs", {Word::FontSize}}, {"f", {Word::Font}}, {"pard", {Word::Pard}},
-        {"ql", {Word::AlignLeft}}, {"qc", {Word::AlignCenter}}, {"qr", {Word::AlignRight}},
-        {"qj", {Word::AlignJustify}}, {"par", {Word::Par}}, {"sect", {Word::Par}}, {"line", {Word::Line}},
-        {"tab", {Word::Tab}}, {"page", {Word::Page}}, {"cell", {Word::Cell}}, {"nestcell", {Word::Cell}},
-        {"row", {Word::Row}}, {"nestrow", {Word::Row}},
-        {"emdash", {Word::Char, 0x2014}}, {"endash", {Word::Char, 0x2013}}, {"emspace", {Word::Char, 0x2003}},
-        {"enspace", {Word::Char, 0x2002}}, {"qmspace", {Word::Char, 0x2005}}, {"bullet", {Word::Char, 0x2022}},
-        {"lquote", {Word::Char, 0x2018}}, {"rquote", {Word::Char, 0x2019}}, {"ldblquote", {Word::Char, 0x201C}},
-        {"rdblquote", {Word::Char, 0x201D}}, {"zwj", {Word::Char, 0x200D}}, {"zwnj", {Word::Char, 0x200C}},
+        {"ansi", {Word::Ansi}},
+        {"mac", {Word::Mac}},
+        {"pc", {Word::Pc}},
+        {"pca", {Word::Pca}},
+        {"ansicpg", {Word::AnsiCpg}},
+        {"deff", {Word::Deff}},
+        {"uc", {Word::Uc}},
+        {"u", {Word::U}},
+        {"bin", {Word::Bin}},
+        {"fonttbl", {Word::FontTable}},
+        {"b", {Word::Bold}},
+        {"i", {Word::Italic}},
+        {"ulnone", {Word::UnderlineNone}},
+        {"v", {Word::Hidden}},
+        {"plain", {Word::Plain}},
+        {"fcharset", {Word::Charset}},
+        {"fs", {Word::FontSize}},
+        {"f", {Word::Font}},
+        {"pard", {Word::Pard}},
+        {"ql", {Word::AlignLeft}},
+        {"qc", {Word::AlignCenter}},
+        {"qr", {Word::AlignRight}},
+        {"qj", {Word::AlignJustify}},
+        {"par", {Word::Par}},
+        {"sect", {Word::Par}},
+        {"line", {Word::Line}},
+        {"tab", {Word::Tab}},
+        {"page", {Word::Page}},
+        {"cell", {Word::Cell}},
+        {"nestcell", {Word::Cell}},
+        {"row", {Word::Row}},
+        {"nestrow", {Word::Row}},
+        {"emdash", {Word::Char, 0x2014}},
+        {"endash", {Word::Char, 0x2013}},
+        {"emspace", {Word::Char, 0x2003}},
+        {"enspace", {Word::Char, 0x2002}},
+        {"qmspace", {Word::Char, 0x2005}},
+        {"bullet", {Word::Char, 0x2022}},
+        {"lquote", {Word::Char, 0x2018}},
+        {"rquote", {Word::Char, 0x2019}},
+        {"ldblquote", {Word::Char, 0x201C}},
+        {"rdblquote", {Word::Char, 0x201D}},
+        {"zwj", {Word::Char, 0x200D}},
+        {"zwnj", {Word::Char, 0x200C}},
     };
-    for (const char* u : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
-                          "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+    for (const char* u : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
+                          "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
       w[u] = {Word::Underline};
     // Destinations whose content is not part of the text.
-    for (const char* d : {"colortbl", "stylesheet", "info", "pict", "object", "objdata", "objclass", "header",
-                          "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
-                          "annotation", "pn", "fldinst", "datafield", "xe", "tc", "txe", "rxe", "template",
-                          "filetbl", "revtbl", "listtable", "listoverridetable", "shp", "shpinst", "shprslt",
-                          "nonshppict", "shppict", "panose", "falt", "fname", "themedata", "colorschememapping",
-                          "latentstyles", "datastore", "generator", "rsidtbl", "mmathPr", "pgdsctbl", "bkmkstart",
-                          "bkmkend", "comment", "title", "subject", "author", "operator", "keywords", "doccomm",
-                          "userprops", "xmlnstbl", "atnid", "atnauthor", "atrfstart", "atrfend", "ftnsep",
-                          "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "fchars", "lchars", "background",
-                          "wgrffmtfilter", "pnseclvl", "blipuid", "sp", "sn", "sv",
-                          // list numbers: the text gets no bullet or number, as in the rich edit control
-                          "listtext", "pntext"})
+    for (const char* d :
+         {"colortbl", "stylesheet", "info", "pict", "object", "objdata", "objclass", "header", "headerl", "headerr",
+          "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "pn", "fldinst", "datafield",
+          "xe", "tc", "txe", "rxe", "template", "filetbl", "revtbl", "listtable", "listoverridetable", "shp", "shpinst",
+          "shprslt", "nonshppict", "shppict", "panose", "falt", "fname", "themedata", "colorschememapping",
+          "latentstyles", "datastore", "generator", "rsidtbl", "mmathPr", "pgdsctbl", "bkmkstart", "bkmkend", "comment",
+          "title", "subject", "author", "operator", "keywords", "doccomm", "userprops", "xmlnstbl", "atnid",
+          "atnauthor", "atrfstart", "atrfend", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "fchars",
+          "lchars", "background", "wgrffmtfilter", "pnseclvl", "blipuid", "sp", "sn", "sv",
+          // list numbers: the text gets no bullet or number, as in the rich edit control
+          "listtext", "pntext"})
       w[d] = {Word::SkipDest};
     return w;
   }();
@@ -522,7 +580,8 @@ Document ReadPlain(std::string_view text) {
 
 bool IsRtf(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\r' || text[0] == '\n')) text.remove_prefix(1);
+  while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\r' || text[0] == '\n'))
+    text.remove_prefix(1);
   return text.substr(0, 5) == "{\\rtf";
 }
 
@@ -542,8 +601,10 @@ std::string PlainText(const Document& doc, std::string_view lineEnd) {
     first = false;
     for (const Run& r : p.runs) {
       for (const char c : r.text) {
-        if (c == '\n') out += lineEnd;
-        else out += c;
+        if (c == '\n')
+          out += lineEnd;
+        else
+          out += c;
       }
     }
   }

@@ -76,7 +76,8 @@ std::string FillTableTemplate(const TableTemplate& tmpl, const std::vector<Table
       case 1: block = Fill(Fill(tmpl.twoColumn, "ZEILE2_1", line.label), "ZEILE2_2", line.values[0]); break;
       case 0:
         block = Fill(Fill(tmpl.row, "BEZEICHNUNG", line.label), "EINH", line.unit);
-        for (int i = 0; i < 5; ++i) block = Fill(block, "W" + std::to_string(i + 1), line.values[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 5; ++i)
+          block = Fill(block, "W" + std::to_string(i + 1), line.values[static_cast<std::size_t>(i)]);
         break;
       default: continue;
     }

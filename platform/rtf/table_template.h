@@ -36,11 +36,11 @@ std::string FillPlaceholder(std::string_view block, std::string_view name, std::
 
 // One line of the table, as the modules' output lines give it.
 struct TableLine {
-  std::string label;                 // text 0
-  std::array<std::string, 5> values; // texts 1 to 5
-  std::string unit;                  // text 6
-  std::string number;                // text 7, "%02d.%d.%d": group and two sub-numbers
-  int level = 0;                     // 0 value row, 1 two-column row, 2 and 3 information row
+  std::string label;                  // text 0
+  std::array<std::string, 5> values;  // texts 1 to 5
+  std::string unit;                   // text 6
+  std::string number;                 // text 7, "%02d.%d.%d": group and two sub-numbers
+  int level = 0;                      // 0 value row, 1 two-column row, 2 and 3 information row
 };
 
 // The whole table: the prolog, then for each line either a header block (the first line of a

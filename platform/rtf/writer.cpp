@@ -139,7 +139,8 @@ void Writer::Row(const std::vector<Cell>& cells, bool borders) {
   body_ += "\\trowd\\trgaph70";
   long right = 0;
   for (const Cell& cell : cells) {
-    if (borders) body_ += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+    if (borders)
+      body_ += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
     right += std::clamp(cell.widthTwips, 1, kMaxCellTwips);
     body_ += "\\cellx" + std::to_string(right);
   }

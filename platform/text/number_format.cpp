@@ -6,13 +6,13 @@
 // a true tie rounds away from zero and anything below the tie stays, exactly as the old runtime
 // printed it. Integer, character and pointer conversions go through snprintf, which has no locale
 // dependence for them.
+#include <sys/types.h>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstddef>
-#include <sys/types.h>
 
 #include "platform/text/text.h"
 
@@ -159,8 +159,8 @@ std::size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-void Pad(std::string& out, const Spec& spec, const std::string& sign, const std::string& body,
-         bool zeroAllowed, std::size_t length) {
+void Pad(std::string& out, const Spec& spec, const std::string& sign, const std::string& body, bool zeroAllowed,
+         std::size_t length) {
   const std::size_t w = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
   const std::size_t fill = w > length ? w - length : 0;
   if (spec.left) {
@@ -181,9 +181,12 @@ void Pad(std::string& out, const Spec& spec, const std::string& sign, const std:
 void FormatFloating(std::string& out, const Spec& spec, char conv, double x) {
   const bool upper = conv == 'E' || conv == 'G' || conv == 'F';
   std::string sign;
-  if (std::signbit(x)) sign = "-";
-  else if (spec.plus) sign = "+";
-  else if (spec.space) sign = " ";
+  if (std::signbit(x))
+    sign = "-";
+  else if (spec.plus)
+    sign = "+";
+  else if (spec.space)
+    sign = " ";
   std::string body;
   const double ax = std::fabs(x);
   const bool finite = std::isfinite(x);
@@ -194,8 +197,10 @@ void FormatFloating(std::string& out, const Spec& spec, char conv, double x) {
   } else {
     const int prec = spec.prec < 0 ? 6 : spec.prec;
     switch (conv) {
-      case 'f': case 'F': body = FixedBody(ax, prec, spec.alt); break;
-      case 'e': case 'E': body = SciBody(ax, prec, spec.alt, upper); break;
+      case 'f':
+      case 'F': body = FixedBody(ax, prec, spec.alt); break;
+      case 'e':
+      case 'E': body = SciBody(ax, prec, spec.alt, upper); break;
       default: body = GeneralBody(ax, spec.prec, spec.alt, upper); break;
     }
   }
@@ -209,9 +214,12 @@ void FormatHexFloating(std::string& out, const Spec& spec, bool upper, double x)
     return;
   }
   std::string sign;
-  if (std::signbit(x)) sign = "-";
-  else if (spec.plus) sign = "+";
-  else if (spec.space) sign = " ";
+  if (std::signbit(x))
+    sign = "-";
+  else if (spec.plus)
+    sign = "+";
+  else if (spec.space)
+    sign = " ";
   char buf[64];
   const double ax = std::fabs(x);
   const auto res = spec.prec >= 0 && spec.prec < 14
@@ -302,13 +310,20 @@ std::string VFormat(const char* fmt, va_list args) {
     }
     Spec spec;
     for (;; ++p) {
-      if (*p == '-') spec.left = true;
-      else if (*p == '+') spec.plus = true;
-      else if (*p == ' ') spec.space = true;
-      else if (*p == '#') spec.alt = true;
-      else if (*p == '0') spec.zero = true;
-      else if (*p == '\'') continue;  // digit grouping would come from the locale: ignored
-      else break;
+      if (*p == '-')
+        spec.left = true;
+      else if (*p == '+')
+        spec.plus = true;
+      else if (*p == ' ')
+        spec.space = true;
+      else if (*p == '#')
+        spec.alt = true;
+      else if (*p == '0')
+        spec.zero = true;
+      else if (*p == '\'')
+        continue;  // digit grouping would come from the locale: ignored
+      else
+        break;
     }
     if (*p == '*') {
       const int w = va_arg(ap, int);
@@ -365,8 +380,10 @@ std::string VFormat(const char* fmt, va_list args) {
           FormatWithSnprintf(out, SnprintfSpec(s, "l", 'd'), va_arg(ap, long));
         } else {
           int v = va_arg(ap, int);
-          if (length == "hh") v = static_cast<signed char>(v);
-          else if (length == "h") v = static_cast<short>(v);
+          if (length == "hh")
+            v = static_cast<signed char>(v);
+          else if (length == "h")
+            v = static_cast<short>(v);
           FormatWithSnprintf(out, SnprintfSpec(s, "", 'd'), v);
         }
         break;
@@ -384,8 +401,10 @@ std::string VFormat(const char* fmt, va_list args) {
           FormatWithSnprintf(out, SnprintfSpec(s, "l", conv), va_arg(ap, unsigned long));
         } else {
           unsigned v = va_arg(ap, unsigned);
-          if (length == "hh") v = static_cast<unsigned char>(v);
-          else if (length == "h") v = static_cast<unsigned short>(v);
+          if (length == "hh")
+            v = static_cast<unsigned char>(v);
+          else if (length == "h")
+            v = static_cast<unsigned short>(v);
           FormatWithSnprintf(out, SnprintfSpec(s, "", conv), v);
         }
         break;
@@ -397,9 +416,7 @@ std::string VFormat(const char* fmt, va_list args) {
         FormatWithSnprintf(out, SnprintfSpec(s, "", 'c'), va_arg(ap, int));
         break;
       }
-      case 's':
-        FormatString(out, spec, va_arg(ap, const char*));
-        break;
+      case 's': FormatString(out, spec, va_arg(ap, const char*)); break;
       case 'p': {
         Spec s;
         s.left = spec.left;
@@ -407,12 +424,18 @@ std::string VFormat(const char* fmt, va_list args) {
         FormatWithSnprintf(out, SnprintfSpec(s, "", 'p'), va_arg(ap, void*));
         break;
       }
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G': {
         const double v = length == "L" ? static_cast<double>(va_arg(ap, long double)) : va_arg(ap, double);
         FormatFloating(out, spec, conv, v);
         break;
       }
-      case 'a': case 'A': {
+      case 'a':
+      case 'A': {
         const double v = length == "L" ? static_cast<double>(va_arg(ap, long double)) : va_arg(ap, double);
         FormatHexFloating(out, spec, conv == 'A', v);
         break;

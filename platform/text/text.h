@@ -57,7 +57,7 @@ bool EqualNoCase(std::string_view a, std::string_view b);
 int CompareNoCase(std::string_view a, std::string_view b);
 std::string ToUpper(std::string_view utf8);
 std::string ToLower(std::string_view utf8);
-std::string Trim(std::string_view s);       // blanks, tabs, CR and LF at both ends
+std::string Trim(std::string_view s);  // blanks, tabs, CR and LF at both ends
 std::string TrimRight(std::string_view s);
 std::string TrimLeft(std::string_view s);
 

@@ -69,8 +69,7 @@ double ConvertNumber(std::string_view num) {
     const std::size_t first = mant.find_first_of("123456789");
     long mag = 0;  // decimal exponent of the first nonzero digit, without the exponent part
     if (first != std::string_view::npos) {
-      mag = first < intDigits ? static_cast<long>(intDigits - first) - 1
-                              : -static_cast<long>(first - intDigits);
+      mag = first < intDigits ? static_cast<long>(intDigits - first) - 1 : -static_cast<long>(first - intDigits);
     }
     v = exp10 + mag > 0 ? HUGE_VAL : 0.0;
   }

@@ -97,7 +97,8 @@ bool CTenderMail::Senden(CVELKDoc& doc, MailFormat format, const GaebWahl& gaeb)
     return false;
   }
   if (ergebnis.status != plat::MailStatus::Handed) {
-    QMessageBox(LoadString(61842) + (ergebnis.error.empty() ? "" : "\n" + ergebnis.error), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(LoadString(61842) + (ergebnis.error.empty() ? "" : "\n" + ergebnis.error), {},
+                MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   return true;

@@ -87,24 +87,24 @@ class CVELKApp {
   // no path yet, derives it from the project number.
   void ProjektDaten(const std::string& projektNr, const std::string& bearbeiter, const std::string& datum,
                     const std::string& eName1, const std::string& eName2, const std::string& eStrasse,
-                    const std::string& ePlz, const std::string& eOrt, const std::string& eTel,
-                    const std::string& eFax, const std::string& eHandy, const std::string& eEmail,
-                    const std::string& eUrl, const std::string& eAnrede, const std::string& eAnsprech,
-                    const std::string& sName1, const std::string& sName2, const std::string& sStrasse,
-                    const std::string& sPlz, const std::string& sOrt, const std::string& kdNr,
-                    const std::string& matchcode, const std::string& vertNr);
+                    const std::string& ePlz, const std::string& eOrt, const std::string& eTel, const std::string& eFax,
+                    const std::string& eHandy, const std::string& eEmail, const std::string& eUrl,
+                    const std::string& eAnrede, const std::string& eAnsprech, const std::string& sName1,
+                    const std::string& sName2, const std::string& sStrasse, const std::string& sPlz,
+                    const std::string& sOrt, const std::string& kdNr, const std::string& matchcode,
+                    const std::string& vertNr);
   // The private per-user temporary folder with a trailing "/"; empty when none can be made.
   std::string GetTempPathA() const;
   // The plain text of an RTF text.
   std::string RTFinText(const std::string& rtf) const;
 
-  CVELKDoc* m_pDoc = nullptr;                 // the one document (registered by it, not owned)
-  CVelkAbschnitt* m_pAktAbschnitt = nullptr;  // current section of the section interface
-  CVelkArtikel* m_pAktArtikel = nullptr;      // current line of the section interface
-  int m_bProjektBehalten = 0;                 // keep-project flag for the next new tender
-  std::string m_strWaehrung1;                 // first currency name (string 16, "Euro")
-  std::string m_strWaehrung2;                 // second currency name, empty unless set
-  std::string m_strSprachKZ;                  // language code ([Global] "SprachKZ")
+  CVELKDoc* m_pDoc = nullptr;                   // the one document (registered by it, not owned)
+  CVelkAbschnitt* m_pAktAbschnitt = nullptr;    // current section of the section interface
+  CVelkArtikel* m_pAktArtikel = nullptr;        // current line of the section interface
+  int m_bProjektBehalten = 0;                   // keep-project flag for the next new tender
+  std::string m_strWaehrung1;                   // first currency name (string 16, "Euro")
+  std::string m_strWaehrung2;                   // second currency name, empty unless set
+  std::string m_strSprachKZ;                    // language code ([Global] "SprachKZ")
   int m_nFormatVersion = velk::kFormatVersion;  // version in force: the file's while one is read
   CVELKDatenbank* m_pVelkDatenbank = nullptr;   // tender database context (set at start-up, not owned)
 

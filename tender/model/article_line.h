@@ -64,63 +64,63 @@ class CVelkArtikel : public CQUARNListeGrid, public CQUARNBase {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
-  CWString Bezeichnung1;   // designation 1 (ARTBEZ1)
-  CWString Bezeichnung2;   // designation 2, the article supplement text (ARTBEZ2)
-  CWString ArtNr;          // article number
-  CWString IdentNr;        // ident number
-  CWString Match;          // match code
-  CWDouble EP;             // unit list price in the document currency [currency]
-  CWDouble EPEingabe;      // unit price as edited in the row editor [currency]
-  CWDouble EPMwst;         // unit list price including VAT [currency]; derived, not stored
-  CWDouble EPreis;         // unit price after supplements, before discounts [currency]
-  CWDouble EPreisMwst;     // the same including VAT [currency]
-  CWDouble Rabatt;         // discount [%]
-  CWDouble Rabatt2;        // follow-up discount [%]
-  CWDouble Zuschlag;       // supplement [%]
-  CWDouble EPNetto;        // unit price after supplements and discounts [currency]
-  CWDouble EPNettoMwst;    // the same including VAT [currency]
-  CWDouble GP;             // line total, quantity x EPNetto [currency]
-  CWDouble GPMwst;         // line total including VAT [currency]
-  CWShort ArtGr;           // article group (ARTGR)
-  CWDouble Menge;          // quantity
-  CWShort MengeAlt;        // integer quantity of the oldest files
-  CWString PosText;        // position text of the printed tender
-  std::string PosSort;     // PosText padded with "0" to 20 characters
-  CWShort PosNr;           // running position number
-  CWShort Durchm;          // diameter [mm]
-  CWString SysText;        // display text of the product system
-  CWShort SysNr;           // product system number
-  CWDouble Laenge;         // unit length [m]
-  double LaengeAlt = 0.0;  // unit length of files older than version 4 [m]
-  double ListeDM = 0.0;             // unit list price [DM]
-  double ListeEUR = 0.0;            // unit list price [EUR]
-  double KatalogDM = 0.0;           // catalogue unit price, base of the price increase [DM]
-  double KatalogEUR = 0.0;          // the same [EUR]
-  double ListeDMNetto = 0.0;        // list price after supplements and discounts [DM]
-  double ListeEURNetto = 0.0;       // the same [EUR]
-  double ListeDMGesamt = 0.0;       // quantity x ListeDM [DM]
-  double ListeEURGesamt = 0.0;      // quantity x ListeEUR [EUR]
-  double ListeDMNettoGesamt = 0.0;  // quantity x ListeDMNetto [DM]
-  double ListeEURNettoGesamt = 0.0; // quantity x ListeEURNetto [EUR]
-  double AbschnittZuschlag = 0.0;   // supplement the section's sum run passes to the line [%]
-  CWDouble Listengesamt;            // quantity x (EP + its supplement) [currency]
-  double EPMwstGesamt = 0.0;        // quantity x EPMwst [currency]
-  int Alternativ = 0;               // 1 = alternative line, in no sum
-  int LfdNr = -1;                   // running number of the line in its section
-  int MaszNr = -1;                  // dimension set number (MASZNR)
-  int MaszGefunden = 0;             // assignment number of the last dimension lookup (ZUORDNR)
-  int Sonderkennung = 0;            // 1 special line, 99 line of the special-component dialog
-  double Wert30 = 0.0;              // kept and stored, not interpreted
-  std::uint8_t NettoBauteil = 0;    // net component
-  std::uint8_t Merker38 = 0;        // set by the CAD take-over
-  CWDouble Gewicht;                 // unit weight [kg]
-  CWShort Wert62;                   // kept and stored, not interpreted
-  CWShort Wert67;                   // kept and stored, not interpreted
-  int Textbaustein = 0;             // 1 = text-block line, printed without quantity
-  int Kopiermerker = 0;             // copied by assignment only; not stored
-  CWString Text60;                  // kept and stored, not interpreted
-  std::string Text68;               // kept and stored, not interpreted
-  CWString LvNr;                    // tender position number ("LV-Nr.")
-  CWString Sort;                    // sort key of the line inside its section
-  std::string Zusatz;               // supplement memo text of the article (ZUSATZ)
+  CWString Bezeichnung1;             // designation 1 (ARTBEZ1)
+  CWString Bezeichnung2;             // designation 2, the article supplement text (ARTBEZ2)
+  CWString ArtNr;                    // article number
+  CWString IdentNr;                  // ident number
+  CWString Match;                    // match code
+  CWDouble EP;                       // unit list price in the document currency [currency]
+  CWDouble EPEingabe;                // unit price as edited in the row editor [currency]
+  CWDouble EPMwst;                   // unit list price including VAT [currency]; derived, not stored
+  CWDouble EPreis;                   // unit price after supplements, before discounts [currency]
+  CWDouble EPreisMwst;               // the same including VAT [currency]
+  CWDouble Rabatt;                   // discount [%]
+  CWDouble Rabatt2;                  // follow-up discount [%]
+  CWDouble Zuschlag;                 // supplement [%]
+  CWDouble EPNetto;                  // unit price after supplements and discounts [currency]
+  CWDouble EPNettoMwst;              // the same including VAT [currency]
+  CWDouble GP;                       // line total, quantity x EPNetto [currency]
+  CWDouble GPMwst;                   // line total including VAT [currency]
+  CWShort ArtGr;                     // article group (ARTGR)
+  CWDouble Menge;                    // quantity
+  CWShort MengeAlt;                  // integer quantity of the oldest files
+  CWString PosText;                  // position text of the printed tender
+  std::string PosSort;               // PosText padded with "0" to 20 characters
+  CWShort PosNr;                     // running position number
+  CWShort Durchm;                    // diameter [mm]
+  CWString SysText;                  // display text of the product system
+  CWShort SysNr;                     // product system number
+  CWDouble Laenge;                   // unit length [m]
+  double LaengeAlt = 0.0;            // unit length of files older than version 4 [m]
+  double ListeDM = 0.0;              // unit list price [DM]
+  double ListeEUR = 0.0;             // unit list price [EUR]
+  double KatalogDM = 0.0;            // catalogue unit price, base of the price increase [DM]
+  double KatalogEUR = 0.0;           // the same [EUR]
+  double ListeDMNetto = 0.0;         // list price after supplements and discounts [DM]
+  double ListeEURNetto = 0.0;        // the same [EUR]
+  double ListeDMGesamt = 0.0;        // quantity x ListeDM [DM]
+  double ListeEURGesamt = 0.0;       // quantity x ListeEUR [EUR]
+  double ListeDMNettoGesamt = 0.0;   // quantity x ListeDMNetto [DM]
+  double ListeEURNettoGesamt = 0.0;  // quantity x ListeEURNetto [EUR]
+  double AbschnittZuschlag = 0.0;    // supplement the section's sum run passes to the line [%]
+  CWDouble Listengesamt;             // quantity x (EP + its supplement) [currency]
+  double EPMwstGesamt = 0.0;         // quantity x EPMwst [currency]
+  int Alternativ = 0;                // 1 = alternative line, in no sum
+  int LfdNr = -1;                    // running number of the line in its section
+  int MaszNr = -1;                   // dimension set number (MASZNR)
+  int MaszGefunden = 0;              // assignment number of the last dimension lookup (ZUORDNR)
+  int Sonderkennung = 0;             // 1 special line, 99 line of the special-component dialog
+  double Wert30 = 0.0;               // kept and stored, not interpreted
+  std::uint8_t NettoBauteil = 0;     // net component
+  std::uint8_t Merker38 = 0;         // set by the CAD take-over
+  CWDouble Gewicht;                  // unit weight [kg]
+  CWShort Wert62;                    // kept and stored, not interpreted
+  CWShort Wert67;                    // kept and stored, not interpreted
+  int Textbaustein = 0;              // 1 = text-block line, printed without quantity
+  int Kopiermerker = 0;              // copied by assignment only; not stored
+  CWString Text60;                   // kept and stored, not interpreted
+  std::string Text68;                // kept and stored, not interpreted
+  CWString LvNr;                     // tender position number ("LV-Nr.")
+  CWString Sort;                     // sort key of the line inside its section
+  std::string Zusatz;                // supplement memo text of the article (ZUSATZ)
 };

@@ -47,9 +47,8 @@ void CVelkArtikel::Serialize(plat::Archive& ar, int v) {
       ar >> NettoBauteil >> Merker38;
     }
   } else {
-    ar << static_cast<std::int32_t>(Alternativ) << static_cast<std::int32_t>(LfdNr)
-       << static_cast<std::int32_t>(MaszNr) << static_cast<std::int32_t>(MaszGefunden) << Wert30 << NettoBauteil
-       << Merker38;
+    ar << static_cast<std::int32_t>(Alternativ) << static_cast<std::int32_t>(LfdNr) << static_cast<std::int32_t>(MaszNr)
+       << static_cast<std::int32_t>(MaszGefunden) << Wert30 << NettoBauteil << Merker38;
   }
 
   if (v >= 4) Laenge.Serialize(ar);

@@ -15,10 +15,10 @@ using plat::report::Canvas;
 using plat::report::Colour;
 using plat::report::Point;
 
-constexpr double kSaeulenBreite = 20;   // W
-constexpr double kStift = 4;            // P, the pen width
-constexpr double kSchachtBreite = 40;   // S
-constexpr double kWand = 300;           // x of the outer wall
+constexpr double kSaeulenBreite = 20;  // W
+constexpr double kStift = 4;           // P, the pen width
+constexpr double kSchachtBreite = 40;  // S
+constexpr double kWand = 300;          // x of the outer wall
 
 const Colour kSchwarz{0, 0, 0};
 const Colour kGruen{0, 128, 0};
@@ -29,10 +29,10 @@ const Colour kGrau{128, 128, 128};
 struct Zeichnung {
   Canvas& dc;
   const CAufbau& a;
-  double x = 263, y = 10;          // cursor
-  double saeuleX = 263;            // column base x
+  double x = 263, y = 10;  // cursor
+  double saeuleX = 263;    // column base x
   double schachtX = 254;
-  double start = 10;               // start height
+  double start = 10;  // start height
 
   void Stift(Colour c) { dc.SetPen({c, kStift, plat::report::LineStyle::Solid}); }
   void Linie(double x1, double y1, double x2, double y2) { dc.DrawLine({x1, y1}, {x2, y2}); }
@@ -53,7 +53,13 @@ struct Zeichnung {
     Stift(kRot);
     const double sx = schachtX;
     if (a.Versatz) {
-      Zug({{sx, 10}, {sx, 513}, {sx + 20, 598}, {sx + 20, 1010}, {sx + 60, 1010}, {sx + 60, 598}, {sx + 40, 513},
+      Zug({{sx, 10},
+           {sx, 513},
+           {sx + 20, 598},
+           {sx + 20, 1010},
+           {sx + 60, 1010},
+           {sx + 60, 598},
+           {sx + 40, 513},
            {sx + 40, start}});
     } else {
       Linie(sx, 10, sx, 1010);
@@ -80,8 +86,15 @@ struct Zeichnung {
   // `tiefe` deep: positive into the piece (an opening), negative out of it (a stub).
   void Stueck(double hoehe, double von, double bis, double tiefe) {
     Stift(kGrau);
-    Zug({{x, y}, {x + kSaeulenBreite, y}, {x + kSaeulenBreite, y + hoehe}, {x, y + hoehe}, {x, y + bis},
-         {x + tiefe, y + bis}, {x + tiefe, y + von}, {x, y + von}, {x, y}});
+    Zug({{x, y},
+         {x + kSaeulenBreite, y},
+         {x + kSaeulenBreite, y + hoehe},
+         {x, y + hoehe},
+         {x, y + bis},
+         {x + tiefe, y + bis},
+         {x + tiefe, y + von},
+         {x, y + von},
+         {x, y}});
     y += hoehe;
   }
   void Oeffnung() { Stueck(55, 20, 35, 10); }

@@ -56,7 +56,8 @@ std::string CVELKDoc::GetFeldText(const std::string& quelle) const {
   // calculation recipient.
   const bool anAdressat = DruckArt == 2 || DruckArt == 3;
   const std::string& anrede = anAdressat ? Adressat.Text[CVELKKunde::kAnrede].m_strWert : Projekt.EAnrede.m_strWert;
-  const std::string& ansprech = anAdressat ? Adressat.Text[CVELKKunde::kAnsprech].m_strWert : Projekt.EAnsprech.m_strWert;
+  const std::string& ansprech =
+      anAdressat ? Adressat.Text[CVELKKunde::kAnsprech].m_strWert : Projekt.EAnsprech.m_strWert;
 
   struct Platzhalter {
     std::string_view name;
@@ -69,13 +70,17 @@ std::string CVELKDoc::GetFeldText(const std::string& quelle) const {
        [&]() -> std::string {
          if (anrede.empty() || anrede == "-" || ansprech.empty()) return kDamenUndHerren;
          std::string gruss;
-         if (anrede == "Frau") gruss = "Sehr geehrte";
-         else if (anrede == "Herr") gruss = "Sehr geehrter";
+         if (anrede == "Frau")
+           gruss = "Sehr geehrte";
+         else if (anrede == "Herr")
+           gruss = "Sehr geehrter";
          return gruss + " " + anrede + " " + ansprech;
        }},
       {"@ANREDE@",
        [&]() -> std::string {
-         if (anAdressat) return Adressat.Text[CVELKKunde::kName1].m_strWert.empty() ? kDamenUndHerren : Adressat.Text[CVELKKunde::kAnrede].m_strWert;
+         if (anAdressat)
+           return Adressat.Text[CVELKKunde::kName1].m_strWert.empty() ? kDamenUndHerren
+                                                                      : Adressat.Text[CVELKKunde::kAnrede].m_strWert;
          return Projekt.EAnsprech.m_strWert.empty() ? kDamenUndHerren : Projekt.EAnrede.m_strWert;
        }},
       {"@ANREDENAME@", [&] { return ansprech; }},

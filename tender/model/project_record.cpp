@@ -42,8 +42,9 @@ CProjekt::CProjekt() {
   InitText(SOrt, 1220, 0);
   InitText(EPlz, 1544, 0);
   InitText(SPlz, 1545, 0);
-  for (CWString* w : {&Datum2, &EUrl, &EKdNr, &EMatchcode, &VertNr, &STel, &SFax, &SHandy, &SEmail, &SUrl, &SAnrede,
-                      &SAnsprech, &SKdNr, &SMatchcode, &TextA, &ERabattgruppe, &SRabattgruppe, &TextB, &TextC, &TextD})
+  for (CWString* w :
+       {&Datum2,  &EUrl,      &EKdNr, &EMatchcode, &VertNr, &STel,          &SFax,          &SHandy, &SEmail, &SUrl,
+        &SAnrede, &SAnsprech, &SKdNr, &SMatchcode, &TextA,  &ERabattgruppe, &SRabattgruppe, &TextB,  &TextC,  &TextD})
     InitText(*w, 0, 0);
 }
 
@@ -51,23 +52,25 @@ CProjekt::~CProjekt() = default;
 
 void CProjekt::CopyFrom(const CProjekt& o) {
   if (this == &o) return;
-  for (auto m : {&CProjekt::ProjektNr, &CProjekt::Bearbeiter, &CProjekt::Datum, &CProjekt::Datum2, &CProjekt::EName1,
-                 &CProjekt::EName2, &CProjekt::EName3, &CProjekt::EStrasse, &CProjekt::EOrt, &CProjekt::SName1,
-                 &CProjekt::SName2, &CProjekt::SStrasse, &CProjekt::SOrt, &CProjekt::ETel, &CProjekt::EFax,
-                 &CProjekt::EEmail, &CProjekt::EUrl, &CProjekt::EHandy, &CProjekt::EAnrede, &CProjekt::EAnsprech,
-                 &CProjekt::SEmail, &CProjekt::SUrl, &CProjekt::TextA, &CProjekt::EKdNr, &CProjekt::EMatchcode,
-                 &CProjekt::VertNr, &CProjekt::EPlz, &CProjekt::SPlz, &CProjekt::ERabattgruppe,
-                 &CProjekt::SRabattgruppe})
+  for (auto m : {&CProjekt::ProjektNr,     &CProjekt::Bearbeiter,   &CProjekt::Datum,   &CProjekt::Datum2,
+                 &CProjekt::EName1,        &CProjekt::EName2,       &CProjekt::EName3,  &CProjekt::EStrasse,
+                 &CProjekt::EOrt,          &CProjekt::SName1,       &CProjekt::SName2,  &CProjekt::SStrasse,
+                 &CProjekt::SOrt,          &CProjekt::ETel,         &CProjekt::EFax,    &CProjekt::EEmail,
+                 &CProjekt::EUrl,          &CProjekt::EHandy,       &CProjekt::EAnrede, &CProjekt::EAnsprech,
+                 &CProjekt::SEmail,        &CProjekt::SUrl,         &CProjekt::TextA,   &CProjekt::EKdNr,
+                 &CProjekt::EMatchcode,    &CProjekt::VertNr,       &CProjekt::EPlz,    &CProjekt::SPlz,
+                 &CProjekt::ERabattgruppe, &CProjekt::SRabattgruppe})
     (this->*m).m_strWert = (o.*m).m_strWert;
   GeoHoehe1 = o.GeoHoehe1;
   GeoHoehe2 = o.GeoHoehe2;
 }
 
 void CProjekt::Reset() {
-  for (CWString* w : {&ProjektNr, &EName1, &EName2, &EName3, &EStrasse, &EOrt, &ETel, &EFax, &EHandy, &EEmail, &EUrl,
-                      &EAnrede, &EAnsprech, &EKdNr, &EMatchcode, &VertNr, &SName1, &SName2, &SStrasse, &SOrt, &STel,
-                      &SFax, &SHandy, &SEmail, &SUrl, &SAnrede, &SAnsprech, &SKdNr, &SMatchcode, &TextA, &EPlz,
-                      &SPlz, &ERabattgruppe, &SRabattgruppe})
+  for (CWString* w :
+       {&ProjektNr, &EName1,     &EName2,  &EName3,    &EStrasse, &EOrt,          &ETel,         &EFax,    &EHandy,
+        &EEmail,    &EUrl,       &EAnrede, &EAnsprech, &EKdNr,    &EMatchcode,    &VertNr,       &SName1,  &SName2,
+        &SStrasse,  &SOrt,       &STel,    &SFax,      &SHandy,   &SEmail,        &SUrl,         &SAnrede, &SAnsprech,
+        &SKdNr,     &SMatchcode, &TextA,   &EPlz,      &SPlz,     &ERabattgruppe, &SRabattgruppe})
     w->m_strWert.clear();
 }
 

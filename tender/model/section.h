@@ -63,57 +63,57 @@ class CVelkAbschnitt : public CQUARNListeGrid, public CQUARNBase {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
-  CWShort Nummer;              // section number, 1..N in list order
-  CWShort SysNr;               // product system number, -1 = none
-  CWString SysText;            // display text of the system
-  CWShort Durchm;              // nominal diameter [mm]
-  CWDouble Preis;              // net sum of the lines after the section discount [currency]
-  CWDouble PreisMwst;          // the same including VAT [currency]
-  CWDouble Brutto;             // net sum of the lines before the section discount [currency]
-  CWDouble BruttoMwst;         // the same including VAT [currency]
-  CWDouble Listensumme;        // sum of quantity x (unit price + supplement) [currency]
-  CWDouble Rabatt;             // section discount [%]; negative: a supplement
-  CWDouble RabattMwst;         // copy of Rabatt for the VAT sums [%]
-  CWDouble Teuerungszuschlag;  // price-increase surcharge [%]
-  CWString Bezeichnung;        // designation, also the tab text
-  CWString Anmerkung;          // remark
-  CWString Anmerkung2;         // second remark
-  CWDouble Laenge;             // approximate length [m]; a proposal while its state word is 2
-  CWDouble Folgerabatt[5];          // follow-up discounts [%]
-  CWDouble FolgerabattBetrag[5];    // their amounts [currency], filled by the document totals
-  CWDouble LZProzent;          // further surcharge [%]
-  CWDouble LZBetrag;           // its amount [currency]
-  CWDouble Gewicht;            // section weight [kg]
-  CWString Schachtinnenmass;   // inner shaft dimension text
-  CWString Nebentext;          // further text
-  CWString Warengruppe;        // article-group text of the system
-  int Alternativ = 0;          // 1 = alternative section
-  int MitText = 0;             // 1 = print the tender text
-  int KurzText = 1;            // 1 = the tender text is TextKurz, else TextLang
-  int Art = -1;                // 0 system section, 1 delivery and installation, others special
-  int Merker6 = 0;             // kept and stored
-  int Merker36 = -1;           // kept and stored; set by the CAD take-over
-  int Merker37[4] = {0, 0, 0, 0};  // kept and stored (Merker37a .. Merker37d)
-  int Merker41 = 0;            // kept and stored
-  int Merker53 = 0;            // kept and stored
-  int Merker83 = 0;            // kept and stored
-  int TZModus = 2;             // mode of the last price-increase run
-  int Sortierung = 0;          // sort key of SortAbschnitte
-  std::uint8_t MitMenge = 0;   // a line has a quantity or is a text block
-  int HatSonder = 0;           // a line carries the special flag
-  std::uint8_t HatRabatt = 0;  // Rabatt or Folgerabatt1 is not 0
-  std::uint8_t ImArtikel = 0;  // section shown inside the article list
-  double Abzug = 0.0;          // discount amount of the last sum run [currency]
-  double AbzugMwst = 0.0;      // the same including VAT [currency]
-  double ListeDM = 0.0;        // sum of the lines' discounted list totals [DM]
-  double ListeEUR = 0.0;       // the same [EUR]
-  double AbzugDM = 0.0;        // section discount on ListeDM [DM]
-  double AbzugEUR = 0.0;       // section discount on ListeEUR [EUR]
-  double NettoDM = 0.0;        // ListeDM - AbzugDM [DM]
-  double NettoEUR = 0.0;       // ListeEUR - AbzugEUR [EUR]
-  std::string TextKurz;        // short tender text of the system
-  std::string TextLang;        // long tender text of the system
-  std::string Text45;          // kept and stored
+  CWShort Nummer;                                      // section number, 1..N in list order
+  CWShort SysNr;                                       // product system number, -1 = none
+  CWString SysText;                                    // display text of the system
+  CWShort Durchm;                                      // nominal diameter [mm]
+  CWDouble Preis;                                      // net sum of the lines after the section discount [currency]
+  CWDouble PreisMwst;                                  // the same including VAT [currency]
+  CWDouble Brutto;                                     // net sum of the lines before the section discount [currency]
+  CWDouble BruttoMwst;                                 // the same including VAT [currency]
+  CWDouble Listensumme;                                // sum of quantity x (unit price + supplement) [currency]
+  CWDouble Rabatt;                                     // section discount [%]; negative: a supplement
+  CWDouble RabattMwst;                                 // copy of Rabatt for the VAT sums [%]
+  CWDouble Teuerungszuschlag;                          // price-increase surcharge [%]
+  CWString Bezeichnung;                                // designation, also the tab text
+  CWString Anmerkung;                                  // remark
+  CWString Anmerkung2;                                 // second remark
+  CWDouble Laenge;                                     // approximate length [m]; a proposal while its state word is 2
+  CWDouble Folgerabatt[5];                             // follow-up discounts [%]
+  CWDouble FolgerabattBetrag[5];                       // their amounts [currency], filled by the document totals
+  CWDouble LZProzent;                                  // further surcharge [%]
+  CWDouble LZBetrag;                                   // its amount [currency]
+  CWDouble Gewicht;                                    // section weight [kg]
+  CWString Schachtinnenmass;                           // inner shaft dimension text
+  CWString Nebentext;                                  // further text
+  CWString Warengruppe;                                // article-group text of the system
+  int Alternativ = 0;                                  // 1 = alternative section
+  int MitText = 0;                                     // 1 = print the tender text
+  int KurzText = 1;                                    // 1 = the tender text is TextKurz, else TextLang
+  int Art = -1;                                        // 0 system section, 1 delivery and installation, others special
+  int Merker6 = 0;                                     // kept and stored
+  int Merker36 = -1;                                   // kept and stored; set by the CAD take-over
+  int Merker37[4] = {0, 0, 0, 0};                      // kept and stored (Merker37a .. Merker37d)
+  int Merker41 = 0;                                    // kept and stored
+  int Merker53 = 0;                                    // kept and stored
+  int Merker83 = 0;                                    // kept and stored
+  int TZModus = 2;                                     // mode of the last price-increase run
+  int Sortierung = 0;                                  // sort key of SortAbschnitte
+  std::uint8_t MitMenge = 0;                           // a line has a quantity or is a text block
+  int HatSonder = 0;                                   // a line carries the special flag
+  std::uint8_t HatRabatt = 0;                          // Rabatt or Folgerabatt1 is not 0
+  std::uint8_t ImArtikel = 0;                          // section shown inside the article list
+  double Abzug = 0.0;                                  // discount amount of the last sum run [currency]
+  double AbzugMwst = 0.0;                              // the same including VAT [currency]
+  double ListeDM = 0.0;                                // sum of the lines' discounted list totals [DM]
+  double ListeEUR = 0.0;                               // the same [EUR]
+  double AbzugDM = 0.0;                                // section discount on ListeDM [DM]
+  double AbzugEUR = 0.0;                               // section discount on ListeEUR [EUR]
+  double NettoDM = 0.0;                                // ListeDM - AbzugDM [DM]
+  double NettoEUR = 0.0;                               // ListeEUR - AbzugEUR [EUR]
+  std::string TextKurz;                                // short tender text of the system
+  std::string TextLang;                                // long tender text of the system
+  std::string Text45;                                  // kept and stored
   std::vector<std::unique_ptr<CVelkArtikel>> Artikel;  // the lines, owned
 };
 

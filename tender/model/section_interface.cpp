@@ -145,8 +145,8 @@ void CVELKApp::SortAbschnitte() {
     neu->Nummer.m_nWert = s->Sortierung;
     neu->KopiereArtikel(*s);
     // Before the first section whose key is not smaller: equal keys come out reversed.
-    auto it = std::find_if(sortiert.begin(), sortiert.end(),
-                           [&](const auto& t) { return t->Sortierung >= neu->Sortierung; });
+    auto it =
+        std::find_if(sortiert.begin(), sortiert.end(), [&](const auto& t) { return t->Sortierung >= neu->Sortierung; });
     sortiert.insert(it, std::move(neu));
   }
   m_pDoc->DeleteAbschnitte();

@@ -9,9 +9,9 @@
 namespace velk {
 
 // Limit messages of the tender program's value objects.
-inline constexpr std::uint16_t kMeldungRabatt = 8;   // "Rabatt: Wert von %.1f bis %.1f"
-inline constexpr std::uint16_t kMeldungAnzahl = 9;   // "Anzahl: Wert von %3.0f bis %3.0f"
-inline constexpr std::uint16_t kMeldungPreis = 10;   // "Preis: Wert von %.2f bis %.2f"
+inline constexpr std::uint16_t kMeldungRabatt = 8;  // "Rabatt: Wert von %.1f bis %.1f"
+inline constexpr std::uint16_t kMeldungAnzahl = 9;  // "Anzahl: Wert von %3.0f bis %3.0f"
+inline constexpr std::uint16_t kMeldungPreis = 10;  // "Preis: Wert von %.2f bis %.2f"
 
 // Money [currency, two decimals]; limits 0..max when max is not 0.
 void InitGeld(CWDouble& w, std::uint16_t id, std::uint16_t gruppe, double max = 0.0);

@@ -48,7 +48,8 @@ inline Lauf StarteProgramm(const std::string& prog, const std::vector<std::strin
   if (!std::filesystem::exists(exe)) std::filesystem::copy_file(QK_PROGRAM, exe);
   // The output goes beside the program folder, which a test may have made read-only.
   const std::string aus = prog + "/../qk-out.txt", fehlerAus = prog + "/../qk-err.txt";
-  std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + aus + "\" 2>\"" + fehlerAus + "\"", "/usr/bin/env"};
+  std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\" >\"" + aus + "\" 2>\"" + fehlerAus + "\"",
+                                "/usr/bin/env"};
   argv.insert(argv.end(), umgebung.begin(), umgebung.end());
   argv.push_back(exe);
   argv.insert(argv.end(), args.begin(), args.end());
@@ -70,10 +71,10 @@ inline void KopiereBeispiel(const std::string& prog) {
       std::filesystem::copy_file(e.path(), prog + "/" + name, std::filesystem::copy_options::overwrite_existing);
   }
   std::string fehler;
-  const int rc = plat::RunProgram({QK_MKSAMPLE, "--prog", prog, "--request",
-                                   std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", "--out",
-                                   prog + "/Beispiel.JX1"},
-                                  {}, 30000, &fehler);
+  const int rc =
+      plat::RunProgram({QK_MKSAMPLE, "--prog", prog, "--request",
+                        std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", "--out", prog + "/Beispiel.JX1"},
+                       {}, 30000, &fehler);
   ASSERT_EQ(0, rc) << "the sample request no longer builds a calculated installation " << fehler;
 }
 
@@ -101,10 +102,11 @@ class TempFolder {
 inline std::string SettingsText(const std::string& extra = {}) {
   const std::string daten = std::string(QK_PROGRAM_DIR) + "/daten";
   return "[Datenbank]\nPfad=" + daten + "\nPfad_B=" + daten + "\nPfad_M=" + daten + "\nPfad_H=" + daten +
-         "\nPfad_P=" + daten + "\nPfad_A=" + daten + "\nPfad_W=" + daten + "/wdb\nWDBNeu=0\n[Global]\nWithDBPfad=1\n"
+         "\nPfad_P=" + daten + "\nPfad_A=" + daten + "\nPfad_W=" + daten +
+         "/wdb\nWDBNeu=0\n[Global]\nWithDBPfad=1\n"
          "ZarvKunde=0\nWDBPreOpen=1\nRSVariante=1\nDinKorrektur=1\nEN13384A3=0\nRingSpalt=1\nUndoSize=0\n"
-         "MaxDistance=.3\n1stemal=0\n[INNENTAB]\nDatName=" + std::string(QK_PROGRAM_DIR) + "/INNENTAB\n[Sauger]\nLand=D\n" +
-         extra;
+         "MaxDistance=.3\n1stemal=0\n[INNENTAB]\nDatName=" +
+         std::string(QK_PROGRAM_DIR) + "/INNENTAB\n[Sauger]\nLand=D\n" + extra;
 }
 
 // The process works in a fresh program folder (settings, temporary folder and DDE folder of its

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app_test_support.h"
@@ -76,7 +76,8 @@ class FehlerhafteEingabe : public apptest::ProgramFolderTest {
       EXPECT_EQ(0, ::mkfifo(rohr.c_str(), 0600));
       if (f.art == "fifo-document") return apptest::StarteProgramm(prog_, {"/CDSTART", rohr}, 15000);
       if (f.art == "fifo-module") return apptest::StarteProgramm(prog_, {"<BERECHNUNG DATEI=\"" + rohr + "\">"}, 15000);
-      apptest::Lauf l = apptest::StarteProgramm(prog_, {"<QERMAND IN=\"" + rohr + "\" OUT=\"" + aus + "/antwort.txt\">"}, 15000);
+      apptest::Lauf l =
+          apptest::StarteProgramm(prog_, {"<QERMAND IN=\"" + rohr + "\" OUT=\"" + aus + "/antwort.txt\">"}, 15000);
       EXPECT_TRUE(std::filesystem::is_fifo(rohr)) << f.name;
       return l;
     }
@@ -123,7 +124,8 @@ class FehlerhafteEingabe : public apptest::ProgramFolderTest {
       if (f.art == "print-onto-fifo") ::mkfifo(ziel.c_str(), 0600);
       if (!std::filesystem::exists(ziel)) WriteAll(ziel, "alter Bericht");
       if (std::filesystem::is_regular_file(ziel)) Beobachte(ziel);
-      return apptest::StarteProgramm(prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + ziel + "\" FORMAT=\"" + format + "\">"});
+      return apptest::StarteProgramm(prog_,
+                                     {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + ziel + "\" FORMAT=\"" + format + "\">"});
     }
     ADD_FAILURE() << f.name << ": unknown kind " << f.art;
     return {};
@@ -163,7 +165,8 @@ TEST_F(FehlerhafteEingabe, SchreibgeschuetzteInstallationRechnetUndExportiert) {
   const bool root = ::geteuid() == 0;
   if (root && !std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run as another user";
   apptest::KopiereBeispiel(prog_);
-  std::filesystem::copy(std::string(QK_PROGRAM_DIR) + "/daten", prog_ + "/daten", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(std::string(QK_PROGRAM_DIR) + "/daten", prog_ + "/daten",
+                        std::filesystem::copy_options::recursive);
   std::string settings = apptest::SettingsText();
   for (std::size_t p; (p = settings.find(std::string(QK_PROGRAM_DIR) + "/daten")) != std::string::npos;)
     settings.replace(p, std::string(QK_PROGRAM_DIR).size(), prog_);
@@ -186,10 +189,11 @@ TEST_F(FehlerhafteEingabe, SchreibgeschuetzteInstallationRechnetUndExportiert) {
   const std::string pdf = aus + "/Beispiel.pdf";
   std::vector<std::string> umgebung{"TMPDIR=" + aus + "/tmp", "XDG_CONFIG_HOME=" + aus + "/config", "HOME=" + aus};
   if (root) {
-    for (const char* a : {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}) umgebung.push_back(a);
+    for (const char* a : {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"})
+      umgebung.push_back(a);
   }
-  const apptest::Lauf l =
-      apptest::StarteProgramm(prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"}, 60000, umgebung);
+  const apptest::Lauf l = apptest::StarteProgramm(
+      prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"}, 60000, umgebung);
   for (const auto& e : std::filesystem::recursive_directory_iterator(prog_))
     ::chmod(e.path().c_str(), e.is_directory() ? 0755 : 0644);
   ::chmod(prog_.c_str(), 0755);

@@ -23,7 +23,9 @@ class DdeImLauf : public apptest::ProgramFolderTest {
   void SetUp() override {
     apptest::ProgramFolderTest::SetUp();
     app_ = std::make_unique<CZenthorApp>();
-    app_->Dienste().anlagenText = [](CZenthorDoc&) { return std::string("<ABGASANLAGE FORMAT=1 ERZEUGER=\"Lauf\"></ABGASANLAGE>"); };
+    app_->Dienste().anlagenText = [](CZenthorDoc&) {
+      return std::string("<ABGASANLAGE FORMAT=1 ERZEUGER=\"Lauf\"></ABGASANLAGE>");
+    };
     ASSERT_TRUE(app_->StarteDdeDienst());
     app_->AddDocument(&doc_);
     app_->SetCurrentDocument(&doc_);

@@ -22,7 +22,8 @@ class DdeDienst : public apptest::ProgramFolderTest {
   // Serves the app's server until the peer ends; the peer's exit code.
   int BedieneBisEnde(plat::Process& peer) {
     plat::dde::Server* srv = CDDESrv::GetServer()->GetPlatformServer();
-    plat::dde::ServeUntil(*srv, [&] { return !peer.Running(); }, 15000);
+    plat::dde::ServeUntil(
+        *srv, [&] { return !peer.Running(); }, 15000);
     peer.Wait(5000);
     return peer.Exited() ? peer.ExitCode() : -1;
   }
@@ -31,8 +32,8 @@ class DdeDienst : public apptest::ProgramFolderTest {
   void SchreibeVelk(const std::string& ordner, const std::string& name) {
     std::filesystem::create_directories(ordner);
     const std::string skript = ordner + "/" + name;
-    WriteAll(skript, "#!/bin/sh\necho \"$@\" > \"" + ordner + "/velk-args.txt\"\npwd >> \"" + ordner +
-                         "/velk-args.txt\"\n");
+    WriteAll(skript,
+             "#!/bin/sh\necho \"$@\" > \"" + ordner + "/velk-args.txt\"\npwd >> \"" + ordner + "/velk-args.txt\"\n");
     ::chmod(skript.c_str(), 0755);
   }
 
@@ -66,8 +67,8 @@ class DdeDienst : public apptest::ProgramFolderTest {
 TEST_F(DdeDienst, ThemaBeantwortetAnfrageEinesZweitenProzesses) {
   CZenthorApp app;
   app.Dienste().anlagenText = [](CZenthorDoc& doc) {
-    return std::string("<ABGASANLAGE FORMAT=1 ERZEUGER=\"Test\"><PROJEKT NUMMER=\"") +
-           (doc.IsMehrfach() ? "M" : "E") + "\"></ABGASANLAGE>";
+    return std::string("<ABGASANLAGE FORMAT=1 ERZEUGER=\"Test\"><PROJEKT NUMMER=\"") + (doc.IsMehrfach() ? "M" : "E") +
+           "\"></ABGASANLAGE>";
   };
   ASSERT_TRUE(app.StarteDdeDienst());
   const std::string antwort = prog_ + "/antwort.txt";

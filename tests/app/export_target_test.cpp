@@ -79,7 +79,8 @@ TEST_F(ExportZiel, ExportOhneDateiIstFehler) {
   const std::string ziel = aus_ + "/haus.pdf";
   WriteAll(ziel, "alt");
   std::string fehler;
-  EXPECT_FALSE(ExportiereUeberZwischenordner(ziel, [](const std::string&, std::string&) { return true; }, fehler));
+  EXPECT_FALSE(ExportiereUeberZwischenordner(
+      ziel, [](const std::string&, std::string&) { return true; }, fehler));
   EXPECT_FALSE(fehler.empty());
   EXPECT_EQ("alt", ReadAll(ziel));
 }

@@ -249,7 +249,7 @@ TEST_F(OhneBenutzer, PartnerlaufHaengtErgebnisseAnUndStartetAngebot) {
   const std::string zeilen = ergebnis.substr(anfrage.size());
   for (const char* name : {"R\tVERB_Temp\t140.000\r\n", "R\tdDhcalc\t", "R\tdDicke\t", "R\tsDha\t", "R\tsH\t9.000\r\n"})
     EXPECT_NE(std::string::npos, zeilen.find(name)) << zeilen;
-  EXPECT_FALSE(std::filesystem::exists(aus));  // no warnings for a passing run
+  EXPECT_FALSE(std::filesystem::exists(aus));                // no warnings for a passing run
   EXPECT_EQ(job + "\n", ReadAll(prog_ + "/velk-args.txt"));  // the tender program got our job
 }
 

@@ -74,10 +74,10 @@ class BeispielMitTabellen : public apptest::ProgramFolderTest {
     plat::FlushProfileCache();
     ResetDataPathCache();
     std::string fehler;
-    const int rc = plat::RunProgram({QK_MKSAMPLE, "--prog", prog_, "--request",
-                                     std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", "--out",
-                                     prog_ + "/Beispiel.JX1"},
-                                    {}, 30000, &fehler);
+    const int rc =
+        plat::RunProgram({QK_MKSAMPLE, "--prog", prog_, "--request",
+                          std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", "--out", prog_ + "/Beispiel.JX1"},
+                         {}, 30000, &fehler);
     ASSERT_EQ(0, rc) << fehler;
     app_ = std::make_unique<CZenthorApp>();
     app_->SetProfileFile();

@@ -54,17 +54,17 @@ TEST_F(Dienste, HilfeThemen) {
     long thema;
   };
   const Fall faelle[] = {
-      {0, 1},                       // index and help on help
-      {0x10000 + 40005, 42},        // "Berechnung durchführen"
-      {0x10000 + 57618, 24},        // a recent file
-      {0x10000 + 41043, 254},       // pressure conditions
-      {0x50000 + 59392, 49},        // the tool bar
-      {0x30000 + 625, 243},         // a prompt
-      {0x20000 + 294, 44},          // result info window
-      {0x20000 + 129, 221},         // document window, no multiple occupancy open
-      {0x10000 + 12345, 1},         // unknown command
-      {183, 1},                     // not a topic
-      {257, 257},                   // direct topic number
+      {0, 1},                  // index and help on help
+      {0x10000 + 40005, 42},   // "Berechnung durchführen"
+      {0x10000 + 57618, 24},   // a recent file
+      {0x10000 + 41043, 254},  // pressure conditions
+      {0x50000 + 59392, 49},   // the tool bar
+      {0x30000 + 625, 243},    // a prompt
+      {0x20000 + 294, 44},     // result info window
+      {0x20000 + 129, 221},    // document window, no multiple occupancy open
+      {0x10000 + 12345, 1},    // unknown command
+      {183, 1},                // not a topic
+      {257, 257},              // direct topic number
   };
   for (const Fall& f : faelle) EXPECT_EQ(f.thema, app.HilfeThema(f.context)) << f.context;
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "calc/document_query.h"
-#include "calc_test_support.h"
 #include "calc/installation_structure.h"
+#include "calc_test_support.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 

@@ -59,8 +59,8 @@ TEST(Grunddaten, AmbientTemperatureAtTheOutlet) {
     bool nass;
     double laenge, t;
   } faelle[] = {
-      {0, false, 10.0, 1.0}, {1, true, 10.0, -1.0}, {7, true, 10.0, -1.0},
-      {2, true, 5.0, 2.0},   // short outside length: always the dry row
+      {0, false, 10.0, 1.0}, {1, true, 10.0, -1.0},
+      {7, true, 10.0, -1.0}, {2, true, 5.0, 2.0},  // short outside length: always the dry row
       {2, true, 5.01, -2.0}, {2, false, 8.0, 2.0},
       {3, true, 1.0, -3.0},  {3, false, 1.0, 3.0},
   };

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
-#include <utility>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/designation.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
-#include "platform/text/text.h"
 #include "pipe_test_support.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -81,8 +81,7 @@ TEST_F(KetteTest, BothVariantsCoolAlongTheChainAndDrawDraught) {
   EXPECT_GT(b->m_PH.m_dWert, b->m_PR.m_dWert);
   // Pressure balance carried to the top: the connecting piece's resistance minus its draught.
   const CRechnen* bv = verb.GetRecord(false, 0);
-  EXPECT_NEAR(aus->Pruef(CAbgasZustand::PR_DRUCKBILANZ),
-              bv->m_PR.m_dWert - bv->m_PH.m_dWert, 1e-9);
+  EXPECT_NEAR(aus->Pruef(CAbgasZustand::PR_DRUCKBILANZ), bv->m_PR.m_dWert - bv->m_PH.m_dWert, 1e-9);
   EXPECT_NEAR(aus->Pruef(CAbgasZustand::PR_DRUCK_SUMME),
               bv->m_PR.m_dWert - bv->m_PH.m_dWert + b->m_PR.m_dWert - b->m_PH.m_dWert, 1e-9);
 }

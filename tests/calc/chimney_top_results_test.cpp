@@ -12,8 +12,9 @@ namespace {
 CErgebnis Beispiel() {
   CErgebnis r;
   double x = 1.5;
-  for (double* d : {&r.Pz, &r.Pze, &r.Pzm, &r.Pzem, &r.k, &r.Tiob, &r.Tirb, &r.Tob, &r.Pzmin, &r.wmin, &r.Wm, &r.Wo,
-                    &r.HzuDmax, &r.HzuD, &r.Tg, &r.PB, &r.TL, &r.RhoL, &r.Pfv2, &r.Zusatzwert, &r.StatToleranz})
+  for (double* d :
+       {&r.Pz, &r.Pze,     &r.Pzm,  &r.Pzem, &r.k,  &r.Tiob, &r.Tirb, &r.Tob,  &r.Pzmin,      &r.wmin,        &r.Wm,
+        &r.Wo, &r.HzuDmax, &r.HzuD, &r.Tg,   &r.PB, &r.TL,   &r.RhoL, &r.Pfv2, &r.Zusatzwert, &r.StatToleranz})
     *d = (x += 1.25);
   r.VerbFall = 2;
   r.Modus = 130;
@@ -39,9 +40,20 @@ TEST(ChimneyTopResult, RoundTripAtCurrentVersionKeepsEveryStoredField) {
   CErgebnis b;
   b.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
-  for (auto [x, y] : {std::pair{a.Pz, b.Pz}, {a.Pze, b.Pze}, {a.Pzm, b.Pzm}, {a.Pzem, b.Pzem}, {a.k, b.k},
-                      {a.Tiob, b.Tiob}, {a.Tirb, b.Tirb}, {a.Tob, b.Tob}, {a.Wo, b.Wo}, {a.TL, b.TL},
-                      {a.RhoL, b.RhoL}, {a.PB, b.PB}, {a.Pfv2, b.Pfv2}, {a.StatToleranz, b.StatToleranz}})
+  for (auto [x, y] : {std::pair{a.Pz, b.Pz},
+                      {a.Pze, b.Pze},
+                      {a.Pzm, b.Pzm},
+                      {a.Pzem, b.Pzem},
+                      {a.k, b.k},
+                      {a.Tiob, b.Tiob},
+                      {a.Tirb, b.Tirb},
+                      {a.Tob, b.Tob},
+                      {a.Wo, b.Wo},
+                      {a.TL, b.TL},
+                      {a.RhoL, b.RhoL},
+                      {a.PB, b.PB},
+                      {a.Pfv2, b.Pfv2},
+                      {a.StatToleranz, b.StatToleranz}})
     EXPECT_EQ(x, y);
   EXPECT_EQ(b.Modus, 130);
   EXPECT_EQ(b.VerbFall, 2);

@@ -20,7 +20,8 @@ TEST(ChimneyTopStateOrder, RemovingAStateKeepsTheOrderOfTheOthers) {
     kopf.m_pAufBau = &doc.aufbau;
     const CAbgasZustand g = chimney_top_support::Zustand(20.0 + kopf.m_Muendung.GetWinddruck(), 10.0, 120.0);
     for (int i = 0; i < static_cast<int>(modi.size()); ++i)
-      kopf.WerteAus(&g, static_cast<std::int16_t>(modi[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i == 0 ? -1 : i), nullptr);
+      kopf.WerteAus(&g, static_cast<std::int16_t>(modi[static_cast<std::size_t>(i)]),
+                    static_cast<std::int16_t>(i == 0 ? -1 : i), nullptr);
     ASSERT_EQ(kopf.GetErgebnisAnzahl(), 4);
     EXPECT_EQ(kopf.EntferneZustand(n), n);
     std::vector<int> erwartet = modi;

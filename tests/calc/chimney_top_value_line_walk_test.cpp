@@ -50,8 +50,13 @@ struct Wertezeilen : ::testing::Test {
   // temperature, (no return-wall temperature), and the two closing empty lines.
   static std::vector<Zeile> Block(const std::string& titel, const std::string& druck, const std::string& raum,
                                   const std::string& temperatur) {
-    return {{LoadString(10290) + titel, druck, "Pa"}, {LoadString(10296), raum, "Pa"}, {}, {LoadString(10292), temperatur, "°C"},
-            {}, {}, {}};
+    return {{LoadString(10290) + titel, druck, "Pa"},
+            {LoadString(10296), raum, "Pa"},
+            {},
+            {LoadString(10292), temperatur, "°C"},
+            {},
+            {},
+            {}};
   }
 };
 
@@ -84,9 +89,7 @@ TEST_F(Wertezeilen, OnlyThePartLoadBlock) {
   EXPECT_EQ(zeilen[0].label, LoadString(10290) + "@" + LoadString(10299));
 }
 
-TEST_F(Wertezeilen, NoRecordsNoLines) {
-  EXPECT_TRUE(Lauf().empty());
-}
+TEST_F(Wertezeilen, NoRecordsNoLines) { EXPECT_TRUE(Lauf().empty()); }
 
 TEST_F(Wertezeilen, AllFourBlocksEndAfterTheLastEmptyLineOfTheFourth) {
   const CAbgasZustand g = Zustand(Zug(20.0), 10.0, 120.0);
@@ -97,7 +100,8 @@ TEST_F(Wertezeilen, AllFourBlocksEndAfterTheLastEmptyLineOfTheFourth) {
   }
   const std::vector<Zeile> zeilen = Lauf();
   ASSERT_EQ(zeilen.size(), 4u * 7u - 1u);  // the fourth block's last line ends the walk
-  for (std::size_t b = 0; b < 4; ++b) EXPECT_EQ(zeilen[7 * b].label.substr(0, LoadString(10290).size()), LoadString(10290));
+  for (std::size_t b = 0; b < 4; ++b)
+    EXPECT_EQ(zeilen[7 * b].label.substr(0, LoadString(10290).size()), LoadString(10290));
 }
 
 }  // namespace

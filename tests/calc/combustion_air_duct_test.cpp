@@ -285,9 +285,9 @@ TEST(CombustionAirDuct, ArchiveRoundTripAndOldFiles) {
 
   // A file of version 90 holds six numbers per record.
   plat::Archive alt("alt.jx1");
-  for (CWerte* w : std::initializer_list<CWerte*>{&t.luft.m_L, &t.luft.m_Dh, &t.luft.m_a, &t.luft.m_b, &t.luft.m_QForm,
-                                                  &t.luft.m_A, &t.luft.m_U, &t.luft.m_r, &t.luft.m_Tl, &t.luft.m_Se,
-                                                  &t.luft.m_SummeZeta})
+  for (CWerte* w :
+       std::initializer_list<CWerte*>{&t.luft.m_L, &t.luft.m_Dh, &t.luft.m_a, &t.luft.m_b, &t.luft.m_QForm, &t.luft.m_A,
+                                      &t.luft.m_U, &t.luft.m_r, &t.luft.m_Tl, &t.luft.m_Se, &t.luft.m_SummeZeta})
     w->Serialize(alt);
   t.luft.m_Zeta.Serialize(alt);
   alt << std::int32_t{1} << std::int32_t{0};

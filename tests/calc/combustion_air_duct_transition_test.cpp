@@ -14,7 +14,6 @@
 
 namespace {
 
-
 double Flaeche(double d) { return phys::kPi / 4 * d * d; }
 
 // Colebrook-White solved by plain fixed-point iteration.
@@ -58,8 +57,8 @@ constexpr double kMassenstrom = 0.006;  // [kg/s] combustion air of a small stov
 
 struct Fall {
   const char* name;
-  double dFlue;          // flue diameter carried by the gas state [m]
-  double dLuftVorher;    // air-side area's diameter of the module the gas comes from [m], 0: none
+  double dFlue;        // flue diameter carried by the gas state [m]
+  double dLuftVorher;  // air-side area's diameter of the module the gas comes from [m], 0: none
 };
 
 // The installation room's duct of a stove: the gas state it receives is the chimney top's.

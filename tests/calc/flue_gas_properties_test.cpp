@@ -22,7 +22,7 @@ class StoffTest : public ::testing::Test {
     basis.SetzeDokument(&dokument);
   }
 
-  CDokumentKontext dokument;  // the document of the basic data; its "EN13384A3" switch is off
+  CDokumentKontext dokument;                         // the document of the basic data; its "EN13384A3" switch is off
   CGrunddaten basis = GrunddatenMitDruck(100000.0);  // p_L = 100000 Pa, R_L = 288, Re_min = 2300
   CStoff s{&basis};
 };
@@ -36,11 +36,11 @@ TEST_F(StoffTest, GasConstantUsesTheFactorOfTheMoistureMode) {
     std::int32_t modus;
     double co2, r;
   } faelle[] = {
-      {fixture::kPellets, CStoff::TROCKEN, 10.0, 285.696},  // (1 − 0.0008·10)·288
-      {fixture::kErdgas, CStoff::TROCKEN, 9.0, 298.8864},   // (1 + 0.0042·9)·288
-      {fixture::kErdgas, CStoff::NASS, 9.0, 281.7792},      // (1 − 0.0024·9)·288
-      {fixture::kHeizoel, CStoff::TROCKEN, 12.0, 289.3824}, // (1 + 0.0004·12)·288
-      {fixture::kHeizoel, CStoff::NASS, 0.0, 288.0},        // no CO2: the air's own constant
+      {fixture::kPellets, CStoff::TROCKEN, 10.0, 285.696},   // (1 − 0.0008·10)·288
+      {fixture::kErdgas, CStoff::TROCKEN, 9.0, 298.8864},    // (1 + 0.0042·9)·288
+      {fixture::kErdgas, CStoff::NASS, 9.0, 281.7792},       // (1 − 0.0024·9)·288
+      {fixture::kHeizoel, CStoff::TROCKEN, 12.0, 289.3824},  // (1 + 0.0004·12)·288
+      {fixture::kHeizoel, CStoff::NASS, 0.0, 288.0},         // no CO2: the air's own constant
   };
   for (const auto& f : faelle) {
     s.m_nFeuchte = f.modus;
@@ -195,7 +195,8 @@ TEST_F(StoffTest, SpecificHeatRisesWithTemperatureAndCarbonDioxide) {
       EXPECT_GT(cp, vorher) << f << " t=" << t;
       vorher = cp;
     }
-    EXPECT_GT(s.BerechneCp(200.0, 12.0, b.FC0, b.FC1, b.FC2, b.FC3), s.BerechneCp(200.0, 4.0, b.FC0, b.FC1, b.FC2, b.FC3))
+    EXPECT_GT(s.BerechneCp(200.0, 12.0, b.FC0, b.FC1, b.FC2, b.FC3),
+              s.BerechneCp(200.0, 4.0, b.FC0, b.FC1, b.FC2, b.FC3))
         << f;
   }
 }
@@ -223,11 +224,10 @@ TEST_F(StoffTest, ReynoldsNumberWithAndWithoutTheDinCorrection) {
     double re;
     std::int32_t geklemmt;
   } faelle[] = {
-      {3.0, 1, 20250.0, 0},     // 3·0.15·0.9/2e-5
-      {0.3, 1, 3375.0, 0},      // 0.3 m/s counts as 0.5 m/s
-      {0.3, 0, 2025.0, 0},      // without the correction the velocity and Re stay
-      {0.2, 1, 3375.0, 0},
-      {0.2, 0, 1350.0, 0},
+      {3.0, 1, 20250.0, 0},  // 3·0.15·0.9/2e-5
+      {0.3, 1, 3375.0, 0},   // 0.3 m/s counts as 0.5 m/s
+      {0.3, 0, 2025.0, 0},   // without the correction the velocity and Re stay
+      {0.2, 1, 3375.0, 0},  {0.2, 0, 1350.0, 0},
   };
   for (const auto& f : faelle) {
     s.m_bDinKorrektur = f.din;
@@ -264,7 +264,7 @@ TEST_F(StoffTest, ColebrookFrictionCoefficient) {
   struct Fall {
     double re, r, dh, psi;
   } faelle[] = {
-      {1e5, 0.0, 1.0, 0.0179898},   {1e5, 0.001, 1.0, 0.0221655},  {2300.0, 0.0, 0.15, 0.0472833},
+      {1e5, 0.0, 1.0, 0.0179898},        {1e5, 0.001, 1.0, 0.0221655},    {2300.0, 0.0, 0.15, 0.0472833},
       {20000.0, 0.001, 0.15, 0.0366868}, {20000.0, 0.0, 0.15, 0.0258831}, {5e4, 0.003, 0.2, 0.0445663},
       {1e6, 0.0, 0.5, 0.0116450},
   };
@@ -366,7 +366,7 @@ TEST_F(StoffTest, InnerHeatTransferCoefficientAndItsFloor) {
   s.m_Lambda.m_dWert = 0.03;
   EXPECT_NEAR(s.BerechneAlphaInnen(0.15), 6.0, 1e-12);
 
-  s.m_Nu.m_dWert = 10.0;  // 2.0 W/(m²·K)
+  s.m_Nu.m_dWert = 10.0;                                // 2.0 W/(m²·K)
   EXPECT_NEAR(s.BerechneAlphaInnen(0.15), 2.0, 1e-12);  // single occupancy: no floor
   {
     testsupport::DocumentQueryScope doc(testsupport::MehrfachBelegung());
@@ -387,7 +387,7 @@ TEST_F(StoffTest, MixedGasConstantFollowsTheCondensationLength) {
     std::int32_t modus;
     double r;
   } faelle[] = {
-      {0.0, 10.0, CStoff::NASS, rNass},      // condenses from the inlet on
+      {0.0, 10.0, CStoff::NASS, rNass},  // condenses from the inlet on
       {-1.0, 10.0, CStoff::NASS, rNass},
       {10.0, 10.0, CStoff::TROCKEN, rTrocken},  // reaches the dew point only at the outlet
       {12.0, 10.0, CStoff::TROCKEN, rTrocken},

@@ -12,7 +12,7 @@
 
 namespace fixture {
 
-inline constexpr int kErdgasNr = 1;     // fuel numbers (BRSTNR) of the fixture
+inline constexpr int kErdgasNr = 1;  // fuel numbers (BRSTNR) of the fixture
 inline constexpr int kHeizoelNr = 6;
 inline constexpr int kPelletsNr = 17;
 
@@ -36,14 +36,14 @@ inline CBrennstoff Heizoel() {
   b.BRSTNR = kHeizoelNr;
   b.GRUPPE = 2;
   b.CO2MAX = 15.3;
-  b.FR_OK = 0.0004;   // derived: C 86.0, H 13.6, S 0.2, O 0.2 % by mass
+  b.FR_OK = 0.0004;  // derived: C 86.0, H 13.6, S 0.2, O 0.2 % by mass
   b.FR_MK = -0.0030;
   b.FW = 106.0;
   b.FC0 = 13.3;
   b.FC1 = 0.0106;
   b.FC2 = -0.0000015;
   b.FC3 = 0.0095;
-  b.FS1 = 10.0;       // fixture numbers for the formula test
+  b.FS1 = 10.0;  // fixture numbers for the formula test
   b.FS2 = 5.0;
   return b;
 }
@@ -52,13 +52,13 @@ inline CBrennstoff Pellets() {
   CBrennstoff b;
   b.BRSTNR = kPelletsNr;
   b.GRUPPE = 3;
-  b.CO2MAX = 20.7;    // derived
-  b.FM1 = 6.66;       // EN 13384-1:2015+A1:2019, Table B.1
+  b.CO2MAX = 20.7;  // derived
+  b.FM1 = 6.66;     // EN 13384-1:2015+A1:2019, Table B.1
   b.FM2 = 0.060;
   b.FR_OK = -0.0008;  // derived (the published table has only the 2015 form)
   b.FR_MK = -0.0035;
-  b.FW = 127.0;       // Table B.1
-  b.FC0 = 11.6;       // Table B.1
+  b.FW = 127.0;  // Table B.1
+  b.FC0 = 11.6;  // Table B.1
   b.FC1 = 0.015;
   b.FC2 = -0.000012;
   b.FC3 = 0.0091;

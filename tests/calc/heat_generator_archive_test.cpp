@@ -208,8 +208,8 @@ TEST(WaermeerzeugerArchivAlt, FuelOfOlderVersions) {
     std::int16_t gespeichert;
     int nummer;  // fuel number expected
   } faelle[] = {
-      {60, 9, 5},    // old value 9 → number 5
-      {60, 0, 14},   // old value 0 → number 14
+      {60, 9, 5},     // old value 9 → number 5
+      {60, 0, 14},    // old value 0 → number 14
       {60, 12, -16},  // number 16 missing from the list: marked missing, never guessed
       {70, 3, 1},     // an index, reduced by 2 above 1 → index 1
       {70, 1, 1},     // index 1 stays

@@ -230,10 +230,17 @@ TEST(WaermeerzeugerArt, ApplianceKindByFuelAndCategory) {
   struct Fall {
     int index, kategorie;
     const char* art;
-  } faelle[] = {{0, 0, "Spezialkessel"}, {0, 1, "unbekannt"},     {1, 0, "Raumheizer"},
-                {1, 3, "Umlaufwasserheizer"}, {1, 5, "Gasheizkessel"}, {1, 6, "unbekannt"},
-                {2, 0, "Ölofen"},          {3, 1, "Kaminofen"},     {3, 2, "automatisch beschickt"},
-                {3, -1, "unbekannt"},      {4, 0, ""}};
+  } faelle[] = {{0, 0, "Spezialkessel"},
+                {0, 1, "unbekannt"},
+                {1, 0, "Raumheizer"},
+                {1, 3, "Umlaufwasserheizer"},
+                {1, 5, "Gasheizkessel"},
+                {1, 6, "unbekannt"},
+                {2, 0, "Ölofen"},
+                {3, 1, "Kaminofen"},
+                {3, 2, "automatisch beschickt"},
+                {3, -1, "unbekannt"},
+                {4, 0, ""}};
   for (const Fall& f : faelle) {
     CWaerme w;
     w.m_Brennstoff.m_nWert = static_cast<std::int16_t>(f.index);

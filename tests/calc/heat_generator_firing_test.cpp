@@ -110,18 +110,18 @@ TEST(Feuerungsdaten, ProposalsByFuelGroupIncludingCappedEnds) {
       // group 1: η = 8.4·log Qn + 51.6 up to 1000 kW, then held at 76.8
       {GAS, ETA, 1000.0, 76.8, 2},
       {GAS, ETA, 1000.1, 76.8, 1},
-      {GAS, CO2, 5.0, 8.0, 2},       // up to 10 kW the fixed 8 %
-      {GAS, CO2, 100.0, 10.0, 2},    // FX1 + FX2·log Qn = 8 + 2
+      {GAS, CO2, 5.0, 8.0, 2},     // up to 10 kW the fixed 8 %
+      {GAS, CO2, 100.0, 10.0, 2},  // FX1 + FX2·log Qn = 8 + 2
       {GAS, CO2, 1000.1, 12.0, 1},
-      {GAS, PW, 50.0, 25.48, 2},     // 15·log 50 = 25.485
+      {GAS, PW, 50.0, 25.48, 2},  // 15·log 50 = 25.485
       {GAS, PW, 50.1, 25.5, 1},
       // group 2: η = 4.35·log Qn + 68.65 up to 2000 kW, then 83.0
       {OEL, ETA, 2000.0, 83.01, 2},  // 83.0095
       {OEL, ETA, 2000.1, 83.0, 1},
       {OEL, CO2, 100.0, 9.5, 2},
       {OEL, CO2, 2000.1, 13.0, 1},
-      {OEL, PW, 100.0, 30.0, 2},     // 15·log 100 and 50·log 100 − 70 meet at 30
-      {OEL, PW, 500.0, 64.95, 2},    // 50·2.69897 − 70 = 64.9485
+      {OEL, PW, 100.0, 30.0, 2},   // 15·log 100 and 50·log 100 − 70 meet at 30
+      {OEL, PW, 500.0, 64.95, 2},  // 50·2.69897 − 70 = 64.9485
       {OEL, PW, 1500.0, 80.0, 2},
       // groups 3 and 4: η = log Qn + 85 up to 1000 kW, then 88; CO2 FX1/(1 − FX2·log Qn), above 100 kW FX3
       {PELLETS, ETA, 1500.0, 88.0, 2},
@@ -166,10 +166,10 @@ TEST(Feuerungsdaten, DependentValuesFollowProposalsAndKeepEnteredValues) {
   EXPECT_NEAR(w.m_QfVL.m_dWert, 31.98, 1e-9);   // 20·100/62.53 = 31.985 (to 1e-2)
   EXPECT_NEAR(w.m_CO2VL.m_dWert, 9.30, 1e-9);   // 8 + log 20
   EXPECT_NEAR(w.m_MVL.m_dWert, w.BerechneMassenstrom(31.98, 9.30), 1e-15);
-  EXPECT_NEAR(w.m_PwVL.m_dWert, 19.52, 1e-9);   // 15·log 20
+  EXPECT_NEAR(w.m_PwVL.m_dWert, 19.52, 1e-9);  // 15·log 20
   EXPECT_EQ(w.m_PwuVL.m_dWert, -w.m_PwVL.m_dWert);
   EXPECT_DOUBLE_EQ(w.m_Massenstrom.m_Heizwert.m_dWert, 10.0);  // the fuel's heating value
-  EXPECT_EQ(w.m_QnTL.m_dWert, 0.0);  // no part-load output: no part-load chain
+  EXPECT_EQ(w.m_QnTL.m_dWert, 0.0);                            // no part-load output: no part-load chain
   EXPECT_EQ(w.m_QfTL.m_dWert, 0.0);
 
   // Entered values stay; an entered heat input (with its flag) gives the efficiency instead.
@@ -212,7 +212,7 @@ TEST(Feuerungsdaten, DependentValuesFollowProposalsAndKeepEnteredValues) {
   w.BerechneAbhaengigeWerte();
   EXPECT_NEAR(w.m_EtaTL.m_dWert, 59.19, 1e-9);  // 8.4·log 8 + 51.6 = 59.186
   EXPECT_NEAR(w.m_QfTL.m_dWert, 13.52, 1e-9);   // 8·100/59.19 = 13.516
-  EXPECT_EQ(w.m_CO2TL.m_dWert, 8.0);           // up to 10 kW
+  EXPECT_EQ(w.m_CO2TL.m_dWert, 8.0);            // up to 10 kW
   EXPECT_NEAR(w.m_MTL.m_dWert, w.BerechneMassenstrom(13.52, 8.0), 1e-15);
   EXPECT_EQ(w.m_PwTL.m_dWert, -4.0);
 
@@ -314,9 +314,9 @@ TEST(Feuerungsdaten, PartLoadEstimate) {
   EXPECT_NEAR(w.m_PwTL.m_dWert, RoundTo(15 * std::log10(qn), 100), 1e-9);
 
   // Not without the full-load values, nor for a volume or O2 input.
-  for (auto setze : std::initializer_list<std::function<void(CWaerme&)>>{
-           [](CWaerme& x) { x.m_EtaVL.m_dWert = 0.0; }, [](CWaerme& x) { x.m_O2Flag = 1; },
-           [](CWaerme& x) { x.m_VolFlag = 1; }}) {
+  for (auto setze : std::initializer_list<std::function<void(CWaerme&)>>{[](CWaerme& x) { x.m_EtaVL.m_dWert = 0.0; },
+                                                                         [](CWaerme& x) { x.m_O2Flag = 1; },
+                                                                         [](CWaerme& x) { x.m_VolFlag = 1; }}) {
     CWaerme v;
     Vorschlagskessel(v, doc.aufbau);
     v.BerechneAbhaengigeWerte();
@@ -338,9 +338,12 @@ TEST(Feuerungsdaten, SetValuesInterpolateBetweenPartAndFullLoad) {
   w.m_Einstellwert.m_nWert = 1;
   w.m_QnEW.m_dWert = 14.0;  // halfway
   w.BerechneEinstellwerte();
-  for (auto [ew, tl, vl] : {std::tuple{&w.m_QfEW, &w.m_QfTL, &w.m_QfVL}, {&w.m_EtaEW, &w.m_EtaTL, &w.m_EtaVL},
-                            {&w.m_MEW, &w.m_MTL, &w.m_MVL}, {&w.m_CO2EW, &w.m_CO2TL, &w.m_CO2VL},
-                            {&w.m_TwEW, &w.m_TwTL, &w.m_TwVL}, {&w.m_PwEW, &w.m_PwTL, &w.m_PwVL},
+  for (auto [ew, tl, vl] : {std::tuple{&w.m_QfEW, &w.m_QfTL, &w.m_QfVL},
+                            {&w.m_EtaEW, &w.m_EtaTL, &w.m_EtaVL},
+                            {&w.m_MEW, &w.m_MTL, &w.m_MVL},
+                            {&w.m_CO2EW, &w.m_CO2TL, &w.m_CO2VL},
+                            {&w.m_TwEW, &w.m_TwTL, &w.m_TwVL},
+                            {&w.m_PwEW, &w.m_PwTL, &w.m_PwVL},
                             {&w.m_PwuEW, &w.m_PwuTL, &w.m_PwuVL}})
     EXPECT_NEAR(ew->m_dWert, (tl->m_dWert + vl->m_dWert) / 2, 1e-12);
   EXPECT_NEAR(w.m_TwEW.m_dWert, 100.0, 1e-12);
@@ -372,7 +375,7 @@ TEST(Feuerungsdaten, OpenFireplace) {
   for (CWDouble* v : {&w.m_MVL, &w.m_PwVL, &w.m_CO2VL, &w.m_LuftVerhaeltnis}) v->m_nStatus = CWerte::STATUS_VORSCHLAG;
   w.BerechneAbhaengigeWerte();
   EXPECT_NEAR(w.m_FeuFlaeche.m_dWert, 0.3, 1e-15);
-  EXPECT_NEAR(w.m_MVL.m_dWert, 0.05, 1e-15);  // 0.3·0.6/3.6
+  EXPECT_NEAR(w.m_MVL.m_dWert, 0.05, 1e-15);    // 0.3·0.6/3.6
   EXPECT_NEAR(w.m_PwVL.m_dWert, 2.0745, 1e-4);  // 0.05²/0.0314²/0.9167·0.75 (no connector area, no record)
   EXPECT_EQ(w.m_CO2VL.m_dWert, 1.0);
   EXPECT_EQ(w.m_TwVL.m_dWert, 80.0);

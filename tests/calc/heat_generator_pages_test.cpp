@@ -11,8 +11,8 @@
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "foundation/ui_hooks.h"
-#include "structure_modules_test_support.h"
 #include "platform/profile/profile.h"
+#include "structure_modules_test_support.h"
 
 namespace {
 

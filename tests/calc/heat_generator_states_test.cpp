@@ -8,8 +8,8 @@
 #include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "calc_test_support.h"
-#include "pipe_test_support.h"
 #include "foundation/fuel_list.h"
+#include "pipe_test_support.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(ZustandsTest, FlagByteIsKeptInBothListsPerState) {
   EXPECT_EQ(w.GetZustandFlag(0), 0);
   w.SetZustandFlag(0, 1);
   EXPECT_EQ(w.GetZustandFlag(1), 0);
-  w.SetZustandFlag(1, 7);   // beyond the lists: nothing happens
+  w.SetZustandFlag(1, 7);  // beyond the lists: nothing happens
   w.SetZustandFlag(1, -1);
   EXPECT_EQ(w.GetZustandFlag(7), 0);
 }
@@ -211,7 +211,6 @@ TEST(StandardKennlinie, KindFollowsTheFuelAndTheFiringValuesReachTheCurves) {
   EXPECT_DOUBLE_EQ(w.m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_AUS].Foerderdruck(0.5), 12.5);
   BrennstoffListe = alt;
 }
-
 
 // An appliance that feeds the branch of a junction directly carries the junction's fitting:
 // ζ of the branch (EN 13384-2 junction formula of the resistance list) or of the fitting itself,

@@ -95,10 +95,10 @@ TEST(Feuerung, DependentValuesFollowOutputEfficiencyAndCO2) {
   LadeTestBrennstoffe();
   CWaerme w;
   Gaskessel(w, doc.aufbau);
-  EXPECT_NEAR(w.m_QfVL.m_dWert, 21.74, 1e-9);   // 20·100/92 = 21.739
-  EXPECT_NEAR(w.m_MVL.m_dWert, 0.0093, 1e-12);  // (3.4/9 + 0.05)·21.74/1000 = 0.0092997
-  EXPECT_NEAR(w.m_QfTL.m_dWert, 8.51, 1e-9);    // 8·100/94 = 8.5106
-  EXPECT_NEAR(w.m_MTL.m_dWert, 0.00456, 1e-12); // (3.4/7 + 0.05)·8.51/1000 = 0.0045589
+  EXPECT_NEAR(w.m_QfVL.m_dWert, 21.74, 1e-9);    // 20·100/92 = 21.739
+  EXPECT_NEAR(w.m_MVL.m_dWert, 0.0093, 1e-12);   // (3.4/9 + 0.05)·21.74/1000 = 0.0092997
+  EXPECT_NEAR(w.m_QfTL.m_dWert, 8.51, 1e-9);     // 8·100/94 = 8.5106
+  EXPECT_NEAR(w.m_MTL.m_dWert, 0.00456, 1e-12);  // (3.4/7 + 0.05)·8.51/1000 = 0.0045589
   // An entered mass flow is kept.
   w.m_MVL.m_dWert = 0.011;
   w.m_MVL.m_nStatus = CWerte::STATUS_BENUTZER;
@@ -144,14 +144,11 @@ TEST(Feuerung, FuelNumberTestsAndCategory) {
     bool art, art2;
     int kat;
   } faelle[] = {
-      {3, 0, false, true, 10},  // number 0
-      {0, 0, true, false, 4},   // number 1, kinds 0..5 give 4..9
-      {0, 5, true, false, 9},
-      {0, 6, true, false, 99},
-      {1, 0, true, false, 3},   // number 6
-      {1, 1, false, false, 99},
-      {2, 0, true, true, 1},    // number 11
-      {2, 1, true, true, 1},    // a category, never the string id 1052
+      {3, 0, false, true, 10},                                                    // number 0
+      {0, 0, true, false, 4},                                                     // number 1, kinds 0..5 give 4..9
+      {0, 5, true, false, 9},   {0, 6, true, false, 99}, {1, 0, true, false, 3},  // number 6
+      {1, 1, false, false, 99}, {2, 0, true, true, 1},                            // number 11
+      {2, 1, true, true, 1},  // a category, never the string id 1052
       {2, 2, true, true, 99},
   };
   for (auto f : faelle) {
@@ -476,7 +473,7 @@ TEST(Kennlinien, CurvesOfEveryKind) {
   EXPECT_LT(k0.GetKurvenWert(3, 1, 0.5), 250.0);
   EXPECT_NEAR(k0.GetKurvenWert(3, 1, 0.5), RoundTo(250.0 * std::pow(0.5, 0.8), 10), 1e-12);
   EXPECT_NEAR(k0.GetKurvenWert(0, 1, 1), 9.0, 1e-12);  // b4 = P0
-  CDokumentKontext en13384a3;  // a document with the "EN13384A3" switch on
+  CDokumentKontext en13384a3;                          // a document with the "EN13384A3" switch on
   en13384a3.m_nEN13384A3 = 1;
   k0.SetzeDokument(&en13384a3);
   k0.SetArt(0);
@@ -615,8 +612,7 @@ TEST(WaermeerzeugerDatenbank, TextsEnterTheQueryOnlyAsLiterals) {
   EXPECT_EQ(CWaerme::TextLiteral(""), "\"\"");
   EXPECT_EQ(CWaerme::TextLiteral("A\"B"), "\"A\"+'\"'+\"B\"");
   // A text that tries to close the literal and add its own condition stays one value.
-  EXPECT_EQ(CWaerme::TextLiteral("x\" .OR. \"1\"=\"1"),
-            "\"x\"+'\"'+\" .OR. \"+'\"'+\"1\"+'\"'+\"=\"+'\"'+\"1\"");
+  EXPECT_EQ(CWaerme::TextLiteral("x\" .OR. \"1\"=\"1"), "\"x\"+'\"'+\" .OR. \"+'\"'+\"1\"+'\"'+\"=\"+'\"'+\"1\"");
   EXPECT_EQ(CWaerme::TextLiteral("O'Neil"), "\"O'Neil\"");
 
   pipetest::TestDokument doc;

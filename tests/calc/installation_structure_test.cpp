@@ -19,10 +19,10 @@ struct AnordnungsFall {
 
 TEST(InstallationStructure, IstAnordnungMasksDigitsOfThePattern) {
   ProfilScope profil;
-  const AnordnungsFall faelle[] = {
-      {0x20010130, 0x20000000, true},  {0x20001000, 0x20000000, true}, {0x10000120, 0x20000000, false},
-      {0x10000120, 0x10000110, false}, {0x10000110, 0x10000110, true}, {0x10000120, 0, true},
-      {0x20012120, 0x2000, true},      {0x20003120, 0x2000, false}};
+  const AnordnungsFall faelle[] = {{0x20010130, 0x20000000, true},  {0x20001000, 0x20000000, true},
+                                   {0x10000120, 0x20000000, false}, {0x10000120, 0x10000110, false},
+                                   {0x10000110, 0x10000110, true},  {0x10000120, 0, true},
+                                   {0x20012120, 0x2000, true},      {0x20003120, 0x2000, false}};
   for (const auto& f : faelle) {
     CAufBauE a;
     a.SetAnordnung(f.code);
@@ -74,9 +74,8 @@ TEST(InstallationStructure, ArrangementFromTemplateType) {
     int typ;
     std::uint32_t code;
     int lage;
-  } faelle[] = {{1, 0x10000000, 0}, {6, 0x10000000, 1}, {19, 0x10000000, 1}, {12, 0x10000110, 0},
-                {17, 0x10000120, 0}, {18, 0x20010130, 0}, {20, 0x20010000, 0}, {10, 0x20003110, 0},
-                {99, 0x20003110, 0}};
+  } faelle[] = {{1, 0x10000000, 0},  {6, 0x10000000, 1},  {19, 0x10000000, 1}, {12, 0x10000110, 0}, {17, 0x10000120, 0},
+                {18, 0x20010130, 0}, {20, 0x20010000, 0}, {10, 0x20003110, 0}, {99, 0x20003110, 0}};
   for (const auto& f : faelle) {
     CAufBauE a;
     a.SetAnordnung(0x20003110);
@@ -296,13 +295,13 @@ std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
   wert(anordnung);
   wert(anordnung);
   wert(alteVariante);
-  wert(0);          // AbsSchorn
-  wert(sanierung);  // Sanierung
-  wert(0);          // top attachment (>= 9)
-  wert(0);          // Hosenstueck
-  wert(0);          // AbsVerb
-  wert(0);          // component choice (>= 16)
-  wert(0);          // trouser-piece marker (>= 29)
+  wert(0);                              // AbsSchorn
+  wert(sanierung);                      // Sanierung
+  wert(0);                              // top attachment (>= 9)
+  wert(0);                              // Hosenstueck
+  wert(0);                              // AbsVerb
+  wert(0);                              // component choice (>= 16)
+  wert(0);                              // trouser-piece marker (>= 29)
   for (int i = 0; i < 5; ++i) wert(0);  // AnzWrz .. Nebenluft-Ort
   aus << std::int32_t{1};               // completion state
   wert(1);                              // occupancies

@@ -78,7 +78,8 @@ struct Treiber {
   int zaehler = 0;
   double toleranz = 0.1;
   bool Schritt(double r, bool gueltig = true, double schritt = 0.01, bool daempfung = false) {
-    return BerechneIterationsSchritt(verlauf, abbruch, r, x, xAlt, rAlt, gueltig, zaehler, schritt, toleranz, daempfung);
+    return BerechneIterationsSchritt(verlauf, abbruch, r, x, xAlt, rAlt, gueltig, zaehler, schritt, toleranz,
+                                     daempfung);
   }
 };
 
@@ -90,14 +91,14 @@ TEST(IterationsSchritt, FirstStepCases) {
     double xNeu;
     int zaehler;
   } faelle[] = {
-      {20.0, 0.05, true, false, 20.0, 0},    // converged at once, x unchanged
-      {20.0, -0.1, true, false, 20.0, 0},    // |r| = tolerance counts as converged
-      {20.0, 3.0, true, true, 19.99, 1},     // r > 0: one fixed step down
-      {20.0, -3.0, true, true, 20.01, 1},    // r ≤ 0: one fixed step up
-      {100.0, 0.0, false, true, 105.0, 0},   // variant invalid: +5 % whatever r is
-      {-300.0, 5.0, false, true, 15.0, 0},   // below absolute zero: restart at 15 °C
-      {-10.0, 5.0, false, true, 10.5, 0},    // −10.5 mirrored
-      {960.0, 5.0, false, true, 0.0, 0},     // 1008 is above 1000
+      {20.0, 0.05, true, false, 20.0, 0},   // converged at once, x unchanged
+      {20.0, -0.1, true, false, 20.0, 0},   // |r| = tolerance counts as converged
+      {20.0, 3.0, true, true, 19.99, 1},    // r > 0: one fixed step down
+      {20.0, -3.0, true, true, 20.01, 1},   // r ≤ 0: one fixed step up
+      {100.0, 0.0, false, true, 105.0, 0},  // variant invalid: +5 % whatever r is
+      {-300.0, 5.0, false, true, 15.0, 0},  // below absolute zero: restart at 15 °C
+      {-10.0, 5.0, false, true, 10.5, 0},   // −10.5 mirrored
+      {960.0, 5.0, false, true, 0.0, 0},    // 1008 is above 1000
   };
   for (const auto& f : faelle) {
     Treiber t;

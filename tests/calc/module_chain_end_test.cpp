@@ -67,8 +67,10 @@ TEST_P(KettenEnde, BuildsTheSameChainAsTheWalkFromTheRoot) {
   auto schliesse = [&](std::vector<std::unique_ptr<CModul>>& module) {
     const auto j = plan.find('J');
     ASSERT_NE(j, std::string::npos);
-    if (module[j]->m_pVorgaenger == nullptr) module[j]->SetzeZweig(nullptr);
-    else module[j]->m_nZweigZu = 1;
+    if (module[j]->m_pVorgaenger == nullptr)
+      module[j]->SetzeZweig(nullptr);
+    else
+      module[j]->m_nZweigZu = 1;
   };
   for (std::size_t i = 0; i < plan.size(); ++i) {
     if (static_cast<int>(i) == f.zweigZuNach) {
@@ -84,9 +86,8 @@ TEST_P(KettenEnde, BuildsTheSameChainAsTheWalkFromTheRoot) {
 
 INSTANTIATE_TEST_SUITE_P(Plaene, KettenEnde,
                          ::testing::Values(Fall{"SSSS", -1}, Fall{"SJVW", -1}, Fall{"SJVWSS", -1},
-                                           Fall{"SJVVWSJVWS", -1}, Fall{"SJSJVWVS", -1},
-                                           Fall{"SJVNS", -1}, Fall{"JWW", -1}, Fall{"SJVSVS", 3},
-                                           Fall{"SJSS", 2}, Fall{"SJJVWS", -1}));
+                                           Fall{"SJVVWSJVWS", -1}, Fall{"SJSJVWVS", -1}, Fall{"SJVNS", -1},
+                                           Fall{"JWW", -1}, Fall{"SJVSVS", 3}, Fall{"SJSS", 2}, Fall{"SJJVWS", -1}));
 
 TEST(KettenEndeLang, LongChainKeepsItsOrderAndLinks) {
   const std::size_t n = 5000;

@@ -153,9 +153,9 @@ TEST(ModulWalk, PruefeAlleReplacesUpstreamSumsAndAddsTheSecondInputsAirPressure)
   CAbgasZustand* r = wurzel.PruefeAlle(nullptr, 0);
   EXPECT_EQ(log, (Log{"P:R", "P:U", "P:N"}));
   EXPECT_EQ(r, &wurzel.m_Zustand);
-  EXPECT_EQ(r->Pruef(CAbgasZustand::PR_DRUCKBILANZ), 20.0);  // replaced, last by the second input
+  EXPECT_EQ(r->Pruef(CAbgasZustand::PR_DRUCKBILANZ), 20.0);     // replaced, last by the second input
   EXPECT_EQ(r->Pruef(CAbgasZustand::PR_LUFTDRUCK), 3.0 + 4.0);  // replaced upstream, summed from the second input
-  EXPECT_EQ(r->m_nPruefFlags, 0u);  // one failing check fails the subtree
+  EXPECT_EQ(r->m_nPruefFlags, 0u);                              // one failing check fails the subtree
 }
 
 TEST(ModulWalk, ModuleWithoutCheckHandsOnACopyOfTheIncomingRecord) {
@@ -281,14 +281,14 @@ TEST_P(QuerschnittTest, GeometryOfTheShapes) {
 // Hand-computed values; -1 marks an output that must stay untouched.
 INSTANTIATE_TEST_SUITE_P(
     Formen, QuerschnittTest,
-    ::testing::Values(
-        QuerschnittFall{0.2, 0, 0, 0.01, QFORM_RUND, 0.01 * PI_MODUL, 0.2 * PI_MODUL, 0.2, 0.22 * PI_MODUL, 0.22},
-        QuerschnittFall{0, 0.2, 0, 0.01, QFORM_QUADRAT, 0.04, 0.8, 0.2, 0.88, 0.22},
-        QuerschnittFall{0, 0.2, 0.3, 0.0, QFORM_RECHTECK, 0.06, 1.0, 0.24, 1.0, 0.24},
-        QuerschnittFall{0, 0.2, 0.4, 0.0, QFORM_OVAL, 0.02 * PI_MODUL, 0.3 * PI_MODUL, 4 * 0.02 / 0.3,
-                        0.3 * PI_MODUL, 4 * 0.02 / 0.3},
-        QuerschnittFall{0, 0.2, 0.0, 0.01, QFORM_RECHTECK, -1, -1, -1, -1, -1},
-        QuerschnittFall{0.2, 0.2, 0.2, 0.01, 9, -1, -1, -1, -1, -1}));
+    ::testing::Values(QuerschnittFall{0.2, 0, 0, 0.01, QFORM_RUND, 0.01 * PI_MODUL, 0.2 * PI_MODUL, 0.2,
+                                      0.22 * PI_MODUL, 0.22},
+                      QuerschnittFall{0, 0.2, 0, 0.01, QFORM_QUADRAT, 0.04, 0.8, 0.2, 0.88, 0.22},
+                      QuerschnittFall{0, 0.2, 0.3, 0.0, QFORM_RECHTECK, 0.06, 1.0, 0.24, 1.0, 0.24},
+                      QuerschnittFall{0, 0.2, 0.4, 0.0, QFORM_OVAL, 0.02 * PI_MODUL, 0.3 * PI_MODUL, 4 * 0.02 / 0.3,
+                                      0.3 * PI_MODUL, 4 * 0.02 / 0.3},
+                      QuerschnittFall{0, 0.2, 0.0, 0.01, QFORM_RECHTECK, -1, -1, -1, -1, -1},
+                      QuerschnittFall{0.2, 0.2, 0.2, 0.01, 9, -1, -1, -1, -1, -1}));
 
 TEST(ModulHilfen, ShapeNamesForgetTheLastName) {
   EXPECT_STREQ(GetQFormName(2), "RECHTECK");

@@ -85,8 +85,8 @@ TEST_F(MfVerdict, StagesThatDoNotApplyAreLeftOutOfTheVerdict) {
   for (bool teillast : {false, true})
     for (bool maxZug : {false, true})
       for (bool ausschluss : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << "part load " << teillast << ", max. draught " << maxZug
-                                          << ", exclusion " << ausschluss);
+        SCOPED_TRACE(::testing::Message()
+                     << "part load " << teillast << ", max. draught " << maxZug << ", exclusion " << ausschluss);
         SetUp();
         if (!teillast) {
           GiltNicht(ALLE_TL);

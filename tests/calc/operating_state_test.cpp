@@ -20,9 +20,7 @@ using testsupport::GrunddatenMitDruck;
 
 class RechnenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fixture::LadeBrennstoffe();
-  }
+  void SetUp() override { fixture::LadeBrennstoffe(); }
 
   CGrunddaten basis = GrunddatenMitDruck(100000.0);  // S_E 1.5, S_H 0.5 by default
   CRechnen r{&basis};
@@ -59,7 +57,8 @@ TEST_F(RechnenTest, CoolingNumber) {
   r.m_KWert.m_dWert = 6.8;
   r.m_Cp.m_dWert = 1100.0;
   EXPECT_NEAR(r.BerechneAbkuehlzahl(0.4712, 5.0, 0.02), 0.728218, 1e-6);
-  EXPECT_LT(r.BerechneAbkuehlzahl(0.4712, 5.0, 0.04), r.BerechneAbkuehlzahl(0.4712, 5.0, 0.02));  // more gas, less cooling
+  EXPECT_LT(r.BerechneAbkuehlzahl(0.4712, 5.0, 0.04),
+            r.BerechneAbkuehlzahl(0.4712, 5.0, 0.02));  // more gas, less cooling
 }
 
 // EN 13384-1 mean and outlet temperatures, hand values: K 0.5, t_u 0 / 10, t_e 200.
@@ -136,7 +135,7 @@ TEST_F(RechnenTest, VelocityChangeAndDraught) {
 
   r.m_Rho.m_dWert = 0.8;
   EXPECT_NEAR(r.BerechneAuftrieb(10.0, 1.2), 39.24, 1e-9);  // 10·9.81·0.4
-  EXPECT_LT(r.BerechneAuftrieb(10.0, 0.7), 0.0);           // gas heavier than air: no draught
+  EXPECT_LT(r.BerechneAuftrieb(10.0, 0.7), 0.0);            // gas heavier than air: no draught
 }
 
 // --- condensation length and wall temperature --------------------------------------------------------
@@ -154,9 +153,9 @@ TEST_F(RechnenTest, CondensationLength) {
     double lk;
   } faelle[] = {
       {150.0, 10.0, 10.0, false, 8.492712},
-      {150.0, 10.0, 5.0, false, 5.0},   // beyond the section: cut to L
-      {40.0, 10.0, 10.0, false, 0.0},   // the wall is below the dew point from the inlet on
-      {150.0, 70.0, 10.0, false, 10.0}, // r ≤ 0: never reached, the whole length
+      {150.0, 10.0, 5.0, false, 5.0},    // beyond the section: cut to L
+      {40.0, 10.0, 10.0, false, 0.0},    // the wall is below the dew point from the inlet on
+      {150.0, 70.0, 10.0, false, 10.0},  // r ≤ 0: never reached, the whole length
   };
   for (const auto& f : faelle) {
     r.m_TEintritt.m_dWert = f.te;
@@ -327,9 +326,7 @@ TEST(KondensationsFaktor, LimitedToItsRange) {
 // Saturation pressure of the model against the steam tables (IAPWS-IF97: 0.01 °C 611.66 Pa, 20 °C
 // 2339.2 Pa, 40 °C 7384.9 Pa, 60 °C 19946 Pa), within 1 %.
 TEST(Saettigungsdruck, MatchesSteamTables) {
-  const struct {
-    double t, p;
-  } tafel[] = {{0.01, 611.66}, {20.0, 2339.2}, {40.0, 7384.9}, {60.0, 19946.0}};
+  const struct { double t, p; } tafel[] = {{0.01, 611.66}, {20.0, 2339.2}, {40.0, 7384.9}, {60.0, 19946.0}};
   for (const auto& z : tafel) EXPECT_NEAR(CRechnen::Saettigungsdruck(z.t + 273.15), z.p, 0.01 * z.p) << z.t;
 }
 

@@ -16,9 +16,7 @@ namespace {
 // Restores the document version and the copy mask whatever a test sets.
 class ArchivTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    CRohr::SetKopierMaske(CRohr::KOPIE_ALLES);
-  }
+  void TearDown() override { CRohr::SetKopierMaske(CRohr::KOPIE_ALLES); }
 
   static std::string Speichere(CRohr& r, const std::string& name = "anlage.zen") {
     plat::Archive ar(name);
@@ -187,10 +185,11 @@ TEST_F(ArchivTest, DamagedCountsAreRefusedWithoutHugeAllocations) {
     std::size_t pos;
     std::int32_t wert;
   };
-  for (const Fall& f : {Fall{pos53, 100000000}, Fall{pos53, -7}, Fall{pos61, 0x7FFFFFFF}, Fall{pos61, -1},
-                        Fall{pos61, 5000}}) {
+  for (const Fall& f :
+       {Fall{pos53, 100000000}, Fall{pos53, -7}, Fall{pos61, 0x7FFFFFFF}, Fall{pos61, -1}, Fall{pos61, 5000}}) {
     std::string kaputt = bytes;
-    for (int i = 0; i < 4; ++i) kaputt[f.pos + static_cast<std::size_t>(i)] = static_cast<char>((f.wert >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+      kaputt[f.pos + static_cast<std::size_t>(i)] = static_cast<char>((f.wert >> (8 * i)) & 0xFF);
     CVerb b;
     plat::Archive ar(kaputt, "kaputt.zen");
     try {

@@ -45,19 +45,19 @@ TEST_P(RingspaltTest, Width) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, RingspaltTest,
-    ::testing::Values(
-        SpaltFall{"RoundPipeRoundShaft", 0, 0.2, 0, 0, 0.01, 0, 0.5, 0, 0, false, 0.14},
-        SpaltFall{"TwoRoundPipesRoundShaft", 0, 0.2, 0, 0, 0.01, 0, 0.5, 0, 0, true, 0.04},
-        SpaltFall{"SquarePipeRoundShaft", 1, 0.1, 0.1, 0, 0.0, 0, 0.2, 0, 0, false, (0.2 - std::sqrt(0.02)) / 2},
-        SpaltFall{"OvalPipeRoundShaft", 3, 0, 0.1, 0.15, 0.0, 0, 0.25, 0, 0, false, 0.05},
-        SpaltFall{"RectPipeSquareShaft", 2, 0, 0.1, 0.2, 0.0, 1, 0, 0.3, 0, false, 0.05},
-        SpaltFall{"RoundPipeRectShaft", 0, 0.2, 0, 0, 0.01, 2, 0, 0.3, 0.4, false, 0.04},
-        // Two pipes of 0.2 m do not fit side by side into the 0.3 m side: the width is negative.
-        SpaltFall{"TwoRoundPipesRectShaft", 0, 0.2, 0, 0, 0.01, 2, 0, 0.3, 0.4, true, -0.06},
-        SpaltFall{"TwoRoundPipesOvalShaft", 0, 0.1, 0, 0, 0.005, 3, 0, 0.3, 0.4, true, 0.045},
-        SpaltFall{"RectInRect", 2, 0, 0.15, 0.1, 0.005, 2, 0, 0.4, 0.3, false, 0.095},
-        SpaltFall{"TwoRectInRect", 2, 0, 0.15, 0.1, 0.005, 2, 0, 0.4, 0.3, true, 0.045},
-        SpaltFall{"UnknownShaftShape", 0, 0.2, 0, 0, 0.01, 5, 0.5, 0.5, 0.5, false, 0.0}),
+    ::testing::Values(SpaltFall{"RoundPipeRoundShaft", 0, 0.2, 0, 0, 0.01, 0, 0.5, 0, 0, false, 0.14},
+                      SpaltFall{"TwoRoundPipesRoundShaft", 0, 0.2, 0, 0, 0.01, 0, 0.5, 0, 0, true, 0.04},
+                      SpaltFall{"SquarePipeRoundShaft", 1, 0.1, 0.1, 0, 0.0, 0, 0.2, 0, 0, false,
+                                (0.2 - std::sqrt(0.02)) / 2},
+                      SpaltFall{"OvalPipeRoundShaft", 3, 0, 0.1, 0.15, 0.0, 0, 0.25, 0, 0, false, 0.05},
+                      SpaltFall{"RectPipeSquareShaft", 2, 0, 0.1, 0.2, 0.0, 1, 0, 0.3, 0, false, 0.05},
+                      SpaltFall{"RoundPipeRectShaft", 0, 0.2, 0, 0, 0.01, 2, 0, 0.3, 0.4, false, 0.04},
+                      // Two pipes of 0.2 m do not fit side by side into the 0.3 m side: the width is negative.
+                      SpaltFall{"TwoRoundPipesRectShaft", 0, 0.2, 0, 0, 0.01, 2, 0, 0.3, 0.4, true, -0.06},
+                      SpaltFall{"TwoRoundPipesOvalShaft", 0, 0.1, 0, 0, 0.005, 3, 0, 0.3, 0.4, true, 0.045},
+                      SpaltFall{"RectInRect", 2, 0, 0.15, 0.1, 0.005, 2, 0, 0.4, 0.3, false, 0.095},
+                      SpaltFall{"TwoRectInRect", 2, 0, 0.15, 0.1, 0.005, 2, 0, 0.4, 0.3, true, 0.045},
+                      SpaltFall{"UnknownShaftShape", 0, 0.2, 0, 0, 0.01, 5, 0.5, 0.5, 0.5, false, 0.0}),
     [](const ::testing::TestParamInfo<SpaltFall>& p) { return std::string(p.param.name); });
 
 TEST(Ringspalt, ImpossibleFitIsRejectedWithItsHint) {
@@ -295,7 +295,7 @@ TEST(RohrDaten, NothingFlowingLeavesAnEmptyOutlet) {
   const CAbgasZustand* aus = s.Berechnen(&g, BZ_VOLLLAST, -1, nullptr, 0);
   EXPECT_EQ(aus->m_dMassenstrom, 0.0);
   EXPECT_EQ(aus->Gas(1).m_dT, 0.0);
-  EXPECT_EQ(s.GetRecord(true, 0)->m_TEintritt.m_dWert, 0.0);  // records untouched ...
+  EXPECT_EQ(s.GetRecord(true, 0)->m_TEintritt.m_dWert, 0.0);   // records untouched ...
   EXPECT_EQ(s.GetRecord(true, 0)->m_Luftzufuhr.m_dWert, 2.0);  // ... except the air-supply code
 
   // A closed damper of a heat generator that is off: the section is not calculated either.

@@ -153,7 +153,7 @@ TEST(PipeHeat, LoopThatDoesNotSettleIsReported) {
   s.Rechne();
   EXPECT_EQ(s.schorn.GetNichtKonvergiert(0), CRohr::OFFEN_BEHARRUNG | CRohr::OFFEN_OHNE_BEHARRUNG);
   EXPECT_TRUE(std::isfinite(s.A().m_TAustritt.m_dWert));  // the values of the last pass stay
-  EXPECT_EQ(s.schorn.GetNichtKonvergiert(1), 0);           // no such state
+  EXPECT_EQ(s.schorn.GetNichtKonvergiert(1), 0);          // no such state
 }
 
 TEST(PipeHeat, StandAloneHeatTransferSettles) {

@@ -82,9 +82,8 @@ TEST(Zeta, BranchLeftOutOfTheSumInMultipleOccupancy) {
   double zeta = 0;
   EXPECT_TRUE(z.GetAbzweigZeta(zeta));
   EXPECT_DOUBLE_EQ(zeta, 1.2);
-  CDokumentKontext mehrfach([](int code, std::intptr_t, std::intptr_t) -> std::intptr_t {
-    return code == DQ_MEHRFACHBELEGUNG ? 1 : 0;
-  });
+  CDokumentKontext mehrfach(
+      [](int code, std::intptr_t, std::intptr_t) -> std::intptr_t { return code == DQ_MEHRFACHBELEGUNG ? 1 : 0; });
   z.SetzeDokument(&mehrfach);
   EXPECT_DOUBLE_EQ(z.BerechneGesamtZeta(1.0, 1.0, 1.0, 1.0, 1.0, 0), 0.0);
 }
@@ -105,8 +104,9 @@ TEST(Wand, LayersAddTheirCylindricalResistances) {
   EXPECT_DOUBLE_EQ(w.GetDicke(), 0.032);
   // Rectangular and oval flues take the shape factor 1.1.
   ASSERT_EQ(w.BerechneWdw(d, 0.0, 2, 0.0, 0.0, 0.0, 0.0, 1.0, 0), 1);
-  EXPECT_NEAR(w.GetWdw(), RoundTo(1.1 * d / 2 * std::log((d + 0.004) / d) / 15.0, 10000) +
-                              RoundTo(1.1 * d / 2 * std::log((d + 0.064) / (d + 0.004)) / 0.04, 10000),
+  EXPECT_NEAR(w.GetWdw(),
+              RoundTo(1.1 * d / 2 * std::log((d + 0.004) / d) / 15.0, 10000) +
+                  RoundTo(1.1 * d / 2 * std::log((d + 0.064) / (d + 0.004)) / 0.04, 10000),
               1e-12);
   // A layer given by its resistance is referenced to the inner diameter.
   w.m_Schichten[1].m_bWlzGegeben = 0;

@@ -307,7 +307,7 @@ TEST(VerbUebernahme, EditedCopyIsTakenOverCheckedAndMeasured) {
   EXPECT_EQ(v.m_WdwArt.m_nWert, 6);
   EXPECT_NEAR(v.m_A.m_dWert, phys::kPi / 4 * 0.15 * 0.15, 1e-12);
   EXPECT_FALSE(v.UebernehmeKopie(*v.Bearbeiten()));  // a copy accepted without edits changes nothing
-  kopie->m_L.m_dWert = 50.0;  // beyond Lmax: stored all the same, status 2
+  kopie->m_L.m_dWert = 50.0;                         // beyond Lmax: stored all the same, status 2
   v.UebernehmeKopie(*kopie);
   EXPECT_DOUBLE_EQ(v.m_L.m_dWert, 50.0);
   EXPECT_EQ(v.GetStatus(), 2);

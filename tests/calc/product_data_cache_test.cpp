@@ -34,7 +34,8 @@ class GemerkteProduktdaten : public Probetabellen {
   std::vector<int> Systeme() {
     std::vector<int> nummern;
     plat::dbase::Table& t = *bauart_->Data();
-    for (int rc = t.Top(); rc == plat::dbase::kSuccess && !t.Eof(); rc = t.Skip()) nummern.push_back(t.GetField("SYSNR").Int());
+    for (int rc = t.Top(); rc == plat::dbase::kSuccess && !t.Eof(); rc = t.Skip())
+      nummern.push_back(t.GetField("SYSNR").Int());
     return nummern;
   }
 

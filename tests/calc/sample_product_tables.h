@@ -21,7 +21,8 @@ class Probetabellen : public ::testing::Test {
     const auto schema = mkdata::ReadSchema(quelle + "/schema.txt");
     auto schreibe = [&](const std::string& name) {
       for (const auto& t : schema)
-        if (t.name == name) mkdata::WriteTable(t, mkdata::ReadCsv(quelle + "/" + name + ".csv"), profil_->Datei(name), quelle);
+        if (t.name == name)
+          mkdata::WriteTable(t, mkdata::ReadCsv(quelle + "/" + name + ".csv"), profil_->Datei(name), quelle);
       return profil_->Datei(name);
     };
     material_ = std::make_unique<CTabMaterial>(ctx_, schreibe("MATERIAL"));
@@ -57,4 +58,3 @@ class Probetabellen : public ::testing::Test {
   std::unique_ptr<CTabQuerschn> querschn_;
   std::unique_ptr<CTabSonst> sonst_;
 };
-

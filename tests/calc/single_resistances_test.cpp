@@ -43,21 +43,15 @@ TEST(Zeta, KneesBendsAndBreechesPiecesFromTheAngleTables) {
     double winkel, zeta;
     int anzahlDanach;
   } faelle[] = {
-      {1, 3, 5, 0.1, 3},     // up to 10°: 0.1 for the whole entry
-      {1, 3, 45, 0.9, 3},    // 3 × 0.3
-      {1, 3, 120, 0.6, 3},   // 120° is taken as 30°: 3 × 0.2
-      {1, 1, 0, 0.0, 1},
-      {2, 2, 60, 1.4, 2},    // 2 × 0.7
-      {2, 1, 75, 1.15, 1},   // halfway between 0.7 and 1.6
-      {3, 2, 30, 1.2, 2},    // clamped to 60°: 2 × 0.6
-      {5, 1, 90, 0.25, 1},
-      {7, 1, 75, 0.15, 1},
-      {4, 1, 75, 1.1, 1},
-      {6, 4, 80, 1.2, 4},    // 0.3 throughout
-      {8, 1, 60, 0.1, 1},
-      {14, 5, 75, 1.2, 1},   // breeches piece: count becomes 1
-      {14, 1, 5, 0.1, 1},
-      {12, 0, 0, 1.2, 1},    // branch with unit areas and flows at 90°
+      {1, 3, 5, 0.1, 3},                        // up to 10°: 0.1 for the whole entry
+      {1, 3, 45, 0.9, 3},                       // 3 × 0.3
+      {1, 3, 120, 0.6, 3},                      // 120° is taken as 30°: 3 × 0.2
+      {1, 1, 0, 0.0, 1},   {2, 2, 60, 1.4, 2},  // 2 × 0.7
+      {2, 1, 75, 1.15, 1},                      // halfway between 0.7 and 1.6
+      {3, 2, 30, 1.2, 2},                       // clamped to 60°: 2 × 0.6
+      {5, 1, 90, 0.25, 1}, {7, 1, 75, 0.15, 1}, {4, 1, 75, 1.1, 1}, {6, 4, 80, 1.2, 4},  // 0.3 throughout
+      {8, 1, 60, 0.1, 1},  {14, 5, 75, 1.2, 1},  // breeches piece: count becomes 1
+      {14, 1, 5, 0.1, 1},  {12, 0, 0, 1.2, 1},   // branch with unit areas and flows at 90°
   };
   for (const Fall& f : faelle) {
     CZeta z;

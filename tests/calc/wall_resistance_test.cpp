@@ -44,8 +44,7 @@ class TabellenScope {
           d.bezeichnung = "Leichtbeton";
           d.kennwerte = {{0.0, 0.0, 0.5, 0.0}};
           return true;
-        default:
-          return false;
+        default: return false;
       }
     });
     CWdw::SetSystemQuelle([](SystemSuche art, long nummer, const std::string& bez, CSystemDaten& d) {

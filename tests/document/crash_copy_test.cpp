@@ -26,9 +26,7 @@ class CrashKopie : public ::testing::Test {
     plat::FlushProfileCache();
     plat::SetPrivateTempFolder(dir_.string());
   }
-  void TearDown() override {
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
   // The number of a process that has ended.
   static pid_t BeendeterProzess() {
     const pid_t pid = ::fork();

@@ -332,8 +332,8 @@ TEST_F(DokumentTest, NewerOrDamagedFilesAreRefusedAndTheDocumentStays) {
   }
   EXPECT_EQ(b.SpeichereBytes(), vorher);
 
-  for (std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{40}, bytes.size() / 3, bytes.size() / 2,
-                        bytes.size() - 1}) {
+  for (std::size_t n :
+       {std::size_t{0}, std::size_t{3}, std::size_t{40}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1}) {
     std::ofstream(Pfad("kaputt.JX3"), std::ios::binary | std::ios::trunc) << bytes.substr(0, n);
     EXPECT_THROW(b.OnOpenDocument(Pfad("kaputt.JX3")), plat::ArchiveError) << n;
     EXPECT_EQ(b.SpeichereBytes(), vorher) << n;
@@ -357,9 +357,7 @@ TEST_F(DokumentTest, ClosingRemembersTheLastProjectUnlessItHasAStar) {
     CZenthorDoc d;
     d.OnSaveDocument(Pfad("x*.JX1"));
   }
-  {
-    CZenthorDoc d;
-  }
+  { CZenthorDoc d; }
   {
     CZenthorDoc kopie(CZenthorDoc::Art::Kopie);
     kopie.OnSaveDocument(Pfad("kopie.JX1"));

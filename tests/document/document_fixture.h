@@ -71,8 +71,7 @@ inline const char* Name(Anlage a) {
 inline void Baue(CZenthorDoc& d, Anlage art) {
   CAufBauE& s = d.m_AufBau;
   switch (art) {
-    case Anlage::Einfach:
-      break;
+    case Anlage::Einfach: break;
     case Anlage::ZweiWaermeerzeuger:
       s.m_AnzWrz.m_nWert = 1;
       s.m_AbsSchorn.m_nWert = 1;
@@ -81,12 +80,8 @@ inline void Baue(CZenthorDoc& d, Anlage art) {
       s.m_Nebenluft.m_nWert = 1;
       s.m_NebenluftOrt.m_nWert = 0;
       break;
-    case Anlage::AbgasAbluft:
-      s.m_AbgasAbluft.m_nWert = 1;
-      break;
-    case Anlage::Konzentrisch:
-      s.SetAnordnung(0x20001130u);
-      break;
+    case Anlage::AbgasAbluft: s.m_AbgasAbluft.m_nWert = 1; break;
+    case Anlage::Konzentrisch: s.SetAnordnung(0x20001130u); break;
     case Anlage::Mehrfach:
       d.m_nBelegungsArt = 1;
       s.m_Belegungen.m_nWert = 2;
@@ -141,11 +136,14 @@ inline void ErwarteGleich(CZenthorDoc& a, CZenthorDoc& b) {
   EXPECT_TRUE(a.m_AufBau == b.m_AufBau);
   EXPECT_TRUE(a.m_AufRaum == b.m_AufRaum);
   ASSERT_EQ(a.m_arrWaerme.GetSize(), b.m_arrWaerme.GetSize());
-  for (int i = 0; i < a.m_arrWaerme.GetSize(); ++i) EXPECT_TRUE(*a.m_arrWaerme[i] == *b.m_arrWaerme[i]) << "heat generator " << i;
+  for (int i = 0; i < a.m_arrWaerme.GetSize(); ++i)
+    EXPECT_TRUE(*a.m_arrWaerme[i] == *b.m_arrWaerme[i]) << "heat generator " << i;
   ASSERT_EQ(a.m_arrVerb.GetSize(), b.m_arrVerb.GetSize());
-  for (int i = 0; i < a.m_arrVerb.GetSize(); ++i) EXPECT_TRUE(*a.m_arrVerb[i] == *b.m_arrVerb[i]) << "connecting piece " << i;
+  for (int i = 0; i < a.m_arrVerb.GetSize(); ++i)
+    EXPECT_TRUE(*a.m_arrVerb[i] == *b.m_arrVerb[i]) << "connecting piece " << i;
   ASSERT_EQ(a.m_arrSchorn.GetSize(), b.m_arrSchorn.GetSize());
-  for (int i = 0; i < a.m_arrSchorn.GetSize(); ++i) EXPECT_TRUE(*a.m_arrSchorn[i] == *b.m_arrSchorn[i]) << "section " << i;
+  for (int i = 0; i < a.m_arrSchorn.GetSize(); ++i)
+    EXPECT_TRUE(*a.m_arrSchorn[i] == *b.m_arrSchorn[i]) << "section " << i;
   ASSERT_EQ(a.m_arrAufRaumMF.GetSize(), b.m_arrAufRaumMF.GetSize());
   for (int i = 0; i < a.m_arrAufRaumMF.GetSize(); ++i)
     EXPECT_TRUE(*a.m_arrAufRaumMF[i] == *b.m_arrAufRaumMF[i]) << "room " << i;

@@ -5,10 +5,10 @@
 #include "document_fixture.h"
 #include "foundation/database.h"
 #include "foundation/fuel_list.h"
-#include "foundation/tab_office.h"
-#include "platform/dbase/dbase.h"
 #include "foundation/strings.h"
+#include "foundation/tab_office.h"
 #include "foundation/value_context.h"
+#include "platform/dbase/dbase.h"
 
 namespace document_fixture {
 namespace {
@@ -413,8 +413,7 @@ TEST_F(DokumentTest, InfoTextIsDataNeverAFormat) {
   ASSERT_TRUE(info.IsOpen());
   db.m_pInfo = &info;
   CZenthorDoc::SetDatenbank(&db);
-  EXPECT_EQ(CZenthorDoc::GetInfoText(50),
-            "Legende QK13384W und %d %n QK13384W\r\n" + std::string(50, '=') + "\r\n");
+  EXPECT_EQ(CZenthorDoc::GetInfoText(50), "Legende QK13384W und %d %n QK13384W\r\n" + std::string(50, '=') + "\r\n");
   EXPECT_EQ(CZenthorDoc::GetInfoText(51), "");
   EXPECT_EQ(CZenthorDoc::GetInfoText(5000), "");
   CZenthorDoc::SetDatenbank(nullptr);

@@ -80,9 +80,9 @@ TEST_F(DocumentTest, ProjectRoundTripKeepsEveryStoredField) {
 
 TEST_F(DocumentTest, ProjectOfVersion19SplitsPostcodeFromTown) {
   plat::Archive out;
-  CWString t[17];  // version 19: items 1-9, site 1-4, salutation, customer/match/representative
+  CWString t[17];                     // version 19: items 1-9, site 1-4, salutation, customer/match/representative
   t[6].m_strWert = "12345 Neustadt";  // recipient town
-  t[12].m_strWert = "Dorf";          // site town
+  t[12].m_strWert = "Dorf";           // site town
   for (auto& w : t) w.Serialize(out);
   plat::Archive in(out.Bytes(), "p19");
   in.SetContentVersion(19);
@@ -111,9 +111,9 @@ TEST_F(DocumentTest, DefaultFileNameIsReducedToASafeName) {
     bool mehrfach;
     const char* erwartet;
   };
-  const Fall faelle[] = {{"4711", false, "4711.JX1"},       {"4711", true, "4711.JX3"},
-                         {"", false, "Unbenann.JX1"},       {"../../etc/passwd", false, "____etc_passwd.JX1"},
-                         {"a/b\\c", true, "a_b_c.JX3"},     {"..", false, "_.JX1"},
+  const Fall faelle[] = {{"4711", false, "4711.JX1"},        {"4711", true, "4711.JX3"},
+                         {"", false, "Unbenann.JX1"},        {"../../etc/passwd", false, "____etc_passwd.JX1"},
+                         {"a/b\\c", true, "a_b_c.JX3"},      {"..", false, "_.JX1"},
                          {"\x01\x02", false, "Unbenann.JX1"}};
   for (const auto& f : faelle) {
     CProjekt p;

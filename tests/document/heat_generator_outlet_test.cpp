@@ -56,7 +56,8 @@ TEST_P(WaermeAustrittTest, StateRecordsCarryTheFlueGasAtTheConnector) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, WaermeAustrittTest,
-                         ::testing::Values(&run_support::GasBrennwert, &run_support::OelStahl, &run_support::Kaminofen));
+                         ::testing::Values(&run_support::GasBrennwert, &run_support::OelStahl,
+                                           &run_support::Kaminofen));
 
 // An open fireplace's draught requirement uses the density of its own flue gas, not a fixed one.
 TEST_F(WaermeAustrittTest, OpenFireplaceDraughtUsesTheRecordedDensity) {

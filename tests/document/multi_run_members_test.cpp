@@ -84,7 +84,8 @@ TEST_F(MehrfachMitgliederTest, ExhaustAirValvesMixIntoTheFlueGas) {
     mOben = MassenstromOben(*doc);
     reserve = doc->GetAbluftVentilReserve(doc->m_SKopf.m_nStufenIndex[0]);
     summe = 0.0;
-    for (int i = 0; i < doc->m_arrSchorn.GetSize(); ++i) summe += doc->m_arrSchorn[i]->m_AbluftVentil.GetErgebnisSumme(0);
+    for (int i = 0; i < doc->m_arrSchorn.GetSize(); ++i)
+      summe += doc->m_arrSchorn[i]->m_AbluftVentil.GetErgebnisSumme(0);
   };
   double mMit = 0, reserveMit = 0, summeMit = 0, mOhne = 0, reserveOhne = 0, summeOhne = 0;
   rechne(true, mMit, reserveMit, summeMit);

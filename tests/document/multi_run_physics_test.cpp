@@ -22,9 +22,7 @@ class MehrfachPhysikTest : public ::testing::Test {
     ASSERT_EQ(doc->m_bBerechnet, 1);
     ASSERT_TRUE(doc->m_SKopf.m_pErgebnisMF);
   }
-  void TearDown() override {
-    BrennstoffListe.Clear();
-  }
+  void TearDown() override { BrennstoffListe.Clear(); }
   // The heat generator of occupancy `belegung` (1 = lowest storey).
   CWaerme& Waerme(int belegung) {
     for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i)

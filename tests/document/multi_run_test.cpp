@@ -13,9 +13,7 @@ namespace {
 class MehrfachRunTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    BrennstoffListe.Clear();
-  }
+  void TearDown() override { BrennstoffListe.Clear(); }
   // A stage that fails runs to its outer-pass limit; a small limit keeps such a test quick
   // without changing what it checks (the settling stages need far fewer passes).
   testsupport::ProfilScope profil{"[Global]\nMaxIteration=40\n"};
@@ -159,7 +157,6 @@ TEST_F(MehrfachRunTest, DiagnosisCreatesTheMeasureOptions) {
   (void)text;
 }
 
-
 // One common room for all appliances, supplied by a duct: after each settled stage pass the
 // room's supply pressure is the duct's loss at the combustion air the appliances draw at their
 // operating points (square law); a room supplied through a room-air network keeps its entered
@@ -168,7 +165,8 @@ TEST_F(MehrfachRunTest, CommonRoomSupplyPressureIsRecomputed) {
   struct Fall {
     const char* name;
     int art, zuluft;
-  } faelle[] = {{"duct", CAufRaum::ZULUFT_LEITUNG, 0}, {"network", CAufRaum::ZULUFT_VERBUND, 0},
+  } faelle[] = {{"duct", CAufRaum::ZULUFT_LEITUNG, 0},
+                {"network", CAufRaum::ZULUFT_VERBUND, 0},
                 {"room-sealed", CAufRaum::ZULUFT_LEITUNG, 1}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -211,12 +209,10 @@ TEST_F(MehrfachRunTest, CommonRoomSupplyPressureIsRecomputed) {
     // The power law scales it to the flows of the last settled state, and the appliances'
     // balances read that pressure.
     ASSERT_GT(raum.m_dStrom1, 0.0);
-    EXPECT_NEAR(raum.m_dRaumdruck,
-                erwartet * std::pow(raum.m_dStrom2 / raum.m_dStrom1, raum.m_Exponent.m_dWert), 1e-9);
+    EXPECT_NEAR(raum.m_dRaumdruck, erwartet * std::pow(raum.m_dStrom2 / raum.m_dStrom1, raum.m_Exponent.m_dWert), 1e-9);
     EXPECT_GT(doc->m_arrWaerme[0]->m_ZustaendeOhne[0].pb, 0.0);
   }
 }
-
 
 // A second run of the same document starts from records the sections take back from the first;
 // it must find exactly what the first found.
@@ -233,9 +229,11 @@ TEST_F(MehrfachRunTest, RepeatedRunGivesTheSameResults) {
       EXPECT_EQ(zweite.Stufe[s].Eintrag(i, 0).mtat, erste.Stufe[s].Eintrag(i, 0).mtat);
       EXPECT_EQ(zweite.Stufe[s].Eintrag(i, 0).Pz, erste.Stufe[s].Eintrag(i, 0).Pz);
     }
-  for (std::size_t a = 0; a < erste.Abschnitte.size(); ++a) EXPECT_EQ(zweite.Abschnitte[a].Tiob, erste.Abschnitte[a].Tiob);
+  for (std::size_t a = 0; a < erste.Abschnitte.size(); ++a)
+    EXPECT_EQ(zweite.Abschnitte[a].Tiob, erste.Abschnitte[a].Tiob);
   const CRechnen& record = *doc->m_arrSchorn[1]->GetRecord(true, 0);
-  for (int nr = 1; nr <= CRechnen::WERTE_ANZAHL; ++nr) EXPECT_EQ(record.Wert(nr).m_dWert, ersterRecord.Wert(nr).m_dWert) << nr;
+  for (int nr = 1; nr <= CRechnen::WERTE_ANZAHL; ++nr)
+    EXPECT_EQ(record.Wert(nr).m_dWert, ersterRecord.Wert(nr).m_dWert) << nr;
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST_P(KnotenEnde, BuildsTheSameTreeAsTheWalkFromTheRoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plaene, KnotenEnde,
-                         ::testing::Values("SSSS", "SJRW", "SJRWSS", "SJRRWSJRWS", "SJSJRWRS", "SJNS", "SJAS",
-                                           "JWW", "SJJRWS", "SRJNRJWRW"));
+                         ::testing::Values("SSSS", "SJRW", "SJRWSS", "SJRRWSJRWS", "SJSJRWRS", "SJNS", "SJAS", "JWW",
+                                           "SJJRWS", "SRJNRJWRW"));
 
 TEST(KnotenEndeLang, LongTreeKeepsItsOrder) {
   const int n = 20000;

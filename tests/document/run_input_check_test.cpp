@@ -301,7 +301,8 @@ class InfoTabelle {
       for (int n = 1; n <= 26; ++n) {
         EXPECT_EQ(t->AppendBlank(), plat::dbase::kSuccess);
         t->FieldAt(0).Assign(std::to_string(n));
-        const std::string text = n == 11 || n == 12 ? "[" + std::to_string(n) + " %d %.1f]" : "[" + std::to_string(n) + "]";
+        const std::string text =
+            n == 11 || n == 12 ? "[" + std::to_string(n) + " %d %.1f]" : "[" + std::to_string(n) + "]";
         t->FieldAt(1).Assign(text);
       }
       EXPECT_EQ(t->Flush(), plat::dbase::kSuccess);
@@ -351,11 +352,11 @@ TEST_F(DiagnoseTest, RestrictionFindingsPerHeatGeneratorAndSectionKind) {
   enum Wrz { KEINE, ETA, CO2, CO2_MIT_O2, PW };
   struct Fall {
     const char* name;
-    int vorgabe;              // restriction preset
-    Wrz wrz;                  // capped firing value of the first heat generator
-    double verbSeiten;        // b1/b2 of the connecting piece, 0 round
-    double schornSeiten;      // b1/b2 of the chimney section, 0 round
-    int erwartet;             // occurrences of info 10
+    int vorgabe;          // restriction preset
+    Wrz wrz;              // capped firing value of the first heat generator
+    double verbSeiten;    // b1/b2 of the connecting piece, 0 round
+    double schornSeiten;  // b1/b2 of the chimney section, 0 round
+    int erwartet;         // occurrences of info 10
   };
   const Fall faelle[] = {
       {"nichts", 1, KEINE, 0, 0, 0},
@@ -410,15 +411,13 @@ TEST_F(DiagnoseTest, StateFlagFindingNeedsTheRestrictivePresets) {
 TEST_F(DiagnoseTest, HeatExchangerFailureMarks) {
   struct Fall {
     const char* name;
-    int position;      // structure's heat-exchanger position
-    bool voll, teil;   // the module's two marks
+    int position;     // structure's heat-exchanger position
+    bool voll, teil;  // the module's two marks
     int erwartet;
   };
   const Fall faelle[] = {
-      {"ohne Marke", 1, false, false, 0},
-      {"Volllast", 1, true, false, 1},
-      {"andere Zustaende", 2, false, true, 1},
-      {"beide", 2, true, true, 1},
+      {"ohne Marke", 1, false, false, 0},      {"Volllast", 1, true, false, 1},
+      {"andere Zustaende", 2, false, true, 1}, {"beide", 2, true, true, 1},
       {"nicht im Aufbau", 0, true, true, 0},
   };
   for (const Fall& f : faelle) {
@@ -449,8 +448,8 @@ TEST_F(DiagnoseTest, ColdSectionWordingFollowsValue1006) {
     SCOPED_TRACE(f.name);
     auto doc = Berechnet();
     doc->m_AufBau.m_Anordnung.m_nWert = static_cast<std::int16_t>(f.wert1006);
-    doc->m_AufBau.m_AbsSchorn.m_nWert = 1;         // an upper index above 0
-    doc->m_arrSchorn[0]->m_nSystem = 987654;       // a system the size table does not know
+    doc->m_AufBau.m_AbsSchorn.m_nWert = 1;    // an upper index above 0
+    doc->m_arrSchorn[0]->m_nSystem = 987654;  // a system the size table does not know
     for (int e = 0; e < doc->m_SKopf.GetErgebnisAnzahl(); ++e)
       doc->m_SKopf.GetErgebnis(e).Tg = doc->m_arrSchorn[0]->GetZustandsGroesse(e) + 7.5;
     const std::string text = doc->RunOptimization();
@@ -505,9 +504,9 @@ TEST_F(DiagnoseTest, MultipleOccupancyFindingsAddUp) {
 TEST_F(CheckTest, FanPrefillTakesReserveAndStateValues) {
   struct Fall {
     const char* name;
-    int aktiv, status;      // the fan's calculation flag and completion state
-    double gespeichert;     // stored reserve p_v [Pa]
-    bool eigeneReserve;     // the stored reserve is the start value
+    int aktiv, status;   // the fan's calculation flag and completion state
+    double gespeichert;  // stored reserve p_v [Pa]
+    bool eigeneReserve;  // the stored reserve is the start value
   };
   const Fall faelle[] = {
       {"aktiver Vorschlag", 1, 0, 3.0, false},
@@ -574,7 +573,7 @@ TEST_F(CheckTest, ExhaustValveReserveWalksTheValveSections) {
   EXPECT_DOUBLE_EQ(doc.GetAbluftVentilReserve(0), 9999.0);  // no sections
   struct Abschnitt {
     int belegung;
-    double zug;          // available draught minus losses of state 0 [Pa]
+    double zug;             // available draught minus losses of state 0 [Pa]
     double summe1, summe2;  // the valve's result sums [Pa]
   };
   const Abschnitt abschnitte[] = {{1, 10.0, 4.0, 6.0}, {2, 5.0, 12.0, 1.0}, {3, 20.0, 0.0, 0.0}};
@@ -652,8 +651,8 @@ TEST_F(CheckTest, SeriesKeepsTheShaftAroundTheLiner) {
 TEST_F(CheckTest, CommonRoomTakesTheInstallationRoomsSupplyPressure) {
   struct Fall {
     const char* name;
-    int raumModus, zuluft, art;   // room mode, combustion air, installation room's supply kind
-    double druck, exponent;       // the common room's supply pressure [Pa] and exponent after
+    int raumModus, zuluft, art;  // room mode, combustion air, installation room's supply kind
+    double druck, exponent;      // the common room's supply pressure [Pa] and exponent after
   };
   const Fall faelle[] = {
       {"manuell", 1, 0, CAufRaum::ZULUFT_MANUELL, 4.0, 1.5},

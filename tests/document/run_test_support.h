@@ -53,9 +53,7 @@ template <class Basis = ::testing::Test>
 class LaufTestMit : public Basis {
  protected:
   void SetUp() override { ASSERT_TRUE(LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    BrennstoffListe.Clear();
-  }
+  void TearDown() override { BrennstoffListe.Clear(); }
   MeldungsScope meldungen;
 };
 using LaufTest = LaufTestMit<>;

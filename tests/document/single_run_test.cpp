@@ -25,9 +25,7 @@ using run_support::OelStahl;
 class EinfachRunTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
-  void TearDown() override {
-    BrennstoffListe.Clear();
-  }
+  void TearDown() override { BrennstoffListe.Clear(); }
   testsupport::ProfilScope profil;
   run_support::MeldungsScope meldungen;
   run_support::OberflaechenScope ui;
@@ -63,7 +61,7 @@ Einfach Luftabgas() {  // concentric air-flue system 80/125, room-air independen
 struct Fall {
   const char* name;
   Einfach (*anlage)();
-  int zustaende;   // result records: full load (+ part load)
+  int zustaende;       // result records: full load (+ part load)
   double tob, wm, pz;  // golden values of the full-load record [°C], [m/s], [Pa]
 };
 
@@ -110,13 +108,13 @@ TEST_P(RealistischeAnlage, CalculatesEveryStateWithPlausiblePhysics) {
   EXPECT_DOUBLE_EQ(doc->m_SKopf.GetErgebnis(0).Pz, -1234.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beispieldaten, RealistischeAnlage,
-    ::testing::Values(Fall{"GasBrennwertKunststoffImSchacht", GasBrennwert, 2, 26.0293, 1.62957, -6.12376},
-                      Fall{"OelkesselStahlschornstein", OelStahl, 2, 96.5989, 1.04761, 19.8625},
-                      Fall{"KaminofenDoppelwandig", Kaminofen, 1, 143.672, 0.569672, 25.6841},
-                      Fall{"Luftabgassystem", Luftabgas, 1, 24.771, 1.61648, 2.15929}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Beispieldaten, RealistischeAnlage,
+                         ::testing::Values(Fall{"GasBrennwertKunststoffImSchacht", GasBrennwert, 2, 26.0293, 1.62957,
+                                                -6.12376},
+                                           Fall{"OelkesselStahlschornstein", OelStahl, 2, 96.5989, 1.04761, 19.8625},
+                                           Fall{"KaminofenDoppelwandig", Kaminofen, 1, 143.672, 0.569672, 25.6841},
+                                           Fall{"Luftabgassystem", Luftabgas, 1, 24.771, 1.61648, 2.15929}),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 // Findings that do not depend on the pressure terms still being wired: the insulated stove
 // chimney stays warm enough, the uninsulated steel chimney at part load does not.
@@ -204,7 +202,7 @@ class Divergenz : public CNebenLuft {
     }
     if (aufrufe++ < wuerfe_) {
       CCalcExeption e;
-      e.m_bVariante = 0;       // the pressure-condition value failed
+      e.m_bVariante = 0;        // the pressure-condition value failed
       e.m_dLuftEintritt = 1.0;  // always the same sign: the value only moves down
       throw e;
     }
@@ -406,11 +404,11 @@ TEST_F(EinfachRunTest, KorrigiereStartwertMovesTheFailedValue) {
   CZenthorDoc doc;
   struct Fall {
     const char* name;
-    int variante;       // 1 temperature, 0 pressure
-    double rest;        // residual of the exception
-    bool mitVorher;     // a kept exception of the same variant with residual -1 at value 20
-    bool grenze;        // reset mark
-    double t, p;        // expected document values
+    int variante;    // 1 temperature, 0 pressure
+    double rest;     // residual of the exception
+    bool mitVorher;  // a kept exception of the same variant with residual -1 at value 20
+    bool grenze;     // reset mark
+    double t, p;     // expected document values
     int antwort;
   };
   const Fall faelle[] = {
@@ -437,8 +435,8 @@ TEST_F(EinfachRunTest, KorrigiereStartwertMovesTheFailedValue) {
     int zaehler = 7;
     bool oT = false, oP = false;
     const double wert = std::string(f.name) == "ueber 100" ? 96.0 : 30.0;
-    const int r = doc.KorrigiereStartwert(e, zaehler, oT, oP, f.variante ? wert : 20.0, 5.0,
-                                          f.mitVorher ? &vorher : nullptr);
+    const int r =
+        doc.KorrigiereStartwert(e, zaehler, oT, oP, f.variante ? wert : 20.0, 5.0, f.mitVorher ? &vorher : nullptr);
     EXPECT_EQ(r, f.antwort);
     EXPECT_DOUBLE_EQ(e.m_dTreiberWert, f.variante ? wert : 20.0);
     EXPECT_DOUBLE_EQ(doc.m_dIterationswertT, f.t);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/document_query.h"
-#include "foundation/ui_hooks.h"
 #include "document/calc_document.h"
+#include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
 #include "struct_test_support.h"
 
@@ -51,7 +51,8 @@ class StructTest : public structtest::DokumentTest {
   }
   std::vector<std::pair<int, int>> Knoten() {
     std::vector<std::pair<int, int>> k;
-    if (doc_->m_pNavigator) doc_->m_pNavigator->FuerAlle([&](const CNavigate& n) { k.emplace_back(n.m_nArt, n.m_nNummer); });
+    if (doc_->m_pNavigator)
+      doc_->m_pNavigator->FuerAlle([&](const CNavigate& n) { k.emplace_back(n.m_nArt, n.m_nNummer); });
     return k;
   }
 };
@@ -77,7 +78,7 @@ TEST_F(StructTest, SingleOccupancyLinksSectionsPieceAndHeatGenerator) {
   EXPECT_EQ(V(0)->m_pVorgaenger, W(0));
   EXPECT_EQ(W(0)->m_pVorgaenger, nullptr);
   EXPECT_EQ(W(0)->m_pRaum, &doc_->m_AufRaum);  // its check reads the room's supply pressure
-  EXPECT_EQ(S(0)->m_bAbzweigMarke, 1);  // the connecting piece joins the lowest section
+  EXPECT_EQ(S(0)->m_bAbzweigMarke, 1);         // the connecting piece joins the lowest section
   EXPECT_EQ(S(1)->m_bAbzweigMarke, 0);
   EXPECT_EQ(doc_->m_lstModule.size(), 5u);
   EXPECT_EQ(S(0)->m_pAufBau, &doc_->m_AufBau);
@@ -95,7 +96,10 @@ TEST_F(StructTest, SecondaryAirDevicePlacedBetweenTheNamedSections) {
   };
   // Position 5 "Abschnitt 1 und 2" with three sections sits between the lowest two; the minimum
   // counts give two sections (5) or two pieces (1) when the structure asked for one.
-  const Fall faelle[] = {{5, 2, 0, true, 1, 0}, {5, 0, 0, true, 1, 0}, {6, 2, 0, true, 2, 1}, {1, 1, 0, false, 1, 0},
+  const Fall faelle[] = {{5, 2, 0, true, 1, 0},
+                         {5, 0, 0, true, 1, 0},
+                         {6, 2, 0, true, 2, 1},
+                         {1, 1, 0, false, 1, 0},
                          {2, 0, 2, false, 2, 1}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.ort);
@@ -143,12 +147,8 @@ TEST_F(StructTest, SectionCaseFollowsTheArrangementCode) {
     std::vector<int> arten;  // from the lowest section
   };
   // 0x200 (partly in a shaft) adds a section.
-  const Fall faelle[] = {{0x10000000, {0, 0}},
-                         {0x10000110, {1, 1}},
-                         {0x10000120, {2, 2}},
-                         {0x20001210, {0, 1, 1}},
-                         {0x10000220, {0, 2, 2}},
-                         {0x20010130, {3, 3}}};
+  const Fall faelle[] = {{0x10000000, {0, 0}},    {0x10000110, {1, 1}},    {0x10000120, {2, 2}},
+                         {0x20001210, {0, 1, 1}}, {0x10000220, {0, 2, 2}}, {0x20010130, {3, 3}}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.code);
     Einfach(1, 0, f.code);

@@ -14,7 +14,9 @@ class TransferImportTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(run_support::LadeBeispielBrennstoffe()); }
   void TearDown() override { BrennstoffListe.Clear(); }
-  static std::string Zeile(const char* key, const char* wert) { return std::string("x\t") + key + "\t" + wert + "\r\n"; }
+  static std::string Zeile(const char* key, const char* wert) {
+    return std::string("x\t") + key + "\t" + wert + "\r\n";
+  }
   testsupport::ProfilScope profil;
   CAufBauE aufbau;
   CImportWaerme imp;

@@ -16,7 +16,8 @@ TEST_F(UnruhigerAbschnittTest, SingleOccupancyEndsWithoutSolution) {
     bool schorn;   // the chimney section (else the connecting piece) does not settle
     int passes;    // passes the loop is allowed
     bool loesung;  // a solution is expected
-  } faelle[] = {{"settled", true, 26, true}, {"chimney unsettled", true, 1, false}, {"connector unsettled", false, 1, false}};
+  } faelle[] = {
+      {"settled", true, 26, true}, {"chimney unsettled", true, 1, false}, {"connector unsettled", false, 1, false}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     meldungen.texte.clear();

@@ -119,9 +119,10 @@ TEST_F(PartnerlaufBerechnet, PassingInstallationAppendsTheFiveResultLines) {
   const std::string nachher = exchange_support::LiesDatei(AustauschModus().partnerEin);
   ASSERT_EQ(nachher.substr(0, vorher.size()), vorher);
   const CSchorn& s = *doc->m_arrSchorn.Get(0);
-  EXPECT_EQ(nachher.substr(vorher.size()),
-            plat::Format("R\tVERB_Temp\t160.500\r\nR\tdDhcalc\t%.3f\r\nR\tdDicke\t%.3f\r\nR\tsDha\t%.3f\r\nR\tsH\t%.3f\r\n",
-                         s.m_Dh.m_dWert, s.m_s.m_dWert, s.m_Dha.m_dWert, s.m_L.m_dWert));
+  EXPECT_EQ(
+      nachher.substr(vorher.size()),
+      plat::Format("R\tVERB_Temp\t160.500\r\nR\tdDhcalc\t%.3f\r\nR\tdDicke\t%.3f\r\nR\tsDha\t%.3f\r\nR\tsH\t%.3f\r\n",
+                   s.m_Dh.m_dWert, s.m_s.m_dWert, s.m_Dha.m_dWert, s.m_L.m_dWert));
   ASSERT_EQ(gestartet_.size(), 1u);
   // The warning file of an earlier failed run is gone: the partner must not read an old failure.
   EXPECT_FALSE(std::filesystem::exists(AustauschModus().partnerAus));
@@ -149,8 +150,9 @@ TEST_F(PartnerlaufAnfrage, FittingsComeFromTheResistanceTable) {
   ASSERT_GT(doc->m_arrVerb.GetSize(), 0);
   EXPECT_EQ(Eintraege(doc->m_arrVerb.Get(0)->m_Zeta), std::vector<std::string>{"23:2"});
   const CZeta& schorn = doc->m_arrSchorn.Get(0)->m_Zeta;
-  const auto abzweig = std::find_if(std::begin(schorn.m_Eintrag), std::end(schorn.m_Eintrag),
-                                    [](const CEinzelWiderstand& w) { return w.m_nTyp == 12 && w.m_Anzahl.m_nWert == 1; });
+  const auto abzweig =
+      std::find_if(std::begin(schorn.m_Eintrag), std::end(schorn.m_Eintrag),
+                   [](const CEinzelWiderstand& w) { return w.m_nTyp == 12 && w.m_Anzahl.m_nWert == 1; });
   ASSERT_NE(abzweig, std::end(schorn.m_Eintrag)) << ::testing::PrintToString(Eintraege(schorn));
   EXPECT_DOUBLE_EQ(abzweig->m_Winkel.m_dWert, 45.0);
 

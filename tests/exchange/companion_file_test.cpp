@@ -18,8 +18,12 @@ TEST(BegleitdateiName, LosesExactlyThreeCharacters) {
     const char* name;
   };
   const Fall faelle[] = {
-      {"/a/Anlage.JX1", "/a/Anlage.QK"}, {"/a/Anlage.JX3", "/a/Anlage.QK"}, {"/a/Haus.x", "/a/HauQK"},
-      {"/a/Haus.jx10", "/a/Haus.jQK"},   {"abc", ""},                       {"/a/.JX1", "/a/.QK"},
+      {"/a/Anlage.JX1", "/a/Anlage.QK"},
+      {"/a/Anlage.JX3", "/a/Anlage.QK"},
+      {"/a/Haus.x", "/a/HauQK"},
+      {"/a/Haus.jx10", "/a/Haus.jQK"},
+      {"abc", ""},
+      {"/a/.JX1", "/a/.QK"},
       {"/a/b/JX1", ""},
   };
   for (const Fall& f : faelle) EXPECT_EQ(BegleitdateiName(f.pfad), f.name) << f.pfad;

@@ -8,8 +8,8 @@
 #include "exchange/outside_libraries.h"
 #include "exchange/portal.h"
 #include "exchange/project_database.h"
-#include "platform/dynlib/dynlib.h"
 #include "exchange/rtf_table_export.h"
+#include "platform/dynlib/dynlib.h"
 #include "platform/text/text.h"
 #include "tests/document/run_test_support.h"
 #include "tests/exchange/exchange_test_support.h"
@@ -65,8 +65,8 @@ TEST_F(Ausgabe, RtfTableOfACalculationFillsEveryBlock) {
   ASSERT_TRUE(rtf.has_value());
   EXPECT_EQ(rtf->rfind("{\\rtf1", 0), 0u);
   EXPECT_EQ(plat::Trim(*rtf).back(), '}');
-  for (const char* rest : {"<BEGIN", "END>", "<ZEILE", "/ZEILE>", "<HEADER", "<INFO", "@BEZEICHNUNG@", "@EINH@",
-                           "@HEADER@", "@INFO@"})
+  for (const char* rest :
+       {"<BEGIN", "END>", "<ZEILE", "/ZEILE>", "<HEADER", "<INFO", "@BEZEICHNUNG@", "@EINH@", "@HEADER@", "@INFO@"})
     EXPECT_EQ(rtf->find(rest), std::string::npos) << rest;
   EXPECT_NE(rtf->find("\\row"), std::string::npos);
 }
@@ -104,8 +104,8 @@ TEST(MailNamen, BaseNameAndFormat) {
     const char* titel;
     const char* basis;
   };
-  const Fall faelle[] = {{"Haus.JX1", "Haus"}, {"Haus", "Haus"}, {"a.b.JX3", "a.b"}, {"../x/Haus.JX1", "Haus"},
-                         {".JX1", "Berechnung"}};
+  const Fall faelle[] = {
+      {"Haus.JX1", "Haus"}, {"Haus", "Haus"}, {"a.b.JX3", "a.b"}, {"../x/Haus.JX1", "Haus"}, {".JX1", "Berechnung"}};
   for (const Fall& f : faelle) EXPECT_EQ(MailBasisName(f.titel), f.basis) << f.titel;
 }
 
@@ -126,7 +126,9 @@ TEST_F(Ausgabe, MailAttachesReportAndOnRequestTheCalculation) {
     r.status = plat::MailStatus::Handed;
     return r;
   };
-  EXPECT_EQ(OnFileSendMail(*doc, "Haus.JX1", bericht, [] { return true; }, senden), plat::MailStatus::Handed);
+  EXPECT_EQ(OnFileSendMail(
+                *doc, "Haus.JX1", bericht, [] { return true; }, senden),
+            plat::MailStatus::Handed);
   EXPECT_EQ(format, "PDF");
   ASSERT_EQ(gesendet.attachments.size(), 2u);
   EXPECT_EQ(gesendet.attachments[0].displayName, "Haus.PDF");
@@ -147,7 +149,9 @@ TEST_F(Ausgabe, MailAttachesReportAndOnRequestTheCalculation) {
   exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[eMail]\nFormat=rtf\n");
   plat::FlushProfileCache();
   doc->m_Projekt.m_EEmail.m_strWert.clear();
-  EXPECT_EQ(OnFileSendMail(*doc, "Haus.JX1", bericht, [] { return false; }, senden), plat::MailStatus::Handed);
+  EXPECT_EQ(OnFileSendMail(
+                *doc, "Haus.JX1", bericht, [] { return false; }, senden),
+            plat::MailStatus::Handed);
   EXPECT_EQ(format, "rtf");
   ASSERT_EQ(gesendet.attachments.size(), 1u);
   EXPECT_EQ(gesendet.attachments[0].displayName, "Haus.rtf");
@@ -163,8 +167,9 @@ TEST_F(Ausgabe, MailFailuresAreReportedAndAFormatIsNeverAPath) {
     return false;
   };
   bool gefragt = false;
-  EXPECT_EQ(OnFileSendMail(*doc, "Haus.JX1", scheitert, [&] { return gefragt = true; },
-                           [](const plat::MailMessage&) { return plat::MailResult{}; }),
+  EXPECT_EQ(OnFileSendMail(
+                *doc, "Haus.JX1", scheitert, [&] { return gefragt = true; },
+                [](const plat::MailMessage&) { return plat::MailResult{}; }),
             plat::MailStatus::Failed);
   EXPECT_FALSE(gefragt);
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "") || !std::filesystem::exists(Pfad("Haus.JX1")));
@@ -172,12 +177,13 @@ TEST_F(Ausgabe, MailFailuresAreReportedAndAFormatIsNeverAPath) {
     exchange_support::SchreibeDatei(d, "x");
     return true;
   };
-  EXPECT_EQ(OnFileSendMail(*doc, "Haus.JX1", ok, [] { return false; },
-                           [](const plat::MailMessage&) {
-                             plat::MailResult r;
-                             r.status = plat::MailStatus::Failed;
-                             return r;
-                           }),
+  EXPECT_EQ(OnFileSendMail(
+                *doc, "Haus.JX1", ok, [] { return false; },
+                [](const plat::MailMessage&) {
+                  plat::MailResult r;
+                  r.status = plat::MailStatus::Failed;
+                  return r;
+                }),
             plat::MailStatus::Failed);
   EXPECT_NE(meldungen_.find("Nachricht senden"), std::string::npos) << meldungen_;
   exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[eMail]\nFormat=../../x\n");

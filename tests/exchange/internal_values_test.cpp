@@ -85,7 +85,8 @@ std::vector<std::vector<std::string>> Werte(const CObjektArray& liste, const std
 TEST_F(InterneWerte, CasesFollowTheStagesTheRunCalculated) {
   auto doc = VonHandBerechnet();
   std::vector<std::string> faelle;
-  for (const CInternerFall& f : InterneWerteFaelle(*doc)) faelle.push_back(plat::Format("%d ", f.index) + f.beschreibung);
+  for (const CInternerFall& f : InterneWerteFaelle(*doc))
+    faelle.push_back(plat::Format("%d ", f.index) + f.beschreibung);
   EXPECT_EQ(faelle, (std::vector<std::string>{
                         "0 Alle Feuerstätten bei max. Leistung",
                         "1 Alle Feuerstätten bei min. Leistung",
@@ -189,8 +190,10 @@ TEST_F(InterneWerte, ColumnsOfACalculationShowTheirStates) {
       CAusgabeZeile z;
       int spalte = 0;
       for (std::size_t k = erste; k < std::min(faelle.size(), erste + kSpaltenJeBlock); ++k)
-        SetzeAusgabeWert(spalte, &z, w.m_ZustaendeOhne.at(static_cast<std::size_t>(faelle[k].index)).rechnen.m_dMassenstrom);
-      erwartet.push_back(z.m_strWert1 + "|" + z.m_strWert2 + "|" + z.m_strWert3 + "|" + z.m_strWert4 + "|" + z.m_strWert5);
+        SetzeAusgabeWert(spalte, &z,
+                         w.m_ZustaendeOhne.at(static_cast<std::size_t>(faelle[k].index)).rechnen.m_dMassenstrom);
+      erwartet.push_back(z.m_strWert1 + "|" + z.m_strWert2 + "|" + z.m_strWert3 + "|" + z.m_strWert4 + "|" +
+                         z.m_strWert5);
     }
   }
   for (const auto& werte : Werte(liste, "tats. Massenstrom")) {

@@ -4,13 +4,13 @@
 
 #include <utility>
 
-#include "foundation/database.h"
-#include "foundation/tab_heat_generators.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/installation_tag_text.h"
 #include "exchange/outside_libraries.h"
 #include "exchange/portal.h"
 #include "exchange/project_database.h"
+#include "foundation/database.h"
+#include "foundation/tab_heat_generators.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/text/text.h"
 #include "tests/document/run_test_support.h"
@@ -193,12 +193,13 @@ TEST_F(Portal, NoProjectDataAsksTheProgramToEnd) {
 
 TEST_F(Portal, ResultLinesAreGroupedAndStopWhenTheLibrarySaysSo) {
   std::vector<CErgebnisZeile> zeilen = {
-      {0, "Druck", "12.50", "Pa"},   {1, "", "", ""},          {2, "Vergleich", "-1.00", "Pa"},
-      {3, "Temperatur", "4.00", "K"}, {0, "Druck@Teillast", "-0.50", "Pa"}, {3, "Temperatur", "2.00", "K"},
+      {0, "Druck", "12.50", "Pa"},          {1, "", "", ""},
+      {2, "Vergleich", "-1.00", "Pa"},      {3, "Temperatur", "4.00", "K"},
+      {0, "Druck@Teillast", "-0.50", "Pa"}, {3, "Temperatur", "2.00", "K"},
   };
   std::string protokoll;
   SendeErgebnisZeilen(zeilen, [&](const std::string& code, const std::string& label, const std::string& name,
-                                   const std::string& wert, int ok) {
+                                  const std::string& wert, int ok) {
     protokoll += code + "|" + label + "|" + name + "|" + wert + "|" + std::to_string(ok) + "\n";
     return 1;
   });
@@ -211,8 +212,9 @@ TEST_F(Portal, ResultLinesAreGroupedAndStopWhenTheLibrarySaysSo) {
             "01|Druckbedingung|Druck|-0.50 Pa|0\n"
             "04||Temperatur|2.00 K|1\n");
   int n = 0;
-  SendeErgebnisZeilen(zeilen, [&](const std::string&, const std::string&, const std::string&, const std::string&,
-                                   int) { return ++n < 2 ? 1 : 0; });
+  SendeErgebnisZeilen(zeilen, [&](const std::string&, const std::string&, const std::string&, const std::string&, int) {
+    return ++n < 2 ? 1 : 0;
+  });
   EXPECT_EQ(n, 2);
 }
 
@@ -313,7 +315,7 @@ TEST_F(StrukturImportTabelle, KnownApplianceTakesTheTablesFiringData) {
   const int gas = CTabBrst::FindBrennstoff(0);
   ASSERT_GE(gas, 0);
   test.F<void(const char*, const char*, int, double)>("TestSetzeWrz")("Thermowerk Lindner", "Lindner Condens WB 20",
-                                                                     gas, 20.0);
+                                                                      gas, 20.0);
   auto doc = exchange_support::NeuesDokument();
   std::string pfad, fehler;
   ASSERT_EQ(ImportProjectDLLAufbau(*doc, pfad, &fehler), 1) << fehler;
@@ -352,7 +354,7 @@ TEST_F(StrukturImportTabelle, FuelOutsideTheFuelListIsRefused) {
   Steuerung test("ProjectDLL.dll");
   for (int brennstoff : {BrennstoffListe.Anzahl(), 70000}) {
     test.F<void(const char*, const char*, int, double)>("TestSetzeWrz")("Thermowerk Lindner", "Lindner Condens WB 20",
-                                                                       brennstoff, 20.0);
+                                                                        brennstoff, 20.0);
     auto doc = exchange_support::NeuesDokument();
     std::string pfad, fehler;
     const int stopps = test.F<int()>("TestStoppAufrufe")();

@@ -22,8 +22,9 @@ class ProjektDatenbankModus : public exchange_support::Umgebung {
     AustauschModus().datenPfad = Pfad("");
   }
   void ZenthorTxt() {
-    exchange_support::SchreibeDatei(Pfad("Zenthor.txt"), "[Liegenschaft]\nKd-Nr=K 17\nOrt=79100 Freiburg\n"
-                                               "[Abgasanlage]\nBetriebsart=Überdruck\n");
+    exchange_support::SchreibeDatei(Pfad("Zenthor.txt"),
+                                    "[Liegenschaft]\nKd-Nr=K 17\nOrt=79100 Freiburg\n"
+                                    "[Abgasanlage]\nBetriebsart=Überdruck\n");
   }
 };
 

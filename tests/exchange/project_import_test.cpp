@@ -80,8 +80,8 @@ TEST_F(Projektimport, MissingExchangeFileKeepsDefaultsAndExactComparisons) {
 
 // A module file as another program writes it: version, two texts, remark, structure, room, heat
 // generator, connecting piece, chimney section, project, chimney top.
-std::string ModulDatei(int version, const char* hersteller = "Nordwerk", const char* typ = "NW 24",
-                       int brennstoff = 0, double leistung = 24.0) {
+std::string ModulDatei(int version, const char* hersteller = "Nordwerk", const char* typ = "NW 24", int brennstoff = 0,
+                       double leistung = 24.0) {
   CAufBauE aufbau;
   CAufRaum raum;
   CWaerme waerme;
@@ -129,8 +129,9 @@ TEST_F(Projektimport, ModuleFileApplianceIsLookedUpInTheTable) {
   run_support::MeldungsScope meldungen;
   auto doc = exchange_support::NeuesDokument();
   std::string fehler;
-  ASSERT_TRUE(LoadFromBytes(*doc, ModulDatei(CZenthorDoc::DATEI_VERSION, "Thermowerk Lindner", "Lindner Condens WB 20",
-                                             CTabBrst::FindBrennstoff(0), 20.0),
+  ASSERT_TRUE(LoadFromBytes(*doc,
+                            ModulDatei(CZenthorDoc::DATEI_VERSION, "Thermowerk Lindner", "Lindner Condens WB 20",
+                                       CTabBrst::FindBrennstoff(0), 20.0),
                             "modul.dat", &fehler))
       << fehler;
   EXPECT_TRUE(meldungen.texte.empty());

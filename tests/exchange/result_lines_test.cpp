@@ -20,7 +20,7 @@ TEST(Ergebniszeilen, ChimneyTopWithMissingBlocksGivesThePrintedLinesOnly) {
   const double wind = kopf.m_Muendung.GetWinddruck();
   const CAbgasZustand voll = chimney_top_support::Zustand(20.0 + wind, 10.0, 120.0);
   const CAbgasZustand variante = chimney_top_support::Zustand(6.0 + wind, 12.0, 110.0);
-  kopf.WerteAus(&voll, 1, -1, nullptr);      // full load: block 0
+  kopf.WerteAus(&voll, 1, -1, nullptr);     // full load: block 0
   kopf.WerteAus(&variante, 9, 1, nullptr);  // full-load variant: block 2; blocks 1 and 3 are missing
 
   const std::vector<CErgebnisZeile> zeilen = LeseErgebnisZeilen(kopf, 0x10000);
@@ -32,7 +32,10 @@ TEST(Ergebniszeilen, ChimneyTopWithMissingBlocksGivesThePrintedLinesOnly) {
     SCOPED_TRACE(i);
     EXPECT_EQ(zeilen[i].art, arten[i]);
     const std::size_t p = i % 7;
-    const std::string erwartet = p == 0 ? druck + (i == 0 ? "" : titel) : p == 1 ? LoadString(10296) : p == 3 ? temperatur : "";
+    const std::string erwartet = p == 0   ? druck + (i == 0 ? "" : titel)
+                                 : p == 1 ? LoadString(10296)
+                                 : p == 3 ? temperatur
+                                          : "";
     EXPECT_EQ(zeilen[i].name, erwartet);
     EXPECT_EQ(zeilen[i].wert.empty(), erwartet.empty());
   }

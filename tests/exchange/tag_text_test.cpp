@@ -129,8 +129,7 @@ TEST_F(TagText, TypeAndAirFlueFlagFollowTheStructure) {
       {1, 1, 0x10010000, "AL", "Ja"},    // positive pressure, concentric connecting piece
       {1, 1, 0x10000030, "AL", "Ja"},    // positive pressure, concentric shaft
       {1, 1, 0x10000000, "AL", "NEIN"},  // positive pressure, nothing concentric
-      {0, 0, 0x10010030, "KONV", "NEIN"},
-      {0, 1, 0x10010030, "FU", "NEIN"},
+      {0, 0, 0x10010030, "KONV", "NEIN"}, {0, 1, 0x10010030, "FU", "NEIN"},
   };
   auto doc = exchange_support::NeuesDokument();
   for (const Fall& f : faelle) {
@@ -208,8 +207,8 @@ TEST_F(TagText, OutletDesignBecomesTheSectionsAttachment) {
     int nummer;
     const char* typ;  // nullptr: no element
   };
-  const Fall faelle[] = {{0, nullptr}, {32, nullptr}, {13, "REGENHAUBE"}, {33, "AUFSATZ"}, {34, "LASAUFSATZ"},
-                         {17, "UNBEKANNT"}};
+  const Fall faelle[] = {{0, nullptr},    {32, nullptr},      {13, "REGENHAUBE"},
+                         {33, "AUFSATZ"}, {34, "LASAUFSATZ"}, {17, "UNBEKANNT"}};
   auto doc = exchange_support::NeuesDokument();
   CMuendung& m = doc->m_SKopf.m_Muendung;
   m.m_Ausfuehrung.m_strWert = "Aufsatz \"A\"";

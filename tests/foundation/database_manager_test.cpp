@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 using qktest::CTabGeneric;
 using qktest::DbTest;
 
-constexpr ETab kAll[kTabAnzahl] = {
-    ETab::kBauart,  ETab::kMaterial, ETab::kMatKennw, ETab::kHerstell,  ETab::kQuerschn, ETab::kInfo,
-    ETab::kPlzOrt,  ETab::kSauger,   ETab::kAdresse,  ETab::kBemerkung, ETab::kWaerme,   ETab::kSonst,
-    ETab::kZetaZub, ETab::kPict,     ETab::kVariante, ETab::kBrst,      ETab::kAnwender};
+constexpr ETab kAll[kTabAnzahl] = {ETab::kBauart, ETab::kMaterial, ETab::kMatKennw, ETab::kHerstell, ETab::kQuerschn,
+                                   ETab::kInfo,   ETab::kPlzOrt,   ETab::kSauger,   ETab::kAdresse,  ETab::kBemerkung,
+                                   ETab::kWaerme, ETab::kSonst,    ETab::kZetaZub,  ETab::kPict,     ETab::kVariante,
+                                   ETab::kBrst,   ETab::kAnwender};
 
 bool Quiet(ETab t) { return t == ETab::kAdresse || t == ETab::kBemerkung || t == ETab::kAnwender; }
 bool WithoutIndex(ETab t) { return t == ETab::kBemerkung || t == ETab::kVariante || t == ETab::kAnwender; }
@@ -42,8 +42,7 @@ class ManagerTest : public DbTest {
     }
     // The two tables of the manufacturers' refresh, with the fields and tags it uses.
     CTabLayout& h = layouts_[Idx(ETab::kHerstell)];
-    h.fields = {
-        {"HERSTELLER", 'C', 50, 0}, {"VONWAS", 'N', 20, 5}, {"HNR", 'N', 20, 5}, {"BRST", 'C', 60, 0}};
+    h.fields = {{"HERSTELLER", 'C', 50, 0}, {"VONWAS", 'N', 20, 5}, {"HNR", 'N', 20, 5}, {"BRST", 'C', 60, 0}};
     h.tags = {{"PRIMARY", "HNR"}, {"KEY_V", "VONWAS"}};
     CTabLayout& w = layouts_[Idx(ETab::kWaerme)];
     w.fields = {{"HERSTELLER", 'C', 50, 0}, {"TYP", 'C', 50, 0}, {"BRST", 'N', 2, 0}};

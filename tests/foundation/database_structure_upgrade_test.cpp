@@ -35,8 +35,7 @@ class UpgradeTest : public DbTest {
   }
   // Three records, the second deleted; the third with a memo longer than any character field.
   void MakeOld() {
-    MakeTable(path_, kOld,
-              {{"Anna", "1.25", "kurz"}, {"Weg", "9", "gelöscht"}, {"Müller", "-3.5", LongText()}});
+    MakeTable(path_, kOld, {{"Anna", "1.25", "kurz"}, {"Weg", "9", "gelöscht"}, {"Müller", "-3.5", LongText()}});
     db::Context c;
     auto t = db::Table::Open(c, path_);
     ASSERT_TRUE(t);
@@ -192,9 +191,8 @@ TEST_F(UpgradeTest, TableInUseIsRefusedWithMessageAndQuitRequest) {
   EXPECT_FALSE(up.Modify(path_, kWanted, nullptr));
   EXPECT_EQ(up.m_bFehler, 1);
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0], "Die Datenbank " + path_ +
-                           " muss konvertiert werden.\nDazu müssen alle Programme, die auf " + path_ +
-                           " zugreifen beendet werden.\nStarten Sie danach die Software nochmals.");
+  EXPECT_EQ(boxes_[0], "Die Datenbank " + path_ + " muss konvertiert werden.\nDazu müssen alle Programme, die auf " +
+                           path_ + " zugreifen beendet werden.\nStarten Sie danach die Software nochmals.");
   EXPECT_EQ(events_, (std::vector<DBUpgradeEvent>{DBUpgradeEvent::kQuitRequest}));
   held.reset();
   EXPECT_EQ(Files(".DBF"), oldDbf);
@@ -215,8 +213,7 @@ class KnownOldTags : public CModifyDBStruk {
  public:
   using CModifyDBStruk::CModifyDBStruk;
   std::vector<db::TagDef> oldTags;
-  void Run(const std::string& path, const std::vector<db::FieldDef>& fields,
-           const std::vector<db::TagDef>* tags) {
+  void Run(const std::string& path, const std::vector<db::FieldDef>& fields, const std::vector<db::TagDef>* tags) {
     m_path = path;
     m_pFields = &fields;
     m_pTags = tags;
@@ -259,15 +256,11 @@ TEST_F(UpgradeTest, TableWrittenByAnotherProgramKeepsItsRecords) {
   const std::string fixture = std::string(QK_TEST_DATA) + "/dbman/KUNDEN.DBF";
   const std::string path = (dir_ / "KUNDEN").string();
   fs::copy_file(fixture, path + ".DBF");
-  const std::vector<db::FieldDef> wanted = {{"NAME", 'C', 30, 0},
-                                            {"WERT", 'N', 7, 2},
-                                            {"ANZAHL", 'N', 3, 0},
-                                            {"AKTIV", 'L', 1, 0},
-                                            {"NOTIZ", 'M', 10, 0}};
+  const std::vector<db::FieldDef> wanted = {
+      {"NAME", 'C', 30, 0}, {"WERT", 'N', 7, 2}, {"ANZAHL", 'N', 3, 0}, {"AKTIV", 'L', 1, 0}, {"NOTIZ", 'M', 10, 0}};
   ASSERT_TRUE(CModifyDBStruk(ctx_).Modify(path, wanted, nullptr));
-  EXPECT_EQ(ReadTable(path), (Rows{{"Müller", "12.50", "3", "T", ""},
-                                   {"Öfen & Söhne", "-0.25", "0", "F", ""},
-                                   {"", "", "", "?", ""}}));
+  EXPECT_EQ(ReadTable(path),
+            (Rows{{"Müller", "12.50", "3", "T", ""}, {"Öfen & Söhne", "-0.25", "0", "F", ""}, {"", "", "", "?", ""}}));
   EXPECT_EQ(ReadBytes(path + ".DBF.OLD"), ReadBytes(fixture));
   EXPECT_TRUE(fs::exists(path + ".DBT")) << "memo file made for the new memo field";
 }

@@ -23,8 +23,7 @@ namespace qktest {
 // A table class whose columns are the layout's fields, in file order.
 class CTabGeneric : public CTabBase {
  public:
-  CTabGeneric(plat::dbase::Context& ctx, const CTabLayout& layout, const std::string& path)
-      : CTabBase(ctx, layout) {
+  CTabGeneric(plat::dbase::Context& ctx, const CTabLayout& layout, const std::string& path) : CTabBase(ctx, layout) {
     for (const auto& f : layout.fields) m_cols.push_back(std::make_unique<CTabColumn>(*this, f.name));
     Construct(path);
   }
@@ -55,8 +54,7 @@ class DbTest : public FoundationTest {
     FoundationTest::SetUp();
     tmp_ = dir_ / "tmp";
     std::filesystem::create_directories(tmp_);
-    std::filesystem::permissions(tmp_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
+    std::filesystem::permissions(tmp_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     plat::SetPrivateTempFolder(tmp_.string());
     ctx_.SetMessageHook([this](int, const std::string& m) { dbMessages_.push_back(m); });
   }

@@ -51,8 +51,7 @@ class PartnerCounter : public CDDEData {
   int beeps = 0;
   void Exchange(std::string& text, int direction) override {
     if (direction == 0)
-      text = "beeps=" + std::to_string(beeps) +
-             " conns=" + std::to_string(CDDESrv::GetServer()->GetConnCount());
+      text = "beeps=" + std::to_string(beeps) + " conns=" + std::to_string(CDDESrv::GetServer()->GetConnCount());
   }
 };
 
@@ -69,8 +68,8 @@ int RunPartnerProgram(int stopFd, int readyFd) {
   srv->AddTopic("EMPTY", &plain, &plain, &plain);
   srv->AddTopic("POKEONLY", &calc, nullptr, nullptr);
   ddetest::SignalReady(readyFd);
-  plat::dde::ServeUntil(*srv->GetPlatformServer(), [&] { return ddetest::StopRequested(stopFd); },
-                        60000);
+  plat::dde::ServeUntil(
+      *srv->GetPlatformServer(), [&] { return ddetest::StopRequested(stopFd); }, 60000);
   DestroyDdeServer();
   return 0;
 }
@@ -105,9 +104,7 @@ class DdeTwoPrograms : public DdeClasses {
     DdeClasses::TearDown();
   }
   // The last text the own topics' poke object received from a request.
-  std::string LastReceived() const {
-    return received_.exchanges.empty() ? "<none>" : received_.exchanges.back().first;
-  }
+  std::string LastReceived() const { return received_.exchanges.empty() ? "<none>" : received_.exchanges.back().first; }
 
   std::unique_ptr<ddetest::Child> partner_;
   CDDESrv* srv_ = nullptr;
@@ -266,8 +263,7 @@ TEST_F(DdeTwoPrograms, ExecuteIsAcknowledgedOnlyWhenHandled) {
 TEST_F(DdeTwoPrograms, RequestHandsTheAnswerToTheOwnTopicsPokeObject) {
   EXPECT_EQ(client_.Request("BERECHNUNGEN"), 1);
   ASSERT_EQ(received_.exchanges.size(), 1u);
-  EXPECT_EQ(received_.exchanges[0].first,
-            "<ABGASANLAGE ERZEUGER=\"Zenthor 13384\" ORT=\"Görlitz\"></ABGASANLAGE>");
+  EXPECT_EQ(received_.exchanges[0].first, "<ABGASANLAGE ERZEUGER=\"Zenthor 13384\" ORT=\"Görlitz\"></ABGASANLAGE>");
   EXPECT_EQ(received_.exchanges[0].second, 1);
   EXPECT_TRUE(client_.exchanges.empty()) << "the calling object is not the receiver";
 

@@ -22,24 +22,22 @@ TEST_P(PostfixEvaluation, GivesExpectedResult) {
   EXPECT_TRUE(upn.IsOk()) << f.formel;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, PostfixEvaluation,
-    ::testing::Values(FormelFall{"20,273.15,+,", 293.15, 1e-12},
-                      // a leading "-" belongs to the number, only "-" alone is the operator
-                      FormelFall{"-20.000000,273.15,+,", 253.15, 1e-12},
-                      FormelFall{"2,3,-,", -1.0, 0}, FormelFall{"10,4,/,", 2.5, 0},
-                      FormelFall{"2,3,*,4,+,", 10.0, 0},
-                      // cos(60 * 3.14 / 180): pi is 3.14 on purpose
-                      FormelFall{"60,cos,", std::cos(60 * 3.14 / 180), 1e-12},
-                      FormelFall{"60,COS,", 0.50046, 1e-5},
-                      // text after the last comma is ignored
-                      FormelFall{"5,6", 5.0, 0},
-                      FormelFall{"1,2,3,+,*,", 5.0, 0},
-                      FormelFall{"1e-5,100000,*,", 1.0, 1e-12},
-                      // an empty token ends the formula
-                      FormelFall{"7,,3,+,", 7.0, 0},
-                      // a token that is no number counts as 0, like atof
-                      FormelFall{"abc,2,+,", 2.0, 0}));
+INSTANTIATE_TEST_SUITE_P(Formulas, PostfixEvaluation,
+                         ::testing::Values(FormelFall{"20,273.15,+,", 293.15, 1e-12},
+                                           // a leading "-" belongs to the number, only "-" alone is the operator
+                                           FormelFall{"-20.000000,273.15,+,", 253.15, 1e-12},
+                                           FormelFall{"2,3,-,", -1.0, 0}, FormelFall{"10,4,/,", 2.5, 0},
+                                           FormelFall{"2,3,*,4,+,", 10.0, 0},
+                                           // cos(60 * 3.14 / 180): pi is 3.14 on purpose
+                                           FormelFall{"60,cos,", std::cos(60 * 3.14 / 180), 1e-12},
+                                           FormelFall{"60,COS,", 0.50046, 1e-5},
+                                           // text after the last comma is ignored
+                                           FormelFall{"5,6", 5.0, 0}, FormelFall{"1,2,3,+,*,", 5.0, 0},
+                                           FormelFall{"1e-5,100000,*,", 1.0, 1e-12},
+                                           // an empty token ends the formula
+                                           FormelFall{"7,,3,+,", 7.0, 0},
+                                           // a token that is no number counts as 0, like atof
+                                           FormelFall{"abc,2,+,", 2.0, 0}));
 
 TEST(Postfix, FormulaWithoutTokenFailsWithZero) {
   for (const char* formel : {"", "5", ",5,", ",,"}) {

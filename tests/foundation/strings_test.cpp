@@ -56,13 +56,15 @@ TEST_F(StringsTest, TableParserReportsBadLinesAndUnescapes) {
 
 TEST_F(StringsTest, LanguageFileReplacesTextsByNumber) {
   // INI form in Windows-1252 ("Ü" is 0xDC), with a section, comments and a junk line.
-  const std::string ini = Write("lang.ini", "[Texte]\r\n; Kommentar\r\n40=F1 = Help \xDC\r\n90 = (set by program) \r\nJunk\r\n7=neu\\tTab\r\n8=\" - im Freien\"\r\n");
+  const std::string ini = Write("lang.ini",
+                                "[Texte]\r\n; Kommentar\r\n40=F1 = Help \xDC\r\n90 = (set by program) "
+                                "\r\nJunk\r\n7=neu\\tTab\r\n8=\" - im Freien\"\r\n");
   std::string fehler;
   ASSERT_TRUE(LoadLanguageFile(ini, &fehler)) << fehler;
   EXPECT_EQ(LoadString(40), "F1 = Help Ü");
   EXPECT_EQ(LoadString(90), "(set by program)");
   EXPECT_EQ(LoadString(7), "neu\tTab");
-  EXPECT_EQ(LoadString(8), " - im Freien");  // quotes keep the blanks
+  EXPECT_EQ(LoadString(8), " - im Freien");                                 // quotes keep the blanks
   EXPECT_EQ(LoadString(39), "Fehler beim Umrechnen von %0xd nach %0xd !");  // untouched
   // Table form in UTF-8 on top of it.
   ASSERT_TRUE(LoadLanguageFile(Write("lang.tsv", "# en\n40\tF1 = Hilfe (Ü)\n")));
@@ -85,10 +87,10 @@ TEST(FormatText, ConversionsTakeTheirArgumentsSafely) {
     std::string erwartet;
   } faelle[] = {
       {"von %.1f bis %.1f", "von 10.0 bis 100.0"},
-      {"%0xd nach %0xd", "ad nach 64d"},               // numbers printed as hexadecimal, "d" literal
-      {"%5.2f|%-4d|", "10.00|100 |"},                  // double for %d is truncated
-      {"%s und %s", "10 und 100"},                     // numbers for %s
-      {"100%% %f %f %f", "100% 10.000000 100.000000 "}, // a missing argument prints nothing
+      {"%0xd nach %0xd", "ad nach 64d"},                 // numbers printed as hexadecimal, "d" literal
+      {"%5.2f|%-4d|", "10.00|100 |"},                    // double for %d is truncated
+      {"%s und %s", "10 und 100"},                       // numbers for %s
+      {"100%% %f %f %f", "100% 10.000000 100.000000 "},  // a missing argument prints nothing
       {"%n %*d %q", "%n %*d %q"},                        // unknown and "*" conversions stay text
       {"ende %", "ende %"},
   };

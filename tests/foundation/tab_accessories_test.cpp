@@ -15,8 +15,8 @@ using ManufacturerTest = TabTest;
 TEST_F(ManufacturerTest, NamesAndNumbers) {
   CTabHerstell h(ctx_, Sample("HERSTELL"));
   ASSERT_TRUE(h.IsOpen());
-  EXPECT_EQ(h.GetName(524), "ZIRO Abgastechnik");            // NAME given
-  EXPECT_EQ(h.GetName(501), "Kaminwerk Quellbach GmbH");     // NAME empty: HERSTELLER
+  EXPECT_EQ(h.GetName(524), "ZIRO Abgastechnik");         // NAME given
+  EXPECT_EQ(h.GetName(501), "Kaminwerk Quellbach GmbH");  // NAME empty: HERSTELLER
   EXPECT_EQ(h.GetName(5003), "Ofenmanufaktur Brandl");
   EXPECT_EQ(h.GetName(4711), "");
   EXPECT_EQ(h.FindHersteller("Kesselbau Hofmann & Söhne"), 5001);
@@ -66,10 +66,10 @@ class AccessoryTest : public TabTest {
 TEST_F(AccessoryTest, ManufacturerListsByKind) {
   CTabStringList list;
   zeta_->FillList(list, "", CTabZetaZub::kAbgasklappe);
-  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"nicht vorhanden", "vorhanden, Typ unbekannt",
-                                                    "nach DIN3388-2 (mechanisch)", "nach DIN3388-4 (thermisch)",
-                                                    "Rückströmsicherung", "Klappenbau Seidel",
-                                                    "Nordlicht Luftkanaltechnik"}));
+  EXPECT_EQ(list.Texts(),
+            (std::vector<std::string>{"nicht vorhanden", "vorhanden, Typ unbekannt", "nach DIN3388-2 (mechanisch)",
+                                      "nach DIN3388-4 (thermisch)", "Rückströmsicherung", "Klappenbau Seidel",
+                                      "Nordlicht Luftkanaltechnik"}));
   EXPECT_EQ(list.GetCurSel(), 0);
 
   zeta_->FillList(list, "SCHALLTEC AKUSTIK GMBH", CTabZetaZub::kSchalldaempfer);  // letter case ignored
@@ -77,8 +77,8 @@ TEST_F(AccessoryTest, ManufacturerListsByKind) {
             (std::vector<std::string>{"freie Eingabe", "Schalltec Akustik GmbH", "Nordlicht Luftkanaltechnik"}));
   EXPECT_EQ(list.GetCurSel(), 1);
   zeta_->FillList(list, "unbekannt", CTabZetaZub::kNebenluft);
-  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"freie Eingabe", "Nebenluft Regeltechnik Marx",
-                                                    "Aerolux Zugtechnik GmbH"}));
+  EXPECT_EQ(list.Texts(),
+            (std::vector<std::string>{"freie Eingabe", "Nebenluft Regeltechnik Marx", "Aerolux Zugtechnik GmbH"}));
   EXPECT_EQ(list.GetCurSel(), 0);
   zeta_->FillList(list, "", 7);  // no such kind: nothing
   EXPECT_EQ(list.GetCount(), 0);

@@ -40,8 +40,8 @@ TEST_F(FuelTest, ListKindsSelectTheirFuelsAndNames) {
   EXPECT_EQ(LoadedNumbers(), (std::vector<int>{0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
   // The text import of appliance data addresses the general list by position: 2 liquefied gas,
   // 4 heating oil EL, 6..8 heavy oils, 9 wood, 11 pellets, 12 coke, 13 hard coal, 14 lignite.
-  const std::pair<int, int> positions[] = {{0, 0}, {2, 4}, {3, 5}, {4, 6}, {6, 8}, {7, 9}, {8, 10},
-                                           {9, 11}, {11, 13}, {12, 14}, {13, 15}, {14, 16}};
+  const std::pair<int, int> positions[] = {{0, 0},  {2, 4},  {3, 5},   {4, 6},   {6, 8},   {7, 9},
+                                           {8, 10}, {9, 11}, {11, 13}, {12, 14}, {13, 15}, {14, 16}};
   for (auto [pos, nr] : positions) EXPECT_EQ(BrennstoffListe.Get(pos)->BRSTNR, nr) << pos;
   EXPECT_EQ(BrennstoffListe.Get(1)->ATMO, 1);
   EXPECT_EQ(BrennstoffListe.Get(0)->ATMO, 0);
@@ -177,7 +177,7 @@ TEST_F(HeatGeneratorTest, SampleAppliancesAreConsistentWithTheirFuels) {
     herstell.SetQuery("HERSTELLER==" + herstell.QueryText(w.m_HERSTELLER.Text()));
     ASSERT_EQ(herstell.RelTop(), db::kSuccess);
     EXPECT_EQ(herstell.m_VONWAS.Long(), 1);
-    if (w.m_QF.Double() == 0.0) continue;  // open fireplace: from the opening
+    if (w.m_QF.Double() == 0.0) continue;                                            // open fireplace: from the opening
     const double m = (b.FM1 / w.m_CO2.Double() + b.FM2) * w.m_QF.Double() / 1000.0;  // [kg/s]
     EXPECT_NEAR(w.m_M.Double(), m, 1e-5);
     EXPECT_NEAR(w.m_QF.Double() * w.m_ETA.Double() / 100.0, w.m_QN.Double(), 0.01);
@@ -203,9 +203,9 @@ TEST_F(HeatGeneratorTest, UpdateConvertsTheFuelNumbersOfUserAppliances) {
   };
   std::vector<Rec> recs;
   for (int alt = 0; alt <= 14; ++alt) recs.push_back({true, alt, CTabWaerme::NeueBrennstoffNummer(alt)});
-  recs.back().expected = 99;                 // 14: no successor, BRST stays
-  recs.push_back({true, -1, 99});            // -1: not converted
-  recs.push_back({false, 2, 99});            // a database record: not converted
+  recs.back().expected = 99;       // 14: no successor, BRST stays
+  recs.push_back({true, -1, 99});  // -1: not converted
+  recs.push_back({false, 2, 99});  // a database record: not converted
   {
     CTabWaerme w(ctx_, path);
     ASSERT_TRUE(w.IsOpen());

@@ -25,14 +25,14 @@ using qktest::TabTest;
 
 const CTabLayout* LayoutOf(const std::string& table) {
   static const std::map<std::string, const CTabLayout*> layouts = {
-      {"BAUART", &CTabBauart::Layout()},     {"MATERIAL", &CTabMaterial::Layout()},
-      {"MATKENNW", &CTabMatKennw::Layout()}, {"HERSTELL", &CTabHerstell::Layout()},
-      {"QUERSCHN", &CTabQuerschn::Layout()}, {"INFODB", &CTabInfo::Layout()},
-      {"PLZORT", &CTabPlzOrt::Layout()},     {"SAUGER", &CTabSauger::Layout()},
-      {"ADRESSE", &CTabAdresse::Layout()},   {"BEMERKUN", &CTabBemerkung::Layout()},
-      {"WAERMEDB", &CTabWaerme::Layout()},   {"SONST", &CTabSonst::Layout()},
-      {"ZETAZUB", &CTabZetaZub::Layout()},   {"ZNTPICT", &CTabPict::Layout()},
-      {"VARIANTE", &CTabVariante::Layout()}, {"BRST", &CTabBrst::Layout()},
+      {"BAUART", &CTabBauart::Layout()},       {"MATERIAL", &CTabMaterial::Layout()},
+      {"MATKENNW", &CTabMatKennw::Layout()},   {"HERSTELL", &CTabHerstell::Layout()},
+      {"QUERSCHN", &CTabQuerschn::Layout()},   {"INFODB", &CTabInfo::Layout()},
+      {"PLZORT", &CTabPlzOrt::Layout()},       {"SAUGER", &CTabSauger::Layout()},
+      {"ADRESSE", &CTabAdresse::Layout()},     {"BEMERKUN", &CTabBemerkung::Layout()},
+      {"WAERMEDB", &CTabWaerme::Layout()},     {"SONST", &CTabSonst::Layout()},
+      {"ZETAZUB", &CTabZetaZub::Layout()},     {"ZNTPICT", &CTabPict::Layout()},
+      {"VARIANTE", &CTabVariante::Layout()},   {"BRST", &CTabBrst::Layout()},
       {"ZNTANWENDER", &CTabAnwender::Layout()}};
   auto it = layouts.find(table);
   return it == layouts.end() ? nullptr : it->second;

@@ -139,7 +139,8 @@ TEST_F(OfficeTest, VariantsByExactName) {
   ASSERT_TRUE(v.IsOpen());
   ASSERT_TRUE(v.FindVariante("Überdruck, feucht, raumluftunabh., konzentrisch"));
   EXPECT_EQ(v.m_CONFIG.MemoText(), "1 1 1 0 536936448 0");  // arrangement 0x20010000
-  for (const char* name : {"Unterdruck", "", "x' .OR. .T. .OR. 'x", "a\"b'c]d"}) EXPECT_FALSE(v.FindVariante(name)) << name;
+  for (const char* name : {"Unterdruck", "", "x' .OR. .T. .OR. 'x", "a\"b'c]d"})
+    EXPECT_FALSE(v.FindVariante(name)) << name;
   EXPECT_TRUE(dbMessages_.empty());
   // every stored variant holds the six choices; arrangement codes end in a 0 digit
   for (int rc = v.Top(); rc == db::kSuccess; rc = v.Skip(1)) {
@@ -225,17 +226,20 @@ TEST(EnhMetafileTest, DamagedMetafilesAreRefused) {
       {"unknown record type", [](std::string& b) { Put32(b, 88, 9999); }},
       {"second header", [](std::string& b) { Put32(b, 88, 1); }},
       {"record count wrong", [](std::string& b) { Put32(b, 52, 4); }},
-      {"description outside the header", [](std::string& b) {
+      {"description outside the header",
+       [](std::string& b) {
          Put32(b, 60, 10);
          Put32(b, 64, 80);
        }},
       {"palette outside the end record", [](std::string& b) { Put32(b, 112 + 8, 0x40000000u); }},
-      {"no end record", [](std::string& b) {
+      {"no end record",
+       [](std::string& b) {
          b.resize(112);
          Put32(b, 48, 112);
          Put32(b, 52, 2);
        }},
-      {"data after the end record", [](std::string& b) {
+      {"data after the end record",
+       [](std::string& b) {
          b += Le32(43) + Le32(8);
          Put32(b, 48, static_cast<std::uint32_t>(b.size()));
          Put32(b, 52, 4);

@@ -146,8 +146,8 @@ TEST_F(ProductSystemTest, LayersNameExistingMaterials) {
 TEST_F(ProductSystemTest, MaterialExistsOnlyForTheWholeName) {
   EXPECT_TRUE(material_->Exists("Stahlblech"));
   EXPECT_TRUE(material_->Exists("Mineralwolle-Rohrschale"));
-  EXPECT_FALSE(material_->Exists("Stahl"));         // only the beginning of two names
-  EXPECT_FALSE(material_->Exists("stahlblech"));    // letter case counts, as in the table
+  EXPECT_FALSE(material_->Exists("Stahl"));       // only the beginning of two names
+  EXPECT_FALSE(material_->Exists("stahlblech"));  // letter case counts, as in the table
   EXPECT_FALSE(material_->Exists(""));
   EXPECT_EQ(SelectedTag(*material_), "PRIMARY");
 }

@@ -13,19 +13,17 @@ using qktest::CTabGeneric;
 using qktest::DbTest;
 
 const CTabLayout& Layout() {
-  static const CTabLayout layout{
-      "SONST",
-      {{"KEY", 'C', 5, 0}, {"BEZ", 'C', 30, 0}, {"NR", 'N', 5, 0}, {"WERTE", 'M', 10, 0}},
-      {{"PRIMARY", "KEY"}, {"TAG_NR", "NR"}},
-      "PRIMARY",
-      true,
-      false};
+  static const CTabLayout layout{"SONST",
+                                 {{"KEY", 'C', 5, 0}, {"BEZ", 'C', 30, 0}, {"NR", 'N', 5, 0}, {"WERTE", 'M', 10, 0}},
+                                 {{"PRIMARY", "KEY"}, {"TAG_NR", "NR"}},
+                                 "PRIMARY",
+                                 true,
+                                 false};
   return layout;
 }
 
 const CTabLayout& QuietLayout() {
-  static const CTabLayout layout{"BEMERKUN", {{"MATCH", 'C', 20, 0}, {"BEMERKUNG", 'M', 10, 0}}, {}, "", true,
-                                 true};
+  static const CTabLayout layout{"BEMERKUN", {{"MATCH", 'C', 20, 0}, {"BEMERKUNG", 'M', 10, 0}}, {}, "", true, true};
   return layout;
 }
 
@@ -34,9 +32,7 @@ struct Switches {
   db::AccessMode mode;
   bool operator==(const Switches&) const = default;
 };
-Switches Read(const db::Context& c) {
-  return {c.errOpen, c.errFieldName, c.errTagName, c.safety, c.accessMode};
-}
+Switches Read(const db::Context& c) { return {c.errOpen, c.errFieldName, c.errTagName, c.safety, c.accessMode}; }
 
 using TableBaseTest = DbTest;
 
@@ -233,9 +229,8 @@ TEST_F(QueryTest, PrefixComparisonAndSortAsDBaseDoes) {
   // "BEZ='x'" compares over the length of the right side, as the program's queries rely on.
   ASSERT_EQ(table_->SetQuery("BEZ=" + table_->QueryText("x"), "KEY"), db::kSuccess);
   EXPECT_EQ(Found(), "46");
-  ASSERT_EQ(
-      table_->SetQuery("BEZ=" + table_->QueryText("x") + " .OR. BEZ=" + table_->QueryText("a\"b'c]"), "BEZ"),
-      db::kSuccess);
+  ASSERT_EQ(table_->SetQuery("BEZ=" + table_->QueryText("x") + " .OR. BEZ=" + table_->QueryText("a\"b'c]"), "BEZ"),
+            db::kSuccess);
   EXPECT_EQ(Found(), "346");
   ASSERT_EQ(table_->SetQuery(""), db::kSuccess);
   EXPECT_EQ(Found(), "123456") << "no query: every record, in the selected tag's order";

@@ -8,11 +8,8 @@ namespace {
 namespace db = plat::dbase;
 using qktest::DbTest;
 
-const std::vector<db::FieldDef> kFields = {{"NAME", 'C', 10, 0},
-                                           {"WERT", 'N', 6, 3},
-                                           {"ANZAHL", 'N', 4, 0},
-                                           {"AKTIV", 'L', 1, 0},
-                                           {"TEXT", 'M', 10, 0}};
+const std::vector<db::FieldDef> kFields = {
+    {"NAME", 'C', 10, 0}, {"WERT", 'N', 6, 3}, {"ANZAHL", 'N', 4, 0}, {"AKTIV", 'L', 1, 0}, {"TEXT", 'M', 10, 0}};
 
 // A table of kFields with one blank record as the current record.
 class ColumnTest : public DbTest {
@@ -23,9 +20,9 @@ class ColumnTest : public DbTest {
     table_ = db::Table::Create(ctx_, path_, kFields);
     ASSERT_TRUE(table_);
     ASSERT_EQ(table_->AppendBlank(), db::kSuccess);
-    for (CTabColumn* c : {static_cast<CTabColumn*>(&name_), static_cast<CTabColumn*>(&wert_),
-                          static_cast<CTabColumn*>(&anzahl_), static_cast<CTabColumn*>(&aktiv_),
-                          static_cast<CTabColumn*>(&text_)})
+    for (CTabColumn* c :
+         {static_cast<CTabColumn*>(&name_), static_cast<CTabColumn*>(&wert_), static_cast<CTabColumn*>(&anzahl_),
+          static_cast<CTabColumn*>(&aktiv_), static_cast<CTabColumn*>(&text_)})
       ASSERT_TRUE(c->Bind(*table_)) << c->Name();
   }
   void TearDown() override {
@@ -39,9 +36,9 @@ class ColumnTest : public DbTest {
     table_ = db::Table::Open(ctx_, path_);
     ASSERT_TRUE(table_);
     ASSERT_EQ(table_->Top(), db::kSuccess);
-    for (CTabColumn* c : {static_cast<CTabColumn*>(&name_), static_cast<CTabColumn*>(&wert_),
-                          static_cast<CTabColumn*>(&anzahl_), static_cast<CTabColumn*>(&aktiv_),
-                          static_cast<CTabColumn*>(&text_)})
+    for (CTabColumn* c :
+         {static_cast<CTabColumn*>(&name_), static_cast<CTabColumn*>(&wert_), static_cast<CTabColumn*>(&anzahl_),
+          static_cast<CTabColumn*>(&aktiv_), static_cast<CTabColumn*>(&text_)})
       c->Bind(*table_);
   }
 
@@ -145,8 +142,7 @@ TEST_F(ColumnTest, FieldToStringCutsAtNulAfterTrimming) {
   ASSERT_EQ(table_->Flush(), db::kSuccess);
   table_.reset();
   std::string bytes = qktest::ReadBytes(path_ + ".DBF");
-  const std::size_t header =
-      static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+  const std::size_t header = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
   bytes.replace(header + 1, 10, std::string("AB\0CD     ", 10));
   qktest::WriteBytes(path_ + ".DBF", bytes);
   table_ = db::Table::Open(ctx_, path_);
@@ -164,9 +160,8 @@ namespace {
 TEST_F(DbTest, ColumnsReadATableWrittenByAnotherProgram) {
   std::filesystem::copy_file(std::string(QK_TEST_DATA) + "/dbman/KUNDEN.DBF", dir_ / "KUNDEN.DBF");
   static const CTabLayout layout{
-      "KUNDEN", {{"NAME", 'C', 12, 0}, {"WERT", 'N', 7, 2}, {"ANZAHL", 'N', 3, 0}, {"AKTIV", 'L', 1, 0}},
-      {},       "",
-      false,    false};
+      "KUNDEN", {{"NAME", 'C', 12, 0}, {"WERT", 'N', 7, 2}, {"ANZAHL", 'N', 3, 0}, {"AKTIV", 'L', 1, 0}}, {}, "", false,
+      false};
   qktest::CTabGeneric t(ctx_, layout, (dir_ / "KUNDEN").string());
   ASSERT_TRUE(t.IsOpen());
   struct {

@@ -44,32 +44,28 @@ TEST_P(DoubleDisplayText, FormatsByUnitKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleDisplayText,
-    ::testing::Values(TextFall{100.0, EH_PA, EH_PA, 0, ".", false, "100"},
-                      TextFall{10.0, EH_PA, EH_PA, 0, ".", false, "10"},  // zeros before the point stay
-                      TextFall{12.5, EH_PA, EH_PA, 0, ",", false, "12,5"},
-                      TextFall{100.0, EH_PA, EH_PA, 0, ",", false, "100"},
-                      TextFall{12.5, EH_PA, EH_PA, 2, ",", false, "12,5*"},
-                      TextFall{12.5, EH_PA, EH_PA, 5, ".", false, "12.5*"},
-                      // computed value: only "*" until the document is calculated
-                      TextFall{12.5, EH_PA, EH_PA, 3, ".", false, "*"},
-                      TextFall{12.5, EH_PA, EH_PA, 3, ".", true, "12.5*"},
-                      TextFall{250.0, EH_MBAR, EH_PA, 0, ".", false, "2.5"},
-                      TextFall{20.0, EH_KELVIN, EH_GRAD_C, 0, ".", false, "293.15"},
-                      // money keeps its two decimals
-                      TextFall{12.5, EH_GELD, EH_GELD, 0, ".", false, "12.50"},
-                      TextFall{12.0, EH_GELD, EH_GELD, 2, ",", false, "12,00*"},
-                      // decimals per key, ties away from zero
-                      TextFall{0.25, EH_GRAD_C, EH_GRAD_C, 0, ".", false, "0.3"},
-                      TextFall{-0.25, EH_GRAD_C, EH_GRAD_C, 0, ".", false, "-0.3"},
-                      TextFall{0.123456, EH_KG_S, EH_KG_S, 0, ".", false, "0.12346"},
-                      TextFall{1.23456, EH_M, EH_M, 0, ".", false, "1.2346"},
-                      TextFall{1.23456, EH_DM, EH_DM, 0, ".", false, "1.235"},
-                      TextFall{1.23456, EH_CM, EH_CM, 0, ".", false, "1.23"},
-                      TextFall{1.23456, EH_MM, EH_MM, 0, ".", false, "1.2"},
-                      TextFall{1.2345678, EH_KEINE, EH_KEINE, 0, ".", false, "1.234568"},
-                      TextFall{1.2345678, EH_W_MK, EH_W_MK, 0, ".", false, "1.234568"},
-                      TextFall{0.0, EH_KEINE, EH_KEINE, 0, ".", false, "0"},
-                      TextFall{-0.5, EH_KEINE, EH_KEINE, 0, ".", false, "-0.5"}));
+    ::testing::Values(
+        TextFall{100.0, EH_PA, EH_PA, 0, ".", false, "100"},
+        TextFall{10.0, EH_PA, EH_PA, 0, ".", false, "10"},  // zeros before the point stay
+        TextFall{12.5, EH_PA, EH_PA, 0, ",", false, "12,5"}, TextFall{100.0, EH_PA, EH_PA, 0, ",", false, "100"},
+        TextFall{12.5, EH_PA, EH_PA, 2, ",", false, "12,5*"}, TextFall{12.5, EH_PA, EH_PA, 5, ".", false, "12.5*"},
+        // computed value: only "*" until the document is calculated
+        TextFall{12.5, EH_PA, EH_PA, 3, ".", false, "*"}, TextFall{12.5, EH_PA, EH_PA, 3, ".", true, "12.5*"},
+        TextFall{250.0, EH_MBAR, EH_PA, 0, ".", false, "2.5"},
+        TextFall{20.0, EH_KELVIN, EH_GRAD_C, 0, ".", false, "293.15"},
+        // money keeps its two decimals
+        TextFall{12.5, EH_GELD, EH_GELD, 0, ".", false, "12.50"},
+        TextFall{12.0, EH_GELD, EH_GELD, 2, ",", false, "12,00*"},
+        // decimals per key, ties away from zero
+        TextFall{0.25, EH_GRAD_C, EH_GRAD_C, 0, ".", false, "0.3"},
+        TextFall{-0.25, EH_GRAD_C, EH_GRAD_C, 0, ".", false, "-0.3"},
+        TextFall{0.123456, EH_KG_S, EH_KG_S, 0, ".", false, "0.12346"},
+        TextFall{1.23456, EH_M, EH_M, 0, ".", false, "1.2346"}, TextFall{1.23456, EH_DM, EH_DM, 0, ".", false, "1.235"},
+        TextFall{1.23456, EH_CM, EH_CM, 0, ".", false, "1.23"}, TextFall{1.23456, EH_MM, EH_MM, 0, ".", false, "1.2"},
+        TextFall{1.2345678, EH_KEINE, EH_KEINE, 0, ".", false, "1.234568"},
+        TextFall{1.2345678, EH_W_MK, EH_W_MK, 0, ".", false, "1.234568"},
+        TextFall{0.0, EH_KEINE, EH_KEINE, 0, ".", false, "0"},
+        TextFall{-0.5, EH_KEINE, EH_KEINE, 0, ".", false, "-0.5"}));
 
 TEST_F(FoundationTest, InternalFlagShowsTheStoredNumber) {
   CWDouble d = MakeDouble(250.0, EH_MBAR, EH_PA);
@@ -261,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortLimits,
                                            ShortGrenzFall{-30, -10, 1, -300, false},
                                            ShortGrenzFall{-30, -10, 1, -301, true},
                                            ShortGrenzFall{-30, -10, 1, -1, false}, ShortGrenzFall{-30, -10, 1, 0, true},
-                                           ShortGrenzFall{-30, 5, 1, -300, false},
-                                           ShortGrenzFall{0, 0, 0, 99, false}, ShortGrenzFall{1, 10, 2, 99, false}));
+                                           ShortGrenzFall{-30, 5, 1, -300, false}, ShortGrenzFall{0, 0, 0, 99, false},
+                                           ShortGrenzFall{1, 10, 2, 99, false}));
 
 TEST_F(FoundationTest, ShortLimitMessageEndsWithLineBreakOnlyWithAFaultList) {
   CWShort s;
@@ -391,9 +387,9 @@ TEST_F(FoundationTest, ShortTextKeepsTheFourDecimalWidth) {
     bool blank;
     const char* trenner;
     const char* erwartet;
-  } faelle[] = {{2.5, false, ".", "2.5   "},     {0.0, true, ".", ""},          {0.0, false, ".", "0     "},
-                {10.0, false, ".", "10     "},   {-2.5, false, ".", "-2.5   "},  {1.23456, false, ".", "1.2346"},
-                {2.5, false, ",", "2,5   "},     {0.00004, false, ".", "0.0001"}};
+  } faelle[] = {{2.5, false, ".", "2.5   "},   {0.0, true, ".", ""},           {0.0, false, ".", "0     "},
+                {10.0, false, ".", "10     "}, {-2.5, false, ".", "-2.5   "},  {1.23456, false, ".", "1.2346"},
+                {2.5, false, ",", "2,5   "},   {0.00004, false, ".", "0.0001"}};
   for (const auto& f : faelle) {
     SetDecimalSeparator(f.trenner);
     CWDouble d = MakeDouble(f.wert, EH_KEINE, EH_KEINE);
@@ -471,9 +467,9 @@ TEST_F(FoundationTest, ArchiveBytesOfEachKind) {
   s.Serialize(ar);
   t.Serialize(ar);
   const std::string erwartet =
-      Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 2, 0, 0x01, 0x03, 1, 0, 0, 0}) +   // double 1.0, state 2, unit, stored
-      Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0x02, 0x01, 0, 0, 0, 0}) +           // int -2
-      Bytes({2, 'A', 0xE4, 0xFF, 0xFF, 0, 0, 1, 0, 0, 0});                       // "Aä" in Windows-1252
+      Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 2, 0, 0x01, 0x03, 1, 0, 0, 0}) +  // double 1.0, state 2, unit, stored
+      Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0x02, 0x01, 0, 0, 0, 0}) +        // int -2
+      Bytes({2, 'A', 0xE4, 0xFF, 0xFF, 0, 0, 1, 0, 0, 0});                   // "Aä" in Windows-1252
   EXPECT_EQ(ar.Bytes(), erwartet);
 }
 
@@ -527,7 +523,6 @@ TEST_F(FoundationTest, UnitNameOfTheDisplayUnit) {
   d.m_nEinheit = 0x0777;
   EXPECT_EQ(d.GetEinheitName(), "");
 }
-
 
 TEST_F(FoundationTest, DecimalSeparatorFromTheSettingsElseTheLocale) {
   std::ofstream(ini_) << "[intl]\nsDecimal=,\n";

@@ -83,7 +83,9 @@ TEST(TagTextGolden, WrittenText) {
   text += w.GetTagText();
   w.GenerateTag("PROJEKT", false);
   w.AddStrOption("NUMMER", "Angebot \"Süd\" 12/3");
-  w.AddStrOption("BEARBEITER", "A\x01" "B");
+  w.AddStrOption("BEARBEITER",
+                 "A\x01"
+                 "B");
   w.AddStrOption("ENAME1", "Müller <GmbH>");
   w.AddStrOption("ESTR", "Straße 1 > 2");
   w.AddStrOption("EORT", "Köln");

@@ -18,12 +18,10 @@ TEST(QuarnStringClass, CharClassOfBytes) {
     int cls;
   };
   const Case cases[] = {
-      {'\t', 2}, {'\n', 2}, {'\r', 2}, {' ', 2}, {0x01, 1}, {0x1F, 1}, {0x00, 1},
-      {'A', 4}, {'z', 4}, {0xC4, 4}, {0xD6, 4}, {0xDC, 4}, {0xDF, 4}, {0xE4, 4}, {0xF6, 4}, {0xFC, 4},
-      {'0', 8}, {'9', 8},
-      {'!', 16}, {'/', 16}, {':', 16}, {'@', 16}, {'[', 16}, {'_', 16}, {0x7C, 16},
-      {0x60, 32}, {'{', 32}, {'}', 32}, {0x7E, 32}, {0x7F, 32},
-      {0x80, 1}, {0xE9, 1}, {0xC0, 1}, {0xFF, 1},
+      {'\t', 2}, {'\n', 2},  {'\r', 2},  {' ', 2},  {0x01, 1}, {0x1F, 1}, {0x00, 1},  {'A', 4},   {'z', 4},
+      {0xC4, 4}, {0xD6, 4},  {0xDC, 4},  {0xDF, 4}, {0xE4, 4}, {0xF6, 4}, {0xFC, 4},  {'0', 8},   {'9', 8},
+      {'!', 16}, {'/', 16},  {':', 16},  {'@', 16}, {'[', 16}, {'_', 16}, {0x7C, 16}, {0x60, 32}, {'{', 32},
+      {'}', 32}, {0x7E, 32}, {0x7F, 32}, {0x80, 1}, {0xE9, 1}, {0xC0, 1}, {0xFF, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CQUARNString::CharClass(static_cast<char>(c.byte)), c.cls) << "byte " << int(c.byte);
@@ -43,7 +41,9 @@ TEST(QuarnStringClass, GetClassAgreesWithTheWindows1252Byte) {
 }
 
 TEST(QuarnStringCursor, WalksWholeCharacters) {
-  CQUARNString s("aä€\xff" "b");  // a stray byte that is no UTF-8 counts as one character
+  CQUARNString s(
+      "aä€\xff"
+      "b");  // a stray byte that is no UTF-8 counts as one character
   EXPECT_EQ(s.Get(), U'a');
   s.Forward();
   EXPECT_EQ(s.TellPos(), 1);
@@ -230,14 +230,10 @@ TEST(QuarnStringText, Find2) {
     int result;
   };
   const Case cases[] = {
-      {"xxab", "ab", 0, -1, 2},
-      {"xxa", "ab", 0, -1, -1},
-      {"abab", "ab", 1, -1, 2},
-      {"abab", "ab", 0, 2, 0},
-      {"xxab", "ab", 0, 2, -1},   // the start must lie before `to`
-      {"xxab", "ab", -3, 99, 2},  // out-of-range bounds are clamped
-      {"abc", "", 1, -1, 1},
-      {"", "a", 0, -1, -1},
+      {"xxab", "ab", 0, -1, 2},  {"xxa", "ab", 0, -1, -1}, {"abab", "ab", 1, -1, 2},
+      {"abab", "ab", 0, 2, 0},   {"xxab", "ab", 0, 2, -1},  // the start must lie before `to`
+      {"xxab", "ab", -3, 99, 2},                            // out-of-range bounds are clamped
+      {"abc", "", 1, -1, 1},     {"", "a", 0, -1, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CQUARNString(c.text).Find2(c.what, c.from, c.to), c.result) << c.text << " / " << c.what;
@@ -312,8 +308,8 @@ TEST(QuarnStringText, StreamAppend) {
     const char* text;
   };
   const Case cases[] = {
-      {2.5, "2.5"}, {3.0, "3"}, {1000.0, "1000"}, {0.0, "0"}, {-0.125, "-0.125"},
-      {1.0000004, "1"}, {1.0000005, "1.000001"}, {1e20, "100000000000000000000"},
+      {2.5, "2.5"},       {3.0, "3"},       {1000.0, "1000"},        {0.0, "0"},
+      {-0.125, "-0.125"}, {1.0000004, "1"}, {1.0000005, "1.000001"}, {1e20, "100000000000000000000"},
   };
   for (const Case& c : cases) {
     CQUARNString s;
@@ -333,8 +329,8 @@ TEST(QuarnRound, HalvesAwayFromZero) {
     int r;
   };
   const Case cases[] = {
-      {-2.5, -3}, {2.5, 3}, {0.0, 0}, {0.49999999999999994, 0}, {-0.4, 0}, {1.5, 2}, {-1.5, -2},
-      {1e12, INT_MAX}, {-1e12, INT_MIN}, {std::nan(""), 0},
+      {-2.5, -3}, {2.5, 3},   {0.0, 0},        {0.49999999999999994, 0}, {-0.4, 0},
+      {1.5, 2},   {-1.5, -2}, {1e12, INT_MAX}, {-1e12, INT_MIN},         {std::nan(""), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(velk::round(c.x), c.r) << c.x;
 }

@@ -81,28 +81,28 @@ TEST(TagParser, UmlautsInNamesAndValues) {
 TEST(TagParser, NumericLookUps) {
   struct Case {
     const char* value;
-    double num;  // GetNumOption with default -1
+    double num;   // GetNumOption with default -1
     int integer;  // GetIntOption with default -1
   };
   const Case cases[] = {
       {"12", 12, 12},
       {"-12.5", -12.5, -12},
       {"0.15", 0.15, 0},
-      {"0x1F", 0, 31},             // "%lf" reads no hexadecimal: the "0" before the x
-      {"0X1F", 0, 0},              // the literal "0x" of the hex form is lower case
-      {"0xFFFFFFFF", 0, -1},       // the hex form keeps 32 bits
+      {"0x1F", 0, 31},        // "%lf" reads no hexadecimal: the "0" before the x
+      {"0X1F", 0, 0},         // the literal "0x" of the hex form is lower case
+      {"0xFFFFFFFF", 0, -1},  // the hex form keeps 32 bits
       {"0x", 0, 0},
-      {"1,5", 1, 1},               // a comma ends the number
+      {"1,5", 1, 1},  // a comma ends the number
       {"1.5e3", 1500, 1},
       {"1e", 1, 1},
       {".5", 0.5, -1},
       {"+3", 3, 3},
-      {" 7", 7, 7},                // leading blanks (possible in a quoted value) are skipped
+      {" 7", 7, 7},  // leading blanks (possible in a quoted value) are skipped
       {"abc", -1, -1},
       {"", -1, -1},
       {"nan", -1, -1},
       {"inf", -1, -1},
-      {"1e999", -1, 1},            // beyond a double: unreadable rather than infinite
+      {"1e999", -1, 1},  // beyond a double: unreadable rather than infinite
       {"99999999999", 99999999999.0, INT_MAX},
       {"-99999999999", -99999999999.0, INT_MIN},
   };
@@ -159,7 +159,7 @@ TEST(TagParser, MalformedTags) {
     int start;
     bool readTag;  // ReadTag instead of Parse
     TagError error;
-    int endPos;    // position after the call
+    int endPos;  // position after the call
     int errorPos;
   };
   using E = TagError;
@@ -316,7 +316,7 @@ TEST(TagWriter, NumbersWithPointAndSixDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {0.15, "0.15"}, {1.0, "1"}, {-2.5, "-2.5"}, {0.0, "0"}, {100000, "100000"},
+      {0.15, "0.15"},           {1.0, "1"},      {-2.5, "-2.5"},      {0.0, "0"}, {100000, "100000"},
       {1234567, "1.23457e+06"}, {1e-7, "1e-07"}, {2.5e-5, "2.5e-05"},
   };
   const char* old = std::setlocale(LC_NUMERIC, nullptr);

@@ -32,8 +32,9 @@ TEST(TagTree, EndTagClosesItsElementAndEverythingOpenedInside) {
 
 TEST(TagTree, VoidElementsTakeNoChildren) {
   CTagTree t({"PROJEKT", "HOSE", "belegung"});
-  ASSERT_TRUE(t.Read("<ROOT><PROJEKT NUMMER=\"1\"><AUFBAU><HOSE EINBAU=0><BELEGUNG POS=1 ANZAHL=1></AUFBAU>"
-                     "<ABSCHNITT POS=1></ABSCHNITT></ROOT>"))
+  ASSERT_TRUE(
+      t.Read("<ROOT><PROJEKT NUMMER=\"1\"><AUFBAU><HOSE EINBAU=0><BELEGUNG POS=1 ANZAHL=1></AUFBAU>"
+             "<ABSCHNITT POS=1></ABSCHNITT></ROOT>"))
       << t.GetErrorText();
   const int root = t.FindChild(-1, "root");
   ASSERT_EQ(root, 0);

@@ -29,11 +29,16 @@ int main(int argc, char** argv) {
   std::string schemaPath, sources, ini, out;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
-    if (opt == "--schema") schemaPath = argv[i + 1];
-    else if (opt == "--sources") sources = argv[i + 1];
-    else if (opt == "--ini") ini = argv[i + 1];
-    else if (opt == "--out") out = argv[i + 1];
-    else return Usage();
+    if (opt == "--schema")
+      schemaPath = argv[i + 1];
+    else if (opt == "--sources")
+      sources = argv[i + 1];
+    else if (opt == "--ini")
+      ini = argv[i + 1];
+    else if (opt == "--out")
+      out = argv[i + 1];
+    else
+      return Usage();
   }
   if (argc % 2 == 0 || schemaPath.empty() || sources.empty() || ini.empty() || out.empty()) return Usage();
 

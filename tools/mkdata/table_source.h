@@ -206,7 +206,8 @@ inline CsvTable ReadCsv(const std::string& path) {
       if (i < line.size() && line[i] == '"') {
         ++i;
         for (;;) {
-          if (i >= line.size()) throw ErrorAt(path, nr, "unterminated quote in field " + std::to_string(cells.size() + 1));
+          if (i >= line.size())
+            throw ErrorAt(path, nr, "unterminated quote in field " + std::to_string(cells.size() + 1));
           if (line[i] == '"') {
             if (i + 1 < line.size() && line[i + 1] == '"') {
               cell += '"';
@@ -224,7 +225,8 @@ inline CsvTable ReadCsv(const std::string& path) {
         const std::size_t semi = line.find(';', i);
         cell = line.substr(i, semi == std::string::npos ? std::string::npos : semi - i);
         if (cell.find('"') != std::string::npos)
-          throw ErrorAt(path, nr, "a quote inside field " + std::to_string(cells.size() + 1) + " needs the field in quotes");
+          throw ErrorAt(path, nr,
+                        "a quote inside field " + std::to_string(cells.size() + 1) + " needs the field in quotes");
         i = semi == std::string::npos ? line.size() : semi;
       }
       cells.push_back(cell);
@@ -240,7 +242,8 @@ inline CsvTable ReadCsv(const std::string& path) {
       continue;
     }
     if (cells.size() != csv.header.size())
-      throw ErrorAt(path, nr, std::to_string(cells.size()) + " fields, the header has " + std::to_string(csv.header.size()));
+      throw ErrorAt(path, nr,
+                    std::to_string(cells.size()) + " fields, the header has " + std::to_string(csv.header.size()));
     csv.rows.push_back(std::move(cells));
     csv.lines.push_back(nr);
   }
@@ -324,7 +327,8 @@ inline void WriteTable(const TableSchema& t, const CsvTable& csv, const std::str
     throw ErrorAt(csv.path, 1, "the header must name the " + std::to_string(t.fields.size()) + " fields of " + t.name);
   for (std::size_t i = 0; i < t.fields.size(); ++i)
     if (csv.header[i] != t.fields[i].name)
-      throw ErrorAt(csv.path, 1, "field " + std::to_string(i + 1) + " must be " + t.fields[i].name + ", not " + csv.header[i]);
+      throw ErrorAt(csv.path, 1,
+                    "field " + std::to_string(i + 1) + " must be " + t.fields[i].name + ", not " + csv.header[i]);
 
   db::Context ctx;
   ctx.safety = false;
@@ -363,12 +367,15 @@ inline void WriteTable(const TableSchema& t, const CsvTable& csv, const std::str
           double kept = 0.0;
           plat::ParseDouble(plat::FormatFixed(v, def.decimals), kept);
           if (std::fabs(kept - v) > 1e-9 * std::max(1.0, std::fabs(v)))
-            throw ErrorAt(csv.path, line, where + "'" + cell + "' has more decimals than N " +
-                                              std::to_string(def.length) + "." + std::to_string(def.decimals) + " keeps");
+            throw ErrorAt(csv.path, line,
+                          where + "'" + cell + "' has more decimals than N " + std::to_string(def.length) + "." +
+                              std::to_string(def.decimals) + " keeps");
           // The layer would drop decimals to make a number fit, as dBASE does: a source must fit whole.
-          if (plat::FormatFixed(v, def.decimals).size() > static_cast<std::size_t>(def.length) || !field.AssignDouble(v))
-            throw ErrorAt(csv.path, line, where + "'" + cell + "' does not fit N " + std::to_string(def.length) + "." +
-                                              std::to_string(def.decimals));
+          if (plat::FormatFixed(v, def.decimals).size() > static_cast<std::size_t>(def.length) ||
+              !field.AssignDouble(v))
+            throw ErrorAt(csv.path, line,
+                          where + "'" + cell + "' does not fit N " + std::to_string(def.length) + "." +
+                              std::to_string(def.decimals));
           break;
         }
         case db::kLogical: {

@@ -171,7 +171,8 @@ std::string CGaebExport::Zahl(long long wert, int stellen, const char* was) cons
     throw GaebFehler(text + ".");
   }
   std::string ziffern(static_cast<std::size_t>(stellen), '0');
-  for (int i = stellen - 1; i >= 0 && wert > 0; --i, wert /= 10) ziffern[static_cast<std::size_t>(i)] = static_cast<char>('0' + wert % 10);
+  for (int i = stellen - 1; i >= 0 && wert > 0; --i, wert /= 10)
+    ziffern[static_cast<std::size_t>(i)] = static_cast<char>('0' + wert % 10);
   return ziffern;
 }
 
@@ -250,8 +251,8 @@ void CGaebExport::Satz21(const CVelkAbschnitt& abschnitt, const CVelkArtikel& ar
 }
 
 void CGaebExport::Satz23(const CVelkAbschnitt& abschnitt, const CVelkArtikel& artikel) {
-  const std::string ep = m_bPreise ? Zahl(velk::Gerundet(artikel.EP.m_dWert, 100.0), 10, "der Einheitspreis")
-                                   : std::string(10, '0');
+  const std::string ep =
+      m_bPreise ? Zahl(velk::Gerundet(artikel.EP.m_dWert, 100.0), 10, "der Einheitspreis") : std::string(10, '0');
   const std::string gp = m_bPreise ? Zahl(velk::Gerundet(artikel.Listengesamt.m_dWert, 100.0), 12, "der Gesamtpreis")
                                    : std::string(12, '0');
   // The discount as a fixed-point number: percent x 10000 in seven digits (12.5 % is 0125000).

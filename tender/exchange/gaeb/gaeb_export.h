@@ -29,8 +29,8 @@ int GaebPhase(int phasenIndex);
 
 // Asks the user for the target of an export without a file name (the GUI's save dialog):
 // filter text, default extension, proposed name; the chosen path or empty when cancelled.
-using GaebDateiDialog = std::function<std::string(const std::string& filter, const std::string& endung,
-                                                   const std::string& vorschlag)>;
+using GaebDateiDialog =
+    std::function<std::string(const std::string& filter, const std::string& endung, const std::string& vorschlag)>;
 // Registered by the GUI; without one an export without a file name writes nothing.
 void SetGaebDateiDialog(GaebDateiDialog dialog);
 

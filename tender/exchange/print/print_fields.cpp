@@ -74,10 +74,12 @@ void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
       {"AnwName1", a.Name1}, {"AnwName2", a.Name2}, {"AnwStr", a.Strasse}, {"AnwPLZOrt", a.PLZOrt}, {"AnwTel", a.Tel},
       {"AnwFax", a.Fax},     {"AnwEMail", a.EMail}, {"AnwUrl", a.Url},     {"AnwHandy", a.Handy}};
   for (const auto& [name, wert] : anwender) job.DefineVariable(name, wert);
-  const char* const firma[] = {"FirmenName1", "FirmenName2", "FirmenStr", "FirmenOrt", "FirmenPLZ", "FirmenTel",
-                               "FirmenFax", "FirmenURL", "FirmenEMail", "FirmenGeschaeftsfuehrer", "FirmenGericht",
-                               "FirmenUstIdNr", "FirmenBank1", "FirmenBLZ1", "FirmenKontoNr1", "FirmenIBAN1",
-                               "FirmenBIC1", "FirmenBank2", "FirmenBLZ2", "FirmenKontoNr2", "FirmenIBAN2", "FirmenBIC2"};
+  const char* const firma[] = {
+      "FirmenName1",   "FirmenName2",   "FirmenStr",   "FirmenOrt",   "FirmenPLZ",
+      "FirmenTel",     "FirmenFax",     "FirmenURL",   "FirmenEMail", "FirmenGeschaeftsfuehrer",
+      "FirmenGericht", "FirmenUstIdNr", "FirmenBank1", "FirmenBLZ1",  "FirmenKontoNr1",
+      "FirmenIBAN1",   "FirmenBIC1",    "FirmenBank2", "FirmenBLZ2",  "FirmenKontoNr2",
+      "FirmenIBAN2",   "FirmenBIC2"};
   // The firm texts: the document keeps the first seven, the others are empty.
   const CWString* const zusatz[] = {&doc.Zusatztext1, &doc.Zusatztext2, &doc.Zusatztext3, &doc.Zusatztext4,
                                     &doc.Zusatztext5, &doc.Zusatztext6, &doc.Zusatztext7};
@@ -88,10 +90,10 @@ void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
   job.DefineVariable("Bearbeiter", p.Bearbeiter.m_strWert);
   job.DefineVariable("Datum", p.Datum.m_strWert);
   const std::pair<const char*, const CWString*> emp[] = {
-      {"EmpName1", &p.EName1}, {"EmpName2", &p.EName2}, {"EmpName3", &p.EName3}, {"EmpAnrede", &p.EAnrede},
-      {"EmpAnsprech", &p.EAnsprech}, {"EmpStr", &p.EStrasse}, {"EmpTel", &p.ETel}, {"EmpFax", &p.EFax},
-      {"EmpHandy", &p.EHandy}, {"EmpEMAIL", &p.EEmail}, {"StoName1", &p.SName1}, {"StoName2", &p.SName2},
-      {"StoAnrede", &p.SAnrede}, {"StoAnsprech", &p.SAnsprech}, {"StoStr", &p.SStrasse}, {"StoTelefon", &p.STel},
+      {"EmpName1", &p.EName1},       {"EmpName2", &p.EName2},       {"EmpName3", &p.EName3}, {"EmpAnrede", &p.EAnrede},
+      {"EmpAnsprech", &p.EAnsprech}, {"EmpStr", &p.EStrasse},       {"EmpTel", &p.ETel},     {"EmpFax", &p.EFax},
+      {"EmpHandy", &p.EHandy},       {"EmpEMAIL", &p.EEmail},       {"StoName1", &p.SName1}, {"StoName2", &p.SName2},
+      {"StoAnrede", &p.SAnrede},     {"StoAnsprech", &p.SAnsprech}, {"StoStr", &p.SStrasse}, {"StoTelefon", &p.STel},
       {"StoHandy", &p.SHandy}};
   for (const auto& [name, wert] : emp) job.DefineVariable(name, wert->m_strWert);
   job.DefineVariable("EmpPLZOrt", p.EPlz.m_strWert + " " + p.EOrt.m_strWert);
@@ -106,18 +108,21 @@ void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
   job.DefineVariable("Bauvorhaben2", doc.Bauvorhaben2.m_strWert);
   const CVELKKunde& l = doc.Lieferadresse;
   const std::pair<const char*, int> liefer[] = {
-      {"LieferName1", CVELKKunde::kName1}, {"LieferName2", CVELKKunde::kName2}, {"LieferAnrede", CVELKKunde::kAnrede},
-      {"LieferAnsprech", CVELKKunde::kAnsprech}, {"LieferStr", CVELKKunde::kStrasse}, {"LieferTel", CVELKKunde::kTelefon},
-      {"LieferFax", CVELKKunde::kFax}, {"LieferHandy", CVELKKunde::kHandy}};
+      {"LieferName1", CVELKKunde::kName1},   {"LieferName2", CVELKKunde::kName2},
+      {"LieferAnrede", CVELKKunde::kAnrede}, {"LieferAnsprech", CVELKKunde::kAnsprech},
+      {"LieferStr", CVELKKunde::kStrasse},   {"LieferTel", CVELKKunde::kTelefon},
+      {"LieferFax", CVELKKunde::kFax},       {"LieferHandy", CVELKKunde::kHandy}};
   for (const auto& [name, i] : liefer) job.DefineVariable(name, l.Text[i].m_strWert);
   job.DefineVariable("LieferPLZOrt", l.Text[CVELKKunde::kPlz].m_strWert + " " + l.Text[CVELKKunde::kOrt].m_strWert);
   const CVELKKunde& ad = doc.Adressat;
   const std::pair<const char*, int> adressat[] = {
-      {"AdressatName1", CVELKKunde::kName1}, {"AdressatName2", CVELKKunde::kName2},
+      {"AdressatName1", CVELKKunde::kName1},   {"AdressatName2", CVELKKunde::kName2},
       {"AdressatAnrede", CVELKKunde::kAnrede}, {"AdressatAnsprech", CVELKKunde::kAnsprech},
-      {"AdressatStr", CVELKKunde::kStrasse}, {"AdressatPLZ", CVELKKunde::kPlz}, {"AdressatOrt", CVELKKunde::kOrt},
-      {"AdressatLand", CVELKKunde::kLand}, {"AdressatDummy", CVELKKunde::kReserve}, {"AdressatTel", CVELKKunde::kTelefon},
-      {"AdressatFax", CVELKKunde::kFax}, {"AdressatHandy", CVELKKunde::kHandy}, {"AdressatEMail", CVELKKunde::kEmail}};
+      {"AdressatStr", CVELKKunde::kStrasse},   {"AdressatPLZ", CVELKKunde::kPlz},
+      {"AdressatOrt", CVELKKunde::kOrt},       {"AdressatLand", CVELKKunde::kLand},
+      {"AdressatDummy", CVELKKunde::kReserve}, {"AdressatTel", CVELKKunde::kTelefon},
+      {"AdressatFax", CVELKKunde::kFax},       {"AdressatHandy", CVELKKunde::kHandy},
+      {"AdressatEMail", CVELKKunde::kEmail}};
   for (const auto& [name, i] : adressat) job.DefineVariable(name, ad.Text[i].m_strWert);
   job.DefineVariable("AdressatPLZOrt", ad.Text[CVELKKunde::kPlz].m_strWert + " " + ad.Text[CVELKKunde::kOrt].m_strWert);
   job.DefineVariable("Rechnungsnummer", doc.DruckArt == 4 ? doc.Rechnungsnummer : std::string());
@@ -177,8 +182,8 @@ void CVelkPrint::Deklarationen(CVELKDoc& doc, bool nurFelder) {
   feld(B, {"AbschnittImArtikel"}, m_bDesigner ? "AbschnittImArtikel" : "0");
   feld(T, {"LZ_Position", "LZ_PreisBezeichnung", "LZ_Bezeichnung", "LZ_GPreis", "LZ_ARTNR"});
   feld(N, {"GesONTOP_ZuschlWert", "PrjPreisOhneZuschlag", "FRACHTKOSTEN", "ZWSUMME_MIT_FRACHTKOSTEN",
-           "AbschnOhneFarbzuschlag", "AbschnFarbzuschlagWert", "AbschnFarbzuschlagProzent", "ZuschlagAbs", "PRJZuschlag",
-           "PRJZuschlagBetrag"});
+           "AbschnOhneFarbzuschlag", "AbschnFarbzuschlagWert", "AbschnFarbzuschlagProzent", "ZuschlagAbs",
+           "PRJZuschlag", "PRJZuschlagBetrag"});
   feld(B, {"Mit_PRJZuschlag"}, m_bDesigner ? "Mit_PRJZuschlag" : "0");
   feld(N, {"MatpreisMitZuschlag", "MatpreisOhneZuschlag", "AbsInclZuschlag", "AbsFolgerabatt", "AbsFolgerabattBetrag",
            "AbsFolgerabatt2", "AbsFolgerabatt3", "AbsFolgerabatt4", "AbsFolgerabatt5", "AbsFolgerabattBetrag2",
@@ -192,8 +197,10 @@ void CVelkPrint::Deklarationen(CVELKDoc& doc, bool nurFelder) {
            "ListAbschnWaehrung", "ListAbschnZusatz", "ListAbschnPreisMwst", "FieldAnwName1", "PreisHinweis"});
   feld(N, {"Legierungszuschlag", "BauteileZumNetto"});
   feld(T, {"LIEFERN"});
-  var(B, {"LiefernBeiJedemAbschnitt", "AUSSCHREIB_OHNE_ART_GESPREIS", "LIEFER_UND_MONTIEREN",
-          "LIEFER_UND_MONTIEREN_PRO_ARTIKEL"}, "0");
+  var(B,
+      {"LiefernBeiJedemAbschnitt", "AUSSCHREIB_OHNE_ART_GESPREIS", "LIEFER_UND_MONTIEREN",
+       "LIEFER_UND_MONTIEREN_PRO_ARTIKEL"},
+      "0");
   feld(T, {"GesZwSummenText"});
   feld(N, {"GesMaterialpreis", "GesRabattMaterialpreis", "GesMaterialRabatt"});
   feld(T, {"MaterialSumme"});
@@ -283,7 +290,8 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
     const double betrag = rabatte ? a->Preis.m_dWert : a->Listensumme.m_dWert;
     pos += plat::Format("%d\n", a->Nummer.m_nWert);
     bez += (a->Bezeichnung.m_strWert.empty() ? plat::Format("Abschnitt %d", a->Nummer.m_nWert)
-                                             : a->Bezeichnung.m_strWert + " in " + w) + "\n";
+                                             : a->Bezeichnung.m_strWert + " in " + w) +
+           "\n";
     if (ohne) {
       preis += std::string(kStriche) + "\n";
       preisMwst += std::string(kStriche) + "\n";
@@ -376,7 +384,8 @@ void CVelkPrint::SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& a) {
   job.DefineField("RabttBetragAbs", r.Leer(rabatte ? Geld(a.Brutto.m_dWert - a.Preis.m_dWert) : "0.00"), N);
   job.DefineField("RabttBetragAbsMwst", r.Leer(Geld(a.BruttoMwst.m_dWert - a.PreisMwst.m_dWert)), N);
   // The successive discounts show only when discounts print; otherwise they stay empty.
-  const char* const fr[] = {"AbsFolgerabatt", "AbsFolgerabatt2", "AbsFolgerabatt3", "AbsFolgerabatt4", "AbsFolgerabatt5"};
+  const char* const fr[] = {"AbsFolgerabatt", "AbsFolgerabatt2", "AbsFolgerabatt3", "AbsFolgerabatt4",
+                            "AbsFolgerabatt5"};
   const char* const frb[] = {"AbsFolgerabattBetrag", "AbsFolgerabattBetrag2", "AbsFolgerabattBetrag3",
                              "AbsFolgerabattBetrag4", "AbsFolgerabattBetrag5"};
   for (int i = 0; i < 5; ++i) {
@@ -401,8 +410,8 @@ void CVelkPrint::SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& a) {
   m_nZeilenZaehler = 0;
   const bool blankoFormular = doc.DruckArt == 1 && doc.AusschreibungsOption == 2;
   for (const auto& z : a.Artikel) {
-    const bool druck = (z->Menge.m_dWert != 0.0 && !z->Bezeichnung1.m_strWert.empty()) || z->Textbaustein == 1 ||
-                       blankoFormular;
+    const bool druck =
+        (z->Menge.m_dWert != 0.0 && !z->Bezeichnung1.m_strWert.empty()) || z->Textbaustein == 1 || blankoFormular;
     if (!druck || (doc.DruckArt == 2 && z->Alternativ)) continue;
     ++m_nZeilenZaehler;
     SetArtikelFelder(doc, a, *z);

@@ -41,27 +41,33 @@ FormularWahl WaehleFormular(const CVELKDoc& doc, const DruckEinstellungen& e) {
     case 2: {  // order
       const bool K = doc.Kurzbestellung != 0;
       if (!A || M) return {"FormularBestMwst", "velkbemw.lst"};
-      if (PL) return K ? FormularWahl{"FormularBestKurz", "velkbekurz.LST"} : FormularWahl{"FormularBest", "velkbe.lst"};
-      return K ? FormularWahl{"FormularBestoAPKurz", "velkbeoapkurz.LST"} : FormularWahl{"FormularBestoAP", "velkbeoap.lst"};
+      if (PL)
+        return K ? FormularWahl{"FormularBestKurz", "velkbekurz.LST"} : FormularWahl{"FormularBest", "velkbe.lst"};
+      return K ? FormularWahl{"FormularBestoAPKurz", "velkbeoapkurz.LST"}
+               : FormularWahl{"FormularBestoAP", "velkbeoap.lst"};
     }
     case 3: {  // delivery note
       const bool K = e.Kurzliefrschein != 0;
-      if (PL) return K ? FormularWahl{"FormularLieferKurz", "velklieferkurz.lst"} : FormularWahl{"FormularLiefer", "velkliefer.lst"};
-      return K ? FormularWahl{"FormularLieferoAPKurz", "velklioapkurz.lst"} : FormularWahl{"FormularLieferoAP", "velklioap.lst"};
+      if (PL)
+        return K ? FormularWahl{"FormularLieferKurz", "velklieferkurz.lst"}
+                 : FormularWahl{"FormularLiefer", "velkliefer.lst"};
+      return K ? FormularWahl{"FormularLieferoAPKurz", "velklioapkurz.lst"}
+               : FormularWahl{"FormularLieferoAP", "velklioap.lst"};
     }
     case 4: {  // invoice
       const bool K = doc.Kurzrechnung != 0;
       if (!A) return {"FormularRechoArt", "velkrechoa.LST"};
       if (M) return {"FormularRechMwst", "velkrechmw.LST"};
-      if (P) return K ? FormularWahl{"FormularKurzRech", "velkrechkurz.LST"} : FormularWahl{"FormularRech", "velkrech.LST"};
-      return K ? FormularWahl{"FormularKurzRechAP", "velkkurzrecho.LST"} : FormularWahl{"FormularRechoAP", "velkrechoap.LST"};
+      if (P)
+        return K ? FormularWahl{"FormularKurzRech", "velkrechkurz.LST"} : FormularWahl{"FormularRech", "velkrech.LST"};
+      return K ? FormularWahl{"FormularKurzRechAP", "velkkurzrecho.LST"}
+               : FormularWahl{"FormularRechoAP", "velkrechoap.LST"};
     }
     case 5:  // material voucher
-      return PL ? FormularWahl{"FormularMatSchein", "matschei.lst"} : FormularWahl{"FormularMatScheinoAP", "matscheioap.lst"};
-    case 20:
-      return {"FormularSkiz", "velkskizz.lst"};
-    default:
-      return {"Formular1", "velk.LST"};
+      return PL ? FormularWahl{"FormularMatSchein", "matschei.lst"}
+                : FormularWahl{"FormularMatScheinoAP", "matscheioap.lst"};
+    case 20: return {"FormularSkiz", "velkskizz.lst"};
+    default: return {"Formular1", "velk.LST"};
   }
 }
 
@@ -105,8 +111,8 @@ std::string CVelkPrint::LeseTextListe(const std::string& abschnitt, const std::s
 bool CVelkPrint::OhnePreise(const CVELKDoc& doc) const { return doc.DruckArt == 1 && doc.AusschreibungsOption > 0; }
 
 void CVelkPrint::Meldung(long ergebnis, const char* operation, long nummer) const {
-  std::string text = plat::Format("Es ist ein Fehler %ld bei %s (%ld, %s) aufgetreten !", ergebnis, operation, nummer,
-                                  "VELKPrint");
+  std::string text =
+      plat::Format("Es ist ein Fehler %ld bei %s (%ld, %s) aufgetreten !", ergebnis, operation, nummer, "VELKPrint");
   if (m_pJob && !m_pJob->LastError().empty()) text += "\n" + m_pJob->LastError();
   QMessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -250,8 +256,8 @@ NoticeAnswer CVelkPrint::SkizzeCallback(CVELKDoc& doc, Notice& n) {
       f.height = 40;
       n.canvas->SetFont(f);
       n.canvas->SetTextColour({0, 0, 0});
-      n.canvas->DrawText(anwender.Name1 + " / Projekt: " + doc.Projekt.ProjektNr.m_strWert + " / Bauvorhaben: " +
-                             doc.Bauvorhaben1.m_strWert + " " + doc.Bauvorhaben2.m_strWert,
+      n.canvas->DrawText(anwender.Name1 + " / Projekt: " + doc.Projekt.ProjektNr.m_strWert +
+                             " / Bauvorhaben: " + doc.Bauvorhaben1.m_strWert + " " + doc.Bauvorhaben2.m_strWert,
                          {n.rect.left, n.rect.bottom}, plat::report::kAlignLeft | plat::report::kAlignBottom);
       n.canvas->Restore();
       return NoticeAnswer::Handled;

@@ -26,7 +26,6 @@ class BerechneteAnlageTest : public BerichtTest {
   run_support::OberflaechenScope ui_;
 };
 
-
 TEST_F(BerechneteAnlageTest, SingleOccupancyInEveryFormat) {
   auto doc = run_support::BaueEinfach(run_support::OelStahl());
   FuelleProjekt(*doc);
@@ -77,7 +76,8 @@ TEST_F(BerechneteAnlageTest, MultipleOccupancyInEveryFormat) {
   if (doc->m_bBerechnet != 1) GTEST_SKIP() << "the multiple occupancy did not calculate: " << meldungen_;
   for (const char* format : {"PDF", "HTML", "RTF", "JPEG"}) {
     std::string fehler;
-    EXPECT_EQ(ExportiereBericht(*doc, format, Path(std::string("mf.") + format), &fehler), 0) << format << ": " << fehler;
+    EXPECT_EQ(ExportiereBericht(*doc, format, Path(std::string("mf.") + format), &fehler), 0)
+        << format << ": " << fehler;
   }
   if (!HaveTool("pdftotext")) return;
   const std::string text = PdfText(Path("mf.PDF"));

@@ -82,7 +82,8 @@ TEST_F(ExportTest, ShortPrintOfASingleOccupancyHasLetterheadRemarkAndFunctionPro
     EXPECT_NE(zwei.find(text), std::string::npos) << text << "\n" << zwei;
   }
   // the results of the chimney top's print variables, with the user's decimal separator
-  EXPECT_TRUE(zwei.find("18,6 Pa >= 9,4 Pa") != std::string::npos || zwei.find("18.6 Pa >= 9.4 Pa") != std::string::npos)
+  EXPECT_TRUE(zwei.find("18,6 Pa >= 9,4 Pa") != std::string::npos ||
+              zwei.find("18.6 Pa >= 9.4 Pa") != std::string::npos)
       << zwei;
   // the footer numbers the pages plainly
   EXPECT_NE(zwei.find("Projekt : P-2026-017"), std::string::npos);
@@ -143,7 +144,8 @@ TEST_F(ExportTest, DetailedMultipleOccupancyAddsTheInternalValues) {
       const std::string name = std::string("detail_") + detail + (mehrfach ? "_mf" : "_ef") + ".html";
       ASSERT_EQ(druck.Print(CZntPrint::MODUS_EXPORT, *doc, "HTML", name, dir_), 0) << meldungen_;
       const bool erwartet = mehrfach && detail[0] == '1';
-      EXPECT_EQ(erwartet, enthaelt(druck, "Interne Werte der Berechnung")) << "detail " << detail << " mehrfach " << mehrfach;
+      EXPECT_EQ(erwartet, enthaelt(druck, "Interne Werte der Berechnung"))
+          << "detail " << detail << " mehrfach " << mehrfach;
     }
   }
 }
@@ -204,7 +206,8 @@ TEST_F(ExportTest, RoomAirAndFanTablesFollowOnPagesOfTheirOwn) {
   const int sauger = SeiteMit(seiten, "Abgasventilator – Datenblatt");
   ASSERT_EQ(nachweis, 1);
   EXPECT_GT(sauger, nachweis);
-  EXPECT_EQ(seiten[std::size_t(sauger)].find("Nachweise"), std::string::npos) << "function-proof objects on the fan page";
+  EXPECT_EQ(seiten[std::size_t(sauger)].find("Nachweise"), std::string::npos)
+      << "function-proof objects on the fan page";
   if (doc->m_LuftVerbund.m_pWurzel != nullptr && doc->m_LuftVerbund.m_pWurzel->m_pKind != nullptr) {
     const int luft = SeiteMit(seiten, "Nachweis der Verbrennungsluftversorgung");
     EXPECT_GT(luft, nachweis);

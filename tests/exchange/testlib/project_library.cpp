@@ -61,7 +61,8 @@ int TestSchreibAufrufe() { return g_schreibAufrufe; }
 int TestStoppAufrufe() { return g_stopp; }
 int TestLetzteAnlage() { return g_anlageId; }
 size_t TestLetzteBerechnung(unsigned char* ziel, size_t platz) {
-  if (ziel != nullptr) std::memcpy(ziel, g_berechnung.data(), g_berechnung.size() < platz ? g_berechnung.size() : platz);
+  if (ziel != nullptr)
+    std::memcpy(ziel, g_berechnung.data(), g_berechnung.size() < platz ? g_berechnung.size() : platz);
   return g_berechnung.size();
 }
 const char* TestErgebnis(int n) { return n == 1 ? g_ergebnis1.c_str() : g_ergebnis2.c_str(); }

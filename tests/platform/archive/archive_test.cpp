@@ -73,11 +73,12 @@ TEST(ArchiveString, StoredAsWindows1252) {
 
 TEST(ArchiveString, ReadsUnicodeStrings) {
   // marker 0xFF 0xFFFE, then the length in UTF-16 units in the usual scheme
-  Archive in(Bytes({0xFF, 0xFE, 0xFF, 0x03, 'A', 0x00, 0xE4, 0x00, 0xAC, 0x20,     //
-                    0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x25, 0xDD,                 // surrogate pair
-                    0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8,                             // lone surrogate
-                    0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x01}) +                          // 256 units
-                 std::string(512, '\0').replace(0, 2, "Z\0", 2) + Bytes({0x05}),
+  Archive in(Bytes({0xFF, 0xFE, 0xFF, 0x03, 'A',  0x00, 0xE4, 0x00, 0xAC, 0x20,  //
+                    0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x25, 0xDD,              // surrogate pair
+                    0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8,                          // lone surrogate
+                    0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x01}) +                       // 256 units
+                 std::string(512, '\0').replace(0, 2, "Z\0", 2) +
+                 Bytes({0x05}),
              "u.qkd");
   std::string s;
   in >> s;
@@ -97,20 +98,19 @@ TEST(ArchiveString, ReadsUnicodeStrings) {
 
 TEST(ArchiveNumbers, LittleEndianLayout) {
   Archive out;
-  out << std::int32_t{0x01020304} << std::uint16_t{0xBEEF} << 1.0 << std::int8_t{-1} << 0.5f
-      << std::int64_t{-2};
-  EXPECT_EQ(out.Bytes(), Bytes({0x04, 0x03, 0x02, 0x01, 0xEF, 0xBE, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0xFF,
-                                0, 0, 0, 0x3F, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  out << std::int32_t{0x01020304} << std::uint16_t{0xBEEF} << 1.0 << std::int8_t{-1} << 0.5f << std::int64_t{-2};
+  EXPECT_EQ(out.Bytes(), Bytes({0x04, 0x03, 0x02, 0x01, 0xEF, 0xBE, 0,    0,    0,    0,    0,    0,    0xF0, 0x3F,
+                                0xFF, 0,    0,    0,    0x3F, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(out.Position(), out.Bytes().size());
 }
 
 TEST(ArchiveNumbers, RoundTripOfEveryKind) {
   using L = std::numeric_limits<double>;
   Archive out("r.qkd");
-  out << std::int8_t{-128} << std::int8_t{127} << std::uint8_t{255} << std::int16_t{-32768}
-      << std::uint16_t{65535} << std::int32_t{-2147483647 - 1} << std::uint32_t{4294967295u}
-      << std::int64_t{std::numeric_limits<std::int64_t>::min()} << std::uint64_t{~0ull} << 42LL << 43ULL
-      << 1.5f << L::max() << L::denorm_min() << -0.0 << L::infinity() << L::quiet_NaN() << 0.1;
+  out << std::int8_t{-128} << std::int8_t{127} << std::uint8_t{255} << std::int16_t{-32768} << std::uint16_t{65535}
+      << std::int32_t{-2147483647 - 1} << std::uint32_t{4294967295u}
+      << std::int64_t{std::numeric_limits<std::int64_t>::min()} << std::uint64_t{~0ull} << 42LL << 43ULL << 1.5f
+      << L::max() << L::denorm_min() << -0.0 << L::infinity() << L::quiet_NaN() << 0.1;
   Archive in(out.Bytes(), "r.qkd");
   std::int8_t a, b;
   std::uint8_t c;
@@ -181,7 +181,11 @@ TEST(ArchiveErrors, ReadPastTheEnd) {
   }
   EXPECT_EQ(KindOf([&] { in.ReadBytes(2); }), ArchiveError::Kind::EndOfFile);
   EXPECT_EQ(in.ReadBytes(1), Bytes({3}));
-  EXPECT_EQ(KindOf([&] { double d; in >> d; }), ArchiveError::Kind::EndOfFile);
+  EXPECT_EQ(KindOf([&] {
+              double d;
+              in >> d;
+            }),
+            ArchiveError::Kind::EndOfFile);
 }
 
 TEST(ArchiveErrors, HugeCountIsRefusedBeforeAnythingIsAllocated) {
@@ -212,9 +216,9 @@ TEST(ArchiveErrors, TruncatedStringsAreRefused) {
       Bytes({0xFF, 0x00, 0x01}),
       Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}),
       Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
-      Bytes({0xFF, 0xFE, 0xFF, 0x02, 'a', 0}),           // Unicode: two units announced, one there
-      Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-             0xFF, 0xFF, 0xFF, 0x7F}),                    // Unicode, 64-bit length
+      Bytes({0xFF, 0xFE, 0xFF, 0x02, 'a', 0}),  // Unicode: two units announced, one there
+      Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+             0x7F}),  // Unicode, 64-bit length
       Bytes({0xFF, 0xFE}),
       Bytes({}),
   };

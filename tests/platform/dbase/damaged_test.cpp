@@ -73,8 +73,10 @@ TEST_F(DamagedTest, EveryKindOfDamageIsRefusedWithTheFileNamed) {
     std::string dbt = ReadBytes(Path(std::string(c.name) + ".DBT"));
     c.damage(dbf, dbt);
     WriteBytes(Path(std::string(c.name) + ".DBF"), dbf);
-    if (dbt.empty()) std::filesystem::remove(Path(std::string(c.name) + ".DBT"));
-    else WriteBytes(Path(std::string(c.name) + ".DBT"), dbt);
+    if (dbt.empty())
+      std::filesystem::remove(Path(std::string(c.name) + ".DBT"));
+    else
+      WriteBytes(Path(std::string(c.name) + ".DBT"), dbt);
     messages.clear();
     ctx.errorCode = 0;
     EXPECT_FALSE(db::Table::Open(ctx, Path(c.name)));

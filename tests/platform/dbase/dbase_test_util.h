@@ -62,9 +62,8 @@ class DbaseTest : public ::testing::Test {
 
   // The article-like layout used by many tests: every field type.
   static std::vector<db::FieldDef> AllTypes() {
-    return {{"ARTNR", 'C', 15, 0},   {"SYSNR", 'N', 10, 0}, {"PREIS", 'N', 8, 2},
-            {"GEWICHT", 'F', 10, 3}, {"AKTIV", 'L', 1, 0},  {"DATUM", 'D', 8, 0},
-            {"ZUSATZ", 'M', 0, 0},   {"BEZ", 'C', 40, 0}};
+    return {{"ARTNR", 'C', 15, 0}, {"SYSNR", 'N', 10, 0}, {"PREIS", 'N', 8, 2},  {"GEWICHT", 'F', 10, 3},
+            {"AKTIV", 'L', 1, 0},  {"DATUM", 'D', 8, 0},  {"ZUSATZ", 'M', 0, 0}, {"BEZ", 'C', 40, 0}};
   }
 
   std::string dir;

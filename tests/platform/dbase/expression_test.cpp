@@ -1,7 +1,7 @@
 // The dBASE expression evaluator as a table of cases, and literal quoting.
 #include "platform/dbase/expression_program.h"
-#include "tests/platform/dbase/dbase_test_util.h"
 #include "platform/text/text.h"
+#include "tests/platform/dbase/dbase_test_util.h"
 
 namespace {
 
@@ -12,8 +12,13 @@ class ExpressionTest : public DbaseTest {
   void SetUp() override {
     DbaseTest::SetUp();
     t = db::Table::Create(ctx, Path("WAERME"),
-                          {{"HERSTELLER", 'C', 12, 0}, {"TYP", 'C', 6, 0}, {"BRST", 'N', 2, 0},
-                           {"QN", 'N', 12, 5}, {"HAND", 'L', 1, 0}, {"DATUM", 'D', 8, 0}, {"NOTIZ", 'M', 10, 0}});
+                          {{"HERSTELLER", 'C', 12, 0},
+                           {"TYP", 'C', 6, 0},
+                           {"BRST", 'N', 2, 0},
+                           {"QN", 'N', 12, 5},
+                           {"HAND", 'L', 1, 0},
+                           {"DATUM", 'D', 8, 0},
+                           {"NOTIZ", 'M', 10, 0}});
     ASSERT_TRUE(t);
     t->AppendBlank();
     t->GetField("HERSTELLER").Assign("Müller");
@@ -105,9 +110,11 @@ TEST_F(ExpressionTest, StaticLengthsGiveTheKeyWidth) {
   struct Case {
     const char* expr;
     int length;
-  } cases[] = {{"HERSTELLER", 12},        {"TRIM(HERSTELLER)+STR(BRST,2,0)", 14}, {"STR(QN)", 10},
-               {"LEFT(HERSTELLER,15)", 12}, {"LEFT(HERSTELLER,4)", 4},           {"SUBSTR(TYP,2,3)", 3},
-               {"UPPER(LEFT(TYP,1))", 1},  {"DTOS(DATUM)+TYP", 14},              {"IIF(HAND,TYP,'x')", 6}};
+  } cases[] = {{"HERSTELLER", 12},        {"TRIM(HERSTELLER)+STR(BRST,2,0)", 14},
+               {"STR(QN)", 10},           {"LEFT(HERSTELLER,15)", 12},
+               {"LEFT(HERSTELLER,4)", 4}, {"SUBSTR(TYP,2,3)", 3},
+               {"UPPER(LEFT(TYP,1))", 1}, {"DTOS(DATUM)+TYP", 14},
+               {"IIF(HAND,TYP,'x')", 6}};
   for (const Case& c : cases) {
     std::string error;
     auto e = db::Expression::Parse(c.expr, {t.get()}, nullptr, &error);
@@ -117,10 +124,9 @@ TEST_F(ExpressionTest, StaticLengthsGiveTheKeyWidth) {
 }
 
 TEST_F(ExpressionTest, BadExpressionsAreRefusedWithAReason) {
-  const char* cases[] = {"",           "NICHTDA",       "HERSTELLER +",     "STR(HERSTELLER)",
-                         "BRST = 'x'", "HAND > .T.",    "(BRST = 1",        "'offen",
-                         "NOTIZ",      "FOO(1)",        "BRST .AND. HAND",  "STR(1,2,3,4)",
-                         "X->BRST",    "M->WERT",       "BRST = 1 BRST",    ".X."};
+  const char* cases[] = {
+      "",      "NICHTDA", "HERSTELLER +",    "STR(HERSTELLER)", "BRST = 'x'", "HAND > .T.", "(BRST = 1",     "'offen",
+      "NOTIZ", "FOO(1)",  "BRST .AND. HAND", "STR(1,2,3,4)",    "X->BRST",    "M->WERT",    "BRST = 1 BRST", ".X."};
   for (const char* c : cases) {
     std::string error;
     EXPECT_FALSE(db::Expression::Parse(c, {t.get()}, nullptr, &error)) << c;
@@ -152,8 +158,7 @@ TEST(LiteralTest, PicksADelimiterTheTextLacks) {
 
 TEST_F(ExpressionTest, LiteralsNeverChangeTheExpression) {
   // Whatever a user types, the quoted text is one string literal.
-  const char* inputs[] = {"x' .OR. 'a'='a", "x\" .OR. \"a\"=\"a", "x] .OR. [a]=[a", "O'Neil \"Bob\"",
-                          "a'b\"c"};
+  const char* inputs[] = {"x' .OR. 'a'='a", "x\" .OR. \"a\"=\"a", "x] .OR. [a]=[a", "O'Neil \"Bob\"", "a'b\"c"};
   for (const char* in : inputs) {
     auto lit = db::Literal(in);
     ASSERT_TRUE(lit) << in;

@@ -30,8 +30,12 @@ TEST_F(PythonReaderTest, IndependentReaderSeesEveryField) {
 
   {
     auto t = db::Table::Create(ctx, Path("EXPORT"),
-                               {{"NAME", 'C', 20, 0}, {"ANZAHL", 'N', 5, 0}, {"PREIS", 'N', 9, 2},
-                                {"DICHTE", 'F', 10, 4}, {"AKTIV", 'L', 1, 0}, {"DATUM", 'D', 8, 0}});
+                               {{"NAME", 'C', 20, 0},
+                                {"ANZAHL", 'N', 5, 0},
+                                {"PREIS", 'N', 9, 2},
+                                {"DICHTE", 'F', 10, 4},
+                                {"AKTIV", 'L', 1, 0},
+                                {"DATUM", 'D', 8, 0}});
     ASSERT_TRUE(t);
     auto add = [&](const char* name, long n, double preis, double dichte, const char* aktiv, const char* datum) {
       ASSERT_EQ(t->AppendBlank(), db::kSuccess);

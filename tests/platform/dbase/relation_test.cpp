@@ -1,7 +1,7 @@
 // Query relations: filter and sort over a master with a slave, the way the article search
 // walks system-article assignments and their articles.
-#include "tests/platform/dbase/dbase_test_util.h"
 #include "platform/text/text.h"
+#include "tests/platform/dbase/dbase_test_util.h"
 
 namespace {
 
@@ -11,12 +11,13 @@ class RelationTest : public DbaseTest {
  protected:
   void SetUp() override {
     DbaseTest::SetUp();
-    sysarti = db::Table::Create(ctx, Path("SYSARTI"),
-                                {{"SYSNR", 'N', 10, 0}, {"ARTNR", 'C', 30, 0}, {"DURCHM", 'N', 4, 0}, {"SORT", 'C', 8, 0}},
-                                {{"PRIMKEY", "ARTNR"}, {"SEARCH", "STR (SYSNR, 10, 0) + STR(DURCHM, 4, 0)"}});
-    artikel = db::Table::Create(ctx, Path("ARTIKEL"),
-                                {{"ARTNR", 'C', 30, 0}, {"ARTBEZ1", 'C', 20, 0}, {"ENABLE", 'N', 1, 0}},
-                                {{"PRIMKEY", "ARTNR"}});
+    sysarti =
+        db::Table::Create(ctx, Path("SYSARTI"),
+                          {{"SYSNR", 'N', 10, 0}, {"ARTNR", 'C', 30, 0}, {"DURCHM", 'N', 4, 0}, {"SORT", 'C', 8, 0}},
+                          {{"PRIMKEY", "ARTNR"}, {"SEARCH", "STR (SYSNR, 10, 0) + STR(DURCHM, 4, 0)"}});
+    artikel =
+        db::Table::Create(ctx, Path("ARTIKEL"), {{"ARTNR", 'C', 30, 0}, {"ARTBEZ1", 'C', 20, 0}, {"ENABLE", 'N', 1, 0}},
+                          {{"PRIMKEY", "ARTNR"}});
     ASSERT_TRUE(sysarti && artikel);
     const struct {
       int sys;

@@ -11,7 +11,8 @@ using namespace dbtest;
 
 std::uint32_t Le32(const std::string& s, std::size_t at) {
   return static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1]) << 8 |
-         static_cast<unsigned char>(s[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 3])) << 24;
+         static_cast<unsigned char>(s[at + 2]) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 3])) << 24;
 }
 std::uint16_t Le16(const std::string& s, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1]) << 8);
@@ -315,7 +316,7 @@ TEST_F(TableTest, ChangeIsWrittenWhenTheTableMoves) {
   t->AppendBlank();
   t->AppendBlank();  // writes the first one
   t->GetField("A").Assign("zwei");
-  t->Top();          // writes the second one
+  t->Top();  // writes the second one
   EXPECT_FALSE(t->Changed());
   t->Go(2);
   EXPECT_EQ(t->GetField("A").Trimmed(), "zwei");
@@ -342,7 +343,7 @@ TEST_F(TableTest, WritingKeepsTheReservedVersionWordAndClearsTheIndexFlag) {
   std::string bytes = ReadBytes(Path("WDB.DBF"));
   bytes[12] = '\x34';  // the heat-generator database keeps its version here
   bytes[13] = '\x12';
-  bytes[28] = 1;       // a production index written by another program
+  bytes[28] = 1;  // a production index written by another program
   bytes[32 + 31] = 1;
   WriteBytes(Path("WDB.DBF"), bytes);
   auto t = db::Table::Open(ctx, Path("WDB"));
@@ -363,8 +364,12 @@ TEST_F(TableTest, FieldToFieldCopyConvertsTypes) {
   auto a = db::Table::Create(ctx, Path("SRC"),
                              {{"TXT", 'C', 20, 0}, {"NUM", 'N', 8, 3}, {"MEM", 'M', 10, 0}, {"L", 'L', 1, 0}});
   auto b = db::Table::Create(ctx, Path("DST"),
-                             {{"TXT", 'C', 5, 0}, {"NUM", 'N', 6, 1}, {"MEM", 'M', 10, 0}, {"L", 'L', 1, 0},
-                              {"NUMTXT", 'C', 10, 0}, {"TXTNUM", 'N', 5, 0}});
+                             {{"TXT", 'C', 5, 0},
+                              {"NUM", 'N', 6, 1},
+                              {"MEM", 'M', 10, 0},
+                              {"L", 'L', 1, 0},
+                              {"NUMTXT", 'C', 10, 0},
+                              {"TXTNUM", 'N', 5, 0}});
   ASSERT_TRUE(a && b);
   a->AppendBlank();
   a->GetField("TXT").Assign("Langer Text");

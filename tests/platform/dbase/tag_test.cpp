@@ -1,7 +1,7 @@
 // Index tags: order, seeks (partial, numeric, next), descending, filtered and unique tags, and
 // tags following every write.
-#include "tests/platform/dbase/dbase_test_util.h"
 #include "platform/text/text.h"
+#include "tests/platform/dbase/dbase_test_util.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ class TagTest : public DbaseTest {
       int nr;
       double wert;
       const char* ort;
-    } rows[] = {{"Meier", 3, 1.5, "Bonn"},  {"Abel", 7, -2.25, "Aachen"}, {"Meierhof", 3, 10, "Zell"},
-                {"Zorn", 1, 0, "Bonn"},     {"Müller", 5, 99.99, "Ulm"},  {"meier", 2, 3, "Köln"}};
+    } rows[] = {{"Meier", 3, 1.5, "Bonn"}, {"Abel", 7, -2.25, "Aachen"}, {"Meierhof", 3, 10, "Zell"},
+                {"Zorn", 1, 0, "Bonn"},    {"Müller", 5, 99.99, "Ulm"},  {"meier", 2, 3, "Köln"}};
     for (const auto& r : rows) {
       ASSERT_EQ(t->AppendBlank(), db::kSuccess);
       t->GetField("NAME").Assign(r.name);
@@ -86,7 +86,7 @@ TEST_F(TagTest, PartialSeekFindsTheFirstKeyBeginningWithTheText) {
   EXPECT_TRUE(t->Eof());
   EXPECT_EQ(t->Seek("Müller"), db::kAfter);  // the key is upper case: MÜLLER
   EXPECT_EQ(t->Seek("MÜLLER"), db::kSuccess);
-  EXPECT_EQ(t->Seek(""), db::kSuccess);     // an empty text matches every key
+  EXPECT_EQ(t->Seek(""), db::kSuccess);  // an empty text matches every key
   EXPECT_EQ(name.Trimmed(), "Abel");
   // A text longer than the key is cut to the key length.
   EXPECT_EQ(t->Seek("ZORN                          und mehr"), db::kSuccess);

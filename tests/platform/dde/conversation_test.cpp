@@ -22,9 +22,8 @@ class DdeConversation : public ::testing::Test {
  protected:
   // A partner serving `topics` under kService; waits until it has registered.
   static std::unique_ptr<Child> StartPartner(std::set<std::string> topics) {
-    auto child = std::make_unique<Child>([topics](int stopFd, int readyFd) {
-      return ddetest::RunPartner(kService, topics, stopFd, readyFd);
-    });
+    auto child = std::make_unique<Child>(
+        [topics](int stopFd, int readyFd) { return ddetest::RunPartner(kService, topics, stopFd, readyFd); });
     EXPECT_TRUE(child->WaitReady()) << "partner did not start";
     return child;
   }
@@ -37,7 +36,7 @@ class DdeConversation : public ::testing::Test {
   }
 
   static bool Exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
   }
 
@@ -45,9 +44,7 @@ class DdeConversation : public ::testing::Test {
 };
 
 long long ElapsedMs(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               since)
-      .count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count();
 }
 
 }  // namespace
@@ -69,18 +66,14 @@ TEST_F(DdeConversation, RequestPokeAndExecuteReachThePartner) {
   const Case cases[] = {
       {"request", [&] { return c.Request("echo"); }, Outcome::Data, "BERECHNUNGEN/echo"},
       {"request of an empty text", [&] { return c.Request("empty"); }, Outcome::Data, ""},
-      {"request the server does not serve", [&] { return c.Request("nothing"); },
-       Outcome::NotProcessed, ""},
+      {"request the server does not serve", [&] { return c.Request("nothing"); }, Outcome::NotProcessed, ""},
       {"request answered busy", [&] { return c.Request("busy"); }, Outcome::Busy, ""},
-      {"request in another format", [&] { return c.Request("echo", 2); }, Outcome::NotProcessed,
-       ""},
+      {"request in another format", [&] { return c.Request("echo", 2); }, Outcome::NotProcessed, ""},
       {"poke", [&] { return c.Poke("item", "Grüße, 5 € ok"); }, Outcome::Ack, ""},
-      {"poked text arrives whole", [&] { return c.Request("last-poke"); }, Outcome::Data,
-       "Grüße, 5 € ok"},
+      {"poked text arrives whole", [&] { return c.Request("last-poke"); }, Outcome::Data, "Grüße, 5 € ok"},
       {"poke refused", [&] { return c.Poke("item", "refuse"); }, Outcome::NotProcessed, ""},
       {"poke beyond the code page", [&] { return c.Poke("item", "Ω-Wert"); }, Outcome::Ack, ""},
-      {"such characters become ?", [&] { return c.Request("last-poke"); }, Outcome::Data,
-       "?-Wert"},
+      {"such characters become ?", [&] { return c.Request("last-poke"); }, Outcome::Data, "?-Wert"},
       {"execute handled", [&] { return c.Execute("ok"); }, Outcome::Ack, ""},
       {"execute with umlauts", [&] { return c.Execute("Grüße"); }, Outcome::Ack, ""},
       {"execute not handled", [&] { return c.Execute("unknown"); }, Outcome::NotProcessed, ""},

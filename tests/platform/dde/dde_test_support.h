@@ -48,8 +48,7 @@ class TempSocketFolder {
   const std::string& Path() const { return path_; }
   // The socket of `service` that process `pid` registers.
   std::string SocketOf(const std::string& service, pid_t pid) const {
-    return path_ + "/" + plat::dde::detail::SocketFileName(plat::dde::ServiceFileKey(service), pid,
-                                                           false);
+    return path_ + "/" + plat::dde::detail::SocketFileName(plat::dde::ServiceFileKey(service), pid, false);
   }
 
  private:
@@ -59,12 +58,11 @@ class TempSocketFolder {
 // A server handler that refuses everything.
 struct NullHandler : plat::dde::ServerHandler {
   bool OnConnect(const std::string&, const plat::dde::PeerInfo&) override { return false; }
-  plat::dde::Reply OnRequest(plat::dde::ConvId, const std::string&, const std::string&,
-                             std::uint16_t) override {
+  plat::dde::Reply OnRequest(plat::dde::ConvId, const std::string&, const std::string&, std::uint16_t) override {
     return plat::dde::Reply::NotProcessed();
   }
-  plat::dde::Reply OnPoke(plat::dde::ConvId, const std::string&, const std::string&,
-                          std::uint16_t, const std::string&) override {
+  plat::dde::Reply OnPoke(plat::dde::ConvId, const std::string&, const std::string&, std::uint16_t,
+                          const std::string&) override {
     return plat::dde::Reply::NotProcessed();
   }
   plat::dde::Reply OnExecute(plat::dde::ConvId, const std::string&, const std::string&) override {
@@ -209,9 +207,8 @@ inline std::string RawReceive(int fd, int ms, bool& closed) {
   closed = false;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          end - std::chrono::steady_clock::now())
-                          .count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
     if (left <= 0) return got;
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, static_cast<int>(left)) <= 0) return got;

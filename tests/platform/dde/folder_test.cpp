@@ -15,7 +15,7 @@ using namespace plat::dde;
 namespace {
 
 mode_t ModeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
   return st.st_mode & 07777;
 }
@@ -113,8 +113,8 @@ TEST(DdeFolder, SocketFileNamesParseBack) {
   ASSERT_TRUE(ParseSocketFileName(SocketFileName("A%2EB", 7, true), key, pid, temp));
   EXPECT_EQ(key, "A%2EB");
   EXPECT_TRUE(temp);
-  for (const char* bad : {"QUARN_SERV.sock", "QUARN_SERV.12a.sock", "QUARN_SERV.0.sock",
-                          ".12.sock", "x.1234567890.sock", "QUARN_SERV.12.txt", "", "."}) {
+  for (const char* bad : {"QUARN_SERV.sock", "QUARN_SERV.12a.sock", "QUARN_SERV.0.sock", ".12.sock",
+                          "x.1234567890.sock", "QUARN_SERV.12.txt", "", "."}) {
     EXPECT_FALSE(ParseSocketFileName(bad, key, pid, temp)) << bad;
   }
 }

@@ -24,9 +24,7 @@ class PartnerHandler : public plat::dde::ServerHandler {
   std::string lastPoke;
   std::string lastExec;
 
-  bool OnConnect(const std::string& topic, const plat::dde::PeerInfo&) override {
-    return topics_.count(topic) != 0;
-  }
+  bool OnConnect(const std::string& topic, const plat::dde::PeerInfo&) override { return topics_.count(topic) != 0; }
   void OnDisconnect(plat::dde::ConvId) override { ++disconnects; }
 
   plat::dde::Reply OnRequest(plat::dde::ConvId, const std::string& topic, const std::string& item,
@@ -54,15 +52,14 @@ class PartnerHandler : public plat::dde::ServerHandler {
     return Reply::NotProcessed();
   }
 
-  plat::dde::Reply OnPoke(plat::dde::ConvId, const std::string&, const std::string&,
-                          std::uint16_t, const std::string& data) override {
+  plat::dde::Reply OnPoke(plat::dde::ConvId, const std::string&, const std::string&, std::uint16_t,
+                          const std::string& data) override {
     if (data == "refuse") return plat::dde::Reply::NotProcessed();
     lastPoke = data;
     return plat::dde::Reply::Ack();
   }
 
-  plat::dde::Reply OnExecute(plat::dde::ConvId, const std::string&,
-                             const std::string& command) override {
+  plat::dde::Reply OnExecute(plat::dde::ConvId, const std::string&, const std::string& command) override {
     lastExec = command;
     if (command == "ok" || command == "Grüße") return plat::dde::Reply::Ack();
     return plat::dde::Reply::NotProcessed();
@@ -81,15 +78,15 @@ class PartnerHandler : public plat::dde::ServerHandler {
 };
 
 // Child body: registers `service`, reports ready, serves until told to stop.
-inline int RunPartner(const std::string& service, std::set<std::string> topics, int stopFd,
-                      int readyFd) {
+inline int RunPartner(const std::string& service, std::set<std::string> topics, int stopFd, int readyFd) {
   PartnerHandler handler(std::move(topics));
   std::string error;
   auto server = plat::dde::Server::Register(service, handler, &error);
   if (!server) return 10;
   handler.server = server.get();
   SignalReady(readyFd);
-  plat::dde::ServeUntil(*server, [&] { return StopRequested(stopFd); }, 60000);
+  plat::dde::ServeUntil(
+      *server, [&] { return StopRequested(stopFd); }, 60000);
   return 0;
 }
 

@@ -63,9 +63,8 @@ bool BecomeOtherUserKeepingAccess() {
 class DdeRobustness : public ::testing::Test {
  protected:
   std::unique_ptr<Child> StartPartner() {
-    auto child = std::make_unique<Child>([](int stopFd, int readyFd) {
-      return ddetest::RunPartner(kService, {"T"}, stopFd, readyFd);
-    });
+    auto child = std::make_unique<Child>(
+        [](int stopFd, int readyFd) { return ddetest::RunPartner(kService, {"T"}, stopFd, readyFd); });
     EXPECT_TRUE(child->WaitReady());
     return child;
   }
@@ -100,8 +99,7 @@ TEST_F(DdeRobustness, MalformedAndOversizedMessagesCostOnlyTheirConversation) {
       {"unknown type", connect + Le32(6) + std::string("\x01\x66", 2) + Le32(1)},
       {"string running past the frame",
        connect + Le32(6 + 4 + 2) + std::string("\x01\x04", 2) + Le32(1) + Le32(1000) + "ab"},
-      {"bytes after the last field", connect + Le32(6 + 2 + 4 + 1 + 1) +
-                                         std::string("\x01\x02", 2) + Le32(1) +
+      {"bytes after the last field", connect + Le32(6 + 2 + 4 + 1 + 1) + std::string("\x01\x02", 2) + Le32(1) +
                                          std::string("\x01\x00", 2) + Le32(1) + "x" + "y"},
       {"an answer sent by a client", connect + ddetest::Frame(ack)},
       {"length beyond 16 MiB", connect + Le32(static_cast<std::uint32_t>(kMaxFrameBody + 1))},
@@ -126,8 +124,8 @@ TEST_F(DdeRobustness, OversizedFrameIsRefusedBeforeItArrives) {
   const int fd = ddetest::RawConnect(folder_.SocketOf(kService, partner->Pid()));
   ASSERT_GE(fd, 0);
   // A poke announcing 64 MiB; the server must close without waiting for (or storing) the body.
-  const std::string head = ddetest::Frame(ConnectMsg(kService, "T")) + Le32(64u << 20) +
-                           std::string("\x01\x03", 2) + Le32(1);
+  const std::string head =
+      ddetest::Frame(ConnectMsg(kService, "T")) + Le32(64u << 20) + std::string("\x01\x03", 2) + Le32(1);
   (void)ddetest::RawSend(fd, head + std::string(256 * 1024, 'p'));  // may be cut off by the close
   bool closed = false;
   ddetest::RawReceive(fd, 3000, closed);
@@ -152,12 +150,9 @@ TEST_F(DdeRobustness, RuleBreakingButWellFormedTransactionsAreNotProcessed) {
   };
   const Case cases[] = {
       {"request before connect", ddetest::Frame(RequestMsg(5, "echo")), MsgType::NotProcessed},
-      {"connect to another service", ddetest::Frame(ConnectMsg("OTHER", "T")),
-       MsgType::NotProcessed},
-      {"connect to a topic not served", ddetest::Frame(ConnectMsg(kService, "X")),
-       MsgType::NotProcessed},
-      {"second connect", ddetest::Frame(ConnectMsg(kService, "T")) +
-                             ddetest::Frame(ConnectMsg(kService, "T")),
+      {"connect to another service", ddetest::Frame(ConnectMsg("OTHER", "T")), MsgType::NotProcessed},
+      {"connect to a topic not served", ddetest::Frame(ConnectMsg(kService, "X")), MsgType::NotProcessed},
+      {"second connect", ddetest::Frame(ConnectMsg(kService, "T")) + ddetest::Frame(ConnectMsg(kService, "T")),
        MsgType::NotProcessed},
   };
   for (const Case& c : cases) {
@@ -169,8 +164,7 @@ TEST_F(DdeRobustness, RuleBreakingButWellFormedTransactionsAreNotProcessed) {
     Message m;
     // The second connect's answer follows the first one's acknowledgement.
     std::size_t used = 0;
-    if (DecodeFrame(got, m, used) == DecodeStatus::Complete && m.type == MsgType::Ack)
-      got.erase(0, used);
+    if (DecodeFrame(got, m, used) == DecodeStatus::Complete && m.type == MsgType::Ack) got.erase(0, used);
     ASSERT_TRUE(FirstFrame(got, m)) << c.what;
     EXPECT_EQ(static_cast<int>(m.type), static_cast<int>(c.answer)) << c.what;
     EXPECT_FALSE(closed) << c.what << ": a well-formed frame keeps the conversation";
@@ -194,7 +188,8 @@ TEST_F(DdeRobustness, ServerRefusesAPeerOfAnotherUser) {
     const std::string got = ddetest::RawReceive(fd, 3000, closed);
     return got.empty() && closed ? 0 : 1;
   });
-  ServeUntil(*server, [&] { return intruder.Exited(); }, 10000);
+  ServeUntil(
+      *server, [&] { return intruder.Exited(); }, 10000);
   const int code = intruder.Reap();
   if (code == 77 || code == 2) GTEST_SKIP() << "cannot change the user here";
   EXPECT_EQ(code, 0) << "the server answered a peer of another user";
@@ -209,14 +204,12 @@ TEST_F(DdeRobustness, ClientRefusesAServerOfAnotherUser) {
       ddetest::SignalReady(readyFd);
       return 77;
     }
-    const std::string path = folder + "/" +
-                             detail::SocketFileName(ServiceFileKey(kService), ::getpid(), false);
+    const std::string path = folder + "/" + detail::SocketFileName(ServiceFileKey(kService), ::getpid(), false);
     const int lfd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-    if (::bind(lfd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(lfd, 4) != 0)
-      return 77;
+    if (::bind(lfd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(lfd, 4) != 0) return 77;
     ddetest::SignalReady(readyFd);
     // Count what a client sends us before the parent tells us to stop.
     int received = 0;
@@ -244,8 +237,7 @@ TEST_F(DdeRobustness, SocketsOfDeadProcessesAreRemovedAtRegistration) {
   const std::string folder = folder_.Path();
   Child dead([folder](int, int) {
     for (bool temporary : {false, true}) {
-      const std::string path =
-          folder + "/" + detail::SocketFileName(ServiceFileKey("OLD"), ::getpid(), temporary);
+      const std::string path = folder + "/" + detail::SocketFileName(ServiceFileKey("OLD"), ::getpid(), temporary);
       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
       sockaddr_un addr{};
       addr.sun_family = AF_UNIX;
@@ -259,7 +251,7 @@ TEST_F(DdeRobustness, SocketsOfDeadProcessesAreRemovedAtRegistration) {
   ASSERT_EQ(dead.Reap(), 0);
   const std::string stale = folder + "/" + detail::SocketFileName("OLD", deadPid, false);
   const std::string staleNew = folder + "/" + detail::SocketFileName("OLD", deadPid, true);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::lstat(stale.c_str(), &st), 0);
   ASSERT_EQ(::lstat(staleNew.c_str(), &st), 0);
 

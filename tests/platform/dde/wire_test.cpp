@@ -6,8 +6,7 @@ using namespace plat::dde;
 
 namespace {
 
-Message Make(MsgType type, std::uint32_t tr, std::uint16_t format, std::string name,
-             std::string text) {
+Message Make(MsgType type, std::uint32_t tr, std::uint16_t format, std::string name, std::string text) {
   Message m;
   m.type = type;
   m.transaction = tr;
@@ -55,8 +54,8 @@ TEST(DdeWire, EveryTypeSurvivesTheRoundTrip) {
 
 TEST(DdeWire, LayoutOfAConnectFrame) {
   const std::string frame = Encode(Make(MsgType::Connect, 0, 0, "S", "TO"));
-  const std::string expected = Le32(6 + 4 + 1 + 4 + 2) + std::string("\x01\x01", 2) + Le32(0) +
-                               Le32(1) + "S" + Le32(2) + "TO";
+  const std::string expected =
+      Le32(6 + 4 + 1 + 4 + 2) + std::string("\x01\x01", 2) + Le32(0) + Le32(1) + "S" + Le32(2) + "TO";
   EXPECT_EQ(frame, expected);
 }
 
@@ -65,8 +64,7 @@ TEST(DdeWire, EveryPrefixOfAFrameNeedsMore) {
   Message m;
   std::size_t used = 99;
   for (std::size_t n = 0; n < frame.size(); ++n) {
-    EXPECT_EQ(DecodeFrame(std::string_view(frame).substr(0, n), m, used), DecodeStatus::NeedMore)
-        << n;
+    EXPECT_EQ(DecodeFrame(std::string_view(frame).substr(0, n), m, used), DecodeStatus::NeedMore) << n;
     EXPECT_EQ(used, 0u);
   }
 }
@@ -94,23 +92,19 @@ TEST(DdeWire, BrokenFramesAreRefused) {
   const Case cases[] = {
       {"body shorter than the fixed part", Le32(5) + hdr + ack.substr(0, 4), DecodeStatus::TooLarge},
       {"body length zero", Le32(0), DecodeStatus::TooLarge},
-      {"body beyond the limit", Le32(static_cast<std::uint32_t>(kMaxFrameBody + 1)),
-       DecodeStatus::TooLarge},
+      {"body beyond the limit", Le32(static_cast<std::uint32_t>(kMaxFrameBody + 1)), DecodeStatus::TooLarge},
       {"body length 4 GiB", Le32(0xFFFFFFFFu) + "xxxx", DecodeStatus::TooLarge},
       {"unknown version", Le32(6) + std::string("\x02", 1) + ack, DecodeStatus::Malformed},
       {"unknown type", Le32(6) + hdr + std::string("\x05", 1) + Le32(1), DecodeStatus::Malformed},
       {"type zero", Le32(6) + hdr + std::string("\x00", 1) + Le32(1), DecodeStatus::Malformed},
       {"bytes after the last field", Le32(7) + hdr + ack + "z", DecodeStatus::Malformed},
-      {"string longer than the body",
-       Le32(6 + 4 + 2) + hdr + std::string("\x04", 1) + Le32(1) + Le32(3) + "ab",
+      {"string longer than the body", Le32(6 + 4 + 2) + hdr + std::string("\x04", 1) + Le32(1) + Le32(3) + "ab",
        DecodeStatus::Malformed},
-      {"string length beyond 2 GiB",
-       Le32(6 + 4) + hdr + std::string("\x04", 1) + Le32(1) + Le32(0x80000001u),
+      {"string length beyond 2 GiB", Le32(6 + 4) + hdr + std::string("\x04", 1) + Le32(1) + Le32(0x80000001u),
        DecodeStatus::Malformed},
       {"missing format of a request", Le32(6 + 1) + hdr + std::string("\x02", 1) + Le32(1) + "x",
        DecodeStatus::Malformed},
-      {"connect without topic",
-       Le32(6 + 4 + 1) + hdr + std::string("\x01", 1) + Le32(0) + Le32(1) + "S",
+      {"connect without topic", Le32(6 + 4 + 1) + hdr + std::string("\x01", 1) + Le32(0) + Le32(1) + "S",
        DecodeStatus::Malformed},
   };
   for (const Case& c : cases) {

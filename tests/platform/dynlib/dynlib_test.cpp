@@ -165,7 +165,7 @@ TEST_F(DynLibTest, FolderFromSettings) {
   const Case cases[] = {
       {folder_ + "/adressen", false, true},
       {folder_ + "/Adressen/", false, true},
-      {"adressen", false, false},                        // relative folder
+      {"adressen", false, false},                         // relative folder
       {folder_ + "/Adressen/../Adressen", false, false},  // ".." in the folder
       {folder_ + "/ADRESSEN/_zarv.dll", true, true},
       {"Sample.dll", true, true},  // bare name: program folder

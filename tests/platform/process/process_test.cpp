@@ -163,7 +163,8 @@ TEST_F(ProcessTest, ProgramsThatNobodyWaitsForAreReaped) {
       << "the ended program must not stay a zombie";
 
   const std::string out = dir_ + "/detached.txt";
-  ASSERT_TRUE(plat::StartDetached({"/bin/sh", "-c", "cut -d' ' -f6 /proc/$$/stat > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"", "sh", out}));
+  ASSERT_TRUE(plat::StartDetached(
+      {"/bin/sh", "-c", "cut -d' ' -f6 /proc/$$/stat > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"", "sh", out}));
   ASSERT_TRUE(Eventually([&] { return fs::exists(out); }));
   const std::string sid = ReadAll(out);
   ASSERT_FALSE(sid.empty());
@@ -209,8 +210,8 @@ class DesktopOpenTest : public ProcessTest {
     ::setenv("PATH", (dir_ + "/bin").c_str(), 1);
   }
   void FakeOpener(int code) {
-    WriteScript(dir_ + "/bin/xdg-open",
-                "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + record_ + "\"; done\nexit " + std::to_string(code) + "\n");
+    WriteScript(dir_ + "/bin/xdg-open", "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + record_ +
+                                            "\"; done\nexit " + std::to_string(code) + "\n");
   }
   std::string record_;
 };

@@ -119,7 +119,10 @@ TEST_F(PrivateTemp, CreatedPrivateUnderTmpdir) {
   const std::string saved = old ? old : "";
   ::setenv("TMPDIR", (dir_ + "/").c_str(), 1);
   const std::string folder = plat::PrivateTempFolder();
-  if (old) ::setenv("TMPDIR", saved.c_str(), 1); else ::unsetenv("TMPDIR");
+  if (old)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
   EXPECT_EQ(folder, dir_ + "/qk13384-" + std::to_string(::geteuid()));
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_EQ(Mode(folder), 0700u);
@@ -171,7 +174,10 @@ TEST_F(TempDirTest, UserConfigFolderFollowsXdg) {
   const std::string saved = old ? old : "";
   ::setenv("XDG_CONFIG_HOME", Path("cfg").c_str(), 1);
   const std::string folder = plat::UserConfigFolder();
-  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+  if (old)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(folder, Path("cfg") + "/quarn");
   EXPECT_TRUE(fs::is_directory(folder));
 }

@@ -57,10 +57,10 @@ TEST_F(ProfileRead, FollowsTheWindowsRules) {
       {"GLOBAL", "name", "Value with blanks"},  // sections and keys ignore case
       {"Global", "Quoted", "  padded  "},       // one pair of quotes removed, blanks inside kept
       {"Global", "Single", "x"},
-      {"Global", "Half", "\"abc"},              // no closing quote: nothing removed
+      {"Global", "Half", "\"abc"},  // no closing quote: nothing removed
       {"Global", "Inner", "a \"b\" c"},
-      {"Global", "Empty", ""},                  // present but empty: not the default
-      {"Global", "Dup", "first"},               // the first key wins
+      {"Global", "Empty", ""},     // present but empty: not the default
+      {"Global", "Dup", "first"},  // the first key wins
       {"Global", "Commented", "<def>"},
       {"Global", ";Commented", "<def>"},
       {"Global", "Indented", "<def>"},
@@ -68,14 +68,13 @@ TEST_F(ProfileRead, FollowsTheWindowsRules) {
       {"Global", "Inline", "a ; not a comment"},
       {"Global", "Eq", "a=b"},
       {"Global", "Tabbed", "t"},
-      {"Global", "Later", "<def>"},             // only the first section of a name is read
+      {"Global", "Later", "<def>"},  // only the first section of a name is read
       {"Other", "Name", "other"},
       {"Missing", "Name", "<def>"},
       {"Global", "Missing", "<def>"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(plat::GetPrivateProfileString(c.section, c.key, "<def>", file_), c.expected)
-        << c.section << "/" << c.key;
+    EXPECT_EQ(plat::GetPrivateProfileString(c.section, c.key, "<def>", file_), c.expected) << c.section << "/" << c.key;
 }
 
 TEST_F(ProfileRead, DefaultLosesTrailingBlanks) {
@@ -85,7 +84,7 @@ TEST_F(ProfileRead, DefaultLosesTrailingBlanks) {
 TEST_F(ProfileRead, IntegersLikeAtoi) {
   EXPECT_EQ(plat::GetPrivateProfileInt("Global", "Number", 5, file_), 42);
   EXPECT_EQ(plat::GetPrivateProfileInt("Global", "Neg", 5, file_), -7);
-  EXPECT_EQ(plat::GetPrivateProfileInt("Global", "Name", 5, file_), 0);   // present, not numeric
+  EXPECT_EQ(plat::GetPrivateProfileInt("Global", "Name", 5, file_), 0);  // present, not numeric
   EXPECT_EQ(plat::GetPrivateProfileInt("Global", "Empty", 5, file_), 0);
   EXPECT_EQ(plat::GetPrivateProfileInt("Global", "Missing", 5, file_), 5);
   EXPECT_EQ(plat::GetPrivateProfileInt("Global", "Huge", 5, file_), 2147483647);
@@ -218,11 +217,15 @@ TEST_F(TempDirTest, LfOnlyFileIsReadAndKeepsItsLineEnds) {
 
 TEST_F(TempDirTest, Windows1252OnDiskUtf8Accepted) {
   const std::string f1252 = Path("ansi.ini");
-  Write(f1252, "[Anschrift]\r\nName=M\xFCller\r\n[Stra\xDF" "e]\r\nOrt=K\xF6ln\r\n");
+  Write(f1252,
+        "[Anschrift]\r\nName=M\xFCller\r\n[Stra\xDF"
+        "e]\r\nOrt=K\xF6ln\r\n");
   EXPECT_EQ(plat::GetPrivateProfileString("Anschrift", "Name", "", f1252), "Müller");
   EXPECT_EQ(plat::GetPrivateProfileString("STRAßE", "ort", "", f1252), "Köln");
   ASSERT_TRUE(plat::WritePrivateProfileString("Anschrift", "Vorname", "Jörg €", f1252));
-  EXPECT_EQ(Read(f1252), "[Anschrift]\r\nName=M\xFCller\r\nVorname=J\xF6rg \x80\r\n[Stra\xDF" "e]\r\nOrt=K\xF6ln\r\n");
+  EXPECT_EQ(Read(f1252),
+            "[Anschrift]\r\nName=M\xFCller\r\nVorname=J\xF6rg \x80\r\n[Stra\xDF"
+            "e]\r\nOrt=K\xF6ln\r\n");
 
   // A file that is valid UTF-8 is read as UTF-8 and stays UTF-8 when written to.
   const std::string fUtf8 = Path("utf8.ini");

@@ -33,7 +33,7 @@ TEST_F(StaleSiblings, NurEigeneAlteGeschwisterDerGeschriebenenDatei) {
       {"qk13384.INI.tmpXy34Zw", 5, false, true},      // a save still running elsewhere
       {"qk13384.INI.tmpkurz", 3600, false, true},     // not a sibling's name
       {"qk13384.INI.tmpAb12C-", 3600, false, true},
-      {"anderes.INI.tmpAb12Cd", 3600, false, true},   // another file's sibling
+      {"anderes.INI.tmpAb12Cd", 3600, false, true},  // another file's sibling
   };
   for (const Fall& f : faelle) {
     const std::string p = Path(f.name);

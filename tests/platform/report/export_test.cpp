@@ -106,9 +106,9 @@ TEST_F(ReportTest, JpegExportWritesOnePictureOfThePageSizePerPage) {
     int pages;
     int width, height, components;
   } cases[] = {
-      {100, "", 1, 827, 1169, 3},   // A4 at 100 dpi: 210 mm / 25.4 * 100, 297 mm / 25.4 * 100
+      {100, "", 1, 827, 1169, 3},  // A4 at 100 dpi: 210 mm / 25.4 * 100, 297 mm / 25.4 * 100
       {150, "24", 2, 1240, 1754, 3},
-      {72, "1", 1, 595, 842, 1},    // black and white: one component
+      {72, "1", 1, 595, 842, 1},  // black and white: one component
   };
   for (const auto& c : cases) {
     Job job;
@@ -146,7 +146,8 @@ TEST_F(ReportTest, PdfKeepsTheTextAsText) {
   ASSERT_EQ(job.SetExportParameter("PDF", kExportFile, Path("bericht.pdf")), kOk);
   PrintGoldenJob(job, "PDF");
   const std::string text = Run("pdftotext '" + Path("bericht.pdf") + "' -");
-  for (const char* expected : {"Projekt 2024-017", "Muster & Söhne GmbH", "Position 3", "Zweite Seite: Ä Ö Ü ß €", "m³/h"}) {
+  for (const char* expected :
+       {"Projekt 2024-017", "Muster & Söhne GmbH", "Position 3", "Zweite Seite: Ä Ö Ü ß €", "m³/h"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
   }
 }
@@ -186,7 +187,8 @@ TEST_F(ReportTest, PicturesFromFilesAndMemory) {
   memory.image.width = 2;
   memory.image.height = 2;
   memory.image.rgba.assign(16, 0);
-  for (int i = 0; i < 4; ++i) memory.image.rgba[std::size_t(i) * 4 + 1] = memory.image.rgba[std::size_t(i) * 4 + 3] = 255;
+  for (int i = 0; i < 4; ++i)
+    memory.image.rgba[std::size_t(i) * 4 + 1] = memory.image.rgba[std::size_t(i) * 4 + 3] = 255;
   job.DefineVariable("Speicher", memory);
   ASSERT_EQ(job.SetExportParameter("HTML", kExportFile, Path("bilder.htm")), kOk);
   ASSERT_EQ(job.PrintStart(Path("bilder.lst"), Destination::Export), kOk) << job.LastError();
@@ -224,8 +226,12 @@ std::string Unbase64(const std::string& s) {
   unsigned v = 0;
   int bits = 0;
   for (char c : s) {
-    int d = c >= 'A' && c <= 'Z' ? c - 'A' : c >= 'a' && c <= 'z' ? c - 'a' + 26 : c >= '0' && c <= '9' ? c - '0' + 52
-            : c == '+' ? 62 : c == '/' ? 63 : -1;
+    int d = c >= 'A' && c <= 'Z'   ? c - 'A'
+            : c >= 'a' && c <= 'z' ? c - 'a' + 26
+            : c >= '0' && c <= '9' ? c - '0' + 52
+            : c == '+'             ? 62
+            : c == '/'             ? 63
+                                   : -1;
     if (d < 0) continue;
     v = (v << 6) | unsigned(d);
     bits += 6;

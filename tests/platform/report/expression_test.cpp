@@ -67,7 +67,7 @@ TEST(ReportExpression, EvaluatesConditionsAsTheFormsUseThem) {
       {"Wert > 12", true},  // "12,5" read with a decimal comma
       {"Wert < 12.6", true},
       {"Betrag = 1234.5", true},
-      {"Zahltext = 7", true},  // a number on one side compares numerically
+      {"Zahltext = 7", true},         // a number on one side compares numerically
       {"Zahltext = \"7.0\"", false},  // two texts compare as texts
       {"Name = \"Müller\"", true},
       {"Name = \"müller\"", false},
@@ -187,8 +187,12 @@ TEST(ReportRichText, ReadsTheRtfOfARemark) {
       {"{\\rtf1{\\*\\generator Riched20;}{\\colortbl ;\\red0\\green0\\blue0;}Text\\par}", "Text"},
       {"{\\rtf1 offen {\\b fett", "offen fett"},  // broken RTF keeps what was read
       {"{\\rtf1 \\{\\}\\\\}", "{}\\"},
-      {"{\\rtf1 Gr\xC3\xBC\xC3\x9F" "e}", "Grüße"},  // handed on as UTF-8 by the program
-      {"{\\rtf1 Gr\xFC\xDF" "e}", "Grüße"},          // raw Windows-1252 bytes of a file
+      {"{\\rtf1 Gr\xC3\xBC\xC3\x9F"
+       "e}",
+       "Grüße"},  // handed on as UTF-8 by the program
+      {"{\\rtf1 Gr\xFC\xDF"
+       "e}",
+       "Grüße"},  // raw Windows-1252 bytes of a file
       {"Zeile 1\r\nZeile 2\rZeile 3", "Zeile 1\nZeile 2\nZeile 3"},
   };
   for (const auto& c : cases) EXPECT_EQ(RunsToPlain(RichTextToRuns(c.rtf)), c.plain) << c.rtf;

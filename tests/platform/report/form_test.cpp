@@ -114,7 +114,8 @@ TEST_F(ReportTest, BrokenFormsNameTheFileAndTheLine) {
       ADD_FAILURE() << "accepted: " << c.text;
     } catch (const FormError& e) {
       EXPECT_EQ(e.Line(), c.line) << c.text << " -> " << e.what();
-      EXPECT_NE(std::string(e.what()).find("Formular kaputt.lst, Zeile " + std::to_string(c.line) + ": "), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("Formular kaputt.lst, Zeile " + std::to_string(c.line) + ": "),
+                std::string::npos)
           << e.what();
       EXPECT_NE(e.Message().find(c.message), std::string::npos) << c.text << " -> " << e.what();
     }
@@ -132,7 +133,8 @@ TEST_F(ReportTest, AMissingFormFileIsAnErrorNamingIt) {
 }
 
 TEST_F(ReportTest, WriterAndParserAgree) {
-  for (const std::string& path : {report_test::FormsPath("example_report.lst"), report_test::DataPath("callbacks.lst")}) {
+  for (const std::string& path :
+       {report_test::FormsPath("example_report.lst"), report_test::DataPath("callbacks.lst")}) {
     Form original = LoadForm(path);
     const std::string text = FormToText(original);
     Form again = ParseForm(text, "wieder.lst");
@@ -152,7 +154,9 @@ TEST_F(ReportTest, SavedFormsAreWindows1252WithCrLfAndReadBack) {
   const std::string file = Path("gespeichert.lst");
   ASSERT_TRUE(SaveForm(f, file));
   const std::string bytes = Read(file);
-  EXPECT_NE(bytes.find("Gr\xFC\xDF" "e an"), std::string::npos);
+  EXPECT_NE(bytes.find("Gr\xFC\xDF"
+                       "e an"),
+            std::string::npos);
   EXPECT_NE(bytes.find("\r\n"), std::string::npos);
   Form back = LoadForm(file);
   ClearLines(f);

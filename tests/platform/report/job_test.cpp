@@ -27,8 +27,8 @@ void ExpectEachOnce(const std::map<int, int>& found, int count, const std::strin
   EXPECT_EQ(int(found.size()), count) << what;
   for (int i = 1; i <= count; ++i) {
     auto it = found.find(i);
-    EXPECT_TRUE(it != found.end() && it->second == 1) << what << " " << i << " found " << (it == found.end() ? 0 : it->second)
-                                                      << " times";
+    EXPECT_TRUE(it != found.end() && it->second == 1)
+        << what << " " << i << " found " << (it == found.end() ? 0 : it->second) << " times";
   }
 }
 
@@ -261,7 +261,8 @@ TEST_F(ReportTest, ARecordTallerThanAPageIsPrintedInParts) {
   report_test::DefineCallbackFormValues(job);
   job.DefineVariable("Bemerk", "1", ValueKind::Boolean);
   std::string remark = "{\\rtf1\\ansi ";
-  for (int i = 1; i <= 150; ++i) remark += "Bemerkungszeile " + std::to_string(i) + (i % 10 == 0 ? " {\\b fett}" : "") + "\\par ";
+  for (int i = 1; i <= 150; ++i)
+    remark += "Bemerkungszeile " + std::to_string(i) + (i % 10 == 0 ? " {\\b fett}" : "") + "\\par ";
   remark += "}";
   job.DefineField("Bemerkung", remark, ValueKind::RichText);
   ASSERT_EQ(job.SetExportParameter("PDF", kExportFile, Path("lang.pdf")), kOk);

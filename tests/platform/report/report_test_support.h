@@ -19,7 +19,9 @@
 namespace report_test {
 
 inline std::string DataPath(const std::string& name) { return std::string(QK_TEST_DATA) + "/report/" + name; }
-inline std::string FormsPath(const std::string& name) { return std::string(QK_SOURCE_DIR) + "/resources/forms/" + name; }
+inline std::string FormsPath(const std::string& name) {
+  return std::string(QK_SOURCE_DIR) + "/resources/forms/" + name;
+}
 
 class ReportTest : public ::testing::Test {
  protected:

@@ -24,17 +24,16 @@ TEST(RtfReader, WordPadRemarkKeepsStylesSizesFontsAndCharacters) {
 
   const auto arial = [](bool b, bool i, bool u) { return Format(b, i, u, 20, "Arial"); };
   EXPECT_EQ(doc.paragraphs[0].runs, (Runs{{"Die Abgasanlage wurde für ", arial(false, false, false)},
-                                                       {"Gebäude A", arial(true, false, false)},
-                                                       {" berechnet.", arial(false, false, false)}}))
+                                          {"Gebäude A", arial(true, false, false)},
+                                          {" berechnet.", arial(false, false, false)}}))
       << Dump(doc);
   EXPECT_EQ(doc.paragraphs[1].runs, (Runs{{"Hinweis:", arial(false, true, false)},
-                                                       {" Die ", arial(false, false, false)},
-                                                       {"Mindesthöhe", arial(false, false, true)},
-                                                       {" über Dach beträgt 0,40 m.", arial(false, false, false)}}))
+                                          {" Die ", arial(false, false, false)},
+                                          {"Mindesthöhe", arial(false, false, true)},
+                                          {" über Dach beträgt 0,40 m.", arial(false, false, false)}}))
       << Dump(doc);
   EXPECT_EQ(doc.paragraphs[2].align, Align::Center);
-  EXPECT_EQ(doc.paragraphs[2].runs,
-            (Runs{{"Straße\tNr.\n12", Format(false, false, false, 28, "Times New Roman")}}));
+  EXPECT_EQ(doc.paragraphs[2].runs, (Runs{{"Straße\tNr.\n12", Format(false, false, false, 28, "Times New Roman")}}));
   // A Cyrillic font (\fcharset204) decodes its \'xx bytes in code page 1251.
   EXPECT_EQ(doc.paragraphs[3].align, Align::Left);
   EXPECT_EQ(doc.paragraphs[3].runs, (Runs{{"Пример", Format(false, false, false, 20, "Courier New CYR")}}));
@@ -65,8 +64,8 @@ TEST(RtfReader, WordDocumentGivesItsTextAndSkipsEverythingElse) {
   ASSERT_EQ(doc.paragraphs.size(), 11u) << Dump(doc);
   EXPECT_EQ(doc.paragraphs[0].runs, (Runs{{"Angebot Nr. 2004-17", Format(true, false, false, 28, "Arial")}}));
   EXPECT_EQ(doc.paragraphs[5].runs, (Runs{{"Siehe ", Format(false, false, false, 24, "Arial")},
-                                                       {"www.example.com", Format(false, false, true, 24, "Arial")},
-                                                       {".", Format(false, false, false, 24, "Arial")}}))
+                                          {"www.example.com", Format(false, false, true, 24, "Arial")},
+                                          {".", Format(false, false, false, 24, "Arial")}}))
       << Dump(doc);
   EXPECT_TRUE(doc.paragraphs[9].pageBreakBefore);
   EXPECT_FALSE(doc.paragraphs[8].pageBreakBefore);
@@ -80,22 +79,33 @@ TEST(RtfReader, BytesInEveryEncodingTheTextMayArriveIn) {
   };
   const Case cases[] = {
       {"escaped 1252", "{\\rtf1\\ansi Gr\\'fc\\'dfe \\'80}", "Grüße €"},
-      {"raw 1252 bytes", "{\\rtf1\\ansi Gr\xfc\xdf" "e \x80}", "Grüße €"},
+      {"raw 1252 bytes",
+       "{\\rtf1\\ansi Gr\xfc\xdf"
+       "e \x80}",
+       "Grüße €"},
       {"converted to UTF-8", "{\\rtf1\\ansi Grüße €}", "Grüße €"},
       {"\\u with fallback", "{\\rtf1\\uc1 \\u1055?\\u1088?}", "Пр"},
       {"\\uc2 fallback pairs", "{\\rtf1\\uc2 \\u1055\\'3f\\'3fx}", "Пx"},
       {"\\uc0 no fallback", "{\\rtf1\\uc0 \\u1055 x}", "Пx"},
       {"negative \\u", "{\\rtf1 \\u-3913?}", "\xEF\x82\xB7"},
       {"surrogate pair", "{\\rtf1 \\u-10179?\\u-8704?}", "😀"},
-      {"lone surrogates", "{\\rtf1 \\u-10179?a\\u-8704?}", "\xEF\xBF\xBD" "a\xEF\xBF\xBD"},
+      {"lone surrogates", "{\\rtf1 \\u-10179?a\\u-8704?}",
+       "\xEF\xBF\xBD"
+       "a\xEF\xBF\xBD"},
       {"escaped braces", "{\\rtf1 a\\{b\\}c\\\\d}", "a{b}c\\d"},
-      {"symbols", "{\\rtf1 a\\~b\\-c\\_d\\emdash\\bullet\\lquote x\\rquote}", "a\xC2\xA0" "bc\xE2\x80\x91" "d—•‘x’"},
+      {"symbols", "{\\rtf1 a\\~b\\-c\\_d\\emdash\\bullet\\lquote x\\rquote}",
+       "a\xC2\xA0"
+       "bc\xE2\x80\x91"
+       "d—•‘x’"},
       {"backslash newline is \\par", "{\\rtf1 a\\\nb}", "a\nb"},
       {"hidden text", "{\\rtf1 a{\\v geheim}b\\v c\\v0 d}", "abd"},
       {"code page 437", "{\\rtf1\\pc \\'84\\'81}", "äü"},
       {"\\ansicpg1251", "{\\rtf1\\ansi\\ansicpg1251 \\'cf}", "П"},
       {"plain text", "Zeile 1\r\nZeile 2\rZeile 3\n", "Zeile 1\nZeile 2\nZeile 3"},
-      {"plain 1252 text", "Gr\xfc\xdf" "e", "Grüße"},
+      {"plain 1252 text",
+       "Gr\xfc\xdf"
+       "e",
+       "Grüße"},
       {"BOM and blanks before RTF", "\xEF\xBB\xBF \r\n{\\rtf1 x}", "x"},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::rtf::RtfToPlainText(c.input), c.text) << c.name;
@@ -127,7 +137,11 @@ TEST(RtfReader, MalformedInputIsReadWithinBoundsAndFlagged) {
       // \u of a clamped number keeps its low 16 bits: 1000000000 % 65536 = 0xCA00.
       {"huge numbers", "{\\rtf1 \\fs99999999999999999999 x\\f-99999999999 y\\u99999999999?}", "xy\xEC\xA8\x80", false},
       {"endless control word", "{\\rtf1 \\" + std::string(10000, 'a') + " x}", "x", false},
-      {"zero and control bytes", std::string("{\\rtf1 a\0b\x01\x1f" "c}", 14), "abc", false},
+      {"zero and control bytes",
+       std::string("{\\rtf1 a\0b\x01\x1f"
+                   "c}",
+                   14),
+       "abc", false},
       {"star outside a group start", "{\\rtf1 a\\*b}", "a", false},
       {"empty text", "", "", false},
   };
@@ -145,9 +159,9 @@ TEST(RtfReader, SizesAndFontsOfRuns) {
       "a\\fs0 b\\fs99999 c\\f7 d\\f0 e\\plain f}");
   ASSERT_EQ(doc.paragraphs.size(), 1u);
   EXPECT_EQ(doc.paragraphs[0].runs, (Runs{{"ab", Format(false, false, false, 24, "Arial")},
-                                                       {"cd", Format(false, false, false, 3276, "Arial")},
-                                                       {"e", Format(false, false, false, 3276, "Courier New")},
-                                                       {"f", Format(false, false, false, 24, "Arial")}}))
+                                          {"cd", Format(false, false, false, 3276, "Arial")},
+                                          {"e", Format(false, false, false, 3276, "Courier New")},
+                                          {"f", Format(false, false, false, 24, "Arial")}}))
       << Dump(doc);
 }
 

@@ -25,10 +25,13 @@ TableLine Line(const std::string& number, int level, const std::string& label, c
 TEST(RtfTableTemplate, SplitsTheTemplateAtItsMarkers) {
   const plat::rtf::TableTemplate t = plat::rtf::SplitTableTemplate(rtftest::ReadData("tabelle.rtf"));
   EXPECT_TRUE(t.missingMarkers.empty());
-  EXPECT_EQ(t.prolog, "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n\\viewkind4\\uc1\\pard\\f0\\fs18");
+  EXPECT_EQ(
+      t.prolog,
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n\\viewkind4\\uc1\\pard\\f0\\fs18");
   EXPECT_EQ(t.epilog, "\n\\pard\\par\n}\n");
   EXPECT_EQ(t.header, "\\pard\\keepn\\sb120\\b\\fs22 @HEADER@\\b0\\fs18\\par\n");
-  EXPECT_EQ(t.twoColumn, "\\trowd\\trgaph70\\cellx3600\\cellx9000\\pard\\intbl\\i @ZEILE2_1@\\cell @ZEILE2_2@\\i0\\cell\\row\n");
+  EXPECT_EQ(t.twoColumn,
+            "\\trowd\\trgaph70\\cellx3600\\cellx9000\\pard\\intbl\\i @ZEILE2_1@\\cell @ZEILE2_2@\\i0\\cell\\row\n");
   EXPECT_EQ(t.info, "\\pard\\fs16 @INFO@\\fs18\\par\n");
   EXPECT_EQ(t.row.substr(0, 6), "\\trowd");
   EXPECT_NE(t.row.find("@W5@"), std::string::npos);

@@ -57,7 +57,8 @@ TEST(RtfWriter, OwnOutputReadsBackAsWritten) {
   ASSERT_EQ(doc.paragraphs.size(), 6u) << Dump(doc);
   EXPECT_EQ(doc.paragraphs[0].align, Align::Center);
   EXPECT_EQ(doc.paragraphs[0].runs, (Runs{{"Interne Werte", Format(true, false, false, 28, "Arial")}}));
-  EXPECT_EQ(doc.paragraphs[1].runs.back(), (RtfRun{"unterstrichen", Format(false, false, true, 24, "Times New Roman")}));
+  EXPECT_EQ(doc.paragraphs[1].runs.back(),
+            (RtfRun{"unterstrichen", Format(false, false, true, 24, "Times New Roman")}));
   EXPECT_EQ(doc.paragraphs[2].align, Align::Justify);
   EXPECT_TRUE(doc.paragraphs[5].pageBreakBefore);
 }
@@ -104,7 +105,9 @@ TEST(RtfWriter, EscapesText) {
       {"П", "\\u1055?"},
       {"\xEF\x80\x80", "\\u-4096?"},
       {"😀", "\\u-10179?\\u-8704?"},
-      {std::string("a\x01\x1f\x7f" "b"), "ab"},
+      {std::string("a\x01\x1f\x7f"
+                   "b"),
+       "ab"},
       {"\xE4", "\\'e4"},  // a byte that is no UTF-8 is taken as Windows-1252
   };
   for (const Case& c : cases) EXPECT_EQ(plat::rtf::EscapeText(c.utf8), c.rtf) << c.utf8;

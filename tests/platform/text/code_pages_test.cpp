@@ -25,8 +25,8 @@ TEST(Cp1252, MapsTheCharactersOfTheUpperHalf) {
     const char* bytes;
     const char* utf8;
   } cases[] = {
-      {"\x80", "€"}, {"\xE4\xF6\xFC\xDF", "äöüß"}, {"\xC4\xD6\xDC", "ÄÖÜ"}, {"\x9F", "Ÿ"},
-      {"\x84\x93\x94", "„“”"}, {"\x96\x97", "–—"}, {"\xB0\xB2\xB3\xB5", "°²³µ"}, {"\xA0", "\u00A0"},
+      {"\x80", "€"},           {"\xE4\xF6\xFC\xDF", "äöüß"}, {"\xC4\xD6\xDC", "ÄÖÜ"},      {"\x9F", "Ÿ"},
+      {"\x84\x93\x94", "„“”"}, {"\x96\x97", "–—"},           {"\xB0\xB2\xB3\xB5", "°²³µ"}, {"\xA0", "\u00A0"},
       {"\x81", "\u0081"},  // undefined in Windows-1252: kept as the C1 control of the same value
   };
   for (const auto& c : cases) {
@@ -37,7 +37,9 @@ TEST(Cp1252, MapsTheCharactersOfTheUpperHalf) {
 
 TEST(Cp1252, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(plat::Utf8ToCp1252("ĀΩ€"), "??\x80");
-  EXPECT_EQ(plat::Utf8ToCp1252("a\xF0\x9F\x94\xA5" "b"), "a?b");  // one '?' per character, not per byte
+  EXPECT_EQ(plat::Utf8ToCp1252("a\xF0\x9F\x94\xA5"
+                               "b"),
+            "a?b");  // one '?' per character, not per byte
   EXPECT_EQ(plat::Utf8ToCp1252("Rohr ∅ 150"), "Rohr ? 150");
 }
 
@@ -72,9 +74,9 @@ TEST(Utf8, Validity) {
     const char* text;
     bool valid;
   } cases[] = {
-      {"", true},           {"plain", true},          {"€ä𝄞", true},          {"\xC0\x80", false},
-      {"\xC1\xBF", false},  {"\xE0\x80\x80", false},  {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
-      {"\xE2\x82", false},  {"\x80", false},           {"\xFF", false},        {"\xF4\x8F\xBF\xBF", true},
+      {"", true},          {"plain", true},         {"€ä𝄞", true},           {"\xC0\x80", false},
+      {"\xC1\xBF", false}, {"\xE0\x80\x80", false}, {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
+      {"\xE2\x82", false}, {"\x80", false},         {"\xFF", false},         {"\xF4\x8F\xBF\xBF", true},
   };
   for (const auto& c : cases) EXPECT_EQ(plat::IsValidUtf8(c.text), c.valid) << c.text;
 }
@@ -90,7 +92,10 @@ TEST(Case, UpperAndLowerCoverWindows1252Letters) {
   EXPECT_EQ(plat::ToUpper("straße äöü àéî šœžÿ xyz 1/2"), "STRAßE ÄÖÜ ÀÉÎ ŠŒŽŸ XYZ 1/2");
   EXPECT_EQ(plat::ToLower("STRAßE ÄÖÜ ÀÉÎ ŠŒŽŸ XYZ"), "straße äöü àéî šœžÿ xyz");
   EXPECT_EQ(plat::ToUpper("÷×"), "÷×");  // no letters
-  EXPECT_EQ(plat::ToUpper("a\xFF" "b"), "A\xFF" "B");  // invalid bytes kept
+  EXPECT_EQ(plat::ToUpper("a\xFF"
+                          "b"),
+            "A\xFF"
+            "B");  // invalid bytes kept
 }
 
 TEST(Case, CompareWithoutRegardToCase) {

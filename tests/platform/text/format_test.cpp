@@ -45,10 +45,10 @@ const FloatCase kFloatCases[] = {
     {"%.1f", 0.25, "0.3"},
     {"%.3f", 1.0625, "1.063"},
     {"%.1f", 0.35, "0.3"},
-    {"%.1f", 0.45, "0.5"},       // 0.4500000000000000111 is above the tie
-    {"%.2f", 1.005, "1.00"},     // 1.00499999999999989...
-    {"%.2f", 2.675, "2.67"},     // 2.67499999999999982...
-    {"%.1f", 9.95, "9.9"},       // 9.94999999999999928...
+    {"%.1f", 0.45, "0.5"},    // 0.4500000000000000111 is above the tie
+    {"%.2f", 1.005, "1.00"},  // 1.00499999999999989...
+    {"%.2f", 2.675, "2.67"},  // 2.67499999999999982...
+    {"%.1f", 9.95, "9.9"},    // 9.94999999999999928...
     {"%.1f", 9.96, "10.0"},
     {"%.0f", 9.5, "10"},
     {"%.0f", 0.49999999999999994, "0"},
@@ -125,13 +125,11 @@ TEST(Format, WidthAndPrecisionFromArguments) {
   EXPECT_EQ(plat::Format("%*.*f", 8, 2, 2.345), "    2.35");  // 2.34500000000000019540
   EXPECT_EQ(plat::Format("%*d|", -5, 7), "7    |");
   EXPECT_EQ(plat::Format("%.*f", -1, 0.5), "0.500000");  // negative precision: as if none
-  EXPECT_EQ(plat::Format("%%%d.%df", 8, 3), "%8.3f");     // format built at run time
+  EXPECT_EQ(plat::Format("%%%d.%df", 8, 3), "%8.3f");    // format built at run time
   EXPECT_EQ(plat::Format(plat::Format("%%%d.%df", 8, 3).c_str(), 2.0005), "   2.001");
 }
 
-TEST(Format, LongDoubleArgument) {
-  EXPECT_EQ(plat::Format("%.1Lf", 2.25L), "2.3");
-}
+TEST(Format, LongDoubleArgument) { EXPECT_EQ(plat::Format("%.1Lf", 2.25L), "2.3"); }
 
 struct IntCase {
   std::string got;
@@ -195,10 +193,9 @@ TEST(FormatFixed, MatchesPrintfStyleWithTiesAwayFromZero) {
     int decimals;
     const char* expected;
   } cases[] = {
-      {2.5, 0, "3"},      {0.125, 2, "0.13"},  {-0.125, 2, "-0.13"}, {0.35, 1, "0.3"},
-      {1.25, 1, "1.3"},   {-1.25, 1, "-1.3"},  {1013.25, 1, "1013.3"}, {0.0, 3, "0.000"},
-      {1.0, -2, "1"},     {12.3456, 3, "12.346"}, {1e-7, 6, "0.000000"}, {99.995, 2, "100.00"},
-      {273.15, 2, "273.15"}, {NAN, 2, "nan"},
+      {2.5, 0, "3"},         {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},  {0.35, 1, "0.3"}, {1.25, 1, "1.3"},
+      {-1.25, 1, "-1.3"},    {1013.25, 1, "1013.3"}, {0.0, 3, "0.000"},     {1.0, -2, "1"},   {12.3456, 3, "12.346"},
+      {1e-7, 6, "0.000000"}, {99.995, 2, "100.00"},  {273.15, 2, "273.15"}, {NAN, 2, "nan"},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::FormatFixed(c.x, c.decimals), c.expected) << c.x << " " << c.decimals;
 }
@@ -266,11 +263,27 @@ TEST(AtoF, ReadsTheLeadingNumberLikeTheCRuntime) {
     const char* text;
     double expected;
   } cases[] = {
-      {"1e-5", 1e-5},     {" -3.5abc", -3.5}, {".", 0.0},       {"", 0.0},      {"abc", 0.0},
-      {"0x1A", 0.0},      {"+.5", 0.5},       {"5.", 5.0},      {"1e", 1.0},    {"1e+", 1.0},
-      {"2E3", 2000.0},    {"\t\n 7", 7.0},    {"1,5", 1.0},     {"-", 0.0},     {"-.e5", 0.0},
-      {"inf", 0.0},       {"nan", 0.0},       {"0.1", 0.1},     {"2300.0", 2300.0},
-      {"1e-999", 0.0},    {"768 # 0x0300", 768.0},
+      {"1e-5", 1e-5},
+      {" -3.5abc", -3.5},
+      {".", 0.0},
+      {"", 0.0},
+      {"abc", 0.0},
+      {"0x1A", 0.0},
+      {"+.5", 0.5},
+      {"5.", 5.0},
+      {"1e", 1.0},
+      {"1e+", 1.0},
+      {"2E3", 2000.0},
+      {"\t\n 7", 7.0},
+      {"1,5", 1.0},
+      {"-", 0.0},
+      {"-.e5", 0.0},
+      {"inf", 0.0},
+      {"nan", 0.0},
+      {"0.1", 0.1},
+      {"2300.0", 2300.0},
+      {"1e-999", 0.0},
+      {"768 # 0x0300", 768.0},
       {"123456789012345678901234567890", 1.2345678901234568e29},
       {"0.000000000000000000000000000001e30", 1.0},
   };
@@ -289,9 +302,17 @@ TEST(AtoI, ReadsLeadingIntegerAndSaturates) {
     const char* text;
     long long expected;
   } cases[] = {
-      {"42abc", 42},  {" -7", -7}, {"+3", 3}, {"x", 0}, {"", 0}, {"3.9", 3},
-      {"99999999999999999999", LLONG_MAX}, {"-99999999999999999999", LLONG_MIN},
-      {"-9223372036854775808", LLONG_MIN}, {"768 # 0x0300", 768}, {"- 5", 0},
+      {"42abc", 42},
+      {" -7", -7},
+      {"+3", 3},
+      {"x", 0},
+      {"", 0},
+      {"3.9", 3},
+      {"99999999999999999999", LLONG_MAX},
+      {"-99999999999999999999", LLONG_MIN},
+      {"-9223372036854775808", LLONG_MIN},
+      {"768 # 0x0300", 768},
+      {"- 5", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(plat::AtoI(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -323,8 +344,8 @@ class GermanLocale : public ::testing::Test {
       if (std::setlocale(LC_ALL, n)) return;
     }
     const std::string dir = ::testing::TempDir() + "qk_locale";
-    const std::string cmd = "test -d '" + dir + "/de_DE.UTF-8' || mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
-                            "/de_DE.UTF-8' >/dev/null 2>&1";
+    const std::string cmd = "test -d '" + dir + "/de_DE.UTF-8' || mkdir -p '" + dir +
+                            "' && localedef -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
     localeDir_ = dir;
     if (std::system(cmd.c_str()) == 0) {
       ::setenv("LOCPATH", dir.c_str(), 1);

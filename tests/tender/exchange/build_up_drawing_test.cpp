@@ -54,7 +54,8 @@ struct Aufnahme : plat::report::Canvas {
   double MinX(plat::report::Colour c, double y0, double y1) const {
     double x = 1e9;
     for (const Strich& s : striche)
-      if (s.a.x == s.b.x && s.farbe == c && std::min(s.a.y, s.b.y) >= y0 && std::max(s.a.y, s.b.y) <= y1) x = std::min({x, s.a.x, s.b.x});
+      if (s.a.x == s.b.x && s.farbe == c && std::min(s.a.y, s.b.y) >= y0 && std::max(s.a.y, s.b.y) <= y1)
+        x = std::min({x, s.a.x, s.b.x});
     return x;
   }
 };
@@ -92,7 +93,8 @@ TEST_F(BuildUpDrawingTest, PositionsFollowTheFlags) {
     int innen, schacht, fussKasten;
     double saeuleX, schachtX;  // schachtX < 0: no shaft
   };
-  for (const Fall& f : {Fall{1, 1, 1, 240, 228}, Fall{0, 1, 1, 325, 313}, Fall{1, 0, 1, 240, -1}, Fall{0, 0, 0, 315, -1}}) {
+  for (const Fall& f :
+       {Fall{1, 1, 1, 240, 228}, Fall{0, 1, 1, 325, 313}, Fall{1, 0, 1, 240, -1}, Fall{0, 0, 0, 315, -1}}) {
     SCOPED_TRACE(std::to_string(f.innen) + std::to_string(f.schacht));
     CAufbau a;
     a.Innen = static_cast<std::uint8_t>(f.innen);
@@ -133,7 +135,7 @@ TEST_F(BuildUpDrawingTest, SketchIsMappedOntoThePageRectangle) {
   const plat::report::Rect r{100, 200, 1350, 1450};  // 1250 x 1250 units, y downwards
   velk::SkizzenCanvas skizze(seite, r);
   EXPECT_EQ(skizze.Map(Point{0, 0}).x, 100);
-  EXPECT_EQ(skizze.Map(Point{0, 0}).y, 1450);      // the sketch's bottom is the rectangle's bottom
+  EXPECT_EQ(skizze.Map(Point{0, 0}).y, 1450);  // the sketch's bottom is the rectangle's bottom
   EXPECT_EQ(skizze.Map(Point{1250, 1250}).y, 200);
   doc_->Aufbau.DrawSketch(seite, {0, 0, 625, 625}, nullptr);
   for (const auto& s : seite.striche) {

@@ -113,10 +113,8 @@ TEST_F(GaebExportTest, PositionAndPriceFields) {
     const char *mengeText, *epText, *rabattText;
   };
   const Fall faelle[] = {
-      {2.5, 19.99, 5, "00000002500", "0000001999", "0050000"},
-      {1, 2.3, 12.5, "00000001000", "0000000230", "0125000"},
-      {2.3, 0.07, 50, "00000002300", "0000000007", "0500000"},
-      {1, 100, 100, "00000001000", "0000010000", "1000000"},
+      {2.5, 19.99, 5, "00000002500", "0000001999", "0050000"}, {1, 2.3, 12.5, "00000001000", "0000000230", "0125000"},
+      {2.3, 0.07, 50, "00000002300", "0000000007", "0500000"}, {1, 100, 100, "00000001000", "0000010000", "1000000"},
       {0.001, 0, 0, "00000000001", "0000000000", "0000000"},
   };
   int pos = 12;
@@ -197,8 +195,8 @@ TEST_F(GaebExportTest, EmptyRemarkAndSiteAndCharacterSets) {
   EXPECT_EQ(SaetzeVom(text, "04")[0].substr(2, 13), "nicht bekannt");
   EXPECT_TRUE(SaetzeVom(text, "20").empty());
   EXPECT_EQ(SaetzeVom(text, "99")[0].substr(69, 5), "00000");
-  EXPECT_EQ(SaetzeVom(text, "02")[0].substr(2, 4), "B\xe4r ");                        // Windows-1252
-  EXPECT_EQ(SaetzeVom(Erzeuge(84, true), "02")[0].substr(2, 4), "B\x84r ");           // code page 437
+  EXPECT_EQ(SaetzeVom(text, "02")[0].substr(2, 4), "B\xe4r ");               // Windows-1252
+  EXPECT_EQ(SaetzeVom(Erzeuge(84, true), "02")[0].substr(2, 4), "B\x84r ");  // code page 437
 }
 
 TEST_F(GaebExportTest, NumbersThatDoNotFitRefuseTheExport) {
@@ -208,12 +206,9 @@ TEST_F(GaebExportTest, NumbersThatDoNotFitRefuseTheExport) {
     const char* erwartet;
   };
   const Fall faelle[] = {
-      {100, 1, 1, 1, 0, "Abschnitt 100"},
-      {1, 1000, 1, 1, 0, "Abschnitt 1, Position 1000"},
-      {2, 5, -1, 1, 0, "Abschnitt 2, Position 5"},
-      {2, 5, 1, -3, 0, "Einheitspreis"},
-      {2, 5, 1, 1e9, 0, "Einheitspreis"},
-      {2, 5, 1, 1, -5, "Rabatt"},
+      {100, 1, 1, 1, 0, "Abschnitt 100"},          {1, 1000, 1, 1, 0, "Abschnitt 1, Position 1000"},
+      {2, 5, -1, 1, 0, "Abschnitt 2, Position 5"}, {2, 5, 1, -3, 0, "Einheitspreis"},
+      {2, 5, 1, 1e9, 0, "Einheitspreis"},          {2, 5, 1, 1, -5, "Rabatt"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.erwartet);

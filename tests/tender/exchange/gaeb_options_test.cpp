@@ -38,7 +38,7 @@ TEST_F(GaebOptionsTest, AutoSaveNames) {
       {21, "/daten/Anlage.velk", true, "/daten/Anlage.d83", 1, false},
       {22, "/daten/Anlage.velk", true, "/daten/Anlage.d83", 1, true},
       {22, "/daten/Projekt.2026/Anlage.velk", true, "/daten/Projekt.2026/Anlage.d83", 1, true},  // dotted folder
-      {11, "/daten/Projekt.2026/Anlage", true, "/daten/Projekt.2026/Anlage.d81", 0, false},    // no extension
+      {11, "/daten/Projekt.2026/Anlage", true, "/daten/Projekt.2026/Anlage.d81", 0, false},      // no extension
       {11, "/daten/Anlage.alt.velk", true, "/daten/Anlage.alt.d81", 0, false},
       {11, "", false, "", 0, false},  // no tender file yet: nothing
       {13, "/daten/Anlage.velk", false, "", 0, false},

@@ -19,8 +19,9 @@ class PlaceholdersTest : public TenderOutputTest {
 };
 
 TEST_F(PlaceholdersTest, EveryPlaceholderIsReplaced) {
-  std::ofstream(dir_ / "Anwender.dat") << "[Anwender]\nName1=Ofenbau Hellwig KG\nStrasse=Talweg 3\nPLZOrt=79100 Lindenau\n"
-                                          "TEL=0761 44\nFAX=0761 45\neMail=info@hellwig.example\nWWW=www.x.example\n";
+  std::ofstream(dir_ / "Anwender.dat")
+      << "[Anwender]\nName1=Ofenbau Hellwig KG\nStrasse=Talweg 3\nPLZOrt=79100 Lindenau\n"
+         "TEL=0761 44\nFAX=0761 45\neMail=info@hellwig.example\nWWW=www.x.example\n";
   struct Fall {
     std::string quelle, erwartet;
   };
@@ -37,8 +38,9 @@ TEST_F(PlaceholdersTest, EveryPlaceholderIsReplaced) {
       {"@GesPreisoMwSt@", Geld(doc_->NettoNachRabatt)},
       {"@Waehrung@", "Euro"},
       {"@Bearbeiter@", "K. Albers"},
-      {"@Anwenderdat@", "Ofenbau Hellwig KG\r\nTalweg 3\r\n79100 Lindenau\r\nTel.: 0761 44    Fax: 0761 45\r\n"
-                        "E-Mail: info@hellwig.example\r\n"},
+      {"@Anwenderdat@",
+       "Ofenbau Hellwig KG\r\nTalweg 3\r\n79100 Lindenau\r\nTel.: 0761 44    Fax: 0761 45\r\n"
+       "E-Mail: info@hellwig.example\r\n"},
       {"@ZAHLUNGSBEDINGUNG@", "30 Tage netto"},
       {"@LIEFERZEIT@", "14"},
       // lower case, twice, embedded in text, unknown names and lone "@" stay

@@ -70,7 +70,9 @@ TEST_F(PrintPdfTest, EveryDocumentKindPrintsToPdf) {
     std::vector<std::string> texte;
   };
   const Fall faelle[] = {
-      {0, "Angebot", {"Rohrelement 1000 mm", "KD-130-10", "Summe Abschnitt 1", "Gesamtbetrag", Geld(doc_->GesPreisBrutto.m_dWert)}},
+      {0,
+       "Angebot",
+       {"Rohrelement 1000 mm", "KD-130-10", "Summe Abschnitt 1", "Gesamtbetrag", Geld(doc_->GesPreisBrutto.m_dWert)}},
       {1, "Leistungsverzeichnis", {"Rohrelement 1000 mm", "Nettobetrag", Geld(doc_->NettoNachRabatt)}},
       {2, "Bestellung", {"Rohrelement 1000 mm", "Nettobetrag"}},
       {3, "Lieferschein", {"Rohrelement 1000 mm"}},
@@ -108,8 +110,8 @@ TEST_F(PrintPdfTest, OfferShowsSectionsPositionsAndTotals) {
   EXPECT_LT(p1, p3);
   EXPECT_LT(p3, s2);
   EXPECT_NE(text.find("altern."), std::string::npos);
-  EXPECT_EQ(text.find("Bogen 45"), std::string::npos);   // quantity 0: not printed
-  EXPECT_EQ(text.find("Wandhalter"), std::string::npos); // section without quantities
+  EXPECT_EQ(text.find("Bogen 45"), std::string::npos);                       // quantity 0: not printed
+  EXPECT_EQ(text.find("Wandhalter"), std::string::npos);                     // section without quantities
   EXPECT_NE(text.find("Angebot zu Projekt P-2026-017"), std::string::npos);  // remark with placeholder
   EXPECT_NE(text.find("Nettobetrag in DM"), std::string::npos);
   EXPECT_NE(text.find("Zahlbar innerhalb 14 Tagen"), std::string::npos);
@@ -228,7 +230,8 @@ TEST_F(PrintPdfTest, CompositeArticleListsItsComponents) {
   // The catalogue's list file in the program folder names its components.
   std::ofstream(dir_ / "composite_articles.ini") << "[QK_7_ROHR1000]\n1=1 Klemmband DN 130\n2=1 Dichtring\n";
   std::string text = DruckePdf();
-  EXPECT_EQ(letzteFelder_["Bezeichnung"], "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 Klemmband DN 130\n1 Dichtring");
+  EXPECT_EQ(letzteFelder_["Bezeichnung"],
+            "Rohrelement 1000 mm\nmit Klemmband\nbestehend aus:\n1 Klemmband DN 130\n1 Dichtring");
   if (!text.empty()) {
     EXPECT_NE(text.find("1 Dichtring"), std::string::npos);
   }
@@ -315,7 +318,7 @@ TEST_F(PrintPdfTest, SectionListWithAlternativesAndUnnamedSections) {
     int druckArt;
     int alternativ;  // the second section is an alternative
     std::string pos, bez, preis, waehrung;
-    int summierte;   // sections in SummeGes
+    int summierte;  // sections in SummeGes
   };
   // Three listed sections; the middle one has no name.
   CVelkAbschnitt& s3 = *doc_->Abschnitte[2];
@@ -323,10 +326,11 @@ TEST_F(PrintPdfTest, SectionListWithAlternativesAndUnnamedSections) {
   s3.Artikel[0]->Menge.m_dWert = 4;
   doc_->BerechneSummen();
   const CVelkAbschnitt &a1 = *doc_->Abschnitte[0], &a2 = *doc_->Abschnitte[1], &a3 = s3;
-  const std::string p1 = GeldKomma(a1.Preis.m_dWert), p2 = GeldKomma(a2.Preis.m_dWert), p3 = GeldKomma(a3.Preis.m_dWert);
+  const std::string p1 = GeldKomma(a1.Preis.m_dWert), p2 = GeldKomma(a2.Preis.m_dWert),
+                    p3 = GeldKomma(a3.Preis.m_dWert);
   const Fall faelle[] = {
-      {0, 0, "1\n2\n3\n", "Abgasanlage Ölkessel in Euro\nAbschnitt 2\nZubehör in Euro\n", p1 + "\n" + p2 + "\n" + p3 + "\n",
-       "Euro\nEuro\nEuro\n", 3},
+      {0, 0, "1\n2\n3\n", "Abgasanlage Ölkessel in Euro\nAbschnitt 2\nZubehör in Euro\n",
+       p1 + "\n" + p2 + "\n" + p3 + "\n", "Euro\nEuro\nEuro\n", 3},
       {0, 1, "1\n2\n3\n", "Abgasanlage Ölkessel in Euro\nAbschnitt 2\nZubehör in Euro\n",
        p1 + "\naltern.\n" + p3 + "\n", "Euro\n\nEuro\n", 2},
       // an order leaves the alternative section out
@@ -407,10 +411,11 @@ namespace {
 
 // A form of its own with two sketch objects: the sketch is drawn into the first one only.
 TEST_F(PrintPdfTest, SketchIsDrawnOnceEvenWithTwoSketchObjects) {
-  std::ofstream(dir_ / "zwei_skizzen.lst") << "[Layout]\nPaper=A4\n\n[Font Default]\nFace=Arial\nSize=9\n\n"
-                                              "[Drawing Skizze]\nRect=20,20,80,80\n\n[Drawing Skizze]\nRect=110,20,80,80\n\n"
-                                              "[Rectangle Huf]\nRect=20,200,170,20\nWidth=0.2\n\n"
-                                              "[Table]\nRect=20,110,170,80\n\n[TableRow Zeile]\nCell=*,Left,{PosBez}\n";
+  std::ofstream(dir_ / "zwei_skizzen.lst")
+      << "[Layout]\nPaper=A4\n\n[Font Default]\nFace=Arial\nSize=9\n\n"
+         "[Drawing Skizze]\nRect=20,20,80,80\n\n[Drawing Skizze]\nRect=110,20,80,80\n\n"
+         "[Rectangle Huf]\nRect=20,200,170,20\nWidth=0.2\n\n"
+         "[Table]\nRect=20,110,170,80\n\n[TableRow Zeile]\nCell=*,Left,{PosBez}\n";
   plat::WriteProfileString("LuL", "FormularSkiz", "zwei_skizzen.lst");
   doc_->DruckArt = 20;
   doc_->Artikeldruck = 0;

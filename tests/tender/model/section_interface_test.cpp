@@ -22,7 +22,8 @@ class SectionInterface : public TenderModelTest {
   }
   std::vector<std::string> Bezeichnungen() {
     std::vector<std::string> b;
-    for (const auto& s : doc_->Abschnitte) b.push_back(std::to_string(s->Nummer.m_nWert) + ":" + s->Bezeichnung.m_strWert);
+    for (const auto& s : doc_->Abschnitte)
+      b.push_back(std::to_string(s->Nummer.m_nWert) + ":" + s->Bezeichnung.m_strWert);
     return b;
   }
 };
@@ -154,19 +155,15 @@ TEST_F(SectionInterface, ProjectDataAndThePathOfTheDocument) {
     const char* datei;
   };
   const Fall faelle[] = {
-      {"", "unbenann.velk"},
-      {"P-2024-17", "P-2024-17"},
-      {"2024/17", "202417"},
-      {"../../etc/passwd", "etcpasswd"},
-      {"..", "unbenann.velk"},
-      {"a\\b\nc", "abc"},
+      {"", "unbenann.velk"},   {"P-2024-17", "P-2024-17"}, {"2024/17", "202417"}, {"../../etc/passwd", "etcpasswd"},
+      {"..", "unbenann.velk"}, {"a\\b\nc", "abc"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nummer);
     doc_->SetPathNameOnly("");
     app_->ProjektDaten(f.nummer, "Bearb", "01.02.2026", "Firma", "Zwei", "Weg 1", "12345", "Ort", "0123", "0124",
-                       "0170", "a@b.example", "www.example", "Herr", "Kontakt", "Bau 1", "Bau 2", "Bauweg 2",
-                       "54321", "Bauort", "K-77", "MATCH", "V-9");
+                       "0170", "a@b.example", "www.example", "Herr", "Kontakt", "Bau 1", "Bau 2", "Bauweg 2", "54321",
+                       "Bauort", "K-77", "MATCH", "V-9");
     EXPECT_EQ(doc_->GetPathName(), datPfad + "/" + f.datei);
     EXPECT_EQ(std::filesystem::path(doc_->GetPathName()).parent_path().string(), datPfad);
   }

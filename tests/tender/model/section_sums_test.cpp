@@ -29,9 +29,9 @@ TEST_F(SectionSums, EmptySectionSumsToZero) {
 struct SummenFall {
   const char* name;
   double abschnittRabatt, projektRabatt;
-  double zuschlag;   // expected section supplement on every line [%]
-  double preis;      // expected section price
-  double abzug;      // expected discount amount
+  double zuschlag;  // expected section supplement on every line [%]
+  double preis;     // expected section price
+  double abzug;     // expected discount amount
 };
 
 // Two lines, 100.00 x 1 and 50.00 x 2: Brutto 200.00 before any supplement.
@@ -102,7 +102,9 @@ TEST_F(SectionSums, MixedCalculationReachesItsTarget) {
     double ziel;
     double abschnittRabatt;
   };
-  const Fall faelle[] = {{"down", 400.0, 0.0}, {"up", 650.0, 0.0}, {"with section discount", 300.0, 12.0},
+  const Fall faelle[] = {{"down", 400.0, 0.0},
+                         {"up", 650.0, 0.0},
+                         {"with section discount", 300.0, 12.0},
                          {"with section supplement", 520.0, -4.0}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -18,29 +18,31 @@ class TenderRecords : public TenderModelTest {};
 // Value records in the layout the foundation writes: number or text, state, unit, stored flag.
 void Wert(plat::Archive& ar, double d) { ar << d << std::int16_t{0} << std::uint16_t{0} << std::int32_t{1}; }
 void Wert(plat::Archive& ar, std::int32_t n) { ar << n << std::int16_t{0} << std::uint16_t{0} << std::int32_t{1}; }
-void Wert(plat::Archive& ar, const std::string& s) { ar << s << std::int16_t{0} << std::uint16_t{0} << std::int32_t{1}; }
+void Wert(plat::Archive& ar, const std::string& s) {
+  ar << s << std::int16_t{0} << std::uint16_t{0} << std::int32_t{1};
+}
 void Wert(plat::Archive& ar, const char* s) { Wert(ar, std::string(s)); }
 
 // A line record of version v with recognisable values; every gate of the line record.
 void AlteZeile(plat::Archive& ar, int v, const std::string& sort = "000004") {
-  ar << std::int32_t{0};            // Alternativ
-  if (v < 4) ar << 2.5;             // old length
-  ar << std::int32_t{3};            // LfdNr
+  ar << std::int32_t{0};  // Alternativ
+  if (v < 4) ar << 2.5;   // old length
+  ar << std::int32_t{3};  // LfdNr
   if (v >= 18) ar << std::int32_t{11} << std::int32_t{12};
   if (v == 30 || v == 31) ar << std::int32_t{30};
   if (v >= 32) ar << 30.5;
   if (v >= 35 && v <= 37) ar << std::int32_t{7};
   if (v >= 38) ar << std::uint8_t{1} << std::uint8_t{1};
-  if (v >= 4) Wert(ar, 1.5);        // Laenge
+  if (v >= 4) Wert(ar, 1.5);  // Laenge
   Wert(ar, "Rohr 500");
   Wert(ar, "zweite Zeile");
   Wert(ar, "AB- 100 0500 0180 01");
   Wert(ar, "ROHR500");
-  Wert(ar, 40.0);                   // EP
+  Wert(ar, 40.0);                     // EP
   Wert(ar, v == 13 ? 2000.0 : 10.0);  // Rabatt; version 13 carries a damaged one
-  Wert(ar, 36.0);                   // EPNetto
-  Wert(ar, 72.0);                   // GP
-  Wert(ar, std::int32_t{5});        // ArtGr
+  Wert(ar, 36.0);                     // EPNetto
+  Wert(ar, 72.0);                     // GP
+  Wert(ar, std::int32_t{5});          // ArtGr
   if (v >= 54) {
     Wert(ar, std::int32_t{80});
     Wert(ar, "Dolvex");
@@ -49,8 +51,8 @@ void AlteZeile(plat::Archive& ar, int v, const std::string& sort = "000004") {
   if (v >= 2)
     Wert(ar, 2.0);
   else
-    Wert(ar, std::int32_t{3});      // integer quantity of the first version
-  Wert(ar, std::int32_t{1});        // PosNr
+    Wert(ar, std::int32_t{3});  // integer quantity of the first version
+  Wert(ar, std::int32_t{1});    // PosNr
   if (v >= 40) Wert(ar, "12");
   if (v >= 15) {
     Wert(ar, 5.0);
@@ -70,8 +72,8 @@ void AlteZeile(plat::Archive& ar, int v, const std::string& sort = "000004") {
 }
 
 TEST_F(TenderRecords, LineAtEveryVersionGate) {
-  const int versionen[] = {1, 2, 3, 4, 5, 8, 13, 15, 17, 18, 21, 29, 30, 31, 32, 35, 37, 38, 40,
-                           45, 48, 54, 56, 60, 62, 67, 68, 76, 84};
+  const int versionen[] = {1,  2,  3,  4,  5,  8,  13, 15, 17, 18, 21, 29, 30, 31, 32,
+                           35, 37, 38, 40, 45, 48, 54, 56, 60, 62, 67, 68, 76, 84};
   for (int v : versionen) {
     SCOPED_TRACE(v);
     plat::Archive aus;
@@ -450,11 +452,11 @@ TEST_F(TenderRecords, ProjectAtEveryVersionGate) {
 TEST_F(TenderRecords, ProjectRoundTripCopyAndReset) {
   velk::CProjekt p;
   int i = 0;
-  for (CWString* w : {&p.ProjektNr, &p.Bearbeiter, &p.Datum, &p.Datum2, &p.EName1, &p.EName2, &p.EName3, &p.EStrasse,
-                      &p.EOrt, &p.ETel, &p.EFax, &p.EHandy, &p.EEmail, &p.EUrl, &p.EAnrede, &p.EAnsprech, &p.EKdNr,
-                      &p.EMatchcode, &p.VertNr, &p.SName1, &p.SName2, &p.SStrasse, &p.SOrt, &p.STel, &p.SFax,
-                      &p.SHandy, &p.SAnrede, &p.TextA, &p.EPlz, &p.SPlz, &p.ERabattgruppe, &p.SRabattgruppe,
-                      &p.TextB, &p.TextC, &p.TextD})
+  for (CWString* w : {&p.ProjektNr, &p.Bearbeiter, &p.Datum,         &p.Datum2,        &p.EName1, &p.EName2,  &p.EName3,
+                      &p.EStrasse,  &p.EOrt,       &p.ETel,          &p.EFax,          &p.EHandy, &p.EEmail,  &p.EUrl,
+                      &p.EAnrede,   &p.EAnsprech,  &p.EKdNr,         &p.EMatchcode,    &p.VertNr, &p.SName1,  &p.SName2,
+                      &p.SStrasse,  &p.SOrt,       &p.STel,          &p.SFax,          &p.SHandy, &p.SAnrede, &p.TextA,
+                      &p.EPlz,      &p.SPlz,       &p.ERabattgruppe, &p.SRabattgruppe, &p.TextB,  &p.TextC,   &p.TextD})
     w->m_strWert = "feld " + std::to_string(++i);
   p.GeoHoehe1 = 321.0;
   plat::Archive aus;

@@ -1,5 +1,5 @@
-#include "foundation/values.h"
-#include "tagtext/tag_text.h"
-#include "calc/module.h"
 #include <vector>
+#include "calc/module.h"
+#include "foundation/values.h"
 #include "local_header.h"
+#include "tagtext/tag_text.h"

@@ -1,2 +1,2 @@
-#include "tender/articledb/article.h"
 #include "tagtext/quarn_string.h"
+#include "tender/articledb/article.h"
