@@ -81,6 +81,10 @@ class CRohr : public CModul, public CQUARNBase {
   int GetArt() const override { return m_nArt; }
   bool SetzeQuerschnitt(double d, double a, double b, int form, double dSchacht, double w1, double w2,
                         int formSchacht) override;
+  // Sets only the inner cross-section (form, diameter, sides) and lets the section compute its
+  // geometry; a shaft or shell around it keeps its dimensions. Cross-section series and their
+  // tables vary sections this way.
+  void SetzeInnenquerschnitt(int form, double d, double a, double b);
   CAbgasZustand* Berechnen(const CAbgasZustand* ein, std::int16_t flags, std::int16_t index,
                            const CAbgasZustand* zweiterEingang, int nurDurchlauf) override;
   void SetzeFolgeQuerschnitt(double flaeche) override;

@@ -204,6 +204,13 @@ bool CRohr::VorgaengerIstWaerme() const {
 
 // --- CModul overrides ------------------------------------------------------------------------------
 
+void CRohr::SetzeInnenquerschnitt(int form, double d, double a, double b) {
+  m_QForm.m_nWert = static_cast<std::int16_t>(form);
+  m_a.m_dWert = a;
+  m_b.m_dWert = b;
+  SetzeQuerschnitt(d, a, b, form, m_MantelDh.m_dWert, m_MantelA1.m_dWert, m_MantelB.m_dWert, m_MantelQForm.m_nWert);
+}
+
 bool CRohr::SetzeQuerschnitt(double d, double a, double b, int form, double dSchacht, double w1, double w2,
                              int formSchacht) {
   m_Dh.m_dWert = d;

@@ -320,21 +320,6 @@ bool CZenthorDoc::CheckInputComplete() {
   return true;
 }
 
-namespace {
-
-// The sections a series varies: the chimney sections from `start`, and (with an operating mode,
-// connecting pieces and the breeches piece outside the chimney) the connecting pieces.
-// Only the inner cross-section changes; a shaft or shell around it keeps its dimensions.
-void SetzeReihenQuerschnitt(CRohr& r, int form, double d, double a, double b) {
-  r.m_QForm.m_nWert = static_cast<std::int16_t>(form);
-  r.m_a.m_dWert = a;
-  r.m_b.m_dWert = b;
-  r.SetzeQuerschnitt(d, a, b, form, r.m_MantelDh.m_dWert, r.m_MantelA1.m_dWert, r.m_MantelB.m_dWert,
-                     r.m_MantelQForm.m_nWert);
-}
-
-}  // namespace
-
 CZenthorDoc::CLauf::CLauf(CZenthorDoc& doc) : m_doc(doc), m_bEigener(!doc.m_bLaufOffen) {
   if (!m_bEigener) return;
   m_pEinstellungen = std::make_unique<plat::ProfileSnapshot>();
@@ -375,11 +360,11 @@ void CZenthorDoc::CalculateSingle() {
 
   auto setzeAlle = [&](int j, int form, double d, double a, double b) {
     bool ok = true;
-    SetzeReihenQuerschnitt(*m_arrSchorn[j], form, d, a, b);
+    m_arrSchorn[j]->SetzeInnenquerschnitt(form, d, a, b);
     ok = m_arrSchorn[j]->PruefeGeometrie() != 0;
     if (mitVerb)
       for (int v = verbStart; v < m_arrVerb.GetSize(); ++v) {
-        SetzeReihenQuerschnitt(*m_arrVerb[v], form, d, a, b);
+        m_arrVerb[v]->SetzeInnenquerschnitt(form, d, a, b);
         ok = (m_arrVerb[v]->PruefeGeometrie() != 0) && ok;
       }
     return ok;
@@ -451,7 +436,7 @@ void CZenthorDoc::CalculateSingle() {
             break;
           }
           // Raw dimensions back (the geometry replaced the diameter by the hydraulic one).
-          SetzeReihenQuerschnitt(*m_arrSchorn[start], form, dAlt, aAlt, bAlt);
+          m_arrSchorn[start]->SetzeInnenquerschnitt(form, dAlt, aAlt, bAlt);
           m_arrSchorn[start]->SucheQuerschnitt(0, form, &d, &b, &a, false);
         }
         const double neu = form == QFORM_RUND ? d : (form == QFORM_QUADRAT ? a : b);

@@ -38,15 +38,6 @@ std::vector<CRohr*> Abschnitte(CZenthorDoc& doc, bool schliessen) {
   return out;
 }
 
-// The raw dimensions into a section, which computes its geometry from them.
-void SetzeMitGeometrie(CRohr& r, int form, double d, double a, double b) {
-  r.m_QForm.m_nWert = static_cast<std::int16_t>(form);
-  r.m_a.m_dWert = a;
-  r.m_b.m_dWert = b;
-  r.SetzeQuerschnitt(d, a, b, form, r.m_MantelDh.m_dWert, r.m_MantelA1.m_dWert, r.m_MantelB.m_dWert,
-                     r.m_MantelQForm.m_nWert);
-}
-
 }  // namespace
 
 bool TabelleErlaubt() { return !AustauschModus().portal && AustauschModus().partner == 0; }
@@ -140,7 +131,7 @@ bool TakeOverMultiRow(CZenthorDoc& doc, int zeile) {
   else
     doc.m_SKopf.m_pErgebnisMF = std::make_unique<CErgebnis_MF>(r);
   for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i)
-    SetzeMitGeometrie(*doc.m_arrSchorn[i], r.QForm, r.Durchmesser, r.Seite1, r.Seite2);
+    doc.m_arrSchorn[i]->SetzeInnenquerschnitt(r.QForm, r.Durchmesser, r.Seite1, r.Seite2);
   return true;
 }
 
@@ -153,7 +144,7 @@ void Schliessen(CZenthorDoc& doc, bool behalten) {
       abschnitte = Abschnitte(doc, true);
     }
     for (CRohr* r : abschnitte)
-      SetzeMitGeometrie(*r, doc.m_nStartForm, doc.m_dStartDurchmesser, doc.m_dStartSeite1, doc.m_dStartSeite2);
+      r->SetzeInnenquerschnitt(doc.m_nStartForm, doc.m_dStartDurchmesser, doc.m_dStartSeite1, doc.m_dStartSeite2);
   }
   doc.m_arrQuerschnittErgebnisse.clear();
   doc.m_arrQuerschnittErgebnisseMF.DeleteAll();

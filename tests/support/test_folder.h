@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,23 @@
 #include "platform/profile/profile.h"
 
 namespace qktest {
+
+// A fresh folder of the running test's own below the test program's temporary root (QK_TEST_TMP,
+// else the system's), named after the prefix, the suite, the test and the process; whatever an
+// earlier run left there is removed first.
+inline std::filesystem::path NeuerTestordner(const std::string& praefix) {
+  const char* base = std::getenv("QK_TEST_TMP");
+  const std::filesystem::path root =
+      base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = praefix + info->test_suite_name() + "_" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  const std::filesystem::path dir = root / (name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
 
 class TestOrdner : public ::testing::Test {
  protected:

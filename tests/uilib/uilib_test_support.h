@@ -19,6 +19,7 @@
 #include "foundation/values.h"
 #include "platform/profile/profile.h"
 #include "tests/support/gui/gui_test.h"
+#include "tests/support/test_folder.h"
 #include "uilib/parsed_edit.h"
 #include "uilib/quarn_dialog.h"
 #include "uilib/ui_options.h"
@@ -108,16 +109,7 @@ class CTestDialog : public CQUARNDialog {
 class UilibTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("QK_TEST_TMP");
-    const std::filesystem::path root =
-        base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("uilib_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = root / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = qktest::NeuerTestordner("uilib_");
     plat::SetProfileFile((dir_ / "quarn.ini").string());
     plat::FlushProfileCache();
     SetDecimalSeparator(",");

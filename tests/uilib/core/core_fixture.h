@@ -12,22 +12,14 @@
 #include "foundation/value_context.h"
 #include "foundation/values.h"
 #include "platform/profile/profile.h"
+#include "tests/support/test_folder.h"
 
 namespace uitest {
 
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("QK_TEST_TMP");
-    const std::filesystem::path root =
-        base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("uicore_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = root / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = qktest::NeuerTestordner("uicore_");
     plat::SetProfileFile((dir_ / "quarn.ini").string());
     plat::FlushProfileCache();
     SetDecimalSeparator(",");

@@ -17,6 +17,7 @@
 #include "foundation/ui_hooks.h"
 #include "platform/dbase/dbase.h"
 #include "platform/profile/profile.h"
+#include "tests/support/test_folder.h"
 
 namespace qktest {
 
@@ -33,15 +34,7 @@ inline void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("QK_TEST_TMP");
-    const std::filesystem::path root =
-        base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("dlg_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = root / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
+    dir_ = qktest::NeuerTestordner("dlg_");
     std::filesystem::create_directories(dir_ / "tmp");
     std::filesystem::permissions(dir_ / "tmp", std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
