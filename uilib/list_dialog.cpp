@@ -15,7 +15,8 @@
 
 CListDialog::CListDialog(int templateId, int rowNumber) : m_nZeile(rowNumber), m_nTemplateId(templateId) {}
 
-CListDialog::~CListDialog() = default;
+// The rows go before the field engine does (see CQUARNDialog's destructor).
+CListDialog::~CListDialog() { DestroyChildren(); }
 
 bool CListDialog::Erzeuge(CListDlg* list, int rowsBefore) {
   m_pListe = list;

@@ -397,7 +397,10 @@ CQUARNDialog::CQUARNDialog(int templateId, wxWindow* parent, CQUARNBase* data, i
   Bind(wxEVT_CHAR_HOOK, &CQUARNDialog::OnCharHook, this);
 }
 
-CQUARNDialog::~CQUARNDialog() = default;
+// The fields are destroyed while their bound values and message handlers still exist: a field
+// that loses the focus as its window goes asks the dialog whether it is faulty, and the base
+// class would otherwise destroy the fields after this dialog's members are gone.
+CQUARNDialog::~CQUARNDialog() { DestroyChildren(); }
 
 int CQUARNDialog::UpdateData(int store) { return m_Felder.Austausch(store); }
 

@@ -15,7 +15,8 @@
 CQUARNPropertyPage::CQUARNPropertyPage(int templateId, CQUARNBase* data, int promptMode, unsigned captionId)
     : m_nTemplateId(templateId), m_nCaptionId(captionId), m_pData(data), m_nPromptMode(promptMode) {}
 
-CQUARNPropertyPage::~CQUARNPropertyPage() = default;
+// The page's fields go before its members do (see CQUARNDialog's destructor).
+CQUARNPropertyPage::~CQUARNPropertyPage() { DestroyChildren(); }
 
 bool CQUARNPropertyPage::Erzeuge(wxWindow* book) {
   LadeRessourcen();
