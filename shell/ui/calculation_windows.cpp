@@ -7,15 +7,17 @@
 #include "shell/ui/result_pane.h"
 #include "shell/ui/run_user_interface.h"
 
-CRechenfenster::CRechenfenster(CZenthorGuiApp& app, CdlgSkizzeBar* skizzenleiste)
+CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
     : m_app(app), m_pBericht(std::make_unique<CBerichtFenster>()), m_pBerichtVorher(plat::report::GetUiHooks()) {
   plat::report::SetUiHooks(m_pBericht.get());
   m_pLauf = std::make_unique<CBerechnungsOberflaecheGui>(app.MainFrame());
   app.Ansichten().htmlBereich = [](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
     return new CFunkView(eltern, &doc);
   };
-  app.Ansichten().hauptAnsicht = [skizzenleiste](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
-    auto* ansicht = new CZenthorView(eltern, doc, skizzenleiste);
+  // The frame is made after this object, so its bar is looked up when a view is made.
+  app.Ansichten().hauptAnsicht = [&app](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
+    CdlgSkizzeBar* leiste = app.MainFrame() != nullptr ? app.MainFrame()->Skizzenleiste() : nullptr;
+    auto* ansicht = new CZenthorView(eltern, doc, leiste);
     ansicht->OnInitialUpdate();
     return ansicht;
   };

@@ -10,13 +10,12 @@
 class CZenthorGuiApp;
 class CBerechnungsOberflaecheGui;
 class CBerichtFenster;
-class CdlgSkizzeBar;
 
 // Registers everything while it lives; the program keeps one for its whole run.
 class CRechenfenster {
  public:
-  // `skizzenleiste` is the main frame's sketch bar (may be null).
-  CRechenfenster(CZenthorGuiApp& app, CdlgSkizzeBar* skizzenleiste);
+  // The main views fill the sketch bar of the program's main frame (none while there is no frame).
+  explicit CRechenfenster(CZenthorGuiApp& app);
   ~CRechenfenster();
   CRechenfenster(const CRechenfenster&) = delete;
   CRechenfenster& operator=(const CRechenfenster&) = delete;

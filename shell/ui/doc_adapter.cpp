@@ -290,6 +290,16 @@ bool CZenthorWxView::OnCreate(wxDocument* doc, long flags) {
   return wxView::OnCreate(doc, flags);
 }
 
+bool CZenthorWxView::TryBefore(wxEvent& e) {
+  const wxEventType art = e.GetEventType();
+  if (art == wxEVT_MENU || art == wxEVT_UPDATE_UI || art == wxEVT_CHOICE) {
+    auto* frame = dynamic_cast<CSplitterFrame*>(GetFrame());
+    wxWindow* ansicht = frame != nullptr && !frame->IsBeingDeleted() ? frame->HauptAnsicht() : nullptr;
+    if (ansicht != nullptr && !ansicht->IsBeingDeleted() && ansicht->ProcessWindowEventLocally(e)) return true;
+  }
+  return wxView::TryBefore(e);
+}
+
 void CZenthorWxView::OnUpdate(wxView* sender, wxObject* hint) {
   if (auto* adapter = dynamic_cast<CZenthorWxDoc*>(GetDocument())) adapter->TitelAktualisieren();
   wxView::OnUpdate(sender, hint);

@@ -70,6 +70,13 @@ class CZenthorWxView : public wxView {
   void OnDraw(wxDC*) override {}
   void OnUpdate(wxView* sender, wxObject* hint) override;
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+
+ protected:
+  // The frames route commands to this view object (the document window's directly, the main
+  // frame's through the document manager); the main view window of the document window is where
+  // the menu, tool-bar and sketch-bar commands of a calculation are handled, so it sees them
+  // first. What it leaves goes on to the document.
+  bool TryBefore(wxEvent& e) override;
 };
 
 // One template per document kind; its CreateDocument makes an adapter for the calculation document

@@ -14,6 +14,7 @@
 #include "platform/profile/profile.h"
 #include "shell/core/recent_file_list.h"
 #include "shell/ui/gui_app.h"
+#include "shell/ui/sketch_bar.h"
 #include "shell/ui/tool_bar.h"
 #include "uilib/command_ids.h"
 
@@ -76,6 +77,7 @@ CMainFrame::CMainFrame(CZenthorGuiApp& app, wxDocManager* manager)
   }
   m_pToolBar = new CStandardToolBar(this);
   SetToolBar(m_pToolBar);
+  m_pSkizzenleiste = new CdlgSkizzeBar(this);
   // The message pane, then caps lock, num lock and scroll lock.
   CreateStatusBar(4);
   const int breiten[] = {-1, 40, 40, 40};
@@ -194,11 +196,27 @@ void CMainFrame::OnUpdateAngebotErstellen(wxUpdateUIEvent& e) {
   e.Enable(doc != nullptr && doc->IstBerechnet());
 }
 
+bool CMainFrame::Layout() {
+  wxWindow* dokumente = GetClientWindow();
+  if (m_pSkizzenleiste == nullptr || dokumente == nullptr) return wxDocMDIParentFrame::Layout();
+  const wxSize flaeche = GetClientSize();
+  int oben = 0;
+  if (m_pSkizzenleiste->IsShown()) {
+    oben = m_pSkizzenleiste->GetBestSize().GetHeight();
+    m_pSkizzenleiste->SetSize(0, 0, flaeche.GetWidth(), oben);
+  }
+  dokumente->SetSize(0, oben, flaeche.GetWidth(), std::max(0, flaeche.GetHeight() - oben));
+  return true;
+}
+
 void CMainFrame::OnLeisteZeigen(wxCommandEvent& e) {
-  wxWindow* leiste = e.GetId() == WxCommandId(qkid::ID_VIEW_TOOLBAR) ? static_cast<wxWindow*>(GetToolBar())
-                                                                     : static_cast<wxWindow*>(GetStatusBar());
+  const bool werkzeuge = e.GetId() == WxCommandId(qkid::ID_VIEW_TOOLBAR);
+  wxWindow* leiste = werkzeuge ? static_cast<wxWindow*>(GetToolBar()) : static_cast<wxWindow*>(GetStatusBar());
   if (leiste == nullptr) return;
-  leiste->Show(!leiste->IsShown());
+  const bool zeigen = !leiste->IsShown();
+  leiste->Show(zeigen);
+  // The sketch bar shares the top band with the tool bar.
+  if (werkzeuge && m_pSkizzenleiste != nullptr) m_pSkizzenleiste->Show(zeigen);
   SendSizeEvent();
 }
 

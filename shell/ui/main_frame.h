@@ -1,7 +1,8 @@
 // The calculation program's main window: an MDI parent frame of wx's document manager (its
 // document windows are tabs on GTK), with the menu 128 (no calculation window active), the tool
 // bar, the status bar and the program-level commands: new, open, the recent files, about, exit,
-// the tender hand-over, help and showing or hiding the bars.
+// the tender hand-over, help and showing or hiding the bars. The sketch bar stands at the top
+// of the client area, above the document windows; it shows and hides with the tool bar.
 //
 // Menus are adapted by command id, never by position, so the adaptation holds whatever layout a
 // menu has: the tender item is removed (with one of two separators it leaves side by side) when
@@ -14,6 +15,7 @@
 
 class CZenthorGuiApp;
 class CStandardToolBar;
+class CdlgSkizzeBar;
 class wxMenuBar;
 class wxMenu;
 
@@ -24,6 +26,10 @@ class CMainFrame : public wxDocMDIParentFrame {
 
   CZenthorGuiApp& App() { return m_App; }
   CStandardToolBar* ToolBar() const { return m_pToolBar; }
+  CdlgSkizzeBar* Skizzenleiste() const { return m_pSkizzenleiste; }
+
+  // Places the sketch bar at the top of the client area and the document windows below it.
+  bool Layout() override;
 
   // Fills the recent-file entries of `menue`'s file menu and adapts the menu to the settings;
   // called for the frame's own menu and for each document window's.
@@ -47,6 +53,7 @@ class CMainFrame : public wxDocMDIParentFrame {
 
   CZenthorGuiApp& m_App;
   CStandardToolBar* m_pToolBar = nullptr;
+  CdlgSkizzeBar* m_pSkizzenleiste = nullptr;
 };
 
 // Removes the item with the wx id `id` wherever it stands in `menue`'s menus; when that leaves two separators

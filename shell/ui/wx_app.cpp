@@ -25,7 +25,7 @@ class CQkWxApp : public wxApp {
     m_pMeldungen = std::make_unique<CWxMeldungen>();
     m_pApp = std::make_unique<CZenthorGuiApp>();
     VerdrahteStandardDienste(m_pApp->Dienste());
-    m_pFenster = std::make_unique<CRechenfenster>(*m_pApp, nullptr);
+    m_pFenster = std::make_unique<CRechenfenster>(*m_pApp);
     if (!m_pApp->InitInstance(m_Args)) {
       // wx does not call OnExit after a failed start: the application ends here.
       m_nStatus = m_pApp->JobStatus() > 0 ? m_pApp->JobStatus() : 1;

@@ -1,6 +1,7 @@
 // The windows of a calculation document: the status window of a run, the report's preview and
 // print options, and the main view's keys, clicks and hover prompt, on both bundled samples.
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
@@ -8,6 +9,7 @@
 #include <wx/mdi.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "shell/core/navigator_drawing.h"
 #include "shell/ui/calculation_windows.h"
 #include "shell/ui/doc_adapter.h"
+#include "shell/ui/main_frame.h"
 #include "shell/ui/main_view.h"
 #include "shell/ui/report_windows.h"
 #include "shell/ui/result_pane.h"
@@ -53,8 +56,9 @@ class Rechenfenster : public ShellGuiTest {
  protected:
   void SetUp() override {
     ShellGuiTest::SetUp();
-    leiste_ = new CdlgSkizzeBar(app_->MainFrame());
-    fenster_ = std::make_unique<CRechenfenster>(*app_, leiste_);
+    fenster_ = std::make_unique<CRechenfenster>(*app_);
+    leiste_ = app_->MainFrame()->Skizzenleiste();
+    ASSERT_NE(leiste_, nullptr) << "the main frame makes the sketch bar";
     std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3", prog_ + "/BeispielMehrfach.JX3");
     mehrfach_ = prog_ + "/BeispielMehrfach.JX3";
   }
@@ -259,6 +263,61 @@ TEST_F(Rechenfenster, CancelledOptionsDialogWritesNothing) {
   for (const auto& e : std::filesystem::directory_iterator(prog_)) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
 }
 
+// The print commands as the windows send them: the tool bar's print button through the main frame,
+// the print-export command and the shell's direct print through the document window. No print
+// server is reachable here, so a job that goes to the printer ends in one error message.
+TEST_F(Rechenfenster, PrintCommandsFromTheWindowsReachTheJobAndFailCleanlyWithoutAPrintServer) {
+  plat::report::SetPrintServer(prog_ + "/kein-druckserver.sock");
+  struct ServerZurueck {
+    ~ServerZurueck() { plat::report::SetPrintServer(""); }
+  } zurueck;
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  wxWindow* kind = v->GetParent()->GetParent();
+  if (auto* mdi = dynamic_cast<wxMDIChildFrame*>(kind)) mdi->Activate();
+  guitest::Verarbeite();
+
+  struct Fall {
+    const char* name;
+    int befehl;
+    bool ueberHauptfenster;
+    bool ungerechnet;  // the document is changed (uncalculated) before the command
+    bool optionen;     // the print-options dialog comes first; the test chooses the printer there
+  };
+  const Fall faelle[] = {
+      {"tool bar print", 40041, true, false, false},
+      {"direct print", 57608, false, false, false},
+      {"direct print of a changed document", 57608, false, true, false},
+      {"print-export", 40009, false, false, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (f.ungerechnet) {
+      doc.SetModifiedFlag(true);
+      ASSERT_EQ(doc.GetBerechnet(), 0);
+    }
+    int dialoge = 0;
+    guitest::CDialogAntwort antwort([&](wxDialog& dlg) {
+      ++dialoge;
+      auto* optionen = dynamic_cast<CDruckOptionen*>(&dlg);
+      if (optionen == nullptr) return wxID_CANCEL;
+      optionen->WaehleZiel(plat::report::Target::Printer);
+      return wxID_OK;
+    });
+    guitest::CMeldungsAntwort boxen;
+    wxWindow* ziel = f.ueberHauptfenster ? static_cast<wxWindow*>(app_->MainFrame()) : kind;
+    wxCommandEvent befehl(wxEVT_MENU, WxCommandId(f.befehl));
+    befehl.SetEventObject(ziel);
+    ziel->ProcessWindowEvent(befehl);
+    guitest::Verarbeite();
+    EXPECT_EQ(dialoge, f.optionen ? 1 : 0);
+    EXPECT_NE(doc.GetBerechnet(), 0) << "a document is calculated before it is printed";
+    ASSERT_EQ(boxen.Meldungen().size(), 1u) << "the failed hand-over to the printer is reported once";
+    EXPECT_FALSE(boxen.Meldungen()[0].text.empty());
+  }
+}
+
 // --- main view ---------------------------------------------------------------------------------------
 
 TEST_F(Rechenfenster, LetterKeysPostTheirCommandsAndRefusedKeysPassOn) {
@@ -417,6 +476,70 @@ TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResult
     std::string zeilen;
     doc.m_SKopf.GetInfoHtml(zeilen);
     EXPECT_EQ(zaehle(pane->GetSeite()), zaehle(zeilen)) << "run " << lauf << ": one set of result tables";
+  }
+}
+
+TEST_F(Rechenfenster, MainFrameCarriesTheSketchBarAndTheCalculateCommandFillsIt) {
+  CMainFrame* haupt = app_->MainFrame();
+  ASSERT_EQ(leiste_->GetParent(), haupt);
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Skizzenleiste(), leiste_) << "the view fills the frame's bar";
+
+  // The bar spans the top of the client area; the document windows start below it.
+  auto pruefeLage = [&](bool leisteDa) {
+    haupt->Layout();
+    const wxRect dokumente = haupt->GetClientWindow()->GetRect();
+    const int breite = haupt->GetClientSize().GetWidth();
+    EXPECT_EQ(dokumente.GetWidth(), breite);
+    if (!leisteDa) {
+      EXPECT_EQ(dokumente.GetTop(), 0);
+      return;
+    }
+    const wxRect leiste = leiste_->GetRect();
+    EXPECT_EQ(leiste.GetTop(), 0);
+    EXPECT_GT(leiste.GetHeight(), 0);
+    EXPECT_EQ(leiste.GetWidth(), breite);
+    EXPECT_EQ(dokumente.GetTop(), leiste.GetBottom() + 1);
+  };
+  EXPECT_TRUE(leiste_->IsShown());
+  pruefeLage(true);
+
+  CZenthorDoc& doc = v->GetDocument();
+  doc.SetModifiedFlag(true);  // a change makes the document uncalculated
+  ASSERT_EQ(doc.GetBerechnet(), 0);
+  v->OnUpdate(0);
+  EXPECT_EQ(leiste_->GetAnzahl(), 0);
+  EXPECT_FALSE(leiste_->Liste()->IsEnabled());
+
+  // The calculate command, routed from the document window to its document.
+  wxWindow* kind = v->GetParent()->GetParent();
+  wxCommandEvent berechnen(wxEVT_MENU, WxCommandId(40005));
+  kind->ProcessWindowEvent(berechnen);
+  guitest::Verarbeite();
+  ASSERT_NE(doc.GetBerechnet(), 0);
+  EXPECT_EQ(leiste_->GetAnzahl(), doc.m_SKopf.GetErgebnisAnzahl());
+  EXPECT_EQ(leiste_->GetEintrag(0), "Skizze : Volllast/Einstellwert");
+  EXPECT_EQ(leiste_->GetAuswahl(), 0);
+  EXPECT_TRUE(leiste_->Liste()->IsEnabled());
+  EXPECT_EQ(leiste_->GetStatusText(), doc.GetAnlagenText(3));
+
+  // Choosing another state in the bar reaches the active document's view through the frame.
+  ASSERT_GE(leiste_->GetAnzahl(), 2);
+  leiste_->SetAuswahl(1);
+  wxCommandEvent auswahl(wxEVT_CHOICE, CdlgSkizzeBar::IDC_LISTE);
+  auswahl.SetEventObject(leiste_->Liste());
+  auswahl.SetInt(1);
+  leiste_->Liste()->ProcessWindowEvent(auswahl);
+  EXPECT_EQ(doc.m_nAuswahlAnsicht, 1);
+
+  // The tool bar command hides and shows the sketch bar with the tool bar.
+  for (const bool danach : {false, true}) {
+    wxCommandEvent umschalten(wxEVT_MENU, WxCommandId(qkid::ID_VIEW_TOOLBAR));
+    haupt->ProcessWindowEvent(umschalten);
+    EXPECT_EQ(haupt->GetToolBar()->IsShown(), danach);
+    EXPECT_EQ(leiste_->IsShown(), danach);
+    pruefeLage(danach);
   }
 }
 
