@@ -20,9 +20,11 @@
 #include "calc/module.h"
 #include "document/calc_document.h"
 #include "exchange/report_print_job.h"
+#include "foundation/quarn_base.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "shell/core/navigator_drawing.h"
+#include "shell/core/value_balloon.h"
 #include "shell/ui/calculation_windows.h"
 #include "shell/ui/doc_adapter.h"
 #include "shell/ui/main_view.h"
@@ -387,6 +389,67 @@ TEST_F(Rechenfenster, HoverShowsThePromptWithItsIndexAndLeavingShowsTheHelpLine)
   EXPECT_FALSE(v->IstHover());
   EXPECT_EQ(v->GetPrompt(), LoadString(57345));
   EXPECT_FALSE(v->GetPrompt().empty());
+}
+
+TEST_F(Rechenfenster, RestingOnAnElementForThreeTicksShowsItsValueBalloonAndMovingOnHidesIt) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  const CNavigate* schorn = nullptr;
+  doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
+    if (schorn == nullptr && k.m_nTyp == CNavigate::TYP_SCHORN && !k.m_rcHit.IstLeer() &&
+        dynamic_cast<CQUARNBase*>(k.m_pModul) != nullptr)
+      schorn = &k;
+  });
+  ASSERT_NE(schorn, nullptr);
+  // The lines the chimney section itself gives for the view's display mode.
+  CWndWerteInfo erwartet;
+  erwartet.SammleZeilen(*dynamic_cast<CQUARNBase*>(schorn->m_pModul), v->Steuerung().AnzeigeModus(),
+                        CNavigate::TYP_SCHORN);
+  ASSERT_FALSE(erwartet.m_Zeilen.empty());
+
+  wxMouseEvent bewegung(wxEVT_MOTION);
+  bewegung.SetPosition(Mitte(schorn->m_rcHit, v->GetClientSize()));
+  v->OnMotion(bewegung);
+  ASSERT_NE(v->WerteInfo(), nullptr);
+  EXPECT_FALSE(v->WerteInfo()->m_bSichtbar) << "shown before the mouse rested";
+  wxTimer uhr;
+  wxTimerEvent takt(uhr);
+  v->OnTimer(takt);
+  v->OnTimer(takt);
+  // Unless the view's own timer ticked in between, two ticks are not enough.
+  if (v->GetTicks() == 2) {
+    EXPECT_FALSE(v->WerteInfo()->m_bSichtbar);
+  }
+  v->OnTimer(takt);
+  const CWndWerteInfo& ballon = *v->WerteInfo();
+  EXPECT_TRUE(ballon.m_bSichtbar);
+  ASSERT_EQ(ballon.m_Zeilen.size(), erwartet.m_Zeilen.size());
+  for (std::size_t i = 0; i < ballon.m_Zeilen.size(); ++i) {
+    EXPECT_EQ(ballon.m_Zeilen[i].label, erwartet.m_Zeilen[i].label) << i;
+    EXPECT_EQ(ballon.m_Zeilen[i].wert, erwartet.m_Zeilen[i].wert) << i;
+    EXPECT_EQ(ballon.m_Zeilen[i].einheit, erwartet.m_Zeilen[i].einheit) << i;
+  }
+  // Placed inside the view, beside the element it points at.
+  EXPECT_GE(ballon.m_Rechteck.top, 0);
+  EXPECT_GT(ballon.m_Rechteck.Width(), 0);
+  EXPECT_GT(ballon.m_Rechteck.Height(), 0);
+  v->ZeichneSofort();  // paints the overlay
+
+  // Moving within the element keeps it; moving off every element hides it.
+  v->OnMotion(bewegung);
+  EXPECT_TRUE(v->WerteInfo()->m_bSichtbar);
+  bewegung.SetPosition(wxPoint(2, 2));
+  v->OnMotion(bewegung);
+  EXPECT_FALSE(v->WerteInfo()->m_bSichtbar);
+  EXPECT_FALSE(v->HasCapture());
+  // Resting off the elements shows nothing.
+  for (int i = 0; i < 4; ++i) v->OnTimer(takt);
+  EXPECT_FALSE(v->WerteInfo()->m_bSichtbar);
+
+  // New results make a new balloon on the next rest.
+  v->OnUpdate(CZenthorView::kHintNeuZeichnen);
+  EXPECT_EQ(v->WerteInfo(), nullptr);
 }
 
 TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResultTables) {
