@@ -253,17 +253,20 @@ void CZenthorView::ShowWerteInfo(const HauptansichtTreffer& t, int art) {
   if (!m_pWerteInfo) m_pWerteInfo = std::make_unique<CWndWerteInfo>();
   HideWerteInfo();
   const int knotenArt = art != -1 ? art : t.typ;
-  CQUARNBase* modul = nullptr;
-  if (knotenArt == CNavigate::TYP_SAUGER)
-    modul = &m_doc.m_Sauger;
-  else if (t.modul != nullptr)
-    modul = dynamic_cast<CQUARNBase*>(t.modul);
+  CQUARNBase* modul = knotenArt == CNavigate::TYP_SAUGER ? &m_doc.m_Sauger : t.modul;
   if (modul == nullptr) {
     m_pWerteInfo->m_Zeilen.clear();
     return;
   }
-  const CDiagRect rechteck{t.bereich.left, t.bereich.top, t.bereich.right, t.bereich.bottom};
-  const int e = nav::kAusdehnung;
+  // The balloon places itself in a square layout with y growing upwards; the multiple schematic's
+  // areas are given with y growing downwards in a layout that widens with the occupancies.
+  CDiagRect rechteck{t.bereich.left, t.bereich.top, t.bereich.right, t.bereich.bottom};
+  int e = nav::kAusdehnung;
+  if (m_doc.IsMehrfach()) {
+    const CNavigate* kopf = m_doc.m_pNavigator.get();
+    e = nav::AusdehnungMehrfach(kopf != nullptr ? int(kopf->m_arrBelegungWrz.size()) : 0);
+    rechteck = CDiagRect{t.bereich.left, e - t.bereich.bottom, t.bereich.right, e - t.bereich.top};
+  }
   const wxSize g = GetClientSize();
   m_pWerteInfo->Zeige(*modul, 200, 222, m_steuerung.AnzeigeModus(), rechteck, knotenArt, e, e, g.GetWidth(),
                       g.GetHeight());

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "calc/module.h"
 #include "document/calc_document.h"
+#include "foundation/quarn_base.h"
 #include "platform/report/raster.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/core/value_balloon.h"
@@ -62,6 +64,7 @@ bool TreffeHauptansicht(CZenthorDoc& doc, const wxSize& groesse, const wxPoint& 
     t.bereich = m->m_rc;
     t.bereich.left -= versatz;
     t.bereich.right -= versatz;
+    t.modul = doc.FindModul(m->m_nTyp, m->m_nBelegung, m->m_nPosition);
     return true;
   }
   CNavigate* k = wurzel->HitTest(p->x, p->y);
@@ -72,7 +75,7 @@ bool TreffeHauptansicht(CZenthorDoc& doc, const wxSize& groesse, const wxPoint& 
   t.parameter = k->m_nNummer - 1;
   t.prompt = nav::Prompt(*k, sauger);
   t.bereich = k->m_rcHit;
-  t.modul = k->m_pModul;
+  t.modul = dynamic_cast<CQUARNBase*>(k->m_pModul);
   return true;
 }
 

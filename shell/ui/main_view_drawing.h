@@ -11,7 +11,7 @@
 
 #include "document/structure_building.h"
 
-class CModul;
+class CQUARNBase;
 class CWndWerteInfo;
 class CZenthorDoc;
 
@@ -22,7 +22,7 @@ struct HauptansichtTreffer {
   bool sauger = false;          // the chimney top with a fitted fan: the fan opens
   std::string prompt;           // status-bar prompt
   CNavRect bereich;             // the element's area in navigator units
-  CModul* modul = nullptr;      // module whose values the element shows (single occupancy), or null
+  CQUARNBase* modul = nullptr;  // module whose values the element shows, or null
 };
 
 // Draws the document's schematic into the window's client area of `groesse`; `modus` is the

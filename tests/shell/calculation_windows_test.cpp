@@ -452,6 +452,57 @@ TEST_F(Rechenfenster, RestingOnAnElementForThreeTicksShowsItsValueBalloonAndMovi
   EXPECT_EQ(v->WerteInfo(), nullptr);
 }
 
+TEST_F(Rechenfenster, RestingOnAHeatGeneratorOfTheMultipleSchematicShowsThatGeneratorsValues) {
+  CZenthorView* v = Oeffne(mehrfach_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  const wxSize g = v->GetClientSize();
+  // The first heat generator found by walking the window's points.
+  wxPoint punkt;
+  HauptansichtTreffer t;
+  bool gefunden = false;
+  for (int y = 2; y < g.GetHeight() && !gefunden; y += 4)
+    for (int x = 2; x < g.GetWidth() && !gefunden; x += 4)
+      gefunden = TreffeHauptansicht(doc, g, wxPoint(x, y), t) && t.typ == CNavigate::TYP_WRZ;
+  ASSERT_TRUE(gefunden);
+  const int belegung = int(t.parameter & 0xFFFF), position = int(t.parameter >> 16);
+  CQUARNBase* modul = doc.FindModul(CNavigate::TYP_WRZ, belegung, position);
+  ASSERT_NE(modul, nullptr);
+  EXPECT_EQ(t.modul, modul);
+  CWndWerteInfo erwartet;
+  erwartet.SammleZeilen(*modul, v->Steuerung().AnzeigeModus(), CNavigate::TYP_WRZ);
+  ASSERT_FALSE(erwartet.m_Zeilen.empty());
+
+  for (int y = 2; y < g.GetHeight(); y += 4)
+    for (int x = 2; x < g.GetWidth(); x += 4) {
+      HauptansichtTreffer u;
+      if (TreffeHauptansicht(doc, g, wxPoint(x, y), u) && u.typ == t.typ && u.parameter == t.parameter) {
+        punkt = wxPoint(x, y);
+        y = g.GetHeight();
+        break;
+      }
+    }
+  wxMouseEvent bewegung(wxEVT_MOTION);
+  bewegung.SetPosition(punkt);
+  v->OnMotion(bewegung);
+  wxTimer uhr;
+  wxTimerEvent takt(uhr);
+  for (int i = 0; i < 3; ++i) v->OnTimer(takt);
+  ASSERT_NE(v->WerteInfo(), nullptr);
+  const CWndWerteInfo& ballon = *v->WerteInfo();
+  EXPECT_TRUE(ballon.m_bSichtbar);
+  ASSERT_EQ(ballon.m_Zeilen.size(), erwartet.m_Zeilen.size());
+  for (std::size_t i = 0; i < ballon.m_Zeilen.size(); ++i)
+    EXPECT_EQ(ballon.m_Zeilen[i].wert, erwartet.m_Zeilen[i].wert);
+  // The balloon lies within the window's width and starts inside it.
+  EXPECT_GE(ballon.m_Rechteck.top, 0);
+  EXPECT_LT(ballon.m_Rechteck.left, g.GetWidth());
+  EXPECT_GT(ballon.m_Rechteck.right, 0);
+  bewegung.SetPosition(wxPoint(0, 0));
+  v->OnMotion(bewegung);
+  EXPECT_FALSE(ballon.m_bSichtbar);
+}
+
 TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResultTables) {
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
