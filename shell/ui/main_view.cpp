@@ -9,9 +9,12 @@
 #include <utility>
 
 #include "calc/document_query.h"
+#include "calc/module.h"
 #include "document/calc_document.h"
 #include "exchange/report_print_job.h"
+#include "foundation/quarn_base.h"
 #include "foundation/strings.h"
+#include "shell/core/navigator_drawing.h"
 #include "shell/ui/main_view_drawing.h"
 #include "shell/ui/sketch_bar.h"
 #include "uilib/command_ids.h"
@@ -68,6 +71,9 @@ CZenthorView::CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* sk
   Bind(wxEVT_MOTION, &CZenthorView::OnMotion, this);
   Bind(wxEVT_KEY_DOWN, &CZenthorView::OnKeyDown, this);
   Bind(wxEVT_TIMER, &CZenthorView::OnTimer, this, kTimer);
+  Bind(wxEVT_LEAVE_WINDOW, &CZenthorView::OnLeave, this);
+  Bind(wxEVT_KILL_FOCUS, &CZenthorView::OnKillFocus, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { HideWerteInfo(); });
   for (int befehl : kBefehle) {
     Bind(wxEVT_MENU, &CZenthorView::OnBefehl, this, WxCommandId(befehl));
     Bind(wxEVT_UPDATE_UI, &CZenthorView::OnUpdateBefehl, this, WxCommandId(befehl));
@@ -77,6 +83,7 @@ CZenthorView::CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* sk
 
 CZenthorView::~CZenthorView() {
   m_Timer.Stop();
+  if (HasCapture()) ReleaseMouse();
   auto& a = Ansichten();
   a.erase(std::remove(a.begin(), a.end(), this), a.end());
 }
@@ -133,6 +140,9 @@ void CZenthorView::OnUpdate(int hint) {
     SetFocus();
   }
   m_doc.CheckDruckverhaeltnisse();
+  // The values may have changed: a new balloon is made on the next rest of the mouse.
+  if (m_pWerteInfo && m_pWerteInfo->m_bSichtbar) Refresh();
+  m_pWerteInfo.reset();
 }
 
 void CZenthorView::OnActivateView(bool aktiv) {
@@ -151,6 +161,7 @@ void CZenthorView::OnActivateView(bool aktiv) {
     if (andere == this) continue;
     if (CMasterSteuerung* m = andere->m_steuerung.Master()) m->Zeige(false);
     if (CModulDialog* d = andere->m_steuerung.ModulDialog()) d->Zeige(false);
+    andere->HideWerteInfo();
   }
   if (CModulDialog* d = m_steuerung.ModulDialog()) d->Zeige(true);
   if (CMasterSteuerung* m = m_steuerung.Master()) m->Zeige(m->IstModulOffen());
@@ -166,11 +177,13 @@ void CZenthorView::OnPaint(wxPaintEvent&) {
   dc.SetBackground(wxBrush(wxColour(255, 255, 210)));
   dc.Clear();
   ZeichneHauptansicht(dc, m_doc, GetClientSize(), m_steuerung.AnzeigeModus(), this);
+  if (m_pWerteInfo && m_pWerteInfo->m_bSichtbar) ZeichneWerteInfo(dc, *m_pWerteInfo, GetClientSize());
   m_bGezeichnet = true;
 }
 
 void CZenthorView::OnLeftDown(wxMouseEvent& event) {
   m_bHover = false;
+  HideWerteInfo();
   SetFocus();
   HauptansichtTreffer t;
   if (!TreffeHauptansicht(m_doc, GetClientSize(), event.GetPosition(), t)) return;
@@ -210,15 +223,73 @@ void CZenthorView::OnMotion(wxMouseEvent& event) {
     ZeigePrompt(t.prompt);
     m_bHover = true;
     SetCursor(wxCursor(wxCURSOR_HAND));
+    ShowWerteInfo(t, t.sauger ? CNavigate::TYP_SAUGER : -1);
     return;
   }
   m_rcHover = CNavRect();
   ZeigePrompt(LoadString(kHilfePrompt));
   if (HasCapture()) ReleaseMouse();
+  HideWerteInfo();
   SetCursor(wxNullCursor);
 }
 
-void CZenthorView::OnTimer(wxTimerEvent&) { ++m_nTicks; }
+void CZenthorView::OnLeave(wxMouseEvent& event) {
+  // With the mouse captured the view still hears the moves outside it; without, it leaves here.
+  if (!HasCapture()) {
+    m_bHover = false;
+    m_nTicks = 0;
+    m_rcHover = CNavRect();
+    HideWerteInfo();
+  }
+  event.Skip();
+}
+
+void CZenthorView::OnKillFocus(wxFocusEvent& event) {
+  HideWerteInfo();
+  event.Skip();
+}
+
+void CZenthorView::ShowWerteInfo(const HauptansichtTreffer& t, int art) {
+  if (!m_pWerteInfo) m_pWerteInfo = std::make_unique<CWndWerteInfo>();
+  HideWerteInfo();
+  const int knotenArt = art != -1 ? art : t.typ;
+  CQUARNBase* modul = knotenArt == CNavigate::TYP_SAUGER ? &m_doc.m_Sauger : t.modul;
+  if (modul == nullptr) {
+    m_pWerteInfo->m_Zeilen.clear();
+    return;
+  }
+  // The balloon places itself in a square layout with y growing upwards; the multiple schematic's
+  // areas are given with y growing downwards in a layout that widens with the occupancies.
+  CDiagRect rechteck{t.bereich.left, t.bereich.top, t.bereich.right, t.bereich.bottom};
+  int e = nav::kAusdehnung;
+  if (m_doc.IsMehrfach()) {
+    const CNavigate* kopf = m_doc.m_pNavigator.get();
+    e = nav::AusdehnungMehrfach(kopf != nullptr ? int(kopf->m_arrBelegungWrz.size()) : 0);
+    rechteck = CDiagRect{t.bereich.left, e - t.bereich.bottom, t.bereich.right, e - t.bereich.top};
+  }
+  const wxSize g = GetClientSize();
+  m_pWerteInfo->Zeige(*modul, 200, 222, m_steuerung.AnzeigeModus(), rechteck, knotenArt, e, e, g.GetWidth(),
+                      g.GetHeight());
+  // Filled and placed; the timer shows it once the mouse has rested.
+  m_pWerteInfo->m_bSichtbar = false;
+}
+
+bool CZenthorView::HideWerteInfo() {
+  if (!m_pWerteInfo || !m_pWerteInfo->m_bSichtbar) return false;
+  m_pWerteInfo->m_bSichtbar = false;
+  Refresh();
+  return true;
+}
+
+void CZenthorView::OnTimer(wxTimerEvent&) {
+  ++m_nTicks;
+  if (!m_bHover || m_steuerung.ModulDialog() != nullptr || m_nTicks <= 2 || !m_pWerteInfo) return;
+  m_nTicks = 0;
+  if (m_pWerteInfo->m_Zeilen.empty() || m_pWerteInfo->m_bSichtbar) return;
+  m_pWerteInfo->m_bSichtbar = true;
+  Refresh();
+  if (!HasCapture() && IsShownOnScreen()) CaptureMouse();
+}
 
 void CZenthorView::OnKeyDown(wxKeyEvent& event) {
   const int taste = event.GetKeyCode();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/core/main_view_control.h"
+#include "shell/core/value_balloon.h"
 #include "shell/ui/document_views.h"
 #include "shell/ui/main_view_drawing.h"
 
@@ -58,6 +59,13 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   const std::string& GetPrompt() const { return m_strPrompt; }
   bool IstHover() const { return m_bHover; }
   int GetTicks() const { return m_nTicks; }
+  // The value balloon of the element under the mouse (null until the mouse first rests on one).
+  const CWndWerteInfo* WerteInfo() const { return m_pWerteInfo.get(); }
+  // Fills and places the balloon for the element `treffer` and keeps it hidden until the timer
+  // shows it; `art` overrides the element kind when not -1 (10: the fan on the chimney top).
+  void ShowWerteInfo(const HauptansichtTreffer& treffer, int art = -1);
+  // Hides the balloon; answers whether it was visible.
+  bool HideWerteInfo();
 
   // CDokumentAnsicht: the window closes (an open page is closed with `code`), or the document
   // changed.
@@ -77,6 +85,8 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   void OnMotion(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnTimer(wxTimerEvent& event);
+  void OnLeave(wxMouseEvent& event);
+  void OnKillFocus(wxFocusEvent& event);
   void OnBefehl(wxCommandEvent& event);
   void OnUpdateBefehl(wxUpdateUIEvent& event);
   void OnSkizzeAuswahl(wxCommandEvent& event);
@@ -93,4 +103,5 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   int m_nTicks = 0;
   bool m_bGezeichnet = false;
   std::string m_strPrompt;
+  std::unique_ptr<CWndWerteInfo> m_pWerteInfo;
 };

@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "calc/module.h"
 #include "document/calc_document.h"
+#include "foundation/quarn_base.h"
 #include "platform/report/raster.h"
 #include "shell/core/navigator_drawing.h"
+#include "shell/core/value_balloon.h"
 
 namespace {
 
@@ -37,6 +40,14 @@ void ZeichneHauptansicht(wxDC& dc, CZenthorDoc& doc, const wxSize& groesse, int 
       cr, plat::report::Rect{0, 0, double(b), double(h)});
 }
 
+void ZeichneWerteInfo(wxDC& dc, const CWndWerteInfo& ballon, const wxSize& groesse) {
+  if (groesse.GetWidth() <= 0 || groesse.GetHeight() <= 0) return;
+  auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+  if (cr == nullptr) return;
+  plat::report::DrawOnCairo([&](plat::report::Canvas& canvas, const plat::report::Rect&) { ballon.Zeichne(canvas); },
+                            cr, plat::report::Rect{0, 0, double(groesse.GetWidth()), double(groesse.GetHeight())});
+}
+
 bool TreffeHauptansicht(CZenthorDoc& doc, const wxSize& groesse, const wxPoint& punkt, HauptansichtTreffer& t) {
   CNavigate* wurzel = doc.m_pNavigator.get();
   if (wurzel == nullptr) return false;
@@ -53,6 +64,7 @@ bool TreffeHauptansicht(CZenthorDoc& doc, const wxSize& groesse, const wxPoint& 
     t.bereich = m->m_rc;
     t.bereich.left -= versatz;
     t.bereich.right -= versatz;
+    t.modul = doc.FindModul(m->m_nTyp, m->m_nBelegung, m->m_nPosition);
     return true;
   }
   CNavigate* k = wurzel->HitTest(p->x, p->y);
@@ -63,6 +75,7 @@ bool TreffeHauptansicht(CZenthorDoc& doc, const wxSize& groesse, const wxPoint& 
   t.parameter = k->m_nNummer - 1;
   t.prompt = nav::Prompt(*k, sauger);
   t.bereich = k->m_rcHit;
+  t.modul = dynamic_cast<CQUARNBase*>(k->m_pModul);
   return true;
 }
 

@@ -22,9 +22,11 @@
 #include "calc/module.h"
 #include "document/calc_document.h"
 #include "exchange/report_print_job.h"
+#include "foundation/quarn_base.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "shell/core/navigator_drawing.h"
+#include "shell/core/value_balloon.h"
 #include "shell/ui/calculation_windows.h"
 #include "shell/ui/doc_adapter.h"
 #include "shell/ui/main_frame.h"
@@ -446,6 +448,118 @@ TEST_F(Rechenfenster, HoverShowsThePromptWithItsIndexAndLeavingShowsTheHelpLine)
   EXPECT_FALSE(v->IstHover());
   EXPECT_EQ(v->GetPrompt(), LoadString(57345));
   EXPECT_FALSE(v->GetPrompt().empty());
+}
+
+TEST_F(Rechenfenster, RestingOnAnElementForThreeTicksShowsItsValueBalloonAndMovingOnHidesIt) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  const CNavigate* schorn = nullptr;
+  doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
+    if (schorn == nullptr && k.m_nTyp == CNavigate::TYP_SCHORN && !k.m_rcHit.IstLeer() &&
+        dynamic_cast<CQUARNBase*>(k.m_pModul) != nullptr)
+      schorn = &k;
+  });
+  ASSERT_NE(schorn, nullptr);
+  // The lines the chimney section itself gives for the view's display mode.
+  CWndWerteInfo erwartet;
+  erwartet.SammleZeilen(*dynamic_cast<CQUARNBase*>(schorn->m_pModul), v->Steuerung().AnzeigeModus(),
+                        CNavigate::TYP_SCHORN);
+  ASSERT_FALSE(erwartet.m_Zeilen.empty());
+
+  wxMouseEvent bewegung(wxEVT_MOTION);
+  bewegung.SetPosition(Mitte(schorn->m_rcHit, v->GetClientSize()));
+  v->OnMotion(bewegung);
+  ASSERT_NE(v->WerteInfo(), nullptr);
+  EXPECT_FALSE(v->WerteInfo()->m_bSichtbar) << "shown before the mouse rested";
+  wxTimer uhr;
+  wxTimerEvent takt(uhr);
+  v->OnTimer(takt);
+  v->OnTimer(takt);
+  // Unless the view's own timer ticked in between, two ticks are not enough.
+  if (v->GetTicks() == 2) {
+    EXPECT_FALSE(v->WerteInfo()->m_bSichtbar);
+  }
+  v->OnTimer(takt);
+  const CWndWerteInfo& ballon = *v->WerteInfo();
+  EXPECT_TRUE(ballon.m_bSichtbar);
+  ASSERT_EQ(ballon.m_Zeilen.size(), erwartet.m_Zeilen.size());
+  for (std::size_t i = 0; i < ballon.m_Zeilen.size(); ++i) {
+    EXPECT_EQ(ballon.m_Zeilen[i].label, erwartet.m_Zeilen[i].label) << i;
+    EXPECT_EQ(ballon.m_Zeilen[i].wert, erwartet.m_Zeilen[i].wert) << i;
+    EXPECT_EQ(ballon.m_Zeilen[i].einheit, erwartet.m_Zeilen[i].einheit) << i;
+  }
+  // Placed inside the view, beside the element it points at.
+  EXPECT_GE(ballon.m_Rechteck.top, 0);
+  EXPECT_GT(ballon.m_Rechteck.Width(), 0);
+  EXPECT_GT(ballon.m_Rechteck.Height(), 0);
+  v->ZeichneSofort();  // paints the overlay
+
+  // Moving within the element keeps it; moving off every element hides it.
+  v->OnMotion(bewegung);
+  EXPECT_TRUE(v->WerteInfo()->m_bSichtbar);
+  bewegung.SetPosition(wxPoint(2, 2));
+  v->OnMotion(bewegung);
+  EXPECT_FALSE(v->WerteInfo()->m_bSichtbar);
+  EXPECT_FALSE(v->HasCapture());
+  // Resting off the elements shows nothing.
+  for (int i = 0; i < 4; ++i) v->OnTimer(takt);
+  EXPECT_FALSE(v->WerteInfo()->m_bSichtbar);
+
+  // New results make a new balloon on the next rest.
+  v->OnUpdate(CZenthorView::kHintNeuZeichnen);
+  EXPECT_EQ(v->WerteInfo(), nullptr);
+}
+
+TEST_F(Rechenfenster, RestingOnAHeatGeneratorOfTheMultipleSchematicShowsThatGeneratorsValues) {
+  CZenthorView* v = Oeffne(mehrfach_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  const wxSize g = v->GetClientSize();
+  // The first heat generator found by walking the window's points.
+  wxPoint punkt;
+  HauptansichtTreffer t;
+  bool gefunden = false;
+  for (int y = 2; y < g.GetHeight() && !gefunden; y += 4)
+    for (int x = 2; x < g.GetWidth() && !gefunden; x += 4)
+      gefunden = TreffeHauptansicht(doc, g, wxPoint(x, y), t) && t.typ == CNavigate::TYP_WRZ;
+  ASSERT_TRUE(gefunden);
+  const int belegung = int(t.parameter & 0xFFFF), position = int(t.parameter >> 16);
+  CQUARNBase* modul = doc.FindModul(CNavigate::TYP_WRZ, belegung, position);
+  ASSERT_NE(modul, nullptr);
+  EXPECT_EQ(t.modul, modul);
+  CWndWerteInfo erwartet;
+  erwartet.SammleZeilen(*modul, v->Steuerung().AnzeigeModus(), CNavigate::TYP_WRZ);
+  ASSERT_FALSE(erwartet.m_Zeilen.empty());
+
+  for (int y = 2; y < g.GetHeight(); y += 4)
+    for (int x = 2; x < g.GetWidth(); x += 4) {
+      HauptansichtTreffer u;
+      if (TreffeHauptansicht(doc, g, wxPoint(x, y), u) && u.typ == t.typ && u.parameter == t.parameter) {
+        punkt = wxPoint(x, y);
+        y = g.GetHeight();
+        break;
+      }
+    }
+  wxMouseEvent bewegung(wxEVT_MOTION);
+  bewegung.SetPosition(punkt);
+  v->OnMotion(bewegung);
+  wxTimer uhr;
+  wxTimerEvent takt(uhr);
+  for (int i = 0; i < 3; ++i) v->OnTimer(takt);
+  ASSERT_NE(v->WerteInfo(), nullptr);
+  const CWndWerteInfo& ballon = *v->WerteInfo();
+  EXPECT_TRUE(ballon.m_bSichtbar);
+  ASSERT_EQ(ballon.m_Zeilen.size(), erwartet.m_Zeilen.size());
+  for (std::size_t i = 0; i < ballon.m_Zeilen.size(); ++i)
+    EXPECT_EQ(ballon.m_Zeilen[i].wert, erwartet.m_Zeilen[i].wert);
+  // The balloon lies within the window's width and starts inside it.
+  EXPECT_GE(ballon.m_Rechteck.top, 0);
+  EXPECT_LT(ballon.m_Rechteck.left, g.GetWidth());
+  EXPECT_GT(ballon.m_Rechteck.right, 0);
+  bewegung.SetPosition(wxPoint(0, 0));
+  v->OnMotion(bewegung);
+  EXPECT_FALSE(ballon.m_bSichtbar);
 }
 
 TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResultTables) {
