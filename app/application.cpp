@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include <sys/stat.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <ctime>
@@ -265,6 +266,10 @@ void CZenthorApp::BeendeJob(int status) {
 }
 
 // --- documents ---------------------------------------------------------------------------------------
+
+bool CZenthorApp::LaeuftEineRechnung() const {
+  return std::any_of(m_arrDokumente.begin(), m_arrDokumente.end(), [](const CZenthorDoc* d) { return d->IstImLauf(); });
+}
 
 void CZenthorApp::AddDocument(CZenthorDoc* doc) {
   if (doc) m_arrDokumente.push_back(doc);

@@ -120,6 +120,9 @@ class CZenthorApp {
   void AddDocument(CZenthorDoc* doc);
   void RemoveDocument(CZenthorDoc* doc);
   const std::vector<CZenthorDoc*>& Dokumente() const { return m_arrDokumente; }
+  // True while one of the program's documents is inside a calculation run: the windows then start
+  // no other run and keep that document open.
+  bool LaeuftEineRechnung() const;
   // The document that queries prefer (set by a view's activation and while a document loads).
   void SetCurrentDocument(CZenthorDoc* doc);
   CZenthorDoc* GetCurrentDocument() const { return m_pAktDokument; }

@@ -310,9 +310,9 @@ class CZenthorDoc : public CDokumentAbfrage {
   // calls this; it shows nothing and posts nothing without a registered user interface.
   void OnBerechnung();
   // A run pumps events between its steps. While it lasts, the calculate and optimise commands of
-  // the running document do nothing (they would start a run inside its own run); the windows use
-  // IstLaufAktiv to start no run at all meanwhile and to keep the running document open.
-  static bool IstLaufAktiv();
+  // the running document do nothing (they would start a run inside its own run); the application
+  // asks its documents (IstImLauf) to start no run at all meanwhile and to keep the running
+  // document open.
   bool IstImLauf() const { return m_bImLauf; }
   // Where the calculation run tells the user (a run without a solution, a refused module): the
   // application sets the sink; without one the text goes to the application's message-box hook

@@ -121,23 +121,12 @@ bool CZenthorDoc::FrageBenutzer(const std::string& text, unsigned type) const {
   return m_frage ? m_frage(text, type) : CDokumentAbfrage::FrageBenutzer(text, type);
 }
 
-namespace {
-int g_nLaufendeRechnungen = 0;  // calculation runs in progress in the process
-}  // namespace
-
-bool CZenthorDoc::IstLaufAktiv() { return g_nLaufendeRechnungen > 0; }
-
 void CZenthorDoc::OnBerechnung() {
   if (m_bImLauf) return;
+  // Marks the run for its whole length, also when it ends by an exception.
   struct Lauf {
-    explicit Lauf(bool& imLauf) : m_imLauf(imLauf) {
-      m_imLauf = true;
-      ++g_nLaufendeRechnungen;
-    }
-    ~Lauf() {
-      m_imLauf = false;
-      --g_nLaufendeRechnungen;
-    }
+    explicit Lauf(bool& imLauf) : m_imLauf(imLauf) { m_imLauf = true; }
+    ~Lauf() { m_imLauf = false; }
     Lauf(const Lauf&) = delete;
     Lauf& operator=(const Lauf&) = delete;
     bool& m_imLauf;

@@ -10,7 +10,7 @@
 CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
     : m_app(app), m_pBericht(std::make_unique<CBerichtFenster>()), m_pBerichtVorher(plat::report::GetUiHooks()) {
   plat::report::SetUiHooks(m_pBericht.get());
-  m_pLauf = std::make_unique<CBerechnungsOberflaecheGui>(app.MainFrame());
+  m_pLauf = std::make_unique<CBerechnungsOberflaecheGui>(app.MainFrame(), app);
   app.Ansichten().htmlBereich = [](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
     return new CFunkView(eltern, &doc);
   };

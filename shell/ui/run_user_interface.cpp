@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/application.h"
 #include "calc/module.h"
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
@@ -27,13 +28,16 @@ int g_nWarteCursor = 0;  // busy cursors this registration has begun and not yet
 
 class CBerechnungsOberflaecheGui::CLaufSperre : public wxEventFilter {
  public:
-  CLaufSperre() { wxEvtHandler::AddFilter(this); }
+  explicit CLaufSperre(const CZenthorApp& app) : m_app(app) { wxEvtHandler::AddFilter(this); }
   ~CLaufSperre() override { wxEvtHandler::RemoveFilter(this); }
   int FilterEvent(wxEvent& e) override {
-    if (e.GetEventType() != wxEVT_MENU || !CZenthorDoc::IstLaufAktiv()) return Event_Skip;
+    if (e.GetEventType() != wxEVT_MENU || !m_app.LaeuftEineRechnung()) return Event_Skip;
     const int befehl = ProgramCommandId(e.GetId());
     return befehl == 40005 || befehl == 40014 ? Event_Ignore : Event_Skip;
   }
+
+ private:
+  const CZenthorApp& m_app;
 };
 
 void CBerechnungsOberflaecheGui::PumpeEreignisse() {
@@ -54,7 +58,7 @@ void CBerechnungsOberflaecheGui::PumpeEreignisse() {
   if (wxTheApp != nullptr) wxTheApp->ProcessPendingEvents();
 }
 
-CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster) {
+CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster, const CZenthorApp& app) {
   g_pHauptfenster = hauptfenster;
   CBerechnungsOberflaeche o;
   o.erzeugeStatusFenster = [](int dialog, CZenthorDoc& doc) -> std::unique_ptr<CBerechnungsStatus> {
@@ -99,7 +103,7 @@ CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster) {
   };
   m_vorher = SetBerechnungsOberflaeche(std::move(o));
   m_pumpeVorher = CModul::SetNachrichtenPumpe(&CBerechnungsOberflaecheGui::PumpeEreignisse);
-  m_pSperre = std::make_unique<CLaufSperre>();
+  m_pSperre = std::make_unique<CLaufSperre>(app);
 }
 
 CBerechnungsOberflaecheGui::~CBerechnungsOberflaecheGui() {

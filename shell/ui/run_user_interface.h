@@ -10,6 +10,7 @@
 
 #include "document/run_progress.h"
 
+class CZenthorApp;
 class wxWindow;
 
 // Registers the callbacks and the event pump; the returned object restores the previous ones
@@ -18,7 +19,9 @@ class wxWindow;
 // a second run must not start inside the first.
 class CBerechnungsOberflaecheGui {
  public:
-  explicit CBerechnungsOberflaecheGui(wxWindow* hauptfenster);
+  // `app` answers whether one of its documents is inside a run (commands that would start another
+  // are dropped meanwhile).
+  CBerechnungsOberflaecheGui(wxWindow* hauptfenster, const CZenthorApp& app);
   ~CBerechnungsOberflaecheGui();
   CBerechnungsOberflaecheGui(const CBerechnungsOberflaecheGui&) = delete;
   CBerechnungsOberflaecheGui& operator=(const CBerechnungsOberflaecheGui&) = delete;

@@ -25,10 +25,9 @@ TEST_F(LaufImLaufTest, CommandsForTheRunningDocumentStartNoRunInsideItsRun) {
     return std::vector<double>{double(d->GetBerechnet()), d->m_SKopf.m_pErgebnisMF ? 1.0 : 0.0};
   }();
   int gepumpt = 0;
-  bool aktiv = false, imLauf = false;
+  bool imLauf = false;
   auto alt = CModul::SetNachrichtenPumpe([&] {
     if (gepumpt++ > 0) return;
-    aktiv = CZenthorDoc::IstLaufAktiv();
     imLauf = doc->IstImLauf();
     doc->OnQuerschnittOptimieren();
     doc->OnBerechnung();
@@ -36,9 +35,7 @@ TEST_F(LaufImLaufTest, CommandsForTheRunningDocumentStartNoRunInsideItsRun) {
   doc->OnBerechnung();
   CModul::SetNachrichtenPumpe(alt);
   ASSERT_GT(gepumpt, 0) << "the run never pumped events";
-  EXPECT_TRUE(aktiv);
   EXPECT_TRUE(imLauf);
-  EXPECT_FALSE(CZenthorDoc::IstLaufAktiv());
   EXPECT_FALSE(doc->IstImLauf());
   EXPECT_EQ(doc->m_bQuerschnittReihe, 0) << "the optimisation command changed the running document";
   EXPECT_EQ((std::vector<double>{double(doc->GetBerechnet()), doc->m_SKopf.m_pErgebnisMF ? 1.0 : 0.0}), allein);
