@@ -110,6 +110,9 @@ void CZenthorApp::LadeBrennstoffe() {
 
 bool CZenthorApp::OeffneDatenbank() {
   theDatenbank.OpenDatabase();
+  // The documents read the program's tables through it too (the measures texts of the result
+  // information, a document's fuel list).
+  CZenthorDoc::SetDatenbank(&theDatenbank);
   RegistriereQuerschnittTabelle(theDatenbank.m_pQuerschn);
   // A place chosen in the place table becomes the current document's place key (the report's
   // gas supplier).

@@ -148,15 +148,17 @@ void Schliessen(CZenthorDoc& doc, bool behalten) {
   }
   doc.m_arrQuerschnittErgebnisse.clear();
   doc.m_arrQuerschnittErgebnisseMF.DeleteAll();
+  // A kept cross-section is a change of the input: it is to be saved like one.
+  if (behalten) doc.SetModifiedFlag(true);
   doc.m_bBerechnet = 0;
   doc.SetBerechnet(0);
 }
 
-std::string InfoText(CZenthorDoc& doc) {
-  if (!doc.m_bBerechnet || !doc.m_arrQuerschnittErgebnisse.empty() || doc.m_AufBau.m_AbgasAbluft.m_nWert != 0 ||
-      CZenthorDoc::IstKommandozeilenDruck())
-    return {};
-  return doc.RunOptimization();
+bool InfoErlaubt(const CZenthorDoc& doc) {
+  return doc.m_bBerechnet && doc.m_arrQuerschnittErgebnisse.empty() && doc.m_AufBau.m_AbgasAbluft.m_nWert == 0 &&
+         !CZenthorDoc::IstKommandozeilenDruck();
 }
+
+std::string InfoText(CZenthorDoc& doc) { return InfoErlaubt(doc) ? doc.RunOptimization() : std::string(); }
 
 }  // namespace qtab

@@ -42,9 +42,12 @@ bool TakeOverMultiRow(CZenthorDoc& doc, int zeile);
 
 // Closing: `behalten` keeps the sections as they are (the chosen row's cross-section), else the
 // cross-section saved before the optimisation is written back. The candidates are dropped and the
-// document is marked not calculated, to be calculated again.
+// document is marked not calculated, to be calculated again; a kept cross-section marks it changed.
 void Schliessen(CZenthorDoc& doc, bool behalten);
 
+// Whether the result information may show the measures text: a calculated document without
+// candidates, without exhaust-air admixture and outside the command-line print.
+bool InfoErlaubt(const CZenthorDoc& doc);
 // Text of the result information: the document's measures text for a calculated document without
 // candidates, without exhaust-air admixture and outside the command-line print; else empty (the
 // window then goes).

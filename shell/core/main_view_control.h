@@ -95,6 +95,9 @@ class CModulDialog {
 struct CAnsichtsDienste {
   std::function<std::unique_ptr<CMasterSteuerung>(CZenthorDoc& doc)> erzeugeMaster;
   std::function<std::unique_ptr<CModulDialog>(CZenthorDoc& doc, int befehl)> erzeugeModulDialog;
+  // Runs the measures catalogue of the document and answers the command to post afterwards (the
+  // optimisation or the calculation; 0 when nothing changed). Without it the measures are disabled.
+  std::function<int(CZenthorDoc& doc)> zeigeMassnahmen;
 };
 // Returns the previous set so that a test can restore it.
 CAnsichtsDienste SetAnsichtsDienste(CAnsichtsDienste dienste);

@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "calc/document_query.h"
@@ -14,10 +15,13 @@
 #include "exchange/report_print_job.h"
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
+#include "shell/core/cross_section_table.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/ui/main_view_drawing.h"
+#include "shell/ui/result_windows.h"
 #include "shell/ui/sketch_bar.h"
 #include "uilib/command_ids.h"
+#include "uilib/window_message.h"
 
 using namespace hauptansicht;
 
@@ -44,7 +48,9 @@ const int kBefehle[] = {ID_AUFBAU,
                         ID_PROJEKT,
                         ID_SAUGER,
                         ID_OBERFLAECHENTEMPERATUR,
+                        ID_INFO,
                         ID_INFO_AUTOMATIK,
+                        ID_MASSNAHMEN,
                         ID_DRUCKEN_EXPORT,
                         ID_SEITENANSICHT,
                         ID_DRUCKEN,
@@ -79,10 +85,20 @@ CZenthorView::CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* sk
     Bind(wxEVT_UPDATE_UI, &CZenthorView::OnUpdateBefehl, this, WxCommandId(befehl));
   }
   Bind(wxEVT_CHOICE, &CZenthorView::OnSkizzeAuswahl, this, CdlgSkizzeBar::IDC_LISTE);
+  BindeNachricht(*this, WM_ERGEBNISFENSTER_ZU,
+                 [this](std::uintptr_t fenster, std::intptr_t behalten) { return OnMessage1042(fenster, behalten); });
+  BindeNachricht(*this, WM_QTAB_ZEILE,
+                 [this](std::uintptr_t zeile, std::intptr_t ohne) { return OnMessage1043(zeile, ohne); });
+  BindeNachricht(*this, WM_MASSNAHMEN, [this](std::uintptr_t, std::intptr_t) {
+    OnShowMassnahmen();
+    return std::intptr_t(0);
+  });
 }
 
 CZenthorView::~CZenthorView() {
   m_Timer.Stop();
+  m_pQTab.reset();
+  m_pInfo.reset();
   if (HasCapture()) ReleaseMouse();
   auto& a = Ansichten();
   a.erase(std::remove(a.begin(), a.end(), this), a.end());
@@ -130,13 +146,24 @@ void CZenthorView::FuelleSkizzenleiste() {
 
 void CZenthorView::OnUpdate(int hint) {
   Refresh();
+  ErneuereMassnahmen(hint);
   if (hint == kHintStruktur) {
     if (CMasterSteuerung* m = m_steuerung.Master()) m->BaueBaumNeu();
+    hint = kHintNeuZeichnen;
   }
   FuelleSkizzenleiste();
+  // A series of cross-sections reports every candidate as it goes; the result windows wait for
+  // its end, since taking a candidate over would change the sections under the running series.
+  const bool reihe = m_doc.m_bQuerschnittReihe != 0;
+  if (m_doc.GetBerechnet() != 0 && !reihe) {
+    if (m_doc.IsMehrfach())
+      FillQTabMulti(hint);
+    else
+      FillQTab(hint);
+  }
   if (m_steuerung.InfoAutomatik() && m_doc.GetBerechnet() != 0) {
-    // The result information belongs to the result windows, which come later.
-  } else if (IsShownOnScreen()) {
+    if (!reihe) OnInfo();
+  } else if (!m_pQTab && IsShownOnScreen()) {
     SetFocus();
   }
   m_doc.CheckDruckverhaeltnisse();
@@ -159,12 +186,153 @@ void CZenthorView::OnActivateView(bool aktiv) {
   // Only the active window's floating windows are shown.
   for (CZenthorView* andere : Ansichten()) {
     if (andere == this) continue;
+    andere->ZeigeSchwebende(false);
     if (CMasterSteuerung* m = andere->m_steuerung.Master()) m->Zeige(false);
-    if (CModulDialog* d = andere->m_steuerung.ModulDialog()) d->Zeige(false);
     andere->HideWerteInfo();
   }
-  if (CModulDialog* d = m_steuerung.ModulDialog()) d->Zeige(true);
+  ZeigeSchwebende(true);
   if (CMasterSteuerung* m = m_steuerung.Master()) m->Zeige(m->IstModulOffen());
+}
+
+void CZenthorView::ZeigeSchwebende(bool zeigen) {
+  m_bVerdeckt = !zeigen;
+  for (wxWindow* fenster : {static_cast<wxWindow*>(m_pInfo.get()), static_cast<wxWindow*>(m_pQTab.get())}) {
+    if (fenster == nullptr) continue;
+    fenster->Show(zeigen);
+    if (zeigen) fenster->Refresh();
+  }
+  if (CModulDialog* d = m_steuerung.ModulDialog()) d->Zeige(zeigen);
+}
+
+// --- result windows ----------------------------------------------------------------------------------
+
+void CZenthorView::ErneuereMassnahmen(int hint) {
+  if (m_doc.GetBerechnet() == 0) {
+    m_strMassnahmen.clear();
+    m_bMassnahmenAktuell = false;
+    return;
+  }
+  // The text follows the results: renewed after a calculation or a replaced document, not at
+  // every redraw (a redraw during a run must not renew the optimiser the run works with).
+  if (m_doc.m_bQuerschnittReihe != 0) return;
+  if (hint != kHintNeuZeichnen || !m_bMassnahmenAktuell) {
+    m_strMassnahmen = m_doc.RunOptimization();
+    m_bMassnahmenAktuell = true;
+  }
+}
+
+void CZenthorView::ShowQTab() {
+  if (m_pQTab) return;
+  m_pQTab.reset(
+      new CDlgQTab(this, m_doc.m_nStartForm, m_doc.m_dStartDurchmesser, m_doc.m_dStartSeite1, m_doc.m_dStartSeite2));
+  m_pQTab->zeileGewaehlt = [this](int kandidat) {
+    PosteNachricht(this, WM_QTAB_ZEILE, static_cast<std::uintptr_t>(kandidat), 0);
+  };
+  m_pQTab->geschlossen = [this](bool behalten) {
+    PosteNachricht(this, WM_ERGEBNISFENSTER_ZU, IDD_QTAB, behalten ? 1 : 0);
+  };
+}
+
+void CZenthorView::FillQTab(int hint) {
+  if (!qtab::TabelleErlaubt()) return;
+  if (m_doc.m_arrQuerschnittErgebnisse.empty()) {
+    SchliesseQTab();
+    return;
+  }
+  if (hint == kHintNeuZeichnen) return;
+  const std::vector<CQTabZeile> zeilen = qtab::Zeilen(m_doc);
+  std::vector<std::string> texte;
+  for (const CQTabZeile& z : zeilen) texte.push_back(z.text);
+  const int gewaehlt = qtab::GewaehlteZeile(zeilen);
+  ShowQTab();
+  m_pQTab->Fuelle(texte, gewaehlt);
+  if (!m_bVerdeckt) m_pQTab->Show();
+  if (gewaehlt >= 0) OnMessage1043(static_cast<std::uintptr_t>(gewaehlt), 1);
+}
+
+void CZenthorView::FillQTabMulti(int hint) {
+  // The unattended modes have nobody to choose a row either.
+  if (!qtab::TabelleErlaubt()) return;
+  if (m_doc.m_arrQuerschnittErgebnisseMF.GetSize() == 0 || !m_doc.m_arrQuerschnittErgebnisse.empty()) {
+    SchliesseQTab();
+    return;
+  }
+  if (hint == kHintNeuZeichnen) return;
+  const std::vector<CQTabZeile> zeilen = qtab::ZeilenMulti(m_doc);
+  std::vector<std::string> texte;
+  for (const CQTabZeile& z : zeilen) texte.push_back(z.text);
+  const int gewaehlt = qtab::GewaehlteZeile(zeilen);
+  ShowQTab();
+  m_pQTab->MehrfachLegende();
+  m_pQTab->Fuelle(texte, gewaehlt);
+  if (!m_bVerdeckt) m_pQTab->Show();
+  if (gewaehlt >= 0) OnMessage1043(static_cast<std::uintptr_t>(gewaehlt), 1);
+}
+
+bool CZenthorView::TakeOverRow(int zeile) { return qtab::TakeOverRow(m_doc, zeile); }
+
+bool CZenthorView::TakeOverMultiRow(int zeile) { return qtab::TakeOverMultiRow(m_doc, zeile); }
+
+std::intptr_t CZenthorView::OnMessage1043(std::uintptr_t zeile, std::intptr_t ohneAktualisierung) {
+  if (zeile > static_cast<std::uintptr_t>(std::numeric_limits<int>::max())) return 0;
+  const int z = static_cast<int>(zeile);
+  if (!(m_doc.IsMehrfach() ? TakeOverMultiRow(z) : TakeOverRow(z))) return 0;
+  if (ohneAktualisierung != 0) {
+    Refresh();
+  } else {
+    for (CZenthorView* v : Ansichten())
+      if (&v->m_doc == &m_doc) v->OnUpdate(kHintNeuZeichnen);
+  }
+  return 1;
+}
+
+void CZenthorView::SchliesseQTab() { m_pQTab.reset(); }
+
+void CZenthorView::SchliesseInfo() { m_pInfo.reset(); }
+
+std::intptr_t CZenthorView::OnMessage1042(std::uintptr_t fenster, std::intptr_t behalten) {
+  if (fenster == static_cast<std::uintptr_t>(IDD_QTAB)) {
+    // A second close message of a table that has gone changes nothing.
+    if (!m_pQTab) return 0;
+    SchliesseQTab();
+    qtab::Schliessen(m_doc, behalten != 0);
+    PosteBefehl(ID_BERECHNEN);
+  } else if (fenster == static_cast<std::uintptr_t>(IDD_INFO)) {
+    SchliesseInfo();
+  } else {
+    return 0;
+  }
+  Refresh();
+  if (IsShownOnScreen()) SetFocus();
+  return 1;
+}
+
+void CZenthorView::OnInfo() {
+  const std::string text = qtab::InfoErlaubt(m_doc) ? m_strMassnahmen : std::string();
+  if (text.empty() || m_pQTab) {
+    SchliesseInfo();
+    return;
+  }
+  if (!m_pInfo) {
+    m_pInfo.reset(new CDlgInfo(this));
+    m_pInfo->geschlossen = [this] { PosteNachricht(this, WM_ERGEBNISFENSTER_ZU, IDD_INFO, 0); };
+    if (GetAnsichtsDienste().zeigeMassnahmen) m_pInfo->massnahmen = [this] { PosteNachricht(this, WM_MASSNAHMEN); };
+  }
+  m_pInfo->SetzeText(text);
+  if (!m_bVerdeckt) {
+    m_pInfo->Show();
+    m_pInfo->Refresh();
+  }
+}
+
+void CZenthorView::OnShowMassnahmen() {
+  if (IsShownOnScreen()) SetFocus();
+  const auto& dienst = GetAnsichtsDienste().zeigeMassnahmen;
+  if (!dienst || m_doc.GetBerechnet() == 0) return;
+  const int befehl = dienst(m_doc);
+  if (befehl == 0) return;
+  if (CMasterSteuerung* m = m_steuerung.Master()) m->BaueBaumNeu();
+  PosteBefehl(befehl);
 }
 
 void CZenthorView::ZeichneSofort() {
@@ -318,12 +486,22 @@ void CZenthorView::OnBefehl(wxCommandEvent& event) {
       if (m_steuerung.IstAktiv(befehl).value_or(false)) m_steuerung.OeffneModulDialog(befehl);
       return;
     case ID_INFO_AUTOMATIK: m_steuerung.SchalteInfoAutomatik(); return;
+    case ID_INFO:
+      if (m_doc.GetBerechnet() != 0 && !m_strMassnahmen.empty()) OnInfo();
+      return;
+    case ID_MASSNAHMEN: OnShowMassnahmen(); return;
     default: Drucke(befehl); return;
   }
 }
 
 void CZenthorView::OnUpdateBefehl(wxUpdateUIEvent& event) {
   const int befehl = ProgramCommandId(event.GetId());
+  if (befehl == ID_INFO || befehl == ID_MASSNAHMEN) {
+    // The measures open pages that another part of the program registers; without it they stay off.
+    const bool text = m_doc.GetBerechnet() != 0 && !m_strMassnahmen.empty();
+    event.Enable(text && (befehl == ID_INFO || static_cast<bool>(GetAnsichtsDienste().zeigeMassnahmen)));
+    return;
+  }
   const auto aktiv = m_steuerung.IstAktiv(befehl);
   if (!aktiv) {
     event.Skip();

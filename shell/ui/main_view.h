@@ -12,10 +12,12 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/dialog_messages.h"
 #include "shell/core/main_view_control.h"
 #include "shell/core/value_balloon.h"
 #include "shell/ui/document_views.h"
@@ -23,12 +25,23 @@
 
 class CZenthorDoc;
 class CdlgSkizzeBar;
+class CDlgQTab;
+class CDlgInfo;
 
 class CZenthorView : public wxWindow, public CDokumentAnsicht {
  public:
   static constexpr int kHintNeuZeichnen = 0;
   static constexpr int kHintErgebnisse = 1;
   static constexpr int kHintStruktur = 2;
+
+  // Messages of the result windows: one closed (wParam its template: the cross-section table,
+  // lParam 1 when its chosen row is kept, or the result information), a row of the table chosen
+  // (wParam the candidate, lParam 1 to leave the views as they are), the measures asked for.
+  static constexpr unsigned WM_ERGEBNISFENSTER_ZU = QM_WM_USER + 18;
+  static constexpr unsigned WM_QTAB_ZEILE = QM_WM_USER + 19;
+  static constexpr unsigned WM_MASSNAHMEN = QM_WM_USER + 23;
+  static constexpr int IDD_QTAB = 200;
+  static constexpr int IDD_INFO = 294;
 
   // `skizzenleiste` is the main frame's sketch bar (null when there is none).
   CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* skizzenleiste, wxWindowID id = wxID_ANY);
@@ -71,6 +84,30 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   // changed.
   bool OnSchliessen(int code) override;
   void OnAktualisieren(int hint) override { OnUpdate(hint); }
+  void OnAktivieren(bool aktiv) override { OnActivateView(aktiv); }
+
+  // The result windows after a calculation (null while closed).
+  CDlgQTab* QTab() const { return m_pQTab.get(); }
+  CDlgInfo* Info() const { return m_pInfo.get(); }
+  // Fill the cross-section table of a single or a multiple occupancy after an update; with a
+  // nonzero hint the table opens with the candidates and takes the first that meets everything.
+  void FillQTab(int hint);
+  void FillQTabMulti(int hint);
+  // Makes the cross-section table when there is none.
+  void ShowQTab();
+  // Takes a candidate of the table into the document (false for one out of range).
+  bool TakeOverRow(int zeile);
+  bool TakeOverMultiRow(int zeile);
+  // "&Info": the result information with the measures text comes, or goes when there is none.
+  void OnInfo();
+  // The measures catalogue (through the registered service).
+  void OnShowMassnahmen();
+  std::intptr_t OnMessage1042(std::uintptr_t fenster, std::intptr_t behalten);
+  std::intptr_t OnMessage1043(std::uintptr_t zeile, std::intptr_t ohneAktualisierung);
+  // The measures text of the document's calculation (empty when not calculated).
+  const std::string& MassnahmenText() const { return m_strMassnahmen; }
+  // Set while another calculation window is the active one: the floating windows stay hidden.
+  bool IstVerdeckt() const { return m_bVerdeckt; }
 
   // Fills the sketch bar from the document's results (or empties and disables it).
   void FuelleSkizzenleiste();
@@ -93,6 +130,20 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
 
  private:
   void ZeigePrompt(const std::string& text);
+  // Shows or hides the floating windows of this view (result windows, module dialog).
+  void ZeigeSchwebende(bool zeigen);
+  void SchliesseQTab();
+  void SchliesseInfo();
+  // Renews the measures text after new results.
+  void ErneuereMassnahmen(int hint);
+
+  // The result windows are top-level windows: they go through Destroy(), never delete.
+  struct FensterZerstoerer {
+    template <class T>
+    void operator()(T* fenster) const {
+      if (fenster != nullptr) fenster->Destroy();
+    }
+  };
 
   CZenthorDoc& m_doc;
   CdlgSkizzeBar* m_pSkizzenleiste;
@@ -104,4 +155,9 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   bool m_bGezeichnet = false;
   std::string m_strPrompt;
   std::unique_ptr<CWndWerteInfo> m_pWerteInfo;
+  std::unique_ptr<CDlgQTab, FensterZerstoerer> m_pQTab;
+  std::unique_ptr<CDlgInfo, FensterZerstoerer> m_pInfo;
+  std::string m_strMassnahmen;
+  bool m_bMassnahmenAktuell = false;
+  bool m_bVerdeckt = false;
 };

@@ -84,8 +84,8 @@ CDlgQTab::CDlgQTab(wxWindow* eltern, int form, double d, double a, double b) : C
   if (auto* alt = wxDynamicCast(FindWindow(2024), wxStaticText))
     alt->SetLabel(wxString::FromUTF8(qtab::AlterQuerschnittText(form, d, a, b)));
   m_pListe->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
-    const int zeile = m_pListe->GetSelection();
-    if (zeile != wxNOT_FOUND && zeileGewaehlt) zeileGewaehlt(zeile);
+    const int kandidat = Kandidat(m_pListe->GetSelection());
+    if (kandidat >= 0 && zeileGewaehlt) zeileGewaehlt(kandidat);
   });
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { Schliessen(true); }, wxID_OK);
@@ -98,16 +98,18 @@ CDlgQTab::CDlgQTab(wxWindow* eltern, int form, double d, double a, double b) : C
 
 void CDlgQTab::Fuelle(const std::vector<std::string>& zeilen, int gewaehlt) {
   m_pListe->DeleteAllItems();
-  for (const std::string& z : zeilen) m_pListe->AddItem(z);
-  if (gewaehlt >= 0 && gewaehlt < int(zeilen.size())) {
-    // The chosen row by its text: the list keeps its own order.
-    for (int i = 0; i < m_pListe->Anzahl(); ++i) {
-      if (m_pListe->Text(i) == zeilen[std::size_t(gewaehlt)]) {
-        m_pListe->SetSelection(i);
-        break;
-      }
-    }
+  m_Kandidaten.clear();
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const int stelle = m_pListe->AddItem(zeilen[i]);
+    m_Kandidaten.insert(m_Kandidaten.begin() + stelle, int(i));
   }
+  const auto stelle = std::find(m_Kandidaten.begin(), m_Kandidaten.end(), gewaehlt);
+  if (stelle != m_Kandidaten.end()) m_pListe->SetSelection(int(stelle - m_Kandidaten.begin()));
+}
+
+int CDlgQTab::Kandidat(int listenZeile) const {
+  if (listenZeile < 0 || listenZeile >= int(m_Kandidaten.size())) return -1;
+  return m_Kandidaten[std::size_t(listenZeile)];
 }
 
 void CDlgQTab::MehrfachLegende() {

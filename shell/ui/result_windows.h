@@ -42,14 +42,18 @@ class CDlgQTab : public CQUARNDialog {
   // `form` and `d`, `a`, `b`: the cross-section saved before the optimisation.
   CDlgQTab(wxWindow* eltern, int form, double d, double a, double b);
 
-  // Fills the rows and selects `gewaehlt` (without telling the owner).
+  // Fills the rows (one per candidate, in the candidates' order) and selects the candidate
+  // `gewaehlt` (without telling the owner).
   void Fuelle(const std::vector<std::string>& zeilen, int gewaehlt);
   CLBQtabStd& Liste() { return *m_pListe; }
+  // The candidate a row of the sorted list stands for (-1 for none).
+  int Kandidat(int listenZeile) const;
   // The legend of a multiple occupancy's margin texts.
   void MehrfachLegende();
 
-  // A row was chosen: its index in the list.
-  std::function<void(int zeile)> zeileGewaehlt;
+  // A row was chosen: the index of its candidate (the list itself is sorted by text, so its
+  // positions are not the candidates').
+  std::function<void(int kandidat)> zeileGewaehlt;
   // The table closes: `behalten` for "Schließen" (keep the chosen row), false for Escape and the
   // close box (back to the old cross-section).
   std::function<void(bool behalten)> geschlossen;
@@ -57,6 +61,7 @@ class CDlgQTab : public CQUARNDialog {
  private:
   void Schliessen(bool behalten);
   CLBQtabStd* m_pListe = nullptr;
+  std::vector<int> m_Kandidaten;  // candidate index per list row
 };
 
 class CDlgInfo : public CQUARNDialog {

@@ -49,14 +49,19 @@ TEST_F(ErgebnisFenster, TableRowsAreSortedColouredAndTheChosenOneSelected) {
   EXPECT_EQ(CLBQtabStd::Hintergrund(liste.Text(0), true), *wxWHITE);
   EXPECT_EQ(CLBQtabStd::Schrift(liste.Text(0), true), wxColour(0, 128, 0));
   EXPECT_EQ(CLBQtabStd::Schrift(liste.Text(1), true), wxColour(255, 0, 0));
-  // choosing a row tells the owner its index
+  // each sorted row stands for its candidate; choosing a row tells the owner that candidate
+  EXPECT_EQ(tab.Kandidat(0), 2);
+  EXPECT_EQ(tab.Kandidat(1), 0);
+  EXPECT_EQ(tab.Kandidat(2), 1);
+  EXPECT_EQ(tab.Kandidat(3), -1);
+  EXPECT_EQ(tab.Kandidat(-1), -1);
   int gewaehlt = -1;
   tab.zeileGewaehlt = [&](int z) { gewaehlt = z; };
   liste.SetSelection(0);
   wxCommandEvent e(wxEVT_LISTBOX, 1286);
   e.SetEventObject(&liste);
   liste.GetEventHandler()->ProcessEvent(e);
-  EXPECT_EQ(gewaehlt, 0);
+  EXPECT_EQ(gewaehlt, 2);
 }
 
 TEST_F(ErgebnisFenster, CloseKeepsTheRowEscapeAndTheCloseBoxRestore) {

@@ -102,7 +102,9 @@ TEST_F(QTab, TakingARowOverShowsItsResultsAndCrossSection) {
 
 TEST_F(QTab, CloseKeepsTheChosenRowAndEscapeRestoresTheOldCrossSection) {
   ASSERT_TRUE(qtab::TakeOverRow(*doc_, 1));
+  doc_->SetModifiedFlag(false);
   qtab::Schliessen(*doc_, true);  // "Schließen"
+  EXPECT_TRUE(doc_->IsModified()) << "the kept cross-section is to be saved";
   EXPECT_EQ(doc_->m_arrSchorn[0]->m_QForm.m_nWert, QFORM_RUND);
   EXPECT_EQ(doc_->m_arrSchorn[0]->m_Dh.m_dWert, 0.15);
   EXPECT_TRUE(doc_->m_arrQuerschnittErgebnisse.empty());
@@ -110,7 +112,9 @@ TEST_F(QTab, CloseKeepsTheChosenRowAndEscapeRestoresTheOldCrossSection) {
 
   doc_->m_arrQuerschnittErgebnisse.push_back(Gruppe(QFORM_RECHTECK, 0, 0.14, 0.2, {{1, true}}));
   ASSERT_TRUE(qtab::TakeOverRow(*doc_, 0));
+  doc_->SetModifiedFlag(false);
   qtab::Schliessen(*doc_, false);  // Escape or the close box
+  EXPECT_FALSE(doc_->IsModified()) << "the input is as before the optimisation";
   for (int i = 0; i < doc_->m_arrSchorn.GetSize(); ++i) {
     EXPECT_EQ(doc_->m_arrSchorn[i]->m_QForm.m_nWert, QFORM_RUND);
     EXPECT_NEAR(doc_->m_arrSchorn[i]->m_Dh.m_dWert, 0.18, 1e-12);

@@ -101,7 +101,8 @@ class MainViewControl : public ::testing::Test {
                         [this](CZenthorDoc&, int befehl) {
                           m_protokoll("dialog " + std::to_string(befehl));
                           return std::make_unique<FakeModulDialog>(m_protokoll, befehl);
-                        }});
+                        },
+                        {}});
     ASSERT_TRUE(Steuerung().ErzeugeMaster());
   }
 
