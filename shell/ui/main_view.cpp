@@ -18,8 +18,10 @@
 #include "shell/core/cross_section_table.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/ui/main_view_drawing.h"
+#include "shell/ui/result_pane.h"
 #include "shell/ui/result_windows.h"
 #include "shell/ui/sketch_bar.h"
+#include "shell/ui/splitter_frame.h"
 #include "uilib/command_ids.h"
 #include "uilib/window_message.h"
 
@@ -146,6 +148,10 @@ void CZenthorView::FuelleSkizzenleiste() {
 
 void CZenthorView::OnUpdate(int hint) {
   Refresh();
+  // The result pane beside the view shows the same results (a chosen candidate's proof too).
+  if (auto* rahmen = GetParent() != nullptr ? dynamic_cast<CSplitterFrame*>(GetParent()->GetParent()) : nullptr) {
+    if (auto* pane = dynamic_cast<CFunkView*>(rahmen->HtmlBereich())) pane->Aktualisiere();
+  }
   ErneuereMassnahmen(hint);
   if (hint == kHintStruktur) {
     if (CMasterSteuerung* m = m_steuerung.Master()) m->BaueBaumNeu();

@@ -20,10 +20,13 @@
 #include "platform/profile/profile.h"
 #include "shell/core/cross_section_table.h"
 #include "shell/core/navigator_drawing.h"
+#include "shell/core/result_pane_page.h"
 #include "shell/ui/calculation_windows.h"
 #include "shell/ui/doc_adapter.h"
 #include "shell/ui/main_view.h"
+#include "shell/ui/result_pane.h"
 #include "shell/ui/result_windows.h"
+#include "shell/ui/splitter_frame.h"
 #include "shell/ui/status_window.h"
 #include "shell_gui_fixture.h"
 #include "uilib/command_ids.h"
@@ -189,11 +192,18 @@ TEST_F(AnsichtErgebnis, SingleOptimisationOpensTheTableWithTheFirstRowThatMeetsE
   EXPECT_EQ(tab->Kandidat(tab->Liste().GetSelection()), gewaehlt);
   ErwarteGruppe(doc, gewaehlt);
 
-  // Another row shows that candidate's results.
+  // Another row shows that candidate's results, in the view and in the result pane beside it.
+  auto* pane = dynamic_cast<CFunkView*>(dynamic_cast<CSplitterFrame&>(*v->GetParent()->GetParent()).HtmlBereich());
+  ASSERT_NE(pane, nullptr);
+  const std::string seiteGewaehlt = pane->GetSeite();
   const int andere = gewaehlt == 0 ? 1 : 0;
   WaehleZeile(*tab, andere);
   ErwarteGruppe(doc, andere);
   EXPECT_EQ(v->QTab(), tab) << "the table stays while a row is chosen";
+  std::string zeilenHtml;
+  doc.m_SKopf.GetInfoHtml(zeilenHtml);
+  EXPECT_EQ(pane->GetSeite(), ergebnisseite::BaueSeite(zeilenHtml));
+  EXPECT_NE(pane->GetSeite(), seiteGewaehlt) << "the pane shows the other candidate's proof";
 
   // "Schließen" keeps the chosen cross-section and calculates again; the table goes.
   WaehleZeile(*tab, gewaehlt);
