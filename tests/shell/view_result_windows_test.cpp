@@ -145,6 +145,12 @@ class AnsichtErgebnis : public ShellGuiTest {
   std::string mehrfach_;
 };
 
+// Puts the view services back when a test ends, also after a failed assertion.
+struct DiensteZurueck {
+  CAnsichtsDienste vorher;
+  ~DiensteZurueck() { SetAnsichtsDienste(std::move(vorher)); }
+};
+
 // The document's current results are those of candidate group `g`.
 void ErwarteGruppe(const CZenthorDoc& doc, int g) {
   const CObjektArray& gruppe = *doc.m_arrQuerschnittErgebnisse[std::size_t(g)];
@@ -377,6 +383,38 @@ TEST_F(AnsichtErgebnis, InformationComesAndGoesWithItsTextAndCommands) {
   EXPECT_FALSE(Aktiv(*v, ID_INFO));
 }
 
+// With a measures catalogue registered, "&Maßnahmen..." and the information's "&Maßnahme..." open
+// it, and the command it answers (here the calculation) follows.
+TEST_F(AnsichtErgebnis, RegisteredMeasuresOpenFromTheCommandAndTheInformation) {
+  int aufrufe = 0;
+  CAnsichtsDienste dienste = GetAnsichtsDienste();
+  dienste.zeigeMassnahmen = [&](CZenthorDoc& d) {
+    ++aufrufe;
+    d.SetModifiedFlag(true);  // a measure chosen: the document is to be calculated again
+    return int(ID_BERECHNEN);
+  };
+  const DiensteZurueck zurueck{SetAnsichtsDienste(dienste)};
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i) doc.m_arrSchorn[i]->SetzeInnenquerschnitt(QFORM_RUND, 0.5, 0, 0);
+  doc.SetModifiedFlag(true);
+  {
+    guitest::CMeldungsAntwort boxen;
+    Befehl(*v, ID_BERECHNEN);
+  }
+  ASSERT_NE(v->Info(), nullptr);
+  EXPECT_TRUE(Aktiv(*v, ID_MASSNAHMEN));
+  v->Info()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(v->Info()->FindWindow(1329)->IsEnabled());
+  Klick(*v->Info(), 1329);
+  EXPECT_EQ(aufrufe, 1);
+  EXPECT_TRUE(guitest::WarteBis([&] { return doc.GetBerechnet() != 0; }, kFrist)) << "the answered command ran";
+  Befehl(*v, ID_MASSNAHMEN);
+  EXPECT_EQ(aufrufe, 2);
+  EXPECT_TRUE(guitest::WarteBis([&] { return doc.GetBerechnet() != 0; }, kFrist));
+}
+
 // Two calculation windows: activating one hides the other's floating result windows and shows
 // its own. The first shows the information of a failed proof, the second the table of an
 // optimisation.
@@ -440,7 +478,7 @@ TEST_F(AnsichtErgebnis, TheBalloonNeverShowsWhileAModuleDialogIsOpen) {
   dienste.erzeugeModulDialog = [](CZenthorDoc&, int) -> std::unique_ptr<CModulDialog> {
     return std::make_unique<CTestModulDialog>();
   };
-  const CAnsichtsDienste vorher = SetAnsichtsDienste(dienste);
+  const DiensteZurueck zurueck{SetAnsichtsDienste(dienste)};
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
@@ -475,7 +513,6 @@ TEST_F(AnsichtErgebnis, TheBalloonNeverShowsWhileAModuleDialogIsOpen) {
   v->OnMotion(bewegung);
   for (int i = 0; i < 3; ++i) v->OnTimer(takt);
   EXPECT_TRUE(v->WerteInfo()->m_bSichtbar);
-  SetAnsichtsDienste(vorher);
 }
 
 // --- screenshots ------------------------------------------------------------------------------------
