@@ -77,7 +77,21 @@ struct Fakten {
   int lage = 0;                   // position of the installation
   double winkel = 90;             // entry angle of the connecting piece [°]
   bool verbrennungsluftLeitung = false;
+  bool druckModus = false;         // the installation runs with overpressure
+  double anteilFrei = 0;           // chimney sections' shares in the open air, summed [1], one decimal
+  bool ersterKonz = false;         // the lowest chimney section is of a concentric kind
+  bool gemeinsamerSauger = false;  // one fan serves both legs of the trouser piece
+  bool din18160 = false;           // the fan's proof after DIN 18160 is chosen
 };
+
+// The building's wall x, its eaves depth [navigator units] and whether the chimney's wall
+// brackets are drawn.
+struct Wand {
+  double x = 1200;
+  double traufe = 550;
+  bool konsolen = false;
+};
+Wand WandLage(const Fakten& f);
 
 // The layout state of one drawing.
 struct Zustand {
@@ -241,7 +255,10 @@ class Zeichnung {
     int* cursor = ergebnisZeilen ? &start : nullptr;
     std::string label, wert, einheit;
     double y = oben - 40 - 10;
-    const double l0 = kompakt ? 0 : 1;
+    // Compact boxes start their labels at the box's edge and set every column one unit further
+    // left; the result box's unit stands a little further right.
+    const double l0 = kompakt ? 1 : 0;
+    const double einheitX = kompakt ? (ergebnisZeilen ? 185 : 182) : 183;
     // Nothing of a box spills into its neighbours.
     c_.Save();
     c_.ClipTo(a_.R(x, oben, x + z_.boxBreite, oben - z_.boxHoehe));
@@ -261,9 +278,9 @@ class Zeichnung {
         Text(label, x + 1, y);
       } else {
         Text(label, x + 86 - l0, y, rep::kAlignRight | rep::kAlignTop);
-        Text("=", x + 86, y);
+        Text("=", x + 86 - l0, y);
         Text(wert, x + 181 - l0, y, rep::kAlignRight | rep::kAlignTop);
-        Text(einheit, x + 183 - l0, y);
+        Text(einheit, x + einheitX, y);
       }
       y -= z_.zeile;
       if (y < oben - z_.boxHoehe + 5) break;
@@ -348,9 +365,8 @@ class Zeichnung {
   }
 
   void Gebaeude() {
-    double w = 1200, e = 550;
-    if (f_.lage == 1) w = 910, e = 250;
-    if (f_.lage == 2) w = 900, e = 240;
+    const Wand wd = WandLage(f_);
+    const double w = wd.x, e = wd.traufe;
     c_.Save();
     KeinStift();
     const rep::Colour wand = z_.farbe ? kOliv : kWeiss;
@@ -364,6 +380,13 @@ class Zeichnung {
     }
     DoppeltGefuellt({{w + 50, 830}, {w - 330, 1000}, {w - 340, 980}, {w + 40, 810}}, z_.farbe ? kDunkelrot : kWeiss,
                     kSchwarz, kreuz);
+    // An overpressure installation at the outer wall: the wall brackets that hold the chimney.
+    if (wd.konsolen) {
+      Stift(kSchwarz, 10);
+      Linie(w, 300, w + 83, 300);
+      Linie(w, 500, w + 83, 500);
+      Linie(w, 700, w + (f_.geknickt ? 90 : 83), 700);
+    }
     c_.Restore();
   }
 
@@ -475,10 +498,11 @@ class Zeichnung {
     c_.SetTextColour(kSchwarz);
     const bool zweiBeine = f_.hose == 1 && k.m_nNummer >= 2 && k.m_nTyp == CNavigate::TYP_ROHR;
     if (zweiBeine) {
-      if (k.m_nNummer != 3) {
-        for (double o : {0.0, 50.0}) {
-          Polygon({{x, y - o}, {x + dx + extra, y + dy - o}, {x + dx + extra, y + dy - o - 23}, {x, y - o - 23}});
-        }
+      // Two legs 23 high with 27 between them; the last section's upper leg runs on behind the
+      // first column into the second, 120 units further right.
+      for (double o : {0.0, 50.0}) {
+        const double ende = x + dx + extra + (letzter && o == 0 ? 120 : 0);
+        Polygon({{x, y - o}, {ende, y + dy - o}, {ende, y + dy - o - 23}, {x, y - o - 23}});
       }
     } else {
       Polygon({{x, y}, {x + dx + extra, y + dy}, {x + dx + extra, y + dy - 50}, {x, y - 50}});
@@ -566,14 +590,19 @@ class Zeichnung {
     const double hh = geknickt ? (z_.nSchorn == 1 ? h / 3 : 2 * h / 3) : h;
     c_.Save();
     if (istAufsatz) {
-      const double bh = f_.sauger ? 90 : 180;
-      if (!(f_.sauger && f_.hose != 0 && z_.variante2)) {
-        KeinStift();
-        Pinsel(z_.farbe ? kGrau : kWeiss);
-        Rechteck(x, y, x + 50, y + bh);
-        Schraffur(kDunkelgruen, rep::Hatch::Cross);
-        Rechteck(x, y, x + 50, y + bh);
+      // Under a common fan over both legs the collector takes the attachment's place: only its
+      // value box remains.
+      if (f_.sauger && f_.hose != 0 && f_.gemeinsamerSauger) {
+        c_.Restore();
+        if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", 6);
+        return;
       }
+      const double bh = f_.sauger ? 90 : 180;
+      KeinStift();
+      Fuellung(kGrau);
+      Rechteck(x, y, x + 50, y + bh);
+      Schraffur(kDunkelgruen, rep::Hatch::Cross);
+      Rechteck(x, y, x + 50, y + bh);
       c_.Restore();
       Treffer(k, x, y, x + 50, y + bh);
       z_.y = y + bh;
@@ -587,6 +616,10 @@ class Zeichnung {
     const bool ring = rohr != nullptr && rohr->HatRingspalt();
     const double kk = konz ? 0 : 16;
     const bool waende = konz || !f_.teilweiseSchacht;
+    // Behind a trouser piece in the connecting piece each column carries one leg, half the flow:
+    // its flue is 25 units wide and the right wall thickens to keep the column's outline.
+    const double fw = f_.hose == 1 ? 25 : 50;
+    const double ri = x + fw + 16 - kk;  // inner edge of the right wall
     KeinStift();
     const rep::Colour schale = z_.farbe ? kRot : kSchwarz;
     auto schalen = [&](const std::vector<rep::Point>& pts) {
@@ -598,20 +631,22 @@ class Zeichnung {
     double yEnde = y + hh;
     if (k.m_nNummer == 1 && z_.nVerb > 0) {
       // Standing on the floor, with the opening where the connecting piece enters.
+      // With the trouser piece in the connecting piece the lower pipe leg enters the first
+      // column, the upper one the second.
       const double o = f_.hinterlueftet ? 12 : 0;
-      const double e = y - (f_.hose == 1 ? 23 : 50) - o;
+      const double oben = y - (f_.hose == 1 && z_.variante1 ? 50 : 0) + o;
+      const double e = oben - 2 * o - (f_.hose == 1 ? 23 : 50);
       yEnde = hh + 50;
       if (waende) {
         schalen({{x - 31, 15},
                  {x + 81, 15},
                  {x + 81, hh + 50},
-                 {x + 66 - kk, hh + 50},
-                 {x + 66 - kk, 40},
+                 {ri, hh + 50},
+                 {ri, 40},
                  {x - 16 + kk, 40},
                  {x - 16 + kk, e},
                  {x - 31, e}});
-        if (y + o < hh + 50)
-          schalen({{x - 31, y + o}, {x - 16 + kk, y + o}, {x - 16 + kk, hh + 50}, {x - 31, hh + 50}});
+        if (oben < hh + 50) schalen({{x - 31, oben}, {x - 16 + kk, oben}, {x - 16 + kk, hh + 50}, {x - 31, hh + 50}});
       }
       if (z_.drucken) {
         c_.SetTextColour(kSchwarz);
@@ -621,31 +656,31 @@ class Zeichnung {
       }
     } else if (waende) {
       schalen({{x - 31, y}, {x - 16 + kk, y}, {x - 16 + kk, y + hh}, {x - 31, y + hh}});
-      schalen({{x + 66 - kk, y}, {x + 81, y}, {x + 81, y + hh}, {x + 66 - kk, y + hh}});
+      schalen({{ri, y}, {x + 81, y}, {x + 81, y + hh}, {ri, y + hh}});
     }
     const double y0 = k.m_nNummer == 1 && z_.nVerb > 0 ? 40 : y;
     if (ring) {
       // The annular gap beside the flue, grey in a shaft.
       Fuellung(f_.imSchacht ? kGrau : kWeiss);
       Rechteck(x - 8, y0, x, yEnde);
-      Rechteck(x + 50, y0, x + 58, yEnde);
+      Rechteck(x + fw, y0, x + fw + 8, yEnde);
       Schraffur(kSchwarz, rep::Hatch::BDiagonal);
       Rechteck(x - 8, y0, x, yEnde);
-      Rechteck(x + 50, y0, x + 58, yEnde);
+      Rechteck(x + fw, y0, x + fw + 8, yEnde);
     }
     if (konz) {
       const double wl = ring ? 8 : 16, g = ring ? 8 : 0;
       Fuellung(f_.konzSchacht ? kBlau : kWeiss);
       Rechteck(x - g - wl, y0, x - g, yEnde);
-      Rechteck(x + 50 + g, y0, x + 50 + g + wl, yEnde);
+      Rechteck(x + fw + g, y0, x + fw + g + wl, yEnde);
     }
     if (geknickt) {
       const double ym = yEnde, yo = ym + hh;
       if (waende) {
         schalen({{x - 31, ym}, {x - 16 + kk, ym}, {x + 34 + kk, yo}, {x + 19, yo}});
-        schalen({{x + 66 - kk, ym}, {x + 81, ym}, {x + 131, yo}, {x + 116 - kk, yo}});
+        schalen({{ri, ym}, {x + 81, ym}, {x + 131, yo}, {ri + 50, yo}});
         schalen({{x + 19, yo}, {x + 34 + kk, yo}, {x + 34 + kk, yo + hh}, {x + 19, yo + hh}});
-        schalen({{x + 116 - kk, yo}, {x + 131, yo}, {x + 131, yo + hh}, {x + 116 - kk, yo + hh}});
+        schalen({{ri + 50, yo}, {x + 131, yo}, {x + 131, yo + hh}, {ri + 50, yo + hh}});
       }
       yEnde = yo + hh;
     }
@@ -691,10 +726,10 @@ class Zeichnung {
       const double re = (f_.kopfArt == 1 || f_.kopfArt == 3) ? 120 : 290;
       for (double d : {0.0, f_.hose ? 120.0 : -1.0}) {
         if (d < 0) continue;
-        Pinsel(kGelb);
+        Fuellung(kGelb);
         Rechteck(x - 39 + d, y, x - 31 + d, y - li);
         Rechteck(x + 81 + d, y, x + 89 + d, y - re);
-        Schraffur(kDunkelgruen, rep::Hatch::DiagCross);
+        Schraffur(kDunkelgruen, rep::Hatch::Cross);
         Rechteck(x - 39 + d, y, x - 31 + d, y - li);
         Rechteck(x + 81 + d, y, x + 89 + d, y - re);
       }
@@ -704,19 +739,49 @@ class Zeichnung {
     Treffer(k, x + 81, y - 290, x + 89, 1040);
     if (z_.werte) Ergebnisse(k);
     if (f_.sauger) {
-      Stift(kSchwarz, 2);
-      Pinsel(kGrau);
-      if (f_.hose) {
+      if (f_.hose && f_.gemeinsamerSauger) {
+        // A collector joins both legs under one fan.
+        Stift(kSchwarz, 2);
         Polylinie({{x, y}, {x + 60, y + 100}, {x + 60, y + 110}, {x + 110, y + 110}, {x + 110, y + 100}, {x + 170, y}});
         Polylinie({{x + 50, y}, {x + 86, y + 60}, {x + 120, y}});
-        c_.DrawEllipse(a_.R(x + 60, y + 208, x + 110, y + 108));
+        Sauger(x + 60, y + 108);
         Treffer(k, x + 60, y + 108, x + 110, y + 208);
       } else {
-        c_.DrawEllipse(a_.R(x, y + 100, x + 50, y));
+        Sauger(x, y);
+        if (f_.hose) Sauger(x + 120, y);
         Treffer(k, x, y, x + 50, y + 100);
       }
-      ModulBox(static_cast<CQUARNBase*>(&doc_.m_Sauger), 3, "Rauchsauger", 6, false, true);
+      ModulBox(static_cast<CQUARNBase*>(&doc_.m_Sauger), 3, "Rauchsauger", 6);
     }
+    c_.Restore();
+  }
+
+  // The flue-gas fan standing on the chimney, 50 × 100 units from (x, y) upwards: an inlet collar,
+  // the spiral casing with its impeller, the outlet to the side and the motor on top. Drawn with
+  // strokes so it scales with the schematic and prints in black and white.
+  void Sauger(double x, double y) {
+    c_.Save();
+    Stift(kSchwarz, 2);
+    Fuellung(kDunkelgrau);
+    Rechteck(x + 12, y, x + 38, y + 12);  // inlet collar
+    Fuellung(kGrau);
+    Polygon({{x + 2, y + 12}, {x + 48, y + 12}, {x + 48, y + 50}, {x + 40, y + 64}, {x + 10, y + 64}, {x + 2, y + 50}});
+    Rechteck(x + 40, y + 40, x + 50, y + 58);  // outlet to the side
+    Pinsel(kWeiss);
+    c_.DrawEllipse(a_.R(x + 9, y + 54, x + 41, y + 22));
+    // Four curved blades drawn as bent strokes about the hub.
+    const double mx = x + 25, my = y + 38;
+    for (int i = 0; i < 4; ++i) {
+      const double w = i * 3.14159265358979323846 / 2;
+      const double c = std::cos(w), sn = std::sin(w);
+      Polylinie({{mx + 4 * c, my + 4 * sn},
+                 {mx + 10 * c - 4 * sn, my + 10 * sn + 4 * c},
+                 {mx + 14 * c - 9 * sn, my + 14 * sn + 9 * c}});
+    }
+    Fuellung(kDunkelgrau);
+    Rechteck(x + 17, y + 64, x + 33, y + 70);  // motor flange
+    Fuellung(kBlau);
+    Rechteck(x + 13, y + 70, x + 37, y + 100);  // motor
     c_.Restore();
   }
 
@@ -725,7 +790,7 @@ class Zeichnung {
   void Ergebnisse(CNavigate& k) {
     CQUARNBase* m = Werte(k.m_pModul);
     if (m == nullptr) return;
-    std::string titel = "Volllast/Einstellwert";
+    std::string titel = f_.sauger && f_.din18160 ? "DIN18160-1 (S.47,A.11.2)" : "Volllast/Einstellwert";
     int* cursor = nullptr;
     std::string label = z_.farbe ? std::string() : std::string("*"), wert, einheit;
     double x = z_.spalte[0];
@@ -770,6 +835,26 @@ class Zeichnung {
   }
 };
 
+// Where the building's wall stands and how deep its eaves reach.
+//
+// A chimney mostly in the open air (at least three quarters of its outer surface, summed over the
+// sections) or an installation at the outer wall moves the wall left beside the chimney. Without
+// overpressure the position decides the depth; with overpressure the kind of the lowest section
+// does, and the chimney gets its brackets.
+Wand WandLage(const Fakten& f) {
+  const bool aussen = f.anteilFrei >= 0.75;
+  if (!f.druckModus) {
+    if (aussen || f.lage == 1) return {910, 250, false};
+    if (f.lage == 2) return {900, 240, false};
+    return {1200, 550, false};
+  }
+  if (aussen || f.lage != 0) {
+    const bool konsolen = f.lage != 0;
+    return f.ersterKonz ? Wand{910, 250, konsolen} : Wand{900, 240, konsolen};
+  }
+  return {1200, 550, false};
+}
+
 Fakten LiesFakten(CZenthorDoc& doc) {
   Fakten f;
   const CAufBauE& a = doc.m_AufBau;
@@ -797,6 +882,16 @@ Fakten LiesFakten(CZenthorDoc& doc) {
     if (std::isfinite(w)) f.winkel = w;
   }
   f.verbrennungsluftLeitung = a.m_Zuluft.m_nWert == 3;
+  f.druckModus = a.m_Betriebsart.m_nWert != 0;
+  double anteil = 0;
+  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i) {
+    const CSchorn* s = doc.m_arrSchorn.Get(i);
+    if (s->m_bAufsatz == 0 && std::isfinite(s->m_fF.m_dWert)) anteil += s->m_fF.m_dWert;
+  }
+  f.anteilFrei = std::round(anteil / 100.0 * 10.0) / 10.0;
+  f.ersterKonz = doc.m_arrSchorn.GetSize() > 0 && doc.m_arrSchorn.Get(0)->GetArt() != 0;
+  f.gemeinsamerSauger = doc.m_Sauger.m_nHose != 0;
+  f.din18160 = doc.m_Sauger.m_Din18160.m_nWert != 0;
   return f;
 }
 
@@ -819,6 +914,12 @@ bool Farbdruck() { return plat::GetProfileInt("LuL", "Farbe", 0) != 0; }
 bool GebaeudeDrucken() { return plat::GetProfileInt("LuL", "Gebauede", 1) != 0; }
 
 }  // namespace
+
+std::string UeberschriftSchriftart(std::string_view sprachKz) {
+  // "Arial" stands for whatever sans face the font configuration substitutes, which need not
+  // cover Cyrillic; a Russian caption names a face that does (installed with fonts-liberation).
+  return sprachKz == "RUS" ? "Liberation Sans" : "Arial";
+}
 
 int AusdehnungMehrfach(int belegungen) { return belegungen >= 6 ? 250 * belegungen : kAusdehnung; }
 
@@ -850,7 +951,7 @@ void DrawOnView(CNavigate& wurzel, CZenthorDoc& doc, rep::Canvas& canvas, int br
     std::string t = LoadString(10268);
     if (t.empty()) t = "Navigator";
     rep::Font f;
-    f.face = "Arial";
+    f.face = UeberschriftSchriftart(plat::GetProfileString("Global", "SprachKZ", ""));
     f.height = 200 * z.a_.Sy();
     canvas.SetFont(f);
     canvas.SetTextColour(kSchwarz);

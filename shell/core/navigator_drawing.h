@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/structure_building.h"
 #include "platform/report/canvas.h"
@@ -33,6 +34,10 @@ struct NavPunkt {
   int y = 0;  // [navigator units]
   bool operator==(const NavPunkt&) const = default;
 };
+
+// The face of the large "Navigator" caption for the language code of [Global] "SprachKZ": one
+// that has Cyrillic letters for "RUS", else the schematic's "Arial".
+std::string UeberschriftSchriftart(std::string_view sprachKz);
 
 // The extent E of a multiple occupancy: 1250 up to five occupancies, 250 per occupancy beyond.
 int AusdehnungMehrfach(int belegungen);

@@ -7,6 +7,7 @@
 
 #include "document/calc_document.h"
 #include "foundation/strings.h"
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "shell/core/navigator_drawing.h"
 
@@ -146,25 +147,36 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
           hinten(marker(j, P, CNavigate::TYP_ROHR, Rc(d, u, d + D, B)));
           --P;
         }
+        // The collector of connection kind 1 runs 30 units past its last riser, which then
+        // leaves the collector from below instead of turning out of its end.
         const bool ende = P <= 0 && anschluss == 1;
-        m.Stift(kSchwarz, 24);
-        m.Linien({{K, u}, {ende ? K + 140 * sigma : d + a + D, u}, {d + a + D, u}, {d + a + D, B}});
-        m.Stift({192, 192, 192, 255}, 20);
-        m.Linien({{K, u}, {ende ? K + D + 30 * sigma : K + D, u}, {K + D, u}, {K + D, B}});
+        const double steig = d + a + D;  // the riser's x
+        if (ende) {
+          m.Stift(kSchwarz, 24);
+          m.Linie(K, u, K + 140 * sigma, u);
+          m.Linie(steig, u, steig, B);
+          m.Stift({192, 192, 192, 255}, 20);
+          m.Linie(K, u, K + D + 30 * sigma, u);
+          m.Linie(K + D, u, K + D, B);
+        } else {
+          m.Rohr({{K, u}, {steig, u}, {steig, B}});
+        }
       }
       d += D;
-      const int g = std::clamp(int(doc.QueryFact(4, j, i + 1)), 0, 3);
+      // The box's label, fill and texts name the heat generator its click opens.
+      const int pos = wpos--;
+      const int g = std::clamp(int(doc.QueryFact(4, j, pos)), 0, 3);
       m.Stift(kSchwarz, 1);
       m.Pinsel(brushes[g]);
       m.Rechteck(a + d - 50, B, a + d + 50, B + 150);
-      vorn(marker(j, wpos--, CNavigate::TYP_WRZ, Rc(d - 50, B, d + 50, B + 150)));
+      vorn(marker(j, pos, CNavigate::TYP_WRZ, Rc(d - 50, B, d + 50, B + 150)));
       if (werte) {
         m.c.SetTextColour(texte[g]);
-        m.Schrift(16);
-        m.c.DrawText(plat::Format("%d.%d", j, i + 1), m.P(a + d - 10, B), rep::kAlignLeft | rep::kAlignTop);
+        m.Schrift(anzahl < 8 ? 16 : 25);
+        m.c.DrawText(plat::Format("%d.%d", j, pos), m.P(a + d - 10, B), rep::kAlignLeft | rep::kAlignTop);
         double y = B + zeile - 4;
         for (int code : {5, 6, 7, 20}) {
-          m.c.DrawText(Antwort(doc, code, j, i + 1), m.P(a + d - 48, y), rep::kAlignLeft | rep::kAlignTop);
+          m.c.DrawText(Antwort(doc, code, j, pos), m.P(a + d - 50, y), rep::kAlignLeft | rep::kAlignTop);
           y += zeile - 4;
         }
       }
@@ -185,9 +197,9 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
   }
   if (doc.QueryFact(14, 0, 0) != 0) {
     const int kopfArt = static_cast<int>(doc.QueryFact(14, 0, 0));
-    const double tief = kopfArt == 1 ? 110 : 205;
-    m.Stift({192, 192, 192, 255}, 20);
-    m.Linien({{a + t - 30, tief}, {a + t - 30, 50}, {a + t + 30, 50}, {a + t + 30, tief}});
+    const double links = kopfArt == 1 ? 105 : 205, rechts = kopfArt == 1 ? 115 : 205;
+    m.Stift({128, 128, 128, 255}, 20);
+    m.Linien({{a + t - 30, links}, {a + t - 30, 50}, {a + t + 30, 50}, {a + t + 30, rechts}});
     vorn(marker(0, 0, CNavigate::TYP_KOPF, Rc(t - 30, 0, t + 30, 70)));
   }
 }
@@ -224,7 +236,10 @@ void DrawOnViewMulti(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& canvas, int
   if (ort == Ort::Eingabeseite) {
     std::string t = LoadString(10268);
     if (t.empty()) t = "Navigator";
-    m.Schrift(200);
+    rep::Font f;
+    f.face = UeberschriftSchriftart(plat::GetProfileString("Global", "SprachKZ", ""));
+    f.height = 200 * m.S();
+    canvas.SetFont(f);
     canvas.SetTextColour(kSchwarz);
     canvas.DrawText(t, m.P(0, 0), rep::kAlignLeft | rep::kAlignTop);
   }
