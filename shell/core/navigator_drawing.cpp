@@ -241,9 +241,25 @@ class Zeichnung {
     Schrift(27);
     BoxText(titel, x, oben, x + z_.boxBreite, oben - 40, false);
   }
-  // A box of the module's value lines in a row; `ab` starts the line cursor at the result lines.
-  void ModulBox(CQUARNBase* m, int reihe, const std::string& titel, int maxZeilen, bool ergebnisZeilen = false,
-                bool kompakt = false) {
+  // How a box writes the module's lines. Section and heat-exchanger boxes write the title on one
+  // line (broken after its first "/" when too wide), the others with word break over up to three
+  // lines; `zeilen` limits the lines shown; the result box starts at the result lines; compact
+  // boxes start their labels at the box's edge.
+  struct BoxArt {
+    int zeilen = 40;
+    bool titelEinzeilig = false;
+    bool ergebnis = false;
+    bool kompakt = false;
+  };
+  static constexpr BoxArt kAbschnitt{6, true, false, false};
+  static constexpr BoxArt kTauscher{40, true, false, false};
+  static constexpr BoxArt kAbluft{6, false, false, false};
+  static constexpr BoxArt kSonstige{40, false, false, false};
+  static constexpr BoxArt kKompakt{40, false, false, true};
+  static constexpr BoxArt kErgebnis{40, false, true, true};
+
+  // A box of the module's value lines in a row.
+  void ModulBox(CQUARNBase* m, int reihe, const std::string& titel, BoxArt art) {
     if (!z_.werte || m == nullptr) return;
     const double x = z_.spalte[reihe];
     const double oben = ZeilenOben(reihe);
@@ -252,28 +268,44 @@ class Zeichnung {
     Schrift(27);
     c_.SetTextColour(kSchwarz);
     int start = -1;
-    int* cursor = ergebnisZeilen ? &start : nullptr;
+    int* cursor = art.ergebnis ? &start : nullptr;
     std::string label, wert, einheit;
     double y = oben - 40 - 10;
-    // Compact boxes start their labels at the box's edge and set every column one unit further
-    // left; the result box's unit stands a little further right.
-    const double l0 = kompakt ? 1 : 0;
-    const double einheitX = kompakt ? (ergebnisZeilen ? 185 : 182) : 183;
+    // Compact boxes set every column one unit further left; the result box's unit stands a little
+    // further right.
+    const double l0 = art.kompakt ? 1 : 0;
+    const double einheitX = art.kompakt ? (art.ergebnis ? 185 : 182) : 183;
     // Nothing of a box spills into its neighbours.
     c_.Save();
     c_.ClipTo(a_.R(x, oben, x + z_.boxBreite, oben - z_.boxHoehe));
-    for (int n = 0; n < 40; ++n) {
+    int gezeigt = 0;
+    for (int n = 0; n < 200; ++n) {
       label.clear();
       if (m->GetWerteZeile(cursor, label, wert, einheit, z_.anzeigeModus, 0) == 0) break;
-      if (cursor != nullptr && *cursor >= (ergebnisZeilen ? 106 : 1000)) break;
+      if (cursor != nullptr && *cursor >= (art.ergebnis ? 106 : 1000)) break;
       if (label.empty() && wert.empty() && einheit.empty()) continue;
-      if (n >= maxZeilen) break;
+      if (gezeigt >= art.zeilen) break;
+      ++gezeigt;
+      const bool titelZeile = n == 0 && !art.ergebnis && wert.empty() && einheit.empty();
       const std::size_t strich = label.find('/');
-      if (n == 0 && wert.empty() && strich != std::string::npos && c_.MeasureText(label).width > 218 * a_.Sx()) {
-        // A title wider than the box goes on two lines, broken after its first "/".
-        Text(label.substr(0, strich + 1), x + 1, y);
-        y -= z_.zeile;
-        Text(label.substr(strich + 1), x + 1, y);
+      if (titelZeile && art.titelEinzeilig) {
+        if (strich != std::string::npos && c_.MeasureText(label).width > 218 * a_.Sx()) {
+          // A title wider than the box goes on two lines, broken after its first "/".
+          Text(label.substr(0, strich + 1), x + 1, y);
+          y -= z_.zeile;
+          Text(label.substr(strich + 1), x + 1, y);
+        } else {
+          Text(label, x + 1, y);
+        }
+      } else if (titelZeile) {
+        // Word break within the box's width, at most three lines; the lines below follow the
+        // last one written, so nothing is written over.
+        std::vector<std::string> zeilen = TextZeilen(c_, label, 218 * a_.Sx(), true);
+        if (zeilen.size() > 3) zeilen.resize(3);
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+          if (i > 0) y -= z_.zeile;
+          Text(zeilen[i], x + 1, y);
+        }
       } else if (wert.empty() && einheit.empty()) {
         Text(label, x + 1, y);
       } else {
@@ -357,7 +389,7 @@ class Zeichnung {
       case CNavigate::NAV_NEB_NEU: Neben(k); break;
       case CNavigate::NAV_WTAUSCHER: Tauscher(k); break;
       case CNavigate::NAV_ABGAS_ABL: break;  // drawn with the bottom chimney section
-      case CNavigate::NAV_HOSE_NEU: ModulBox(Werte(k.m_pModul), 3, "Hosenstück", 6); break;
+      case CNavigate::NAV_HOSE_NEU: ModulBox(Werte(k.m_pModul), 3, "Hosenstück", kSonstige); break;
       case CNavigate::NAV_KOPF_NEU:
       case CNavigate::NAV_KOPF: Kopf(k); break;
       default: break;
@@ -482,7 +514,7 @@ class Zeichnung {
     // With the trouser piece in the connecting piece, the third section is the second leg that
     // section 2 already shows (the count treats the three as two): no symbol, no move, no area.
     if (f_.hose == 1 && k.m_nTyp == CNavigate::TYP_ROHR && k.m_nNummer == 3) {
-      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), kAbschnitt);
       return;
     }
     const double w = z_.schritt;
@@ -519,7 +551,8 @@ class Zeichnung {
       }
     }
     c_.Restore();
-    if (k.m_nTyp == CNavigate::TYP_ROHR) ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+    if (k.m_nTyp == CNavigate::TYP_ROHR)
+      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), kAbschnitt);
     Treffer(k, x, y - 50, x + dx, y + dy);
     z_.x += dx + extra;
     z_.y += dy;
@@ -547,7 +580,7 @@ class Zeichnung {
       z_.x += 40;
     }
     c_.Restore();
-    ModulBox(Werte(k.m_pModul), 3, "Nebenluftvorrichtung", 6, false, true);
+    ModulBox(Werte(k.m_pModul), 3, "Nebenluftvorrichtung", kKompakt);
   }
 
   void Tauscher(CNavigate& k) {
@@ -573,7 +606,7 @@ class Zeichnung {
     Rechteck(l, t, r, b);
     c_.Restore();
     Treffer(k, l, b, r, t);
-    ModulBox(Werte(k.m_pModul), 1, "Wärmetauscher", 6);
+    ModulBox(Werte(k.m_pModul), 1, "Wärmetauscher", kTauscher);
   }
 
   void Schorn(CNavigate& k) {
@@ -584,7 +617,7 @@ class Zeichnung {
     // adds its value box).
     const bool geknickt = f_.geknickt && !istAufsatz && (z_.nSchorn == 1 || (z_.nSchorn == 2 && k.m_nNummer <= 2));
     if (geknickt && k.m_nNummer == 2) {
-      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Abschnitt 2", 6);
+      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Abschnitt 2", kAbschnitt);
       return;
     }
     const double hh = geknickt ? (z_.nSchorn == 1 ? h / 3 : 2 * h / 3) : h;
@@ -594,7 +627,7 @@ class Zeichnung {
       // value box remains.
       if (f_.sauger && f_.hose != 0 && f_.gemeinsamerSauger) {
         c_.Restore();
-        if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", 6);
+        if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", kAbschnitt);
         return;
       }
       const double bh = f_.sauger ? 90 : 180;
@@ -606,7 +639,7 @@ class Zeichnung {
       c_.Restore();
       Treffer(k, x, y, x + 50, y + bh);
       z_.y = y + bh;
-      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", 6);
+      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", kAbschnitt);
       return;
     }
     // A concentric section has thin walls and a liner; a section partly in a shaft that is not
@@ -695,14 +728,14 @@ class Zeichnung {
         Pinsel(kWeiss);
         Rechteck(x - 31, ot, x + 1, ob);
         Treffer(*o, x - 31, ob, x + 1, ot);
-        ModulBox(Werte(o->m_pModul), 3, "Abluftöffnung", 6);
+        ModulBox(Werte(o->m_pModul), 3, "Abluftöffnung", kAbluft);
         break;
       }
     c_.Restore();
     Treffer(k, x - (f_.geknickt ? 81 : 31), y, x + 81, std::min(yEnde, 1040.0));
     z_.y = yEnde;
     if (geknickt) z_.x = x + 50;
-    if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+    if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, plat::Format("Abschnitt %d", k.m_nNummer), kAbschnitt);
   }
 
   void Kopf(CNavigate& k) {
@@ -735,7 +768,7 @@ class Zeichnung {
       }
     }
     if (f_.verbrennungsluftLeitung)
-      ModulBox(static_cast<CQUARNBase*>(&doc_.m_SKopf), 3, "Verbrennungsluftleitung", 6, false, true);
+      ModulBox(static_cast<CQUARNBase*>(&doc_.m_SKopf), 3, "Verbrennungsluftleitung", kKompakt);
     Treffer(k, x + 81, y - 290, x + 89, 1040);
     if (z_.werte) Ergebnisse(k);
     if (f_.sauger) {
@@ -751,7 +784,7 @@ class Zeichnung {
         if (f_.hose) Sauger(x + 120, y);
         Treffer(k, x, y, x + 50, y + 100);
       }
-      ModulBox(static_cast<CQUARNBase*>(&doc_.m_Sauger), 3, "Rauchsauger", 6);
+      ModulBox(static_cast<CQUARNBase*>(&doc_.m_Sauger), 3, "Rauchsauger", kSonstige);
     }
     c_.Restore();
   }
@@ -831,7 +864,7 @@ class Zeichnung {
       label = z_.farbe ? std::string() : std::string("*");
     }
     z_.spalte[0] = x + z_.boxBreite;
-    ModulBox(m, 3, "Ergebnis", 6, true, true);
+    ModulBox(m, 3, "Ergebnis", kErgebnis);
   }
 };
 
@@ -869,7 +902,8 @@ Fakten LiesFakten(CZenthorDoc& doc) {
   for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i)
     if (doc.m_arrSchorn.Get(i)->m_Zeta.HatKnick(0)) f.geknickt = true;
   f.imSchacht = a.IstAnordnung(0x10000010) || a.IstAnordnung(0x10000020) || a.IstAnordnung(0x10000030);
-  f.konzVerb = a.IstAnordnung(0x10000);
+  // The connecting piece is concentric when the first one is of a concentric pipe kind.
+  f.konzVerb = doc.QueryFact(45, 0, 0) != 0;
   f.luftLeitung = a.IstAnordnung(0x1000);
   f.sauger = SaugerEingebaut(doc);
   f.wrzArt = a.m_WrzArt.m_nWert;
@@ -914,6 +948,54 @@ bool Farbdruck() { return plat::GetProfileInt("LuL", "Farbe", 0) != 0; }
 bool GebaeudeDrucken() { return plat::GetProfileInt("LuL", "Gebauede", 1) != 0; }
 
 }  // namespace
+
+std::vector<std::string> TextZeilen(rep::Canvas& c, std::string_view text, double breite, bool umbruch) {
+  std::vector<std::string> aus;
+  const double stopp = 8 * c.MeasureText("x").width;
+  for (std::size_t i = 0; i <= text.size();) {
+    std::size_t e = text.find('\n', i);
+    if (e == std::string_view::npos) e = text.size();
+    std::string_view roh = text.substr(i, e - i);
+    if (!roh.empty() && roh.back() == '\r') roh.remove_suffix(1);
+    // Each tab becomes the blanks that reach the next stop.
+    std::string zeile;
+    for (const char ch : roh) {
+      if (ch != '\t') {
+        zeile += ch;
+        continue;
+      }
+      const double ziel = stopp > 0 ? (std::floor(c.MeasureText(zeile).width / stopp) + 1) * stopp : 0;
+      do zeile += ' ';
+      while (c.MeasureText(zeile).width < ziel && zeile.size() < 4096);
+    }
+    if (!umbruch || !(breite > 0) || c.MeasureText(zeile).width <= breite) {
+      aus.push_back(zeile);
+    } else {
+      // Words move to the next line when the line would grow too wide; a word wider than the
+      // width stands alone.
+      std::string jetzt;
+      bool leer = true;
+      for (std::size_t p = 0; p <= zeile.size();) {
+        std::size_t q = zeile.find(' ', p);
+        if (q == std::string::npos) q = zeile.size();
+        const std::string wort = zeile.substr(p, q - p);
+        const std::string probe = leer ? wort : jetzt + " " + wort;
+        if (!leer && c.MeasureText(probe).width > breite) {
+          aus.push_back(jetzt);
+          jetzt = wort;
+        } else {
+          jetzt = probe;
+        }
+        leer = false;
+        p = q + 1;
+      }
+      aus.push_back(jetzt);
+    }
+    if (e == text.size()) break;
+    i = e + 1;
+  }
+  return aus;
+}
 
 std::string UeberschriftSchriftart(std::string_view sprachKz) {
   // "Arial" stands for whatever sans face the font configuration substitutes, which need not

@@ -70,6 +70,20 @@ bool Breit(const CNavigate& kopf, const CZenthorDoc& doc) {
   return doc.m_AufBau.GetLage() != 0;
 }
 
+// A text written line by line into a box and cut at its edges, as a window's text box does: tabs
+// expanded, and with `umbruch` words wrapped at the box's width.
+void TextKasten(rep::Canvas& c, const std::string& text, const rep::Rect& kasten, double zeile, bool umbruch) {
+  c.Save();
+  c.ClipTo(kasten);
+  double y = kasten.top;
+  for (const std::string& z : TextZeilen(c, text, kasten.Width(), umbruch)) {
+    if (y >= kasten.bottom) break;
+    c.DrawText(z, {kasten.left, y});
+    y += zeile;
+  }
+  c.Restore();
+}
+
 // Lays out and draws all occupancies, recording the markers. `shift` moves the whole drawing.
 void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, bool werte, double zeile) {
   const std::vector<int>& tab = kopf.m_arrBelegungWrz;
@@ -262,6 +276,8 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   c.ClipTo(r);
   rep::Font f25;
   f25.height = 25;
+  rep::Font f25senkrecht = f25;
+  f25senkrecht.angle = 90;
   c.SetFont(f25);
   c.SetTextColour(kSchwarz);
   const double zeile = c.MeasureText("Ag").height;
@@ -284,21 +300,42 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
     const double kante = sigma < 0 ? kaminL : kaminL + 100;
     const int anschluss = static_cast<int>(doc.QueryFact(39, j - 1, 0));
     const double yy = anschluss == 2 ? y - 100 : y;
+    // The storey's chimney section: a tick across the chimney, its number below and its data
+    // written upwards in the chimney above the tick, two lines side by side.
     c.SetPen({kSchwarz, 2, rep::LineStyle::Solid});
     c.DrawLine({kante - 10 * sigma, yy}, {kante - 90 * sigma, yy});
     c.SetFont(f25);
-    c.DrawText(Antwort(doc, 30, j, 0), {kante - 90 * sigma, yy - 10 - zeile},
-               sigma < 0 ? rep::kAlignLeft : rep::kAlignRight);
     c.DrawText(std::to_string(j), {kante - 50 * sigma, yy + 5}, rep::kAlignCenter);
+    {
+      // A storey lower than the texts are long gets them smaller (down to half), and cut at the
+      // next storey rather than written over its texts.
+      const std::string lh = Antwort(doc, 30, j, 0), dh = Antwort(doc, 31, j, 0);
+      const double lang = std::max(c.MeasureText(lh).width, c.MeasureText(dh).width);
+      rep::Font f = f25senkrecht;
+      if (lang > fs - 20 && lang > 0) f.height = std::max(12.5, 25 * (fs - 20) / lang);
+      c.Save();
+      c.ClipTo({kaminL, yy - fs, kaminL + 100, yy});
+      c.SetFont(f);
+      c.DrawText(lh, {kante - 50 * sigma - zeile, yy - 10});
+      c.DrawText(dh, {kante - 50 * sigma, yy - 10});
+      c.Restore();
+    }
+    c.SetFont(f25);
     for (int i = 0; i < N; ++i) {
       const double mx = kante + sigma * 250 * (i + 1);
       c.SetPen({kSchwarz, 2, rep::LineStyle::Solid});
       c.DrawLine({kante + sigma * 250 * i, yy}, {mx, yy});
       c.DrawLine({mx, yy}, {mx, yy + 130});
-      const std::string verb = Antwort(doc, 29, j, 2 * N - 1 - 2 * i);
-      const std::string erste = verb.substr(0, verb.find('\r'));
-      c.DrawText(erste + plat::Format(" %d.%d", j, 2 * N - 1 - 2 * i), {mx - sigma * 125, yy - zeile - 2},
-                 rep::kAlignCenter);
+      // The connecting piece's designation and dimensions above its line, word-broken within
+      // its 250 units and ending just above it.
+      const int vpos = 2 * N - 1 - 2 * i;
+      const std::vector<std::string> verb =
+          TextZeilen(c, Antwort(doc, 29, j, vpos) + plat::Format(" %d.%d", j, vpos), 240, true);
+      double ly = yy - 2 - zeile * double(verb.size());
+      for (const std::string& z : verb) {
+        c.DrawText(z, {mx - sigma * 125, ly}, rep::kAlignCenter);
+        ly += zeile;
+      }
       if (doc.QueryFact(24, j, i + 1) != 0) {
         c.SetPen({kSchwarz, 8, rep::LineStyle::Solid});
         c.DrawLine({kante + 250 * sigma - 25, yy + 25}, {kante + 250 * sigma + 25, yy + 50});
@@ -327,10 +364,17 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   for (int i = 0; i < oben; ++i) {
     const double hh = (dach - T) / std::max(oben, 1);
     const double ys = dach - hh * i;
+    // Right of the chimney above its tick: length and height on two lines, the diameter and the
+    // section's number.
+    const int nr = gezeichnet + i + 1;
     c.SetPen({kSchwarz, 2, rep::LineStyle::Solid});
     c.DrawLine({kaminL + 100, ys}, {kaminL + 180, ys});
-    c.DrawText(Antwort(doc, 30, gezeichnet + i + 1, 0), {kaminL + 110, ys - 3 * zeile});
-    c.DrawText(Antwort(doc, 31, gezeichnet + i + 1, 0), {kaminL + 110, ys - 2 * zeile});
+    const std::string lh = Antwort(doc, 30, nr, 0);
+    const std::size_t blank = lh.find(' ');
+    c.DrawText(lh.substr(0, blank), {kaminL + 110, ys - 4 * zeile});
+    if (blank != std::string::npos) c.DrawText(lh.substr(blank + 1), {kaminL + 110, ys - 3 * zeile});
+    c.DrawText(Antwort(doc, 31, nr, 0), {kaminL + 110, ys - 2 * zeile});
+    c.DrawText(std::to_string(nr), {kaminL + 110, ys - zeile});
     if (i == oben - 1 && doc.QueryFact(33, 0, 0) != 0) c.DrawText("Aufsatz", {kaminL + 110, ys - hh / 2});
   }
   if (doc.QueryFact(14, 0, 0) != 0) {
@@ -353,11 +397,12 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   rep::Font f30;
   f30.height = 30;
   c.SetFont(f30);
-  c.DrawText(Antwort(doc, 34, 0, 0), {L, T + 100});
+  const double zeile30 = c.MeasureText("Ag").height;
+  TextKasten(c, Antwort(doc, 34, 0, 0), {L, T + 100, L + 750, T + 1100}, zeile30, true);
   c.SetFont(fett);
   c.DrawText("Funktionstechnische Bewertung", {(L + R) / 2, Bm - 350}, rep::kAlignCenter | rep::kAlignMiddle);
   c.SetFont(f30);
-  c.DrawText(Antwort(doc, 35, 0, 0), {h - 250, Bm - 300});
+  TextKasten(c, Antwort(doc, 35, 0, 0), {h - 250, Bm - 300, h + 700, Bm - 300 + 5 * zeile}, zeile30, false);
   std::string urteil;
   if (!doc.GetBerechnet())
     urteil = "Achtung: Es wurden nicht alle Betriebszustände überprüft.";

@@ -59,6 +59,7 @@ class Aufzeichnung : public rep::Canvas {
     textHoehen.push_back(schrift.height);
     textOrte.push_back(at);
     textSchriften.push_back(schrift.face);
+    if (schrift.angle == 90) ++gedreht;
   }
   rep::TextExtent MeasureText(std::string_view t) override { return {double(t.size()) * 10, 30, 24, 6}; }
   void DrawImage(const rep::Image&, const rep::Rect&) override {}
@@ -88,7 +89,7 @@ class Aufzeichnung : public rep::Canvas {
     return {};
   }
 
-  int saves = 0, restores = 0, polylinien = 0, polygone = 0, schraffiert = 0;
+  int saves = 0, restores = 0, polylinien = 0, polygone = 0, schraffiert = 0, gedreht = 0;
   rep::Brush pinsel;
   rep::Pen stift;
   rep::Font schrift;
@@ -926,6 +927,81 @@ TEST_F(Schema, TheChimneyTopOfAMultipleOccupancyHangsByItsHeadKind) {
     EXPECT_EQ(zuege, 1);
     EXPECT_EQ(k.m_lstMarker.front().m_nTyp, N::TYP_KOPF);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Text boxes of the report: line ends, tabs expanded to stops of eight average characters (10
+// units each on the recording canvas), words wrapped at the width, a long word alone.
+TEST_F(Schema, TextBoxLinesExpandTabsAndWrapWords) {
+  struct Fall {
+    const char* text;
+    double breite;
+    bool umbruch;
+    std::vector<std::string> zeilen;
+  };
+  const Fall faelle[] = {
+      {"", 100, true, {""}},
+      {"eins\r\nzwei\ndrei", 1000, false, {"eins", "zwei", "drei"}},
+      {"a\tb", 1000, false, {"a       b"}},
+      {"Druck :\t\terfüllt", 1000, false, {"Druck :         erfüllt"}},  // 70 → 80 → 160
+      {"der Schornstein steht im Freien", 100, true, {"der", "Schornstein", "steht im", "Freien"}},
+      {"der Schornstein steht im Freien", 100, false, {"der Schornstein steht im Freien"}},
+      {"kurz\r\nein langer Satz", 90, true, {"kurz", "ein", "langer", "Satz"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Aufzeichnung c;
+    EXPECT_EQ(nav::TextZeilen(c, f.text, f.breite, f.umbruch), f.zeilen);
+  }
+}
+
+// The report's occupancy sketch of the bundled sample writes each storey's section data upwards
+// in the chimney, numbers the sections above the storeys, and writes no control characters.
+TEST_F(Schema, TheOccupancySketchWritesSectionDataUpwardsAndNoControlCharacters) {
+  doc_ = std::make_unique<CZenthorDoc>(CZenthorDoc::Art::Kopie);
+  doc_->OnOpenDocument(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3");
+  ASSERT_TRUE(doc_->IsMehrfach());
+  ASSERT_TRUE(doc_->m_pNavigator);
+  Aufzeichnung c;
+  nav::RenderSchematic(*doc_->m_pNavigator, *doc_, c, {0, 0, 1700, 1400});
+  ASSERT_FALSE(c.texte.empty());
+  for (const std::string& t : c.texte) EXPECT_EQ(t.find_first_of("\r\t"), std::string::npos) << t;
+  // One upward pair per storey with heat generators.
+  int storeys = 0;
+  for (int n : doc_->m_pNavigator->m_arrBelegungWrz) storeys += n > 0;
+  EXPECT_EQ(c.gedreht, 2 * storeys);
+  // The sections above the storeys carry their numbers after the storeys.
+  const int oben = int(doc_->QueryFact(32, 0, 0));
+  for (int i = 1; i <= oben; ++i) EXPECT_TRUE(c.Hat(std::to_string(storeys + i))) << i;
+  EXPECT_TRUE(c.Hat("Funktionstechnische Bewertung"));
+}
+
+// Section boxes of the report show at most six lines; the others as many as fit.
+TEST_F(Schema, SectionBoxesOfTheReportShowAtMostSixLines) {
+  doc_ = std::make_unique<CZenthorDoc>(CZenthorDoc::Art::Kopie);
+  doc_->OnOpenDocument(std::string(QK_PROGRAM_DIR) + "/Beispiel.JX1");
+  ASSERT_TRUE(doc_->m_pNavigator);
+  Aufzeichnung c;
+  nav::RenderToPrinter(*doc_->m_pNavigator, *doc_, c, {0, 0, 1700, 800});
+  const std::vector<std::string> titel = {"Volllast/Einstellwert", "Abschnitt 1", "Abschnitt 2", "Ergebnis",
+                                          "Rauchsauger",           "Hosenstück",  "Teillast"};
+  int abschnitte = 0;
+  for (std::size_t i = 0; i < c.texte.size(); ++i) {
+    if (c.texte[i].rfind("Abschnitt", 0) != 0) continue;
+    ++abschnitte;
+    // The box's lines follow its title until the next box begins.
+    std::vector<double> zeilen;
+    for (std::size_t j = i + 1; j < c.texte.size(); ++j) {
+      if (std::find(titel.begin(), titel.end(), c.texte[j]) != titel.end() || c.texte[j].size() == 1) break;
+      if (std::find(zeilen.begin(), zeilen.end(), c.textOrte[j].y) == zeilen.end()) zeilen.push_back(c.textOrte[j].y);
+    }
+    EXPECT_GE(zeilen.size(), 1u);
+    EXPECT_LE(zeilen.size(), 6u);
+  }
+  EXPECT_GE(abschnitte, 2);
 }
 
 }  // namespace
