@@ -331,8 +331,14 @@ class Zeichnung {
       label.clear();
       if (m->GetWerteZeile(cursor, label, wert, einheit, z_.anzeigeModus, 0) == 0) break;
       if (n == 2) {
-        if (titel) Text(label, x, y);
-        y -= 2 * z_.zeile;
+        // The heat generator's name, word-broken within 150 units over up to three lines.
+        std::size_t zeilen = 0;
+        if (titel) {
+          std::vector<std::string> z = TextZeilen(c_, label, 150 * a_.Sx(), true);
+          if (z.size() > 3) z.resize(3);
+          for (const std::string& t : z) Text(t, x, y - z_.zeile * double(zeilen++));
+        }
+        y -= z_.zeile * double(std::max<std::size_t>(2, zeilen));
         continue;
       }
       if (wert.empty()) {

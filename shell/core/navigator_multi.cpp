@@ -126,11 +126,9 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
   const rep::Colour brushes[4] = {{255, 255, 128, 255}, {128, 255, 255, 255}, {128, 0, 0, 255}, {255, 255, 255, 255}};
   const rep::Colour texte[4] = {kSchwarz, kSchwarz, kWeiss, kSchwarz};
   double u = E - 25, B = E + 25;
-  int letzte = 0;
   for (int j = 1; j <= anzahl; ++j) {
     const int N = tab[std::size_t(j - 1)];
     if (N <= 0) continue;  // no heat generator: no storey
-    letzte = j;
     const double sigma = breit ? -1 : (j % 2 == 1 ? -1 : 1);
     double d = breit ? E - 70 : (j % 2 == 1 ? E / 2 - 25 : E / 2 + 25);
     const double D = 110 * sigma;
@@ -197,7 +195,8 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
     }
     vorn(marker(j, 0, CNavigate::TYP_SCHORN, Rc(t - 25, u - s, t + 25, u)));
   }
-  // Chimney sections above the top storey, numbered on from the last occupancy.
+  // Chimney sections above the top storey, numbered on from the last occupancy, which has its
+  // section also when it has no heat generator.
   const int oben = std::max(0, int(doc.QueryFact(32, 0, 0)));
   const double rest = u - 60;
   const double teil = rest / (oben + 1);
@@ -207,7 +206,7 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
   }
   for (int i = 0; i < oben; ++i) {
     const double unten = u - teil * (i + 1);
-    vorn(marker(letzte + i + 1, 0, CNavigate::TYP_SCHORN, Rc(t - 25, unten - teil, t + 25, unten)));
+    vorn(marker(anzahl + i + 1, 0, CNavigate::TYP_SCHORN, Rc(t - 25, unten - teil, t + 25, unten)));
   }
   if (doc.QueryFact(14, 0, 0) != 0) {
     const int kopfArt = static_cast<int>(doc.QueryFact(14, 0, 0));
@@ -366,7 +365,7 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
     const double ys = dach - hh * i;
     // Right of the chimney above its tick: length and height on two lines, the diameter and the
     // section's number.
-    const int nr = gezeichnet + i + 1;
+    const int nr = anzahl + i + 1;
     c.SetPen({kSchwarz, 2, rep::LineStyle::Solid});
     c.DrawLine({kaminL + 100, ys}, {kaminL + 180, ys});
     const std::string lh = Antwort(doc, 30, nr, 0);

@@ -1005,3 +1005,35 @@ TEST_F(Schema, SectionBoxesOfTheReportShowAtMostSixLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chimney sections above the storeys are numbered on from the last occupancy, also when that
+// occupancy has no heat generator and draws no storey: the numbers name the document's sections.
+TEST_F(Schema, SectionsAboveTheStoreysAreNumberedOnFromTheLastOccupancy) {
+  struct Fall {
+    std::vector<int> wrz;
+    std::vector<int> nummern;
+  };
+  const Fall faelle[] = {{{1, 1}, {3}}, {{1, 1, 0}, {4}}, {{0, 2, 0, 0}, {5}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.wrz.size() << " occupancies");
+    N& k = Mehrfach(doc_, f.wrz, 0);
+    Aufzeichnung c;
+    nav::DrawOnViewMulti(k, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    std::vector<int> nummern;
+    for (const CNavPosM& m : k.m_lstMarker)
+      if (m.m_nTyp == N::TYP_SCHORN && m.m_nBelegung > int(f.wrz.size())) nummern.push_back(m.m_nBelegung);
+    EXPECT_EQ(nummern, f.nummern);
+    for (int n : nummern) {
+      bool gibt = false;
+      for (int i = 0; i < doc_->m_arrSchorn.GetSize(); ++i) gibt = gibt || doc_->m_arrSchorn.Get(i)->m_nBelegung == n;
+      EXPECT_TRUE(gibt) << n;
+      Aufzeichnung bericht;
+      nav::RenderSchematic(k, *doc_, bericht, {0, 0, 1700, 1400});
+      EXPECT_TRUE(bericht.Hat(std::to_string(n)));
+    }
+  }
+}
+
+}  // namespace
