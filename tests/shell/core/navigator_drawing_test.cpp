@@ -1037,3 +1037,47 @@ TEST_F(Schema, SectionsAboveTheStoreysAreNumberedOnFromTheLastOccupancy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chimney top's side walls hang from the top: short for head kinds 1 and 3, 290 units
+// otherwise; yellow under a green cross hatch in colour, white under it in black and white.
+TEST_F(Schema, TheChimneyTopsSideWallsHangByHeadKindAndPrintWhiteInBlackAndWhite) {
+  struct Fall {
+    int kopf;
+    bool farbe;
+    double links, rechts;  // lengths of the left and right wall [navigator units]
+  };
+  const Fall faelle[] = {{1, true, 65, 120}, {3, false, 65, 120}, {2, true, 290, 290}, {4, false, 290, 290}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << "head kind " << f.kopf << " colour " << f.farbe);
+    std::ofstream((dir_ / "qk13384.INI").string()) << "[LuL]\nFarbe=" << (f.farbe ? 1 : 0) << "\n";
+    plat::FlushProfileCache();
+    doc_ = std::make_unique<CZenthorDoc>();
+    N& w = Einfach(0, 0);
+    doc_->m_SKopf.m_wDaemmArt.m_nWert = std::int16_t(f.kopf);
+    // A report of 1250 × 1250 units: one unit each, y down from the top.
+    Aufzeichnung c;
+    nav::RenderToPrinter(w, *doc_, c, {0, 0, 1250, 1250});
+    const rep::Colour grund = f.farbe ? rep::Colour{255, 255, 0, 255} : rep::Colour{255, 255, 255, 255};
+    std::vector<double> laengen;
+    for (std::size_t i = 0; i + 1 < c.flaechen.size(); ++i) {
+      const auto& a = c.flaechen[i];
+      const double breite = a.ecken[1].x - a.ecken[0].x;
+      if (breite != 8 || !Gefuellt(a.pinsel, grund)) continue;
+      laengen.push_back(a.ecken[2].y - a.ecken[0].y);
+    }
+    ASSERT_EQ(laengen.size(), 2u);
+    EXPECT_EQ(laengen[0], f.links);
+    EXPECT_EQ(laengen[1], f.rechts);
+    // Each wall is hatched over in green with a cross hatch.
+    int schraffuren = 0;
+    for (const auto& a : c.flaechen)
+      if (a.pinsel.hatch == rep::Hatch::Cross && a.pinsel.colour == rep::Colour{0, 128, 0, 255} &&
+          a.ecken[1].x - a.ecken[0].x == 8)
+        ++schraffuren;
+    EXPECT_EQ(schraffuren, 2);
+  }
+}
+
+}  // namespace
