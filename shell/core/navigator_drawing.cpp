@@ -77,7 +77,21 @@ struct Fakten {
   int lage = 0;                   // position of the installation
   double winkel = 90;             // entry angle of the connecting piece [°]
   bool verbrennungsluftLeitung = false;
+  bool druckModus = false;         // the installation runs with overpressure
+  double anteilFrei = 0;           // chimney sections' shares in the open air, summed [1], one decimal
+  bool ersterKonz = false;         // the lowest chimney section is of a concentric kind
+  bool gemeinsamerSauger = false;  // one fan serves both legs of the trouser piece
+  bool din18160 = false;           // the fan's proof after DIN 18160 is chosen
 };
+
+// The building's wall x, its eaves depth [navigator units] and whether the chimney's wall
+// brackets are drawn.
+struct Wand {
+  double x = 1200;
+  double traufe = 550;
+  bool konsolen = false;
+};
+Wand WandLage(const Fakten& f);
 
 // The layout state of one drawing.
 struct Zustand {
@@ -227,9 +241,25 @@ class Zeichnung {
     Schrift(27);
     BoxText(titel, x, oben, x + z_.boxBreite, oben - 40, false);
   }
-  // A box of the module's value lines in a row; `ab` starts the line cursor at the result lines.
-  void ModulBox(CQUARNBase* m, int reihe, const std::string& titel, int maxZeilen, bool ergebnisZeilen = false,
-                bool kompakt = false) {
+  // How a box writes the module's lines. Section and heat-exchanger boxes write the title on one
+  // line (broken after its first "/" when too wide), the others with word break over up to three
+  // lines; `zeilen` limits the lines shown; the result box starts at the result lines; compact
+  // boxes start their labels at the box's edge.
+  struct BoxArt {
+    int zeilen = 40;
+    bool titelEinzeilig = false;
+    bool ergebnis = false;
+    bool kompakt = false;
+  };
+  static constexpr BoxArt kAbschnitt{6, true, false, false};
+  static constexpr BoxArt kTauscher{40, true, false, false};
+  static constexpr BoxArt kAbluft{6, false, false, false};
+  static constexpr BoxArt kSonstige{40, false, false, false};
+  static constexpr BoxArt kKompakt{40, false, false, true};
+  static constexpr BoxArt kErgebnis{40, false, true, true};
+
+  // A box of the module's value lines in a row.
+  void ModulBox(CQUARNBase* m, int reihe, const std::string& titel, BoxArt art) {
     if (!z_.werte || m == nullptr) return;
     const double x = z_.spalte[reihe];
     const double oben = ZeilenOben(reihe);
@@ -238,32 +268,51 @@ class Zeichnung {
     Schrift(27);
     c_.SetTextColour(kSchwarz);
     int start = -1;
-    int* cursor = ergebnisZeilen ? &start : nullptr;
+    int* cursor = art.ergebnis ? &start : nullptr;
     std::string label, wert, einheit;
     double y = oben - 40 - 10;
-    const double l0 = kompakt ? 0 : 1;
+    // Compact boxes set every column one unit further left; the result box's unit stands a little
+    // further right.
+    const double l0 = art.kompakt ? 1 : 0;
+    const double einheitX = art.kompakt ? (art.ergebnis ? 185 : 182) : 183;
     // Nothing of a box spills into its neighbours.
     c_.Save();
     c_.ClipTo(a_.R(x, oben, x + z_.boxBreite, oben - z_.boxHoehe));
-    for (int n = 0; n < 40; ++n) {
+    int gezeigt = 0;
+    for (int n = 0; n < 200; ++n) {
       label.clear();
       if (m->GetWerteZeile(cursor, label, wert, einheit, z_.anzeigeModus, 0) == 0) break;
-      if (cursor != nullptr && *cursor >= (ergebnisZeilen ? 106 : 1000)) break;
+      if (cursor != nullptr && *cursor >= (art.ergebnis ? 106 : 1000)) break;
       if (label.empty() && wert.empty() && einheit.empty()) continue;
-      if (n >= maxZeilen) break;
+      if (gezeigt >= art.zeilen) break;
+      ++gezeigt;
+      const bool titelZeile = n == 0 && !art.ergebnis && wert.empty() && einheit.empty();
       const std::size_t strich = label.find('/');
-      if (n == 0 && wert.empty() && strich != std::string::npos && c_.MeasureText(label).width > 218 * a_.Sx()) {
-        // A title wider than the box goes on two lines, broken after its first "/".
-        Text(label.substr(0, strich + 1), x + 1, y);
-        y -= z_.zeile;
-        Text(label.substr(strich + 1), x + 1, y);
+      if (titelZeile && art.titelEinzeilig) {
+        if (strich != std::string::npos && c_.MeasureText(label).width > 218 * a_.Sx()) {
+          // A title wider than the box goes on two lines, broken after its first "/".
+          Text(label.substr(0, strich + 1), x + 1, y);
+          y -= z_.zeile;
+          Text(label.substr(strich + 1), x + 1, y);
+        } else {
+          Text(label, x + 1, y);
+        }
+      } else if (titelZeile) {
+        // Word break within the box's width, at most three lines; the lines below follow the
+        // last one written, so nothing is written over.
+        std::vector<std::string> zeilen = TextZeilen(c_, label, 218 * a_.Sx(), true);
+        if (zeilen.size() > 3) zeilen.resize(3);
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+          if (i > 0) y -= z_.zeile;
+          Text(zeilen[i], x + 1, y);
+        }
       } else if (wert.empty() && einheit.empty()) {
         Text(label, x + 1, y);
       } else {
         Text(label, x + 86 - l0, y, rep::kAlignRight | rep::kAlignTop);
-        Text("=", x + 86, y);
+        Text("=", x + 86 - l0, y);
         Text(wert, x + 181 - l0, y, rep::kAlignRight | rep::kAlignTop);
-        Text(einheit, x + 183 - l0, y);
+        Text(einheit, x + einheitX, y);
       }
       y -= z_.zeile;
       if (y < oben - z_.boxHoehe + 5) break;
@@ -282,8 +331,14 @@ class Zeichnung {
       label.clear();
       if (m->GetWerteZeile(cursor, label, wert, einheit, z_.anzeigeModus, 0) == 0) break;
       if (n == 2) {
-        if (titel) Text(label, x, y);
-        y -= 2 * z_.zeile;
+        // The heat generator's name, word-broken within 150 units over up to three lines.
+        std::size_t zeilen = 0;
+        if (titel) {
+          std::vector<std::string> z = TextZeilen(c_, label, 150 * a_.Sx(), true);
+          if (z.size() > 3) z.resize(3);
+          for (const std::string& t : z) Text(t, x, y - z_.zeile * double(zeilen++));
+        }
+        y -= z_.zeile * double(std::max<std::size_t>(2, zeilen));
         continue;
       }
       if (wert.empty()) {
@@ -340,7 +395,7 @@ class Zeichnung {
       case CNavigate::NAV_NEB_NEU: Neben(k); break;
       case CNavigate::NAV_WTAUSCHER: Tauscher(k); break;
       case CNavigate::NAV_ABGAS_ABL: break;  // drawn with the bottom chimney section
-      case CNavigate::NAV_HOSE_NEU: ModulBox(Werte(k.m_pModul), 3, "Hosenstück", 6); break;
+      case CNavigate::NAV_HOSE_NEU: ModulBox(Werte(k.m_pModul), 3, "Hosenstück", kSonstige); break;
       case CNavigate::NAV_KOPF_NEU:
       case CNavigate::NAV_KOPF: Kopf(k); break;
       default: break;
@@ -348,9 +403,8 @@ class Zeichnung {
   }
 
   void Gebaeude() {
-    double w = 1200, e = 550;
-    if (f_.lage == 1) w = 910, e = 250;
-    if (f_.lage == 2) w = 900, e = 240;
+    const Wand wd = WandLage(f_);
+    const double w = wd.x, e = wd.traufe;
     c_.Save();
     KeinStift();
     const rep::Colour wand = z_.farbe ? kOliv : kWeiss;
@@ -364,6 +418,13 @@ class Zeichnung {
     }
     DoppeltGefuellt({{w + 50, 830}, {w - 330, 1000}, {w - 340, 980}, {w + 40, 810}}, z_.farbe ? kDunkelrot : kWeiss,
                     kSchwarz, kreuz);
+    // An overpressure installation at the outer wall: the wall brackets that hold the chimney.
+    if (wd.konsolen) {
+      Stift(kSchwarz, 10);
+      Linie(w, 300, w + 83, 300);
+      Linie(w, 500, w + 83, 500);
+      Linie(w, 700, w + (f_.geknickt ? 90 : 83), 700);
+    }
     c_.Restore();
   }
 
@@ -459,7 +520,7 @@ class Zeichnung {
     // With the trouser piece in the connecting piece, the third section is the second leg that
     // section 2 already shows (the count treats the three as two): no symbol, no move, no area.
     if (f_.hose == 1 && k.m_nTyp == CNavigate::TYP_ROHR && k.m_nNummer == 3) {
-      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), kAbschnitt);
       return;
     }
     const double w = z_.schritt;
@@ -475,10 +536,11 @@ class Zeichnung {
     c_.SetTextColour(kSchwarz);
     const bool zweiBeine = f_.hose == 1 && k.m_nNummer >= 2 && k.m_nTyp == CNavigate::TYP_ROHR;
     if (zweiBeine) {
-      if (k.m_nNummer != 3) {
-        for (double o : {0.0, 50.0}) {
-          Polygon({{x, y - o}, {x + dx + extra, y + dy - o}, {x + dx + extra, y + dy - o - 23}, {x, y - o - 23}});
-        }
+      // Two legs 23 high with 27 between them; the last section's upper leg runs on behind the
+      // first column into the second, 120 units further right.
+      for (double o : {0.0, 50.0}) {
+        const double ende = x + dx + extra + (letzter && o == 0 ? 120 : 0);
+        Polygon({{x, y - o}, {ende, y + dy - o}, {ende, y + dy - o - 23}, {x, y - o - 23}});
       }
     } else {
       Polygon({{x, y}, {x + dx + extra, y + dy}, {x + dx + extra, y + dy - 50}, {x, y - 50}});
@@ -495,7 +557,8 @@ class Zeichnung {
       }
     }
     c_.Restore();
-    if (k.m_nTyp == CNavigate::TYP_ROHR) ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+    if (k.m_nTyp == CNavigate::TYP_ROHR)
+      ModulBox(Werte(k.m_pModul), 1, plat::Format("Abschnitt %d", k.m_nNummer), kAbschnitt);
     Treffer(k, x, y - 50, x + dx, y + dy);
     z_.x += dx + extra;
     z_.y += dy;
@@ -523,7 +586,7 @@ class Zeichnung {
       z_.x += 40;
     }
     c_.Restore();
-    ModulBox(Werte(k.m_pModul), 3, "Nebenluftvorrichtung", 6, false, true);
+    ModulBox(Werte(k.m_pModul), 3, "Nebenluftvorrichtung", kKompakt);
   }
 
   void Tauscher(CNavigate& k) {
@@ -549,7 +612,7 @@ class Zeichnung {
     Rechteck(l, t, r, b);
     c_.Restore();
     Treffer(k, l, b, r, t);
-    ModulBox(Werte(k.m_pModul), 1, "Wärmetauscher", 6);
+    ModulBox(Werte(k.m_pModul), 1, "Wärmetauscher", kTauscher);
   }
 
   void Schorn(CNavigate& k) {
@@ -560,24 +623,29 @@ class Zeichnung {
     // adds its value box).
     const bool geknickt = f_.geknickt && !istAufsatz && (z_.nSchorn == 1 || (z_.nSchorn == 2 && k.m_nNummer <= 2));
     if (geknickt && k.m_nNummer == 2) {
-      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Abschnitt 2", 6);
+      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Abschnitt 2", kAbschnitt);
       return;
     }
     const double hh = geknickt ? (z_.nSchorn == 1 ? h / 3 : 2 * h / 3) : h;
     c_.Save();
     if (istAufsatz) {
-      const double bh = f_.sauger ? 90 : 180;
-      if (!(f_.sauger && f_.hose != 0 && z_.variante2)) {
-        KeinStift();
-        Pinsel(z_.farbe ? kGrau : kWeiss);
-        Rechteck(x, y, x + 50, y + bh);
-        Schraffur(kDunkelgruen, rep::Hatch::Cross);
-        Rechteck(x, y, x + 50, y + bh);
+      // Under a common fan over both legs the collector takes the attachment's place: only its
+      // value box remains.
+      if (f_.sauger && f_.hose != 0 && f_.gemeinsamerSauger) {
+        c_.Restore();
+        if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", kAbschnitt);
+        return;
       }
+      const double bh = f_.sauger ? 90 : 180;
+      KeinStift();
+      Fuellung(kGrau);
+      Rechteck(x, y, x + 50, y + bh);
+      Schraffur(kDunkelgruen, rep::Hatch::Cross);
+      Rechteck(x, y, x + 50, y + bh);
       c_.Restore();
       Treffer(k, x, y, x + 50, y + bh);
       z_.y = y + bh;
-      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", 6);
+      if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, "Aufsatz", kAbschnitt);
       return;
     }
     // A concentric section has thin walls and a liner; a section partly in a shaft that is not
@@ -587,6 +655,10 @@ class Zeichnung {
     const bool ring = rohr != nullptr && rohr->HatRingspalt();
     const double kk = konz ? 0 : 16;
     const bool waende = konz || !f_.teilweiseSchacht;
+    // Behind a trouser piece in the connecting piece each column carries one leg, half the flow:
+    // its flue is 25 units wide and the right wall thickens to keep the column's outline.
+    const double fw = f_.hose == 1 ? 25 : 50;
+    const double ri = x + fw + 16 - kk;  // inner edge of the right wall
     KeinStift();
     const rep::Colour schale = z_.farbe ? kRot : kSchwarz;
     auto schalen = [&](const std::vector<rep::Point>& pts) {
@@ -598,20 +670,22 @@ class Zeichnung {
     double yEnde = y + hh;
     if (k.m_nNummer == 1 && z_.nVerb > 0) {
       // Standing on the floor, with the opening where the connecting piece enters.
+      // With the trouser piece in the connecting piece the lower pipe leg enters the first
+      // column, the upper one the second.
       const double o = f_.hinterlueftet ? 12 : 0;
-      const double e = y - (f_.hose == 1 ? 23 : 50) - o;
+      const double oben = y - (f_.hose == 1 && z_.variante1 ? 50 : 0) + o;
+      const double e = oben - 2 * o - (f_.hose == 1 ? 23 : 50);
       yEnde = hh + 50;
       if (waende) {
         schalen({{x - 31, 15},
                  {x + 81, 15},
                  {x + 81, hh + 50},
-                 {x + 66 - kk, hh + 50},
-                 {x + 66 - kk, 40},
+                 {ri, hh + 50},
+                 {ri, 40},
                  {x - 16 + kk, 40},
                  {x - 16 + kk, e},
                  {x - 31, e}});
-        if (y + o < hh + 50)
-          schalen({{x - 31, y + o}, {x - 16 + kk, y + o}, {x - 16 + kk, hh + 50}, {x - 31, hh + 50}});
+        if (oben < hh + 50) schalen({{x - 31, oben}, {x - 16 + kk, oben}, {x - 16 + kk, hh + 50}, {x - 31, hh + 50}});
       }
       if (z_.drucken) {
         c_.SetTextColour(kSchwarz);
@@ -621,31 +695,31 @@ class Zeichnung {
       }
     } else if (waende) {
       schalen({{x - 31, y}, {x - 16 + kk, y}, {x - 16 + kk, y + hh}, {x - 31, y + hh}});
-      schalen({{x + 66 - kk, y}, {x + 81, y}, {x + 81, y + hh}, {x + 66 - kk, y + hh}});
+      schalen({{ri, y}, {x + 81, y}, {x + 81, y + hh}, {ri, y + hh}});
     }
     const double y0 = k.m_nNummer == 1 && z_.nVerb > 0 ? 40 : y;
     if (ring) {
       // The annular gap beside the flue, grey in a shaft.
       Fuellung(f_.imSchacht ? kGrau : kWeiss);
       Rechteck(x - 8, y0, x, yEnde);
-      Rechteck(x + 50, y0, x + 58, yEnde);
+      Rechteck(x + fw, y0, x + fw + 8, yEnde);
       Schraffur(kSchwarz, rep::Hatch::BDiagonal);
       Rechteck(x - 8, y0, x, yEnde);
-      Rechteck(x + 50, y0, x + 58, yEnde);
+      Rechteck(x + fw, y0, x + fw + 8, yEnde);
     }
     if (konz) {
       const double wl = ring ? 8 : 16, g = ring ? 8 : 0;
       Fuellung(f_.konzSchacht ? kBlau : kWeiss);
       Rechteck(x - g - wl, y0, x - g, yEnde);
-      Rechteck(x + 50 + g, y0, x + 50 + g + wl, yEnde);
+      Rechteck(x + fw + g, y0, x + fw + g + wl, yEnde);
     }
     if (geknickt) {
       const double ym = yEnde, yo = ym + hh;
       if (waende) {
         schalen({{x - 31, ym}, {x - 16 + kk, ym}, {x + 34 + kk, yo}, {x + 19, yo}});
-        schalen({{x + 66 - kk, ym}, {x + 81, ym}, {x + 131, yo}, {x + 116 - kk, yo}});
+        schalen({{ri, ym}, {x + 81, ym}, {x + 131, yo}, {ri + 50, yo}});
         schalen({{x + 19, yo}, {x + 34 + kk, yo}, {x + 34 + kk, yo + hh}, {x + 19, yo + hh}});
-        schalen({{x + 116 - kk, yo}, {x + 131, yo}, {x + 131, yo + hh}, {x + 116 - kk, yo + hh}});
+        schalen({{ri + 50, yo}, {x + 131, yo}, {x + 131, yo + hh}, {ri + 50, yo + hh}});
       }
       yEnde = yo + hh;
     }
@@ -660,14 +734,14 @@ class Zeichnung {
         Pinsel(kWeiss);
         Rechteck(x - 31, ot, x + 1, ob);
         Treffer(*o, x - 31, ob, x + 1, ot);
-        ModulBox(Werte(o->m_pModul), 3, "Abluftöffnung", 6);
+        ModulBox(Werte(o->m_pModul), 3, "Abluftöffnung", kAbluft);
         break;
       }
     c_.Restore();
     Treffer(k, x - (f_.geknickt ? 81 : 31), y, x + 81, std::min(yEnde, 1040.0));
     z_.y = yEnde;
     if (geknickt) z_.x = x + 50;
-    if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, plat::Format("Abschnitt %d", k.m_nNummer), 6);
+    if (!z_.variante2) ModulBox(Werte(k.m_pModul), 2, plat::Format("Abschnitt %d", k.m_nNummer), kAbschnitt);
   }
 
   void Kopf(CNavigate& k) {
@@ -691,32 +765,62 @@ class Zeichnung {
       const double re = (f_.kopfArt == 1 || f_.kopfArt == 3) ? 120 : 290;
       for (double d : {0.0, f_.hose ? 120.0 : -1.0}) {
         if (d < 0) continue;
-        Pinsel(kGelb);
+        Fuellung(kGelb);
         Rechteck(x - 39 + d, y, x - 31 + d, y - li);
         Rechteck(x + 81 + d, y, x + 89 + d, y - re);
-        Schraffur(kDunkelgruen, rep::Hatch::DiagCross);
+        Schraffur(kDunkelgruen, rep::Hatch::Cross);
         Rechteck(x - 39 + d, y, x - 31 + d, y - li);
         Rechteck(x + 81 + d, y, x + 89 + d, y - re);
       }
     }
     if (f_.verbrennungsluftLeitung)
-      ModulBox(static_cast<CQUARNBase*>(&doc_.m_SKopf), 3, "Verbrennungsluftleitung", 6, false, true);
+      ModulBox(static_cast<CQUARNBase*>(&doc_.m_SKopf), 3, "Verbrennungsluftleitung", kKompakt);
     Treffer(k, x + 81, y - 290, x + 89, 1040);
     if (z_.werte) Ergebnisse(k);
     if (f_.sauger) {
-      Stift(kSchwarz, 2);
-      Pinsel(kGrau);
-      if (f_.hose) {
+      if (f_.hose && f_.gemeinsamerSauger) {
+        // A collector joins both legs under one fan.
+        Stift(kSchwarz, 2);
         Polylinie({{x, y}, {x + 60, y + 100}, {x + 60, y + 110}, {x + 110, y + 110}, {x + 110, y + 100}, {x + 170, y}});
         Polylinie({{x + 50, y}, {x + 86, y + 60}, {x + 120, y}});
-        c_.DrawEllipse(a_.R(x + 60, y + 208, x + 110, y + 108));
+        Sauger(x + 60, y + 108);
         Treffer(k, x + 60, y + 108, x + 110, y + 208);
       } else {
-        c_.DrawEllipse(a_.R(x, y + 100, x + 50, y));
+        Sauger(x, y);
+        if (f_.hose) Sauger(x + 120, y);
         Treffer(k, x, y, x + 50, y + 100);
       }
-      ModulBox(static_cast<CQUARNBase*>(&doc_.m_Sauger), 3, "Rauchsauger", 6, false, true);
+      ModulBox(static_cast<CQUARNBase*>(&doc_.m_Sauger), 3, "Rauchsauger", kSonstige);
     }
+    c_.Restore();
+  }
+
+  // The flue-gas fan standing on the chimney, 50 × 100 units from (x, y) upwards: an inlet collar,
+  // the spiral casing with its impeller, the outlet to the side and the motor on top. Drawn with
+  // strokes so it scales with the schematic and prints in black and white.
+  void Sauger(double x, double y) {
+    c_.Save();
+    Stift(kSchwarz, 2);
+    Fuellung(kDunkelgrau);
+    Rechteck(x + 12, y, x + 38, y + 12);  // inlet collar
+    Fuellung(kGrau);
+    Polygon({{x + 2, y + 12}, {x + 48, y + 12}, {x + 48, y + 50}, {x + 40, y + 64}, {x + 10, y + 64}, {x + 2, y + 50}});
+    Rechteck(x + 40, y + 40, x + 50, y + 58);  // outlet to the side
+    Pinsel(kWeiss);
+    c_.DrawEllipse(a_.R(x + 9, y + 54, x + 41, y + 22));
+    // Four curved blades drawn as bent strokes about the hub.
+    const double mx = x + 25, my = y + 38;
+    for (int i = 0; i < 4; ++i) {
+      const double w = i * 3.14159265358979323846 / 2;
+      const double c = std::cos(w), sn = std::sin(w);
+      Polylinie({{mx + 4 * c, my + 4 * sn},
+                 {mx + 10 * c - 4 * sn, my + 10 * sn + 4 * c},
+                 {mx + 14 * c - 9 * sn, my + 14 * sn + 9 * c}});
+    }
+    Fuellung(kDunkelgrau);
+    Rechteck(x + 17, y + 64, x + 33, y + 70);  // motor flange
+    Fuellung(kBlau);
+    Rechteck(x + 13, y + 70, x + 37, y + 100);  // motor
     c_.Restore();
   }
 
@@ -725,7 +829,7 @@ class Zeichnung {
   void Ergebnisse(CNavigate& k) {
     CQUARNBase* m = Werte(k.m_pModul);
     if (m == nullptr) return;
-    std::string titel = "Volllast/Einstellwert";
+    std::string titel = f_.sauger && f_.din18160 ? "DIN18160-1 (S.47,A.11.2)" : "Volllast/Einstellwert";
     int* cursor = nullptr;
     std::string label = z_.farbe ? std::string() : std::string("*"), wert, einheit;
     double x = z_.spalte[0];
@@ -766,9 +870,29 @@ class Zeichnung {
       label = z_.farbe ? std::string() : std::string("*");
     }
     z_.spalte[0] = x + z_.boxBreite;
-    ModulBox(m, 3, "Ergebnis", 6, true, true);
+    ModulBox(m, 3, "Ergebnis", kErgebnis);
   }
 };
+
+// Where the building's wall stands and how deep its eaves reach.
+//
+// A chimney mostly in the open air (at least three quarters of its outer surface, summed over the
+// sections) or an installation at the outer wall moves the wall left beside the chimney. Without
+// overpressure the position decides the depth; with overpressure the kind of the lowest section
+// does, and the chimney gets its brackets.
+Wand WandLage(const Fakten& f) {
+  const bool aussen = f.anteilFrei >= 0.75;
+  if (!f.druckModus) {
+    if (aussen || f.lage == 1) return {910, 250, false};
+    if (f.lage == 2) return {900, 240, false};
+    return {1200, 550, false};
+  }
+  if (aussen || f.lage != 0) {
+    const bool konsolen = f.lage != 0;
+    return f.ersterKonz ? Wand{910, 250, konsolen} : Wand{900, 240, konsolen};
+  }
+  return {1200, 550, false};
+}
 
 Fakten LiesFakten(CZenthorDoc& doc) {
   Fakten f;
@@ -784,7 +908,8 @@ Fakten LiesFakten(CZenthorDoc& doc) {
   for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i)
     if (doc.m_arrSchorn.Get(i)->m_Zeta.HatKnick(0)) f.geknickt = true;
   f.imSchacht = a.IstAnordnung(0x10000010) || a.IstAnordnung(0x10000020) || a.IstAnordnung(0x10000030);
-  f.konzVerb = a.IstAnordnung(0x10000);
+  // The connecting piece is concentric when the first one is of a concentric pipe kind.
+  f.konzVerb = doc.QueryFact(45, 0, 0) != 0;
   f.luftLeitung = a.IstAnordnung(0x1000);
   f.sauger = SaugerEingebaut(doc);
   f.wrzArt = a.m_WrzArt.m_nWert;
@@ -797,6 +922,16 @@ Fakten LiesFakten(CZenthorDoc& doc) {
     if (std::isfinite(w)) f.winkel = w;
   }
   f.verbrennungsluftLeitung = a.m_Zuluft.m_nWert == 3;
+  f.druckModus = a.m_Betriebsart.m_nWert != 0;
+  double anteil = 0;
+  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i) {
+    const CSchorn* s = doc.m_arrSchorn.Get(i);
+    if (s->m_bAufsatz == 0 && std::isfinite(s->m_fF.m_dWert)) anteil += s->m_fF.m_dWert;
+  }
+  f.anteilFrei = std::round(anteil / 100.0 * 10.0) / 10.0;
+  f.ersterKonz = doc.m_arrSchorn.GetSize() > 0 && doc.m_arrSchorn.Get(0)->GetArt() != 0;
+  f.gemeinsamerSauger = doc.m_Sauger.m_nHose != 0;
+  f.din18160 = doc.m_Sauger.m_Din18160.m_nWert != 0;
   return f;
 }
 
@@ -819,6 +954,60 @@ bool Farbdruck() { return plat::GetProfileInt("LuL", "Farbe", 0) != 0; }
 bool GebaeudeDrucken() { return plat::GetProfileInt("LuL", "Gebauede", 1) != 0; }
 
 }  // namespace
+
+std::vector<std::string> TextZeilen(rep::Canvas& c, std::string_view text, double breite, bool umbruch) {
+  std::vector<std::string> aus;
+  const double stopp = 8 * c.MeasureText("x").width;
+  for (std::size_t i = 0; i <= text.size();) {
+    std::size_t e = text.find('\n', i);
+    if (e == std::string_view::npos) e = text.size();
+    std::string_view roh = text.substr(i, e - i);
+    if (!roh.empty() && roh.back() == '\r') roh.remove_suffix(1);
+    // Each tab becomes the blanks that reach the next stop.
+    std::string zeile;
+    for (const char ch : roh) {
+      if (ch != '\t') {
+        zeile += ch;
+        continue;
+      }
+      const double ziel = stopp > 0 ? (std::floor(c.MeasureText(zeile).width / stopp) + 1) * stopp : 0;
+      do zeile += ' ';
+      while (c.MeasureText(zeile).width < ziel && zeile.size() < 4096);
+    }
+    if (!umbruch || !(breite > 0) || c.MeasureText(zeile).width <= breite) {
+      aus.push_back(zeile);
+    } else {
+      // Words move to the next line when the line would grow too wide; a word wider than the
+      // width stands alone.
+      std::string jetzt;
+      bool leer = true;
+      for (std::size_t p = 0; p <= zeile.size();) {
+        std::size_t q = zeile.find(' ', p);
+        if (q == std::string::npos) q = zeile.size();
+        const std::string wort = zeile.substr(p, q - p);
+        const std::string probe = leer ? wort : jetzt + " " + wort;
+        if (!leer && c.MeasureText(probe).width > breite) {
+          aus.push_back(jetzt);
+          jetzt = wort;
+        } else {
+          jetzt = probe;
+        }
+        leer = false;
+        p = q + 1;
+      }
+      aus.push_back(jetzt);
+    }
+    if (e == text.size()) break;
+    i = e + 1;
+  }
+  return aus;
+}
+
+std::string UeberschriftSchriftart(std::string_view sprachKz) {
+  // "Arial" stands for whatever sans face the font configuration substitutes, which need not
+  // cover Cyrillic; a Russian caption names a face that does (installed with fonts-liberation).
+  return sprachKz == "RUS" ? "Liberation Sans" : "Arial";
+}
 
 int AusdehnungMehrfach(int belegungen) { return belegungen >= 6 ? 250 * belegungen : kAusdehnung; }
 
@@ -850,7 +1039,7 @@ void DrawOnView(CNavigate& wurzel, CZenthorDoc& doc, rep::Canvas& canvas, int br
     std::string t = LoadString(10268);
     if (t.empty()) t = "Navigator";
     rep::Font f;
-    f.face = "Arial";
+    f.face = UeberschriftSchriftart(plat::GetProfileString("Global", "SprachKZ", ""));
     f.height = 200 * z.a_.Sy();
     canvas.SetFont(f);
     canvas.SetTextColour(kSchwarz);

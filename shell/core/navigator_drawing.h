@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "document/structure_building.h"
 #include "platform/report/canvas.h"
@@ -33,6 +35,15 @@ struct NavPunkt {
   int y = 0;  // [navigator units]
   bool operator==(const NavPunkt&) const = default;
 };
+
+// The lines a text box shows of `text` on the canvas: "\r\n" or "\n" ends a line, a tab advances
+// to the next stop of eight average character widths, and with `umbruch` words move on to the
+// next line when a line would grow wider than `breite` [canvas units].
+std::vector<std::string> TextZeilen(rep::Canvas& c, std::string_view text, double breite, bool umbruch);
+
+// The face of the large "Navigator" caption for the language code of [Global] "SprachKZ": one
+// that has Cyrillic letters for "RUS", else the schematic's "Arial".
+std::string UeberschriftSchriftart(std::string_view sprachKz);
 
 // The extent E of a multiple occupancy: 1250 up to five occupancies, 250 per occupancy beyond.
 int AusdehnungMehrfach(int belegungen);

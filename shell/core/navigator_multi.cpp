@@ -7,6 +7,7 @@
 
 #include "document/calc_document.h"
 #include "foundation/strings.h"
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "shell/core/navigator_drawing.h"
 
@@ -69,6 +70,20 @@ bool Breit(const CNavigate& kopf, const CZenthorDoc& doc) {
   return doc.m_AufBau.GetLage() != 0;
 }
 
+// A text written line by line into a box and cut at its edges, as a window's text box does: tabs
+// expanded, and with `umbruch` words wrapped at the box's width.
+void TextKasten(rep::Canvas& c, const std::string& text, const rep::Rect& kasten, double zeile, bool umbruch) {
+  c.Save();
+  c.ClipTo(kasten);
+  double y = kasten.top;
+  for (const std::string& z : TextZeilen(c, text, kasten.Width(), umbruch)) {
+    if (y >= kasten.bottom) break;
+    c.DrawText(z, {kasten.left, y});
+    y += zeile;
+  }
+  c.Restore();
+}
+
 // Lays out and draws all occupancies, recording the markers. `shift` moves the whole drawing.
 void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, bool werte, double zeile) {
   const std::vector<int>& tab = kopf.m_arrBelegungWrz;
@@ -111,11 +126,9 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
   const rep::Colour brushes[4] = {{255, 255, 128, 255}, {128, 255, 255, 255}, {128, 0, 0, 255}, {255, 255, 255, 255}};
   const rep::Colour texte[4] = {kSchwarz, kSchwarz, kWeiss, kSchwarz};
   double u = E - 25, B = E + 25;
-  int letzte = 0;
   for (int j = 1; j <= anzahl; ++j) {
     const int N = tab[std::size_t(j - 1)];
     if (N <= 0) continue;  // no heat generator: no storey
-    letzte = j;
     const double sigma = breit ? -1 : (j % 2 == 1 ? -1 : 1);
     double d = breit ? E - 70 : (j % 2 == 1 ? E / 2 - 25 : E / 2 + 25);
     const double D = 110 * sigma;
@@ -146,32 +159,44 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
           hinten(marker(j, P, CNavigate::TYP_ROHR, Rc(d, u, d + D, B)));
           --P;
         }
+        // The collector of connection kind 1 runs 30 units past its last riser, which then
+        // leaves the collector from below instead of turning out of its end.
         const bool ende = P <= 0 && anschluss == 1;
-        m.Stift(kSchwarz, 24);
-        m.Linien({{K, u}, {ende ? K + 140 * sigma : d + a + D, u}, {d + a + D, u}, {d + a + D, B}});
-        m.Stift({192, 192, 192, 255}, 20);
-        m.Linien({{K, u}, {ende ? K + D + 30 * sigma : K + D, u}, {K + D, u}, {K + D, B}});
+        const double steig = d + a + D;  // the riser's x
+        if (ende) {
+          m.Stift(kSchwarz, 24);
+          m.Linie(K, u, K + 140 * sigma, u);
+          m.Linie(steig, u, steig, B);
+          m.Stift({192, 192, 192, 255}, 20);
+          m.Linie(K, u, K + D + 30 * sigma, u);
+          m.Linie(K + D, u, K + D, B);
+        } else {
+          m.Rohr({{K, u}, {steig, u}, {steig, B}});
+        }
       }
       d += D;
-      const int g = std::clamp(int(doc.QueryFact(4, j, i + 1)), 0, 3);
+      // The box's label, fill and texts name the heat generator its click opens.
+      const int pos = wpos--;
+      const int g = std::clamp(int(doc.QueryFact(4, j, pos)), 0, 3);
       m.Stift(kSchwarz, 1);
       m.Pinsel(brushes[g]);
       m.Rechteck(a + d - 50, B, a + d + 50, B + 150);
-      vorn(marker(j, wpos--, CNavigate::TYP_WRZ, Rc(d - 50, B, d + 50, B + 150)));
+      vorn(marker(j, pos, CNavigate::TYP_WRZ, Rc(d - 50, B, d + 50, B + 150)));
       if (werte) {
         m.c.SetTextColour(texte[g]);
-        m.Schrift(16);
-        m.c.DrawText(plat::Format("%d.%d", j, i + 1), m.P(a + d - 10, B), rep::kAlignLeft | rep::kAlignTop);
+        m.Schrift(anzahl < 8 ? 16 : 25);
+        m.c.DrawText(plat::Format("%d.%d", j, pos), m.P(a + d - 10, B), rep::kAlignLeft | rep::kAlignTop);
         double y = B + zeile - 4;
         for (int code : {5, 6, 7, 20}) {
-          m.c.DrawText(Antwort(doc, code, j, i + 1), m.P(a + d - 48, y), rep::kAlignLeft | rep::kAlignTop);
+          m.c.DrawText(Antwort(doc, code, j, pos), m.P(a + d - 50, y), rep::kAlignLeft | rep::kAlignTop);
           y += zeile - 4;
         }
       }
     }
     vorn(marker(j, 0, CNavigate::TYP_SCHORN, Rc(t - 25, u - s, t + 25, u)));
   }
-  // Chimney sections above the top storey, numbered on from the last occupancy.
+  // Chimney sections above the top storey, numbered on from the last occupancy, which has its
+  // section also when it has no heat generator.
   const int oben = std::max(0, int(doc.QueryFact(32, 0, 0)));
   const double rest = u - 60;
   const double teil = rest / (oben + 1);
@@ -181,13 +206,13 @@ void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, b
   }
   for (int i = 0; i < oben; ++i) {
     const double unten = u - teil * (i + 1);
-    vorn(marker(letzte + i + 1, 0, CNavigate::TYP_SCHORN, Rc(t - 25, unten - teil, t + 25, unten)));
+    vorn(marker(anzahl + i + 1, 0, CNavigate::TYP_SCHORN, Rc(t - 25, unten - teil, t + 25, unten)));
   }
   if (doc.QueryFact(14, 0, 0) != 0) {
     const int kopfArt = static_cast<int>(doc.QueryFact(14, 0, 0));
-    const double tief = kopfArt == 1 ? 110 : 205;
-    m.Stift({192, 192, 192, 255}, 20);
-    m.Linien({{a + t - 30, tief}, {a + t - 30, 50}, {a + t + 30, 50}, {a + t + 30, tief}});
+    const double links = kopfArt == 1 ? 105 : 205, rechts = kopfArt == 1 ? 115 : 205;
+    m.Stift({128, 128, 128, 255}, 20);
+    m.Linien({{a + t - 30, links}, {a + t - 30, 50}, {a + t + 30, 50}, {a + t + 30, rechts}});
     vorn(marker(0, 0, CNavigate::TYP_KOPF, Rc(t - 30, 0, t + 30, 70)));
   }
 }
@@ -224,7 +249,10 @@ void DrawOnViewMulti(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& canvas, int
   if (ort == Ort::Eingabeseite) {
     std::string t = LoadString(10268);
     if (t.empty()) t = "Navigator";
-    m.Schrift(200);
+    rep::Font f;
+    f.face = UeberschriftSchriftart(plat::GetProfileString("Global", "SprachKZ", ""));
+    f.height = 200 * m.S();
+    canvas.SetFont(f);
     canvas.SetTextColour(kSchwarz);
     canvas.DrawText(t, m.P(0, 0), rep::kAlignLeft | rep::kAlignTop);
   }
@@ -247,6 +275,8 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   c.ClipTo(r);
   rep::Font f25;
   f25.height = 25;
+  rep::Font f25senkrecht = f25;
+  f25senkrecht.angle = 90;
   c.SetFont(f25);
   c.SetTextColour(kSchwarz);
   const double zeile = c.MeasureText("Ag").height;
@@ -269,21 +299,42 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
     const double kante = sigma < 0 ? kaminL : kaminL + 100;
     const int anschluss = static_cast<int>(doc.QueryFact(39, j - 1, 0));
     const double yy = anschluss == 2 ? y - 100 : y;
+    // The storey's chimney section: a tick across the chimney, its number below and its data
+    // written upwards in the chimney above the tick, two lines side by side.
     c.SetPen({kSchwarz, 2, rep::LineStyle::Solid});
     c.DrawLine({kante - 10 * sigma, yy}, {kante - 90 * sigma, yy});
     c.SetFont(f25);
-    c.DrawText(Antwort(doc, 30, j, 0), {kante - 90 * sigma, yy - 10 - zeile},
-               sigma < 0 ? rep::kAlignLeft : rep::kAlignRight);
     c.DrawText(std::to_string(j), {kante - 50 * sigma, yy + 5}, rep::kAlignCenter);
+    {
+      // A storey lower than the texts are long gets them smaller (down to half), and cut at the
+      // next storey rather than written over its texts.
+      const std::string lh = Antwort(doc, 30, j, 0), dh = Antwort(doc, 31, j, 0);
+      const double lang = std::max(c.MeasureText(lh).width, c.MeasureText(dh).width);
+      rep::Font f = f25senkrecht;
+      if (lang > fs - 20 && lang > 0) f.height = std::max(12.5, 25 * (fs - 20) / lang);
+      c.Save();
+      c.ClipTo({kaminL, yy - fs, kaminL + 100, yy});
+      c.SetFont(f);
+      c.DrawText(lh, {kante - 50 * sigma - zeile, yy - 10});
+      c.DrawText(dh, {kante - 50 * sigma, yy - 10});
+      c.Restore();
+    }
+    c.SetFont(f25);
     for (int i = 0; i < N; ++i) {
       const double mx = kante + sigma * 250 * (i + 1);
       c.SetPen({kSchwarz, 2, rep::LineStyle::Solid});
       c.DrawLine({kante + sigma * 250 * i, yy}, {mx, yy});
       c.DrawLine({mx, yy}, {mx, yy + 130});
-      const std::string verb = Antwort(doc, 29, j, 2 * N - 1 - 2 * i);
-      const std::string erste = verb.substr(0, verb.find('\r'));
-      c.DrawText(erste + plat::Format(" %d.%d", j, 2 * N - 1 - 2 * i), {mx - sigma * 125, yy - zeile - 2},
-                 rep::kAlignCenter);
+      // The connecting piece's designation and dimensions above its line, word-broken within
+      // its 250 units and ending just above it.
+      const int vpos = 2 * N - 1 - 2 * i;
+      const std::vector<std::string> verb =
+          TextZeilen(c, Antwort(doc, 29, j, vpos) + plat::Format(" %d.%d", j, vpos), 240, true);
+      double ly = yy - 2 - zeile * double(verb.size());
+      for (const std::string& z : verb) {
+        c.DrawText(z, {mx - sigma * 125, ly}, rep::kAlignCenter);
+        ly += zeile;
+      }
       if (doc.QueryFact(24, j, i + 1) != 0) {
         c.SetPen({kSchwarz, 8, rep::LineStyle::Solid});
         c.DrawLine({kante + 250 * sigma - 25, yy + 25}, {kante + 250 * sigma + 25, yy + 50});
@@ -312,10 +363,17 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   for (int i = 0; i < oben; ++i) {
     const double hh = (dach - T) / std::max(oben, 1);
     const double ys = dach - hh * i;
+    // Right of the chimney above its tick: length and height on two lines, the diameter and the
+    // section's number.
+    const int nr = anzahl + i + 1;
     c.SetPen({kSchwarz, 2, rep::LineStyle::Solid});
     c.DrawLine({kaminL + 100, ys}, {kaminL + 180, ys});
-    c.DrawText(Antwort(doc, 30, gezeichnet + i + 1, 0), {kaminL + 110, ys - 3 * zeile});
-    c.DrawText(Antwort(doc, 31, gezeichnet + i + 1, 0), {kaminL + 110, ys - 2 * zeile});
+    const std::string lh = Antwort(doc, 30, nr, 0);
+    const std::size_t blank = lh.find(' ');
+    c.DrawText(lh.substr(0, blank), {kaminL + 110, ys - 4 * zeile});
+    if (blank != std::string::npos) c.DrawText(lh.substr(blank + 1), {kaminL + 110, ys - 3 * zeile});
+    c.DrawText(Antwort(doc, 31, nr, 0), {kaminL + 110, ys - 2 * zeile});
+    c.DrawText(std::to_string(nr), {kaminL + 110, ys - zeile});
     if (i == oben - 1 && doc.QueryFact(33, 0, 0) != 0) c.DrawText("Aufsatz", {kaminL + 110, ys - hh / 2});
   }
   if (doc.QueryFact(14, 0, 0) != 0) {
@@ -338,11 +396,12 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   rep::Font f30;
   f30.height = 30;
   c.SetFont(f30);
-  c.DrawText(Antwort(doc, 34, 0, 0), {L, T + 100});
+  const double zeile30 = c.MeasureText("Ag").height;
+  TextKasten(c, Antwort(doc, 34, 0, 0), {L, T + 100, L + 750, T + 1100}, zeile30, true);
   c.SetFont(fett);
   c.DrawText("Funktionstechnische Bewertung", {(L + R) / 2, Bm - 350}, rep::kAlignCenter | rep::kAlignMiddle);
   c.SetFont(f30);
-  c.DrawText(Antwort(doc, 35, 0, 0), {h - 250, Bm - 300});
+  TextKasten(c, Antwort(doc, 35, 0, 0), {h - 250, Bm - 300, h + 700, Bm - 300 + 5 * zeile}, zeile30, false);
   std::string urteil;
   if (!doc.GetBerechnet())
     urteil = "Achtung: Es wurden nicht alle Betriebszustände überprüft.";

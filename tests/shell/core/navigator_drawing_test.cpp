@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,27 +29,37 @@ class Aufzeichnung : public rep::Canvas {
  public:
   void Save() override { ++saves; }
   void Restore() override { ++restores; }
-  void SetPen(const rep::Pen&) override {}
+  void SetPen(const rep::Pen& p) override { stift = p; }
   void SetBrush(const rep::Brush& b) override { pinsel = b; }
   void SetFont(const rep::Font& f) override { schrift = f; }
   void SetTextColour(rep::Colour) override {}
   void ClipTo(const rep::Rect&) override {}
-  void DrawLine(rep::Point a, rep::Point b) override { linien.push_back({a, b}); }
-  void DrawPolyline(const std::vector<rep::Point>& p) override { ++polylinien, Nimm(p); }
+  void DrawLine(rep::Point a, rep::Point b) override {
+    linien.push_back({a, b});
+    linienStifte.push_back(stift);
+  }
+  void DrawPolyline(const std::vector<rep::Point>& p) override {
+    ++polylinien, Nimm(p);
+    polylinienListe.push_back({p, stift});
+  }
   void DrawPolygon(const std::vector<rep::Point>& p) override {
     ++polygone;
     if (pinsel.hatch != rep::Hatch::None) ++schraffiert;
     Nimm(p);
+    flaechen.push_back({p, pinsel});
   }
   void DrawRectangle(const rep::Rect& r) override {
     rechtecke.push_back(r);
     if (pinsel.hatch != rep::Hatch::None) ++schraffiert;
+    flaechen.push_back({{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}, pinsel});
   }
-  void DrawEllipse(const rep::Rect&) override {}
+  void DrawEllipse(const rep::Rect& r) override { ellipsen.push_back(r); }
   void DrawText(std::string_view t, rep::Point at, int) override {
     texte.emplace_back(t);
     textHoehen.push_back(schrift.height);
-    (void)at;
+    textOrte.push_back(at);
+    textSchriften.push_back(schrift.face);
+    if (schrift.angle == 90) ++gedreht;
   }
   rep::TextExtent MeasureText(std::string_view t) override { return {double(t.size()) * 10, 30, 24, 6}; }
   void DrawImage(const rep::Image&, const rep::Rect&) override {}
@@ -60,9 +73,32 @@ class Aufzeichnung : public rep::Canvas {
     return linien.size() + std::size_t(polylinien + polygone) + rechtecke.size() + texte.size() + invertiert.size();
   }
 
-  int saves = 0, restores = 0, polylinien = 0, polygone = 0, schraffiert = 0;
+  // A filled shape as drawn: its corners and the brush it was filled with.
+  struct Flaeche {
+    std::vector<rep::Point> ecken;
+    rep::Brush pinsel;
+  };
+  struct Linienzug {
+    std::vector<rep::Point> punkte;
+    rep::Pen stift;
+  };
+  // The face of the font the text was written in.
+  std::string SchriftVon(const std::string& t) const {
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      if (texte[i] == t) return textSchriften[i];
+    return {};
+  }
+
+  int saves = 0, restores = 0, polylinien = 0, polygone = 0, schraffiert = 0, gedreht = 0;
   rep::Brush pinsel;
+  rep::Pen stift;
   rep::Font schrift;
+  std::vector<Flaeche> flaechen;
+  std::vector<Linienzug> polylinienListe;
+  std::vector<rep::Pen> linienStifte;
+  std::vector<rep::Rect> ellipsen;
+  std::vector<rep::Point> textOrte;
+  std::vector<std::string> textSchriften;
   std::vector<std::pair<rep::Point, rep::Point>> linien;
   std::vector<rep::Rect> rechtecke, invertiert;
   std::vector<std::string> texte;
@@ -564,6 +600,483 @@ TEST_F(Schema, EveryConnectionKindOfAMultipleOccupancyGetsItsMarkers) {
       }
       EXPECT_EQ(wrz, summe);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A navigator point in a 1250-pixel window: one pixel per unit, y turned up.
+rep::Point Nav(double x, double y) { return {x, 1250 - y}; }
+
+// Whether a point lies inside a polygon (even-odd rule).
+bool Innen(const std::vector<rep::Point>& e, rep::Point p) {
+  bool innen = false;
+  for (std::size_t i = 0, j = e.size() - 1; i < e.size(); j = i++)
+    if ((e[i].y > p.y) != (e[j].y > p.y) && p.x < (e[j].x - e[i].x) * (p.y - e[i].y) / (e[j].y - e[i].y) + e[i].x)
+      innen = !innen;
+  return innen;
+}
+
+bool Gefuellt(const rep::Brush& b, rep::Colour c) { return !b.hollow && b.hatch == rep::Hatch::None && b.colour == c; }
+
+// Whether a solid fill of that colour covers the point.
+bool Bedeckt(const Aufzeichnung& a, rep::Point p, rep::Colour c) {
+  for (const auto& f : a.flaechen)
+    if (Gefuellt(f.pinsel, c) && Innen(f.ecken, p)) return true;
+  return false;
+}
+
+constexpr rep::Colour kRotFarbe{255, 0, 0, 255};
+constexpr rep::Colour kGrauFarbe{192, 192, 192, 255};
+
+// The wall stands left of the chimney when three quarters of the chimney's outer surface are in
+// the open air (summed over the sections, one decimal) or the installation is at the outer wall;
+// with overpressure the lowest section's kind sets the depth, and the option adds the brackets.
+TEST_F(Schema, TheBuildingWallFollowsTheOpenAirShareAndThePressureMode) {
+  struct Fall {
+    double frei1, frei2;  // open-air share of the two sections [%]
+    int lage, druck;
+    bool konz, knie;
+    double w, e;   // wall x and eaves depth
+    int konsolen;  // brackets drawn
+    double ueber;  // how far the top bracket reaches right of the wall
+  };
+  const Fall faelle[] = {
+      {0, 0, 0, 0, false, false, 1200, 550, 0, 0},     {40, 35, 0, 0, false, false, 910, 250, 0, 0},
+      {40, 34.9, 0, 0, false, false, 1200, 550, 0, 0}, {0, 0, 1, 0, false, false, 910, 250, 0, 0},
+      {0, 0, 2, 0, false, false, 900, 240, 0, 0},      {80, 0, 2, 0, false, false, 910, 250, 0, 0},
+      {0, 0, 0, 1, false, false, 1200, 550, 0, 0},     {50, 50, 0, 1, true, false, 910, 250, 0, 0},
+      {50, 50, 0, 1, false, false, 900, 240, 0, 0},    {0, 0, 2, 1, false, false, 900, 240, 3, 83},
+      {0, 0, 1, 1, true, false, 910, 250, 3, 83},      {0, 0, 1, 1, false, true, 900, 240, 3, 90},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << "shares " << f.frei1 << "/" << f.frei2 << " position " << f.lage
+                                      << " overpressure " << f.druck << " concentric " << f.konz << " knee " << f.knie);
+    doc_ = std::make_unique<CZenthorDoc>();
+    N& w = Einfach(1, 0);
+    doc_->m_AufBau.m_Lage.m_nWert = std::int16_t(f.lage);
+    doc_->m_AufBau.m_Betriebsart.m_nWert = std::int16_t(f.druck);
+    doc_->m_arrSchorn.Get(0)->m_fF.m_dWert = f.frei1;
+    doc_->m_arrSchorn.Get(1)->m_fF.m_dWert = f.frei2;
+    doc_->m_arrSchorn.Get(0)->m_nArt = f.konz ? 1 : 0;
+    doc_->m_arrSchorn.Get(0)->m_Zeta.m_Eintrag[0].m_nTyp = f.knie ? 1 : 0;
+    Aufzeichnung c;
+    nav::DrawOnView(w, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    // Wall, ground, two ceilings and roof, each filled and hatched over.
+    ASSERT_GE(c.flaechen.size(), 10u);
+    EXPECT_EQ(c.flaechen[0].ecken[0].x, f.w);
+    EXPECT_EQ(c.flaechen[0].ecken[2].x, f.w - 10);
+    EXPECT_EQ(c.flaechen[4].ecken[1].x, f.w - f.e) << "ceiling";
+    EXPECT_EQ(c.flaechen[8].ecken[0].x, f.w + 50) << "roof";
+    int konsolen = 0;
+    double rechts = 0;
+    for (std::size_t i = 0; i < c.linien.size(); ++i) {
+      const auto& [a, b] = c.linien[i];
+      if (c.linienStifte[i].width != 10 || a.y != b.y) continue;
+      ++konsolen;
+      EXPECT_EQ(a.x, f.w);
+      if (a.y == Nav(0, 700).y) rechts = b.x;
+    }
+    EXPECT_EQ(konsolen, f.konsolen);
+    if (f.konsolen > 0) {
+      EXPECT_EQ(rechts, f.w + f.ueber);
+    }
+  }
+}
+
+// Behind a trouser piece in the connecting piece the chimney stands as two columns of one leg
+// each, the flue 25 units wide; the lower pipe leg enters the first column, the upper one runs on
+// behind it into the second. Other installations keep the 50-unit flue.
+TEST_F(Schema, ATrouserPieceInTheConnectingPieceSplitsTheFlueIntoLegsOf25Units) {
+  struct Fall {
+    int hose;
+    double flue;                                // flue width per column
+    std::vector<std::pair<int, double>> offen;  // column (0, 1) and height of an opening in its left wall
+    std::vector<std::pair<int, double>> zu;     // ... and of a closed wall
+  };
+  // The boiler leaves the cursor at 160: a pipe hangs 50 below it, a leg 23 below its top.
+  const Fall faelle[] = {
+      {0, 50, {{0, 135}}, {{0, 200}}},
+      {1, 25, {{0, 100}, {1, 150}}, {{0, 150}, {1, 100}, {0, 200}}},
+      {2, 50, {{0, 135}}, {{0, 200}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << "trouser piece " << f.hose);
+    doc_ = std::make_unique<CZenthorDoc>();
+    Einfach(1, f.hose == 1 ? 2 : 0, f.hose);
+    doc_->m_arrSchorn.Get(0)->m_Winkel.m_dWert = 90;
+    Aufzeichnung c;
+    nav::DrawOnView(*doc_->m_pNavigator, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    // The hit rectangle of a column reaches 31 units left of its flue; the last pass is the
+    // second column, 120 units right of the first.
+    const double x1 = Finde(N::TYP_SCHORN, 1)->m_rcHit.left + 31 - (f.hose != 0 ? 120 : 0);
+    const CNavRect oben = Finde(N::TYP_SCHORN, 2)->m_rcHit;
+    const double ym = (oben.top + oben.bottom) / 2.0;
+    for (int spalte = 0; spalte < (f.hose != 0 ? 2 : 1); ++spalte) {
+      const double x = x1 + 120 * spalte;
+      EXPECT_TRUE(Bedeckt(c, Nav(x - 3, ym), kRotFarbe)) << "left wall of column " << spalte;
+      EXPECT_FALSE(Bedeckt(c, Nav(x + 3, ym), kRotFarbe)) << "flue of column " << spalte;
+      EXPECT_FALSE(Bedeckt(c, Nav(x + f.flue - 3, ym), kRotFarbe)) << "flue of column " << spalte;
+      EXPECT_TRUE(Bedeckt(c, Nav(x + f.flue + 3, ym), kRotFarbe)) << "right wall of column " << spalte;
+      EXPECT_TRUE(Bedeckt(c, Nav(x + 78, ym), kRotFarbe)) << "the column keeps its outline";
+    }
+    for (auto [spalte, y] : f.offen)
+      EXPECT_FALSE(Bedeckt(c, Nav(x1 + 120 * spalte - 20, y), kRotFarbe)) << "opening " << spalte << " at " << y;
+    for (auto [spalte, y] : f.zu)
+      EXPECT_TRUE(Bedeckt(c, Nav(x1 + 120 * spalte - 20, y), kRotFarbe)) << "wall " << spalte << " at " << y;
+    // The pipe reaches the flue of the last column it enters.
+    double ende = 0;
+    for (const auto& fl : c.flaechen)
+      if (Gefuellt(fl.pinsel, kGrauFarbe))
+        for (const rep::Point& p : fl.ecken) ende = std::max(ende, p.x);
+    EXPECT_EQ(ende, x1 + (f.hose == 1 ? 120 : 0));
+  }
+}
+
+// The flue-gas fan is a symbol of strokes, 50 × 100 units: on the chimney, on each leg of a
+// trouser piece, or once over a collector when one fan serves both legs; the attachment then
+// gives way to the collector.
+TEST_F(Schema, TheFanStandsOnTheChimneyOnEachLegOrOverTheCollector) {
+  struct Fall {
+    int hose;
+    bool gemeinsam;
+    int aufsatz;
+    int faecher;          // fan symbols (one impeller each)
+    double versatz;       // x of the head's hit rectangle from the first column's flue
+    bool aufsatzFlaeche;  // the attachment has a hit area
+  };
+  const Fall faelle[] = {
+      {0, false, 0, 1, 0, false}, {0, false, 1, 1, 0, true},  {2, false, 0, 2, 0, false}, {2, true, 0, 1, 60, false},
+      {2, false, 1, 2, 0, true},  {2, true, 1, 1, 60, false}, {1, true, 0, 1, 60, false}, {0, true, 0, 1, 0, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << "trouser piece " << f.hose << " common " << f.gemeinsam << " attachment "
+                                      << f.aufsatz);
+    doc_ = std::make_unique<CZenthorDoc>();
+    doc_->m_AufBau.m_Aufsatz.m_nWert = std::int16_t(f.aufsatz);
+    Einfach(1, f.hose == 1 ? 2 : 0, f.hose);
+    doc_->m_Sauger.m_bAktiv = 1;
+    doc_->m_Sauger.m_nEingabeStatus = 1;
+    doc_->m_Sauger.m_nHose = f.gemeinsam ? 1 : 0;
+    Aufzeichnung c;
+    N& w = *doc_->m_pNavigator;
+    nav::DrawOnView(w, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    EXPECT_EQ(c.ellipsen.size(), std::size_t(f.faecher));
+    const double x1 = Finde(N::TYP_SCHORN, 1)->m_rcHit.left + 31 - (f.hose != 0 ? 120 : 0);
+    EXPECT_EQ(w.m_rcHit.right - w.m_rcHit.left, 50);
+    EXPECT_EQ(w.m_rcHit.bottom - w.m_rcHit.top, 100);
+    EXPECT_EQ(w.m_rcHit.left, x1 + f.versatz);
+    // Every fan symbol stays inside its 50 × 100 frame.
+    for (const rep::Rect& e : c.ellipsen) {
+      EXPECT_GE(e.left, x1 + f.versatz - 1);
+      EXPECT_LE(e.right, x1 + f.versatz + 120 * (f.faecher - 1) + 51);
+    }
+    N* aufsatz = Finde(N::TYP_SCHORN, 3);
+    if (f.aufsatz != 0) {
+      ASSERT_NE(aufsatz, nullptr);
+      EXPECT_EQ(!aufsatz->m_rcHit.IstLeer(), f.aufsatzFlaeche);
+    }
+    Aufzeichnung papier;
+    nav::RenderToPrinter(w, *doc_, papier, {0, 0, 1700, 800});
+    EXPECT_TRUE(papier.Hat("Rauchsauger"));
+  }
+}
+
+// The large caption of the input page's navigator uses a face with Cyrillic letters when the
+// program runs in Russian.
+TEST_F(Schema, TheCaptionTakesAFaceWithCyrillicForRussian) {
+  struct Fall {
+    const char* sprache;
+    const char* schrift;
+  };
+  const Fall faelle[] = {{"", "Arial"}, {"DEU", "Arial"}, {"RUS", "Liberation Sans"}};
+  N& w = Einfach(0, 0);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.sprache);
+    EXPECT_EQ(nav::UeberschriftSchriftart(f.sprache), f.schrift);
+    std::ofstream((dir_ / "qk13384.INI").string()) << "[Global]\nSprachKZ=" << f.sprache << "\n";
+    plat::FlushProfileCache();
+    Aufzeichnung einfach;
+    nav::DrawOnView(w, *doc_, einfach, 600, 600, nav::Ort::Eingabeseite);
+    EXPECT_EQ(einfach.SchriftVon("Navigator"), f.schrift);
+    N& k = Kopf({1, 2});
+    Aufzeichnung mehrfach;
+    nav::DrawOnViewMulti(k, *doc_, mehrfach, 600, 600, nav::Ort::Eingabeseite);
+    EXPECT_EQ(mehrfach.SchriftVon("Navigator"), f.schrift);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A multiple occupancy built by the document with the connection kind for every occupancy.
+N& Mehrfach(std::unique_ptr<CZenthorDoc>& doc, const std::vector<int>& wrz, int anschluss) {
+  doc = std::make_unique<CZenthorDoc>();
+  CAufBauE& a = doc->m_AufBau;
+  doc->m_nBelegungsArt = 1;
+  a.SetzeAnzahlen(std::max(int(wrz.size()), a.GetBelegAnzahl()), std::max(4, a.GetPlatzAnzahl()));
+  a.m_Belegungen.m_nWert = std::int16_t(wrz.size());
+  for (std::size_t j = 0; j < wrz.size(); ++j) {
+    a.m_AnzWaerme[j].m_nWert = std::int16_t(wrz[j]);
+    a.m_Anschluss[j].m_nWert = std::int16_t(anschluss);
+  }
+  a.m_AbsSchorn.m_nWert = 1;
+  doc->BuildStructureMulti();
+  EXPECT_TRUE(doc->m_pNavigator);
+  return *doc->m_pNavigator;
+}
+
+// A collector (connection kind 1) runs 30 units past its last riser, which leaves it from below;
+// the other kinds turn from the horizontal straight into each riser.
+TEST_F(Schema, TheCollectorOfConnectionKindOneRunsPastItsLastRiser) {
+  struct Fall {
+    std::vector<int> wrz;
+    int anschluss;
+    int stummel;  // collectors with an end beyond the riser
+  };
+  const Fall faelle[] = {
+      {{2}, 0, 0}, {{2}, 1, 1}, {{3, 2}, 1, 2}, {{2, 1}, 1, 1}, {{4, 2, 1, 1, 1}, 1, 2}, {{2}, 2, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.wrz.size() << " occupancies, connection " << f.anschluss);
+    N& k = Mehrfach(doc_, f.wrz, f.anschluss);
+    Aufzeichnung c;
+    nav::DrawOnViewMulti(k, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    int stummel = 0;
+    for (std::size_t i = 0; i < c.linien.size(); ++i) {
+      const auto& [a, b] = c.linien[i];
+      const rep::Pen& p = c.linienStifte[i];
+      if (a.y != b.y || std::abs(b.x - a.x) != 140 || p.width != 24) continue;
+      ++stummel;
+      // The grey core runs as far; the riser stands 110 units out and hangs 50 down.
+      const double s = b.x > a.x ? 1 : -1;
+      bool grau = false, steig = false;
+      for (std::size_t j = 0; j < c.linien.size(); ++j) {
+        const auto& [g1, g2] = c.linien[j];
+        if (c.linienStifte[j].width == 20 && g1.x == a.x && g1.y == a.y && g2.x == b.x && g2.y == b.y) grau = true;
+        if (c.linienStifte[j].width == 24 && g1.x == a.x + 110 * s && g2.x == g1.x && g1.y == a.y && g2.y == a.y + 50)
+          steig = true;
+      }
+      EXPECT_TRUE(grau);
+      EXPECT_TRUE(steig);
+    }
+    EXPECT_EQ(stummel, f.stummel);
+  }
+}
+
+// Each heat-generator box carries the label, fuel-group fill and values of the heat generator a
+// click on it opens; the box texts are 16 units high below eight occupancies and 25 from eight on.
+TEST_F(Schema, HeatGeneratorBoxesAreLabelledWithThePositionTheirClickOpens) {
+  struct Fall {
+    std::vector<int> wrz;
+    double schrift;
+  };
+  const Fall faelle[] = {{{2, 3, 1}, 16}, {{4, 1}, 16}, {{1, 2, 1, 1, 1, 1, 1, 1}, 25}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.wrz.size() << " occupancies");
+    N& k = Mehrfach(doc_, f.wrz, 0);
+    const int e = nav::AusdehnungMehrfach(int(f.wrz.size()));
+    Aufzeichnung c;
+    nav::DrawOnViewMulti(k, *doc_, c, e, e, nav::Ort::Hauptansicht);
+    const double shift = k.m_bBreit ? 0 : 200;
+    int boxen = 0;
+    for (const CNavPosM& m : k.m_lstMarker) {
+      if (m.m_nTyp != N::TYP_WRZ) continue;
+      ++boxen;
+      const std::string soll = std::to_string(m.m_nBelegung) + "." + std::to_string(m.m_nPosition);
+      bool gefunden = false;
+      for (std::size_t i = 0; i < c.texte.size(); ++i)
+        // Marker rectangles hold whole units.
+        if (c.textOrte[i].x == shift + m.m_rc.left + 40 && std::abs(c.textOrte[i].y - m.m_rc.top) <= 0.5) {
+          EXPECT_EQ(c.texte[i], soll);
+          EXPECT_EQ(c.textHoehen[i], f.schrift);
+          gefunden = true;
+        }
+      EXPECT_TRUE(gefunden) << soll;
+    }
+    EXPECT_GT(boxen, 0);
+  }
+}
+
+// The chimney top over a multiple occupancy: grey strokes down to 105 and 115 for head kind 1,
+// to 205 on both sides for the others.
+TEST_F(Schema, TheChimneyTopOfAMultipleOccupancyHangsByItsHeadKind) {
+  struct Fall {
+    int kopf;
+    double links, rechts;
+  };
+  const Fall faelle[] = {{1, 105, 115}, {2, 205, 205}, {3, 205, 205}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kopf);
+    N& k = Mehrfach(doc_, {1, 1}, 0);
+    doc_->m_SKopf.m_wDaemmArt.m_nWert = std::int16_t(f.kopf);
+    Aufzeichnung c;
+    nav::DrawOnViewMulti(k, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    int zuege = 0;
+    for (const auto& z : c.polylinienListe) {
+      if (z.stift.colour != rep::Colour{128, 128, 128, 255} || z.punkte.size() != 4) continue;
+      ++zuege;
+      EXPECT_EQ(z.stift.width, 20);
+      EXPECT_EQ(z.punkte.front().y, f.links);
+      EXPECT_EQ(z.punkte[1].y, 50);
+      EXPECT_EQ(z.punkte.back().y, f.rechts);
+    }
+    EXPECT_EQ(zuege, 1);
+    EXPECT_EQ(k.m_lstMarker.front().m_nTyp, N::TYP_KOPF);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Text boxes of the report: line ends, tabs expanded to stops of eight average characters (10
+// units each on the recording canvas), words wrapped at the width, a long word alone.
+TEST_F(Schema, TextBoxLinesExpandTabsAndWrapWords) {
+  struct Fall {
+    const char* text;
+    double breite;
+    bool umbruch;
+    std::vector<std::string> zeilen;
+  };
+  const Fall faelle[] = {
+      {"", 100, true, {""}},
+      {"eins\r\nzwei\ndrei", 1000, false, {"eins", "zwei", "drei"}},
+      {"a\tb", 1000, false, {"a       b"}},
+      {"Druck :\t\terfüllt", 1000, false, {"Druck :         erfüllt"}},  // 70 → 80 → 160
+      {"der Schornstein steht im Freien", 100, true, {"der", "Schornstein", "steht im", "Freien"}},
+      {"der Schornstein steht im Freien", 100, false, {"der Schornstein steht im Freien"}},
+      {"kurz\r\nein langer Satz", 90, true, {"kurz", "ein", "langer", "Satz"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Aufzeichnung c;
+    EXPECT_EQ(nav::TextZeilen(c, f.text, f.breite, f.umbruch), f.zeilen);
+  }
+}
+
+// The report's occupancy sketch of the bundled sample writes each storey's section data upwards
+// in the chimney, numbers the sections above the storeys, and writes no control characters.
+TEST_F(Schema, TheOccupancySketchWritesSectionDataUpwardsAndNoControlCharacters) {
+  doc_ = std::make_unique<CZenthorDoc>(CZenthorDoc::Art::Kopie);
+  doc_->OnOpenDocument(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3");
+  ASSERT_TRUE(doc_->IsMehrfach());
+  ASSERT_TRUE(doc_->m_pNavigator);
+  Aufzeichnung c;
+  nav::RenderSchematic(*doc_->m_pNavigator, *doc_, c, {0, 0, 1700, 1400});
+  ASSERT_FALSE(c.texte.empty());
+  for (const std::string& t : c.texte) EXPECT_EQ(t.find_first_of("\r\t"), std::string::npos) << t;
+  // One upward pair per storey with heat generators.
+  int storeys = 0;
+  for (int n : doc_->m_pNavigator->m_arrBelegungWrz) storeys += n > 0;
+  EXPECT_EQ(c.gedreht, 2 * storeys);
+  // The sections above the storeys carry their numbers after the storeys.
+  const int oben = int(doc_->QueryFact(32, 0, 0));
+  for (int i = 1; i <= oben; ++i) EXPECT_TRUE(c.Hat(std::to_string(storeys + i))) << i;
+  EXPECT_TRUE(c.Hat("Funktionstechnische Bewertung"));
+}
+
+// Section boxes of the report show at most six lines; the others as many as fit.
+TEST_F(Schema, SectionBoxesOfTheReportShowAtMostSixLines) {
+  doc_ = std::make_unique<CZenthorDoc>(CZenthorDoc::Art::Kopie);
+  doc_->OnOpenDocument(std::string(QK_PROGRAM_DIR) + "/Beispiel.JX1");
+  ASSERT_TRUE(doc_->m_pNavigator);
+  Aufzeichnung c;
+  nav::RenderToPrinter(*doc_->m_pNavigator, *doc_, c, {0, 0, 1700, 800});
+  const std::vector<std::string> titel = {"Volllast/Einstellwert", "Abschnitt 1", "Abschnitt 2", "Ergebnis",
+                                          "Rauchsauger",           "Hosenstück",  "Teillast"};
+  int abschnitte = 0;
+  for (std::size_t i = 0; i < c.texte.size(); ++i) {
+    if (c.texte[i].rfind("Abschnitt", 0) != 0) continue;
+    ++abschnitte;
+    // The box's lines follow its title until the next box begins.
+    std::vector<double> zeilen;
+    for (std::size_t j = i + 1; j < c.texte.size(); ++j) {
+      if (std::find(titel.begin(), titel.end(), c.texte[j]) != titel.end() || c.texte[j].size() == 1) break;
+      if (std::find(zeilen.begin(), zeilen.end(), c.textOrte[j].y) == zeilen.end()) zeilen.push_back(c.textOrte[j].y);
+    }
+    EXPECT_GE(zeilen.size(), 1u);
+    EXPECT_LE(zeilen.size(), 6u);
+  }
+  EXPECT_GE(abschnitte, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The chimney sections above the storeys are numbered on from the last occupancy, also when that
+// occupancy has no heat generator and draws no storey: the numbers name the document's sections.
+TEST_F(Schema, SectionsAboveTheStoreysAreNumberedOnFromTheLastOccupancy) {
+  struct Fall {
+    std::vector<int> wrz;
+    std::vector<int> nummern;
+  };
+  const Fall faelle[] = {{{1, 1}, {3}}, {{1, 1, 0}, {4}}, {{0, 2, 0, 0}, {5}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.wrz.size() << " occupancies");
+    N& k = Mehrfach(doc_, f.wrz, 0);
+    Aufzeichnung c;
+    nav::DrawOnViewMulti(k, *doc_, c, 1250, 1250, nav::Ort::Hauptansicht);
+    std::vector<int> nummern;
+    for (const CNavPosM& m : k.m_lstMarker)
+      if (m.m_nTyp == N::TYP_SCHORN && m.m_nBelegung > int(f.wrz.size())) nummern.push_back(m.m_nBelegung);
+    EXPECT_EQ(nummern, f.nummern);
+    for (int n : nummern) {
+      bool gibt = false;
+      for (int i = 0; i < doc_->m_arrSchorn.GetSize(); ++i) gibt = gibt || doc_->m_arrSchorn.Get(i)->m_nBelegung == n;
+      EXPECT_TRUE(gibt) << n;
+      Aufzeichnung bericht;
+      nav::RenderSchematic(k, *doc_, bericht, {0, 0, 1700, 1400});
+      EXPECT_TRUE(bericht.Hat(std::to_string(n)));
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The chimney top's side walls hang from the top: short for head kinds 1 and 3, 290 units
+// otherwise; yellow under a green cross hatch in colour, white under it in black and white.
+TEST_F(Schema, TheChimneyTopsSideWallsHangByHeadKindAndPrintWhiteInBlackAndWhite) {
+  struct Fall {
+    int kopf;
+    bool farbe;
+    double links, rechts;  // lengths of the left and right wall [navigator units]
+  };
+  const Fall faelle[] = {{1, true, 65, 120}, {3, false, 65, 120}, {2, true, 290, 290}, {4, false, 290, 290}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << "head kind " << f.kopf << " colour " << f.farbe);
+    std::ofstream((dir_ / "qk13384.INI").string()) << "[LuL]\nFarbe=" << (f.farbe ? 1 : 0) << "\n";
+    plat::FlushProfileCache();
+    doc_ = std::make_unique<CZenthorDoc>();
+    N& w = Einfach(0, 0);
+    doc_->m_SKopf.m_wDaemmArt.m_nWert = std::int16_t(f.kopf);
+    // A report of 1250 × 1250 units: one unit each, y down from the top.
+    Aufzeichnung c;
+    nav::RenderToPrinter(w, *doc_, c, {0, 0, 1250, 1250});
+    const rep::Colour grund = f.farbe ? rep::Colour{255, 255, 0, 255} : rep::Colour{255, 255, 255, 255};
+    std::vector<double> laengen;
+    for (std::size_t i = 0; i + 1 < c.flaechen.size(); ++i) {
+      const auto& a = c.flaechen[i];
+      const double breite = a.ecken[1].x - a.ecken[0].x;
+      if (breite != 8 || !Gefuellt(a.pinsel, grund)) continue;
+      laengen.push_back(a.ecken[2].y - a.ecken[0].y);
+    }
+    ASSERT_EQ(laengen.size(), 2u);
+    EXPECT_EQ(laengen[0], f.links);
+    EXPECT_EQ(laengen[1], f.rechts);
+    // Each wall is hatched over in green with a cross hatch.
+    int schraffuren = 0;
+    for (const auto& a : c.flaechen)
+      if (a.pinsel.hatch == rep::Hatch::Cross && a.pinsel.colour == rep::Colour{0, 128, 0, 255} &&
+          a.ecken[1].x - a.ecken[0].x == 8)
+        ++schraffuren;
+    EXPECT_EQ(schraffuren, 2);
   }
 }
 
