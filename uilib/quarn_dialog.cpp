@@ -1,8 +1,11 @@
 #include "uilib/quarn_dialog.h"
 
 #include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
 #include <wx/dcclient.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
@@ -10,6 +13,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
@@ -38,7 +42,16 @@ std::string KuerzeText(std::string text) {
   return text;
 }
 
+// A check box holds "1" or "0"; a radio button bound to a value stands for its whole group,
+// whose value is the index of the chosen button (0 for the bound one).
 std::string FensterText(wxWindow* w) {
+  if (auto* box = dynamic_cast<wxCheckBox*>(w)) return box->GetValue() ? "1" : "0";
+  if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+    int index = 0;
+    for (wxRadioButton* r = radio; r; r = r->GetNextInGroup(), ++index)
+      if (r->GetValue()) return std::to_string(index);
+    return "0";
+  }
   if (auto* entry = dynamic_cast<wxTextEntry*>(w)) return entry->GetValue().utf8_string();
   if (auto* items = dynamic_cast<wxControlWithItems*>(w)) return items->GetStringSelection().utf8_string();
   return w->GetLabel().utf8_string();
@@ -46,6 +59,17 @@ std::string FensterText(wxWindow* w) {
 
 void SetzeFensterText(wxWindow* w, const std::string& text) {
   const wxString t = wxString::FromUTF8(text);
+  if (auto* box = dynamic_cast<wxCheckBox*>(w)) {
+    box->SetValue(std::atoi(text.c_str()) != 0);
+    return;
+  }
+  if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+    int index = std::atoi(text.c_str());
+    wxRadioButton* r = radio;
+    while (index-- > 0 && r && r->GetNextInGroup()) r = r->GetNextInGroup();
+    if (r) r->SetValue(true);
+    return;
+  }
   if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
     const bool modified = edit->IsModified();
     edit->ChangeValue(t);
@@ -448,9 +472,11 @@ void CQUARNDialog::OnOK() {
 void CQUARNDialog::OnCharHook(wxKeyEvent& e) {
   if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER)) {
     wxWindow* fokus = FindFocus();
-    // A multi-line edit keeps its line breaks.
+    // A multi-line edit keeps its line breaks, and a focused push button other than OK is
+    // pressed by Enter itself.
     auto* edit = dynamic_cast<wxTextCtrl*>(fokus);
-    if (!(edit && edit->IsMultiLine())) {
+    auto* knopf = dynamic_cast<wxButton*>(fokus);
+    if (!(edit && edit->IsMultiLine()) && !(knopf && knopf->GetId() != wxID_OK)) {
       const bool aufOk = fokus && fokus->GetId() == wxID_OK;
       if (uilib::EnterMovesOn(EnterGehtWeiter(), e.AltDown(), false, aufOk)) {
         if (fokus) fokus->Navigate(wxNavigationKeyEvent::IsForward);
