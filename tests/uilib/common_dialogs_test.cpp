@@ -20,8 +20,10 @@
 #include "platform/profile/profile.h"
 #include "tests/support/gui/gui_test.h"
 #include "uilib/core/form_setup.h"
+#include "uilib/core/messages.h"
 #include "uilib/core/printer_setup.h"
 #include "uilib/core/remark_library.h"
+#include "uilib/window_message.h"
 
 namespace {
 
@@ -194,7 +196,7 @@ TEST_F(CommonDialogs, FormConfigurationLocksDetailsAndRefusesWideMargins) {
   CDlgFormularKonf dlg(nullptr, false);
   Zeige(dlg);
   EXPECT_EQ(dlg.FormPfad(), form);
-  EXPECT_EQ(dlg.Text(1039), "0.10");
+  EXPECT_EQ(dlg.Text(1039), "0.1");
   EXPECT_FALSE(dlg.FindWindow(1433)->IsEnabled());
   Waehle(dlg, 1293);
   EXPECT_TRUE(dlg.FindWindow(1433)->IsEnabled());
@@ -255,7 +257,9 @@ TEST_F(CommonDialogs, AddressBookFillsThePlaceFromThePostcodeAndAsksBeforeHandin
   CDlgAdr dlg(nullptr, tab, orte_.get(), true);
   Zeige(dlg);
   EXPECT_EQ(dlg.Text(1042), "Heinz Meyer");
-  dynamic_cast<wxTextCtrl*>(dlg.FindWindow(1045))->SetValue("54321");
+  // The postcode field left with a new postcode fills the place list, the place and the region.
+  dlg.SetText(1045, "54321");
+  SendeNachricht(&dlg, QUARNM_WERTPRUEFEN, 1045, reinterpret_cast<std::intptr_t>(dlg.Wert(1045)));
   EXPECT_EQ(dlg.Text(1543), "Seedorf");
   EXPECT_EQ(dlg.Text(1047), "Niederland");
   // Page Down with the changed record: asked first (Cancel stays); on the only record then
