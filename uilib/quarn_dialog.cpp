@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
 #include <wx/utils.h>
@@ -84,6 +85,18 @@ void SetzeFensterText(wxWindow* w, const std::string& text) {
     items->SetStringSelection(t);
   } else {
     w->SetLabel(t);
+  }
+}
+
+// The template puts the fields of a framed group into its static box, so a field's parent is the
+// box: the boxes hand the fields' messages on to the dialog, which answers them.
+void LeiteGruppenWeiter(wxWindow& dialog) {
+  for (wxWindow* kind : dialog.GetChildren()) {
+    if (!dynamic_cast<wxStaticBox*>(kind)) continue;
+    LeiteGruppenWeiter(*kind);
+    kind->Bind(QK_EVT_FENSTER_NACHRICHT, [ziel = kind->GetParent()](CFensterNachricht& e) {
+      e.SetErgebnis(SendeNachricht(ziel, e.Nachricht(), e.WParam(), e.LParam()));
+    });
   }
 }
 
@@ -412,6 +425,7 @@ CQUARNDialog::CQUARNDialog(int templateId, wxWindow* parent, CQUARNBase* data, i
   m_Felder.SetRueckrufe({[this] { SaveAndEnd(); }, [this](CWerte* w) { WertChangedHook(w); },
                          [this](int store) { return UpdateData(store); }});
   m_Felder.BindeNachrichten();
+  LeiteGruppenWeiter(*this);
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
     if (!m_bInit) OnInitDialog();
   });
