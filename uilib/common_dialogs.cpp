@@ -658,6 +658,7 @@ const AdrFeld kAdrFelder[] = {
     {1059, &CAdressFelder::email, 0},       {1060, &CAdressFelder::url, 0}};
 constexpr std::size_t kAdrFelderV1 = 10;
 constexpr std::size_t kAdrOrt = 4;
+constexpr std::size_t kAdrBemerkung = 9;
 constexpr int kAdrOrtCombo = 1543;
 }  // namespace
 
@@ -687,7 +688,8 @@ CDlgAdr::CDlgAdr(wxWindow* parent, CTabAdresse& tab, CTabPlzOrt* orte, bool erwe
     InitTextWert(m_Werte[i], id, auswahl ? (f.id == 1061 ? 19010 : 19009) : 0,
                  CWerte::CMD_HILFE | (auswahl ? CWerte::CMD_AUSWAHL : 0));
     CParsedEdit::SubclassWert(&m_Werte[i], this);
-    AddWert(&m_Werte[i]);
+    // The remark is a memo: exchanged whole by UpdateData, past the base's field length.
+    if (i != kAdrBemerkung) AddWert(&m_Werte[i]);
     if (auto* e = Fenster<wxTextCtrl>(this, id); e && e->IsSingleLine() && f.grenze > 0) e->SetMaxLength(f.grenze);
   }
   if (erweitert)
@@ -749,6 +751,17 @@ CWString* CDlgAdr::Wert(int id) {
 }
 
 std::size_t CDlgAdr::AnzahlFelder() const { return m_bErweitert ? std::size(kAdrFelder) : kAdrFelderV1; }
+
+int CDlgAdr::UpdateData(int store) {
+  const int ergebnis = CQuarnXrcDialog::UpdateData(store);
+  if (auto* memo = Fenster<wxTextCtrl>(this, 1051)) {
+    if (store)
+      m_Werte[kAdrBemerkung].m_strWert = U(memo->GetValue());
+    else
+      memo->ChangeValue(W(m_Werte[kAdrBemerkung].m_strWert));
+  }
+  return ergebnis;
+}
 
 CAdressFelder CDlgAdr::Gezeigt() {
   UpdateData(1);

@@ -313,6 +313,7 @@ class CDlgAdr : public CQuarnXrcDialog {
   int OnWertGeaendert(CWerte* wert);
   // Enter has no default button to press here: the fields are stored and the focus moves on.
   void SaveAndEnd() override;
+  int UpdateData(int store) override;
   std::function<long(CTabAdresse&)> m_Suche;  // the search; a test replaces it
   // The place search (the chosen place record, 0 none); a test replaces it.
   std::function<long(CTabPlzOrt&, int sortierung)> m_Ortsuche;

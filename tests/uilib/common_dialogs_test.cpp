@@ -479,6 +479,19 @@ TEST_F(CommonDialogs, TheFirstAddressBookHasNoF4AndPagesWithTheKeys) {
   EXPECT_EQ(boxes_, std::vector<std::string>{LoadString(189)});
   Taste(name, wxEVT_KEY_DOWN, WXK_PAGEUP);
   EXPECT_EQ(dlg.Text(1042), "Anna Maier");
+  // A remark longer than a field's text is kept whole: leaving the record asks nothing.
+  CAdressFelder lang;
+  lang.name1 = "Carla Lang";
+  lang.bemerkung = std::string(300, 'b') + "\nEnde";
+  ASSERT_TRUE(NeueAdresse(tab));
+  ASSERT_TRUE(SchreibeAdresse(tab, lang, false));
+  dlg.Lade();
+  EXPECT_EQ(dlg.Gezeigt().bemerkung, lang.bemerkung);
+  boxes_.clear();
+  Druecke(dlg, 1054);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(dlg.Text(1042), "Bernd Roth");
+  Taste(name, wxEVT_KEY_DOWN, WXK_PAGEUP);
   // Enter has no default button here: the fields are stored and the dialog stays.
   dlg.SetText(1043, "Kundendienst");
   dlg.SaveAndEnd();
