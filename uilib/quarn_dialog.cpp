@@ -370,6 +370,7 @@ void CQUARNFelder::ErstellePrompt() {
 }
 
 void CQUARNFelder::BindeNachrichten() {
+  LeiteGruppenWeiter(m_Host);
   auto wertAus = [](std::intptr_t l) { return reinterpret_cast<CWerte*>(l); };
   BindeNachricht(m_Host, QUARNM_VORSCHLAG,
                  [=, this](std::uintptr_t, std::intptr_t l) { return OnVorschlag(wertAus(l)); });
@@ -425,7 +426,6 @@ CQUARNDialog::CQUARNDialog(int templateId, wxWindow* parent, CQUARNBase* data, i
   m_Felder.SetRueckrufe({[this] { SaveAndEnd(); }, [this](CWerte* w) { WertChangedHook(w); },
                          [this](int store) { return UpdateData(store); }});
   m_Felder.BindeNachrichten();
-  LeiteGruppenWeiter(*this);
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
     if (!m_bInit) OnInitDialog();
   });
