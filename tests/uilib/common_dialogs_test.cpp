@@ -327,6 +327,20 @@ TEST_F(CommonDialogs, UserDataTakesARecordFromTheOverviewAndCancelWritesNothing)
   EXPECT_FALSE(fs::exists(AnwenderDatei()));
 }
 
+TEST_F(CommonDialogs, TheTypedDialogsAnswerTheirHelpContexts) {
+  CTabAdresse tab(ctx_, Path("ADRESSE"));
+  const std::string form = Path("rand.LST");
+  fs::copy_file(std::string(QK_TEST_DATA) + "/dialogs/margins_form.LST", form);
+  CDlgAdr adr(nullptr, tab, orte_.get(), false);
+  CDlgAdrV2 adr2(nullptr, tab, orte_.get());
+  CDlgAnwender anw(nullptr, CAnwenderDaten{}, nullptr);
+  CDlgFormularKonf konf(nullptr, false);
+  CDlgFormularRand rand(nullptr, form);
+  const std::pair<wxWindow*, int> faelle[] = {{&adr, 80}, {&adr2, 80}, {&anw, 23}, {&konf, 245}, {&rand, 245}};
+  for (const auto& [dlg, kontext] : faelle)
+    EXPECT_EQ(SendeNachricht(dlg, QUARNM_HILFEKONTEXT), kontext) << dlg->GetLabel();
+}
+
 TEST_F(CommonDialogs, MatchCodeAsksBeforeOverwritingAndNoKeepsItOpen) {
   CTabBemerkung tab(ctx_, Path("BEMERKUN"));
   ASSERT_TRUE(SpeichereTextbaustein(tab, "Kessel", "alt", "", 0));
