@@ -15,12 +15,17 @@
 #include "foundation/strings.h"
 #include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
+#include "foundation/units.h"
+#include "foundation/value_context.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
+#include "uilib/core/messages.h"
 #include "uilib/core/printer_setup.h"
 #include "uilib/core/record_browsing.h"
 #include "uilib/core/remark_library.h"
+#include "uilib/parsed_edit.h"
 #include "uilib/resources.h"
+#include "uilib/window_message.h"
 
 namespace {
 
@@ -71,32 +76,67 @@ CXrcDialog::CXrcDialog(wxWindow* parent, const char* name) {
   }
 }
 
-std::string CXrcDialog::Text(int id) const {
-  if (auto* t = Fenster<wxTextCtrl>(this, id)) return U(t->GetValue());
-  if (auto* c = Fenster<wxComboBox>(this, id)) return U(c->GetValue());
-  if (auto* s = Fenster<wxStaticText>(this, id)) return U(s->GetLabel());
+namespace {
+
+std::string ControlText(const wxWindow* dlg, int id) {
+  if (auto* t = Fenster<wxTextCtrl>(dlg, id)) return U(t->GetValue());
+  if (auto* c = Fenster<wxComboBox>(dlg, id)) return U(c->GetValue());
+  if (auto* s = Fenster<wxStaticText>(dlg, id)) return U(s->GetLabel());
   return {};
 }
 
-void CXrcDialog::SetText(int id, const std::string& text) {
-  if (auto* t = Fenster<wxTextCtrl>(this, id))
+void SetControlText(wxWindow* dlg, int id, const std::string& text, bool alsEingabe) {
+  if (auto* t = Fenster<wxTextCtrl>(dlg, id)) {
     t->ChangeValue(W(text));
-  else if (auto* c = Fenster<wxComboBox>(this, id))
+    if (alsEingabe) t->MarkDirty();
+  } else if (auto* c = Fenster<wxComboBox>(dlg, id)) {
     c->ChangeValue(W(text));
-  else if (auto* s = Fenster<wxStaticText>(this, id))
-    s->SetLabel(W(text));
+  } else if (auto* st = Fenster<wxStaticText>(dlg, id)) {
+    st->SetLabel(W(text));
+  }
 }
 
-bool CXrcDialog::Checked(int id) const {
-  if (auto* c = Fenster<wxCheckBox>(this, id)) return c->GetValue();
-  if (auto* r = Fenster<wxRadioButton>(this, id)) return r->GetValue();
+bool ControlChecked(const wxWindow* dlg, int id) {
+  if (auto* c = Fenster<wxCheckBox>(dlg, id)) return c->GetValue();
+  if (auto* r = Fenster<wxRadioButton>(dlg, id)) return r->GetValue();
   return false;
 }
 
-void CXrcDialog::SetChecked(int id, bool on) {
-  if (auto* c = Fenster<wxCheckBox>(this, id)) c->SetValue(on);
-  if (auto* r = Fenster<wxRadioButton>(this, id)) r->SetValue(on);
+void SetControlChecked(wxWindow* dlg, int id, bool on) {
+  if (auto* c = Fenster<wxCheckBox>(dlg, id)) c->SetValue(on);
+  if (auto* r = Fenster<wxRadioButton>(dlg, id)) r->SetValue(on);
 }
+
+void SetzeTips(wxWindow* dlg, std::initializer_list<std::pair<int, const char*>> tips) {
+  if (plat::GetProfileInt("Global", "ToolTip", 1) == 0) return;
+  for (const auto& [id, text] : tips)
+    if (wxWindow* w = dlg->FindWindow(id)) w->SetToolTip(W(text));
+}
+
+}  // namespace
+
+std::string CXrcDialog::Text(int id) const { return ControlText(this, id); }
+void CXrcDialog::SetText(int id, const std::string& text) { SetControlText(this, id, text, false); }
+bool CXrcDialog::Checked(int id) const { return ControlChecked(this, id); }
+void CXrcDialog::SetChecked(int id, bool on) { SetControlChecked(this, id, on); }
+
+// --- base with typed values -----------------------------------------------------------------------
+
+CQuarnXrcDialog::CQuarnXrcDialog(int templateId, wxWindow* parent, int promptMode, int helpContext)
+    : CQUARNDialog(templateId, parent, nullptr, promptMode) {
+  // The base falls back to an empty dialog when the template is missing.
+  m_bGeladen = !GetChildren().empty();
+  m_Felder.m_nHelpContext = helpContext;
+  if (m_bGeladen) {
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Beende(wxID_CANCEL); }, wxID_CANCEL);
+  }
+}
+
+std::string CQuarnXrcDialog::Text(int id) const { return ControlText(this, id); }
+void CQuarnXrcDialog::SetText(int id, const std::string& text) { SetControlText(this, id, text, true); }
+bool CQuarnXrcDialog::Checked(int id) const { return ControlChecked(this, id); }
+void CQuarnXrcDialog::SetChecked(int id, bool on) { SetControlChecked(this, id, on); }
 
 // --- places --------------------------------------------------------------------------------------------
 
@@ -255,11 +295,14 @@ constexpr int kAnwenderFelder[] = {1038, 1039, 1050, 1040, 1041, 1043, 1042, 104
 }
 
 CDlgAnwender::CDlgAnwender(wxWindow* parent, const CAnwenderDaten& daten, CTabAnwender* tab)
-    : CXrcDialog(parent, "178"), m_pTab(tab) {
+    : CQuarnXrcDialog(178, parent, 0, 23), m_pTab(tab) {
   if (!Geladen()) return;
+  for (std::size_t i = 0; i < 10; ++i) {
+    InitTextWert(m_Texte[i], kAnwenderFelder[i]);
+    AddWert(&m_Texte[i]);
+  }
   Knopf(1731, &CDlgAnwender::OnHinzufuegen);
   Knopf(1733, &CDlgAnwender::OnUebersicht);
-  Knopf(wxID_OK, &CDlgAnwender::OnOK);
   m_Uebersicht = [this](CTabAnwender& t) {
     CDlgMandanten dlg(this, t);
     return dlg.ShowModal() == wxID_OK ? dlg.Gewaehlt() : 0L;
@@ -268,32 +311,41 @@ CDlgAnwender::CDlgAnwender(wxWindow* parent, const CAnwenderDaten& daten, CTabAn
   Fit();
 }
 
-CAnwenderDaten CDlgAnwender::Daten() const {
-  CAnwenderDaten d;
+namespace {
+std::string* AnwenderTexte(CAnwenderDaten& d, std::size_t i) {
   std::string* texte[] = {&d.name1, &d.name2, &d.name3, &d.strasse, &d.plzort,
                           &d.fax,   &d.tel,   &d.handy, &d.email,   &d.www};
-  for (std::size_t i = 0; i < 10; ++i) *texte[i] = Text(kAnwenderFelder[i]);
+  return texte[i];
+}
+}  // namespace
+
+CAnwenderDaten CDlgAnwender::Daten() const {
+  CAnwenderDaten d;
+  for (std::size_t i = 0; i < 10; ++i) *AnwenderTexte(d, i) = m_Texte[i].m_strWert;
   return d;
 }
 
 void CDlgAnwender::Zeige(const CAnwenderDaten& d) {
-  const std::string* texte[] = {&d.name1, &d.name2, &d.name3, &d.strasse, &d.plzort,
-                                &d.fax,   &d.tel,   &d.handy, &d.email,   &d.www};
-  for (std::size_t i = 0; i < 10; ++i) SetText(kAnwenderFelder[i], *texte[i]);
+  CAnwenderDaten kopie = d;
+  for (std::size_t i = 0; i < 10; ++i) m_Texte[i].m_strWert = *AnwenderTexte(kopie, i);
+  UpdateData(0);
 }
 
 void CDlgAnwender::OnHinzufuegen() {
+  UpdateData(1);
   if (m_pTab) AnwenderHinzufuegen(*m_pTab, Daten());
 }
 
 void CDlgAnwender::OnUebersicht() {
   if (!m_pTab || !m_Uebersicht) return;
+  UpdateData(1);
   const long satz = m_Uebersicht(*m_pTab);
   CAnwenderDaten d;
   if (satz > 0 && HoleAnwender(*m_pTab, satz, d)) Zeige(d);
 }
 
-void CDlgAnwender::OnOK() {
+void CDlgAnwender::SaveAndEnd() {
+  if (!UpdateData(1)) return;
   // A file that cannot be written is reported and the dialog stays open, so nothing is lost.
   if (!SchreibeAnwenderDatei(Daten(), AnwenderDatei())) return;
   Beende(wxID_OK);
@@ -352,80 +404,116 @@ void CDlgMandanten::OnOK() {
 
 // --- forms ---------------------------------------------------------------------------------------------
 
+CRandWert::CRandWert(int id) {
+  Init(static_cast<std::uint16_t>(id), 0, 0, CMD_HILFE, EING_UDOUBLE, EH_CM, EH_CM, 0, STATUS_BENUTZER, 200, kRandMin,
+       kRandMax);
+}
+
+void CRandWert::SetText(const std::string& text) {
+  PushModifiedText();
+  std::string t = text;
+  const std::string& sep = GetDecimalSeparator();
+  if (!sep.empty() && sep != ".")
+    if (const auto pos = t.find(sep); pos != std::string::npos) t.replace(pos, sep.size(), ".");
+  double zahl = 0;
+  if (!plat::ParseDouble(plat::Trim(t), zahl)) zahl = -1;  // no number: outside the limits
+  m_dAnzeige = m_dWert = zahl;
+}
+
+namespace {
+// The option values in their order: control id and member.
+struct OptionsFeld {
+  int id;
+  int CDruckOptionen::*wert;
+};
+constexpr OptionsFeld kOptionen[] = {
+    {1502, &CDruckOptionen::farbe},    {1041, &CDruckOptionen::kopfdruck}, {1042, &CDruckOptionen::absenderdruck},
+    {1043, &CDruckOptionen::gebaeude}, {1292, &CDruckOptionen::formular},  {1433, &CDruckOptionen::detail},
+    {1741, &CDruckOptionen::hrstWrz},  {1009, &CDruckOptionen::hrstVerb},  {1010, &CDruckOptionen::hrstSchorn}};
+}  // namespace
+
 CDlgFormularKonf::CDlgFormularKonf(wxWindow* parent, bool mehrfach)
-    : CXrcDialog(parent, "163"), m_bOptionen(true), m_bMehrfach(mehrfach), m_strForm(KonfigurationsFormular(mehrfach)) {
+    : CQuarnXrcDialog(163, parent, 1, 245),
+      m_bOptionen(true),
+      m_bMehrfach(mehrfach),
+      m_strForm(KonfigurationsFormular(mehrfach)) {
   if (!Geladen()) return;
-  m_Raender = LiesSeitenraender(m_strForm);
-  m_Optionen = LiesDruckOptionen();
+  Binde();
+  for (int id : {1310, 1311, 1312}) AddHighlightId(id);
+  SetzeRaender(LiesSeitenraender(m_strForm));
+  SetzeOptionen(LiesDruckOptionen());
   Bind(
       wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnAusdruckArt(); }, 1292);
   Bind(
       wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnAusdruckArt(); }, 1293);
-  Knopf(wxID_OK, &CDlgFormularKonf::OnOK);
   if (wxWindow* farbe = FindWindow(1502)) farbe->Disable();
+  if (m_bMehrfach)
+    for (int id : {1292, 1293})
+      if (wxWindow* w = FindWindow(id)) w->Hide();
   Zeige();
   Fit();
 }
 
 CDlgFormularKonf::CDlgFormularKonf(wxWindow* parent, const std::string& formPfad)
-    : CXrcDialog(parent, "455"), m_bOptionen(false), m_strForm(formPfad) {
+    : CQuarnXrcDialog(455, parent, 1, 245), m_bOptionen(false), m_strForm(formPfad) {
   if (!Geladen()) return;
-  m_Raender = LiesSeitenraender(m_strForm);
-  Knopf(wxID_OK, &CDlgFormularKonf::OnOK);
+  Binde();
+  for (int id : {1310, 1311, 1432}) AddHighlightId(id);
+  SetzeRaender(LiesSeitenraender(m_strForm));
   Zeige();
   Fit();
 }
 
-void CDlgFormularKonf::Zeige() {
-  SetText(1039, plat::Format("%.2f", m_Raender.oben));
-  SetText(1040, plat::Format("%.2f", m_Raender.links));
+void CDlgFormularKonf::Binde() {
+  for (CRandWert* r : {&m_Oben, &m_Links}) {
+    CParsedEdit::SubclassWert(r, this);
+    AddWert(r);
+  }
   if (!m_bOptionen) return;
-  const CFormularAnsicht ansicht = FormularAnsicht(m_Optionen, m_bMehrfach);
-  for (int id : {1292, 1293})
-    if (wxWindow* w = FindWindow(id)) w->Show(ansicht.formularArtSichtbar);
-  SetChecked(m_Optionen.formular == 0 ? 1292 : 1293, true);
-  if (wxWindow* d = FindWindow(1433)) d->Enable(ansicht.detailAktiv);
-  SetChecked(1502, m_Optionen.farbe != 0);
-  SetChecked(1041, m_Optionen.kopfdruck != 0);
-  SetChecked(1042, m_Optionen.absenderdruck != 0);
-  SetChecked(1043, m_Optionen.gebaeude != 0);
-  SetChecked(1433, m_Optionen.detail != 0);
-  SetChecked(1741, m_Optionen.hrstWrz != 0);
-  SetChecked(1009, m_Optionen.hrstVerb != 0);
-  SetChecked(1010, m_Optionen.hrstSchorn != 0);
+  for (std::size_t i = 0; i < std::size(kOptionen); ++i) {
+    m_Optionen[i].Init(static_cast<std::uint16_t>(kOptionen[i].id), 0, 0, 0, CWerte::EING_INT, 0, 0, 0, 0, 0, 0, 0);
+    AddWert(&m_Optionen[i]);
+  }
+}
+
+void CDlgFormularKonf::SetzeRaender(const CSeitenraender& r) {
+  m_Oben.m_dWert = r.oben;
+  m_Links.m_dWert = r.links;
+}
+
+void CDlgFormularKonf::SetzeOptionen(const CDruckOptionen& o) {
+  for (std::size_t i = 0; i < std::size(kOptionen); ++i) m_Optionen[i].m_nWert = o.*kOptionen[i].wert;
+}
+
+void CDlgFormularKonf::Zeige() {
+  if (m_bOptionen) {
+    // Short print clears and locks the detail option.
+    CDruckOptionen o = Optionen();
+    const CFormularAnsicht ansicht = FormularAnsicht(o, m_bMehrfach);
+    SetzeOptionen(o);
+    if (wxWindow* d = FindWindow(1433)) d->Enable(ansicht.detailAktiv);
+  }
+  UpdateData(0);
   Layout();
 }
 
-CSeitenraender CDlgFormularKonf::Raender() const {
-  CSeitenraender r;
-  // A text that is no number is out of the limits (the check refuses it).
-  if (!plat::ParseDouble(plat::Trim(Text(1039)), r.oben)) r.oben = -1;
-  if (!plat::ParseDouble(plat::Trim(Text(1040)), r.links)) r.links = -1;
-  return r;
-}
+CSeitenraender CDlgFormularKonf::Raender() const { return {m_Oben.m_dWert, m_Links.m_dWert}; }
 
 CDruckOptionen CDlgFormularKonf::Optionen() const {
-  CDruckOptionen o = m_Optionen;
+  CDruckOptionen o = LiesDruckOptionen();
   if (!m_bOptionen) return o;
-  o.farbe = Checked(1502);
-  o.kopfdruck = Checked(1041);
-  o.absenderdruck = Checked(1042);
-  o.gebaeude = Checked(1043);
-  if (!m_bMehrfach) o.formular = Checked(1292) ? 0 : 1;
-  o.detail = Checked(1433);
-  o.hrstWrz = Checked(1741);
-  o.hrstVerb = Checked(1009);
-  o.hrstSchorn = Checked(1010);
+  for (std::size_t i = 0; i < std::size(kOptionen); ++i) o.*kOptionen[i].wert = m_Optionen[i].m_nWert;
   return o;
 }
 
 void CDlgFormularKonf::OnAusdruckArt() {
-  m_Optionen = Optionen();
-  m_Raender = LiesSeitenraender(m_strForm);
+  UpdateData(1);
+  SetzeRaender(LiesSeitenraender(m_strForm));
   Zeige();
 }
 
-void CDlgFormularKonf::OnOK() {
+void CDlgFormularKonf::SaveAndEnd() {
+  if (!UpdateData(1)) return;
   ERandPruefung pruefung = ERandPruefung::kOk;
   const CDruckOptionen o = Optionen();
   if (!UebernimmFormularKonfiguration(m_strForm, Raender(), m_bOptionen ? &o : nullptr, &pruefung)) {
@@ -554,125 +642,137 @@ plat::report::PrinterSettings CDlgDruckerWahl::Wahl() const {
 
 // --- addresses -----------------------------------------------------------------------------------------
 
+namespace {
+// One field of the address book: control id, the text it shows and its length limit (0: none).
+struct AdrFeld {
+  int id;
+  std::string CAdressFelder::*text;
+  unsigned long grenze;
+};
+// The fields of both versions first, then those of the second; the place is the fifth.
+const AdrFeld kAdrFelder[] = {
+    {1042, &CAdressFelder::name1, 50},      {1043, &CAdressFelder::name2, 50},   {1044, &CAdressFelder::strasse, 50},
+    {1045, &CAdressFelder::plz, 5},         {1046, &CAdressFelder::ort, 50},     {1047, &CAdressFelder::land, 50},
+    {1048, &CAdressFelder::telefon, 20},    {1049, &CAdressFelder::telefax, 20}, {1050, &CAdressFelder::ansprech, 50},
+    {1051, &CAdressFelder::bemerkung, 250}, {1061, &CAdressFelder::match, 10},   {1063, &CAdressFelder::handy, 15},
+    {1059, &CAdressFelder::email, 0},       {1060, &CAdressFelder::url, 0}};
+constexpr std::size_t kAdrFelderV1 = 10;
+constexpr std::size_t kAdrOrt = 4;
+constexpr std::size_t kAdrBemerkung = 9;
+constexpr int kAdrOrtCombo = 1543;
+}  // namespace
+
 CDlgAdr::CDlgAdr(wxWindow* parent, CTabAdresse& tab, CTabPlzOrt* orte, bool erweitert)
-    : CXrcDialog(parent, erweitert ? "387" : "176"), m_Tab(tab), m_pOrte(orte), m_bErweitert(erweitert) {
+    : CQuarnXrcDialog(erweitert ? 387 : 176, parent, 1, 80), m_Tab(tab), m_pOrte(orte), m_bErweitert(erweitert) {
   if (!Geladen()) return;
   if (!m_Tab.IsOpen()) QMessageBox(LoadString(193), {}, MB_OK | MB_ICONEXCLAMATION);
-  if (erweitert && plat::GetProfileInt("Global", "ToolTip", 1) != 0) {
-    const std::pair<int, const char*> tips[] = {
-        {1539, "Liste aller erfassten Adressen."},
-        {1538, "Liste alle erfasster Orte."},
-        {1058, "Adresse nach Empfänger übernehmen."},
-        {4, "Adresse nach Standort übernehmen."},
-        {1052, "Neuer Datensatz anlegen, Maske löschen."},
-        {1057, "Adresse speichern."},
-        {1053, "Aktuelle Adresse löschen."},
-        {1056, "Adresse suchen."},
-        {1054, "Vorherige Adresse bearbeiten."},
-        {1055, "Nachfolgende Adresse bearbeiten."},
-        {wxID_HELP, "Hilfe über die Eingabemaske."},
-        {wxID_CANCEL, "Eingabemaske verlassen, ohne Änderungen zu übernehmen."}};
-    for (const auto& [id, text] : tips)
-      if (wxWindow* w = FindWindow(id)) w->SetToolTip(W(text));
+  if (erweitert)
+    SetzeTips(this, {{1539, "Liste aller erfassten Adressen."},
+                     {1538, "Liste alle erfasster Orte."},
+                     {1058, "Adresse nach Empfänger übernehmen."},
+                     {4, "Adresse nach Standort übernehmen."},
+                     {1052, "Neuer Datensatz anlegen, Maske löschen."},
+                     {1057, "Adresse speichern."},
+                     {1053, "Aktuelle Adresse löschen."},
+                     {1056, "Adresse suchen."},
+                     {1054, "Vorherige Adresse bearbeiten."},
+                     {1055, "Nachfolgende Adresse bearbeiten."},
+                     {wxID_HELP, "Hilfe über die Eingabemaske."},
+                     {wxID_CANCEL, "Eingabemaske verlassen, ohne Änderungen zu übernehmen."}});
+  const std::size_t anzahl = AnzahlFelder();
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    const AdrFeld& f = kAdrFelder[i];
+    // The second version shows the place in its combo box; the edit stays hidden.
+    const int id = erweitert && i == kAdrOrt ? kAdrOrtCombo : f.id;
+    const bool auswahl = erweitert && (f.id == 1045 || f.id == 1046 || f.id == 1061);
+    InitTextWert(m_Werte[i], id, auswahl ? (f.id == 1061 ? 19010 : 19009) : 0,
+                 CWerte::CMD_HILFE | (auswahl ? CWerte::CMD_AUSWAHL : 0));
+    CParsedEdit::SubclassWert(&m_Werte[i], this);
+    // The remark is a memo: exchanged whole by UpdateData, past the base's field length.
+    if (i != kAdrBemerkung) AddWert(&m_Werte[i]);
+    if (auto* e = Fenster<wxTextCtrl>(this, id); e && e->IsSingleLine() && f.grenze > 0) e->SetMaxLength(f.grenze);
   }
-  const std::pair<int, unsigned long> grenzen[] = {{1042, 50}, {1043, 50},  {1044, 50}, {1045, 5},
-                                                   {1046, 50}, {1047, 50},  {1048, 20}, {1049, 20},
-                                                   {1050, 50}, {1051, 250}, {1061, 10}, {1063, 15}};
-  for (const auto& [id, n] : grenzen)
-    if (auto* e = Fenster<wxTextCtrl>(this, id); e && e->IsSingleLine()) e->SetMaxLength(n);
+  if (erweitert)
+    if (wxWindow* ort = FindWindow(1046)) ort->Hide();
   Knopf(1052, &CDlgAdr::OnNeu);
   Knopf(1053, &CDlgAdr::OnLoeschen);
   Knopf(1057, &CDlgAdr::OnSpeichern);
   Knopf(1056, &CDlgAdr::OnSuche);
   Knopf(1054, &CDlgAdr::OnZurueck);
   Knopf(1055, &CDlgAdr::OnVor);
+  Knopf(1539, &CDlgAdr::OnListe);
+  Knopf(1538, &CDlgAdr::OnOrte);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnUebergabe(1058); }, 1058);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnUebergabe(4); }, 4);
   Bind(
-      wxEVT_BUTTON,
-      [this](wxCommandEvent&) {
-        CDlgAdrSucheV2 liste(this, m_Tab);
-        const long bisher = m_Tab.RecNo();
-        if (liste.ShowModal() == wxID_OK && liste.Gewaehlt() > 0)
-          m_Tab.Go(liste.Gewaehlt());
-        else
-          m_Tab.Go(bisher);
-        Lade();
-      },
-      1539);
-  Bind(
-      wxEVT_BUTTON,
-      [this](wxCommandEvent&) {
-        if (!m_pOrte) return;
-        CDlgOrte ortDlg(this, *m_pOrte);
-        if (ortDlg.ShowModal() != wxID_OK) return;
-        SetText(1543, ortDlg.Ergebnis().ort);
-        SetText(1045, ortDlg.Ergebnis().plz);
-        SetText(1047, ortDlg.Ergebnis().land);
-      },
-      1538);
-  Bind(
-      wxEVT_TEXT, [this](wxCommandEvent&) { OnPlz(); }, 1045);
-  Bind(
-      wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnOrt(); }, 1543);
-  // Page Up and Page Down in a field browse like "&<" and "&>".
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
-    if (ev.GetKeyCode() == WXK_PAGEUP)
-      OnTaste(true);
-    else if (ev.GetKeyCode() == WXK_PAGEDOWN)
-      OnTaste(false);
-    else
-      ev.Skip();
+      wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnOrt(); }, kAdrOrtCombo);
+  // The fields report Page Up and Page Down, which browse like "&<" and "&>".
+  BindeNachricht(*this, QUARNM_TASTE, [this](std::uintptr_t taste, std::intptr_t) -> std::intptr_t {
+    if (taste == WXK_PAGEUP) OnTaste(true);
+    if (taste == WXK_PAGEDOWN) OnTaste(false);
+    return 1;
   });
+  BindeNachricht(*this, QUARNM_AUSWAHL, [this](std::uintptr_t, std::intptr_t l) -> std::intptr_t {
+    return OnAuswahl(reinterpret_cast<CWerte*>(l));
+  });
+  BindeNachricht(*this, QUARNM_WERTPRUEFEN, [this](std::uintptr_t, std::intptr_t l) -> std::intptr_t {
+    return OnWertGeaendert(reinterpret_cast<CWerte*>(l));
+  });
+  // The place combo box is no field control: F4 in it is passed on as the fields pass it.
+  if (wxWindow* combo = FindWindow(kAdrOrtCombo))
+    combo->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
+      if (e.GetKeyCode() == WXK_F4)
+        PosteNachricht(this, QUARNM_AUSWAHL, 0, reinterpret_cast<std::intptr_t>(&m_Werte[kAdrOrt]));
+      e.Skip();
+    });
   m_Suche = [this](CTabAdresse& t) {
     CDlgAdrSuche suche(this, t);
     return suche.ShowModal() == wxID_OK ? suche.Ergebnis() : -1L;
+  };
+  m_Ortsuche = [this](CTabPlzOrt& t, int sortierung) {
+    CDlgOrteSearch suche(this, t, sortierung);
+    return suche.ShowModal() == wxID_OK ? suche.Gewaehlt() : 0L;
+  };
+  m_Liste = [this](CTabAdresse& t) {
+    CDlgAdrSucheV2 liste(this, t);
+    return liste.ShowModal() == wxID_OK ? liste.Gewaehlt() : 0L;
   };
   if (m_Tab.RecCount() > 0) m_Tab.Top();
   Lade();
   Fit();
 }
 
-CAdressFelder CDlgAdr::Gezeigt() const {
-  CAdressFelder f = m_Geladen;
-  f.name1 = Text(1042);
-  f.name2 = Text(1043);
-  f.strasse = Text(1044);
-  f.plz = Text(1045);
-  f.ort = Text(m_bErweitert ? 1543 : 1046);
-  f.land = Text(1047);
-  f.telefon = Text(1048);
-  f.telefax = Text(1049);
-  f.ansprech = Text(1050);
-  f.bemerkung = Text(1051);
-  if (m_bErweitert) {
-    f.match = Text(1061);
-    f.handy = Text(1063);
-    f.email = Text(1059);
-    f.url = Text(1060);
+CWString* CDlgAdr::Wert(int id) {
+  for (CWString& w : m_Werte)
+    if (w.m_nID == id) return &w;
+  return nullptr;
+}
+
+std::size_t CDlgAdr::AnzahlFelder() const { return m_bErweitert ? std::size(kAdrFelder) : kAdrFelderV1; }
+
+int CDlgAdr::UpdateData(int store) {
+  const int ergebnis = CQuarnXrcDialog::UpdateData(store);
+  if (auto* memo = Fenster<wxTextCtrl>(this, 1051)) {
+    if (store)
+      m_Werte[kAdrBemerkung].m_strWert = U(memo->GetValue());
+    else
+      memo->ChangeValue(W(m_Werte[kAdrBemerkung].m_strWert));
   }
+  return ergebnis;
+}
+
+CAdressFelder CDlgAdr::Gezeigt() {
+  UpdateData(1);
+  CAdressFelder f = m_Geladen;
+  for (std::size_t i = 0; i < AnzahlFelder(); ++i) f.*kAdrFelder[i].text = m_Werte[i].m_strWert;
   return f;
 }
 
 void CDlgAdr::Zeige(const CAdressFelder& f) {
-  SetText(1042, f.name1);
-  SetText(1043, f.name2);
-  SetText(1044, f.strasse);
-  SetText(1045, f.plz);
-  SetText(m_bErweitert ? 1543 : 1046, f.ort);
-  SetText(1047, f.land);
-  SetText(1048, f.telefon);
-  SetText(1049, f.telefax);
-  SetText(1050, f.ansprech);
-  SetText(1051, f.bemerkung);
-  if (m_bErweitert) {
-    SetText(1061, f.match);
-    SetText(1063, f.handy);
-    SetText(1059, f.email);
-    SetText(1060, f.url);
-  }
+  for (std::size_t i = 0; i < AnzahlFelder(); ++i) m_Werte[i].m_strWert = f.*kAdrFelder[i].text;
+  UpdateData(0);
 }
 
 void CDlgAdr::Lade() {
@@ -690,6 +790,36 @@ void CDlgAdr::OnTaste(bool zurueck) {
     OnZurueck();
   else
     OnVor();
+}
+
+void CDlgAdr::SaveAndEnd() {
+  UpdateData(1);
+  if (wxWindow* fokus = FindFocus()) fokus->Navigate(wxNavigationKeyEvent::IsForward);
+}
+
+int CDlgAdr::OnAuswahl(CWerte* wert) {
+  if (!m_bErweitert || !wert) return 0;
+  if (wert->m_nID == 1061) {
+    OnListe();
+    return 1;
+  }
+  const bool ort = wert->m_nID == kAdrOrtCombo;
+  if (!ort && wert->m_nID != 1045) return 0;
+  if (!m_pOrte || !m_Ortsuche) return 1;
+  CAdressFelder f = Gezeigt();
+  const long satz = m_Ortsuche(*m_pOrte, ort ? COrteSuche::kNachNamen : COrteSuche::kNachPlz);
+  if (satz > 0 && m_pOrte->Go(satz) == 0) {
+    f.ort = plat::TrimRight(m_pOrte->m_ORT.Text());
+    f.plz = plat::TrimRight(m_pOrte->m_PLZ.Text());
+    f.land = plat::TrimRight(m_pOrte->m_LAND.Text());
+    Zeige(f);
+  }
+  return 1;
+}
+
+int CDlgAdr::OnWertGeaendert(CWerte* wert) {
+  if (wert && wert->m_nID == 1045) OnPlz();
+  return 1;
 }
 
 bool CDlgAdr::Verlassen() {
@@ -745,20 +875,40 @@ void CDlgAdr::OnUebergabe(int code) {
 
 void CDlgAdr::OnPlz() {
   if (!m_bErweitert || !m_pOrte) return;
-  auto* combo = Fenster<wxComboBox>(this, 1543);
   CAdressFelder f = Gezeigt();
   CTabStringList liste;
   PlzEingegeben(*m_pOrte, f, liste);
-  combo->Clear();
-  for (const auto& t : liste.Texts()) combo->Append(W(t));
-  SetText(1543, f.ort);
-  SetText(1047, f.land);
+  if (auto* combo = Fenster<wxComboBox>(this, kAdrOrtCombo)) {
+    combo->Clear();
+    for (const auto& t : liste.Texts()) combo->Append(W(t));
+  }
+  Zeige(f);
 }
 
 void CDlgAdr::OnOrt() {
   if (!m_bErweitert || !m_pOrte) return;
   CAdressFelder f = Gezeigt();
-  if (OrtGewaehlt(*m_pOrte, f)) SetText(1047, f.land);
+  if (OrtGewaehlt(*m_pOrte, f)) Zeige(f);
+}
+
+void CDlgAdr::OnListe() {
+  if (m_Tab.RecCount() <= 0 || !m_Liste) return;
+  if (!Verlassen()) return;
+  const long bisher = m_Tab.RecNo();
+  const long gewaehlt = m_Liste(m_Tab);
+  m_Tab.Go(gewaehlt > 0 ? gewaehlt : bisher);
+  Lade();
+}
+
+void CDlgAdr::OnOrte() {
+  if (!m_pOrte) return;
+  CDlgOrte ortDlg(this, *m_pOrte);
+  if (ortDlg.ShowModal() != wxID_OK) return;
+  CAdressFelder f = Gezeigt();
+  f.ort = ortDlg.Ergebnis().ort;
+  f.plz = ortDlg.Ergebnis().plz;
+  f.land = ortDlg.Ergebnis().land;
+  Zeige(f);
 }
 
 CDlgAdrSucheV2::CDlgAdrSucheV2(wxWindow* parent, CTabAdresse& tab)

@@ -5,6 +5,11 @@
 // The dialogs are thin: what they do with the tables and files is the window-free code of
 // uilib/core, which they call with the values of their controls. They end with EndDialog, so a
 // test may show them without a modal loop and press their buttons by command events.
+//
+// Dialogs that edit typed values (the address book, user data, form configuration and margins)
+// stand on the dialog base: their fields are bound values exchanged in the base's store and show
+// passes, with the prompt line, the field keys and the Enter rule of the base. Dialogs that only
+// list, search or pick stay on the plain XRC base.
 #pragma once
 
 #include <wx/dialog.h>
@@ -14,11 +19,13 @@
 #include <vector>
 
 #include "foundation/tab_list_sink.h"
+#include "foundation/values.h"
 #include "platform/report/report.h"
 #include "uilib/core/address_records.h"
 #include "uilib/core/form_setup.h"
 #include "uilib/core/place_records.h"
 #include "uilib/core/user_data.h"
+#include "uilib/quarn_dialog.h"
 
 class CTabAdresse;
 class CTabAnwender;
@@ -71,6 +78,40 @@ class CXrcDialog : public wxDialog {
   bool m_bGeladen = false;
 };
 
+// Base of the common dialogs with typed values: the dialog base (template `templateId`, no data
+// object) with the same control helpers as CXrcDialog.
+class CQuarnXrcDialog : public CQUARNDialog {
+ public:
+  CQuarnXrcDialog(int templateId, wxWindow* parent, int promptMode, int helpContext);
+  bool Geladen() const { return m_bGeladen; }
+  std::string Text(int id) const;
+  // Sets a field's text as the user would type it: a text control is marked modified, so the next
+  // store pass takes it.
+  void SetText(int id, const std::string& text);
+  bool Checked(int id) const;
+  void SetChecked(int id, bool on);
+  void Beende(int code) {
+    SetReturnCode(code);
+    EndDialog(code);
+  }
+
+ protected:
+  template <class D>
+  void Knopf(int id, void (D::*handler)()) {
+    Bind(
+        wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (static_cast<D*>(this)->*handler)(); }, id);
+  }
+
+ private:
+  bool m_bGeladen = false;
+};
+
+// A text value bound to a field of a dialog.
+inline void InitTextWert(CWString& wert, int id, unsigned promptId = 0, unsigned flags = CWerte::CMD_HILFE) {
+  wert.Init(static_cast<std::uint16_t>(id), 0, static_cast<std::uint16_t>(promptId), static_cast<std::uint16_t>(flags),
+            CWerte::EING_TEXT, 0, 0, 0, 0, 0, 0, 0);
+}
+
 // "Orte": the place table's records.
 class CDlgOrte : public CXrcDialog {
  public:
@@ -119,11 +160,12 @@ class CDlgOrteSearch : public CXrcDialog {
   bool m_bHoehenHinweis;
 };
 
-// "Anwenderdaten".
-class CDlgAnwender : public CXrcDialog {
+// "Anwenderdaten": the ten texts are values bound to their edits.
+class CDlgAnwender : public CQuarnXrcDialog {
  public:
   // `tab` may be null (the user table is not open): adding and the overview then do nothing.
   CDlgAnwender(wxWindow* parent, const CAnwenderDaten& daten, CTabAnwender* tab);
+  // The texts as the values hold them (after the last store pass).
   CAnwenderDaten Daten() const;
   void Zeige(const CAnwenderDaten& d);
   // The overview runs here; a test replaces it (answer: the chosen record, 0 cancelled).
@@ -131,10 +173,13 @@ class CDlgAnwender : public CXrcDialog {
 
   void OnHinzufuegen();
   void OnUebersicht();
-  void OnOK();
+  void OnOK() { SaveAndEnd(); }
+  // Stores the fields and writes "Anwender.dat"; a failed write keeps the dialog open.
+  void SaveAndEnd() override;
 
  private:
   CTabAnwender* m_pTab;
+  CWString m_Texte[10];
 };
 
 // "Übersicht Anwender".
@@ -155,26 +200,46 @@ class CDlgMandanten : public CXrcDialog {
   long m_nGewaehlt = 0;
 };
 
-// "Seitenränder" (`mitOptionen` false) and "Ausdruck konfigurieren" (true).
-class CDlgFormularKonf : public CXrcDialog {
+// A page margin [cm]: a decimal value limited to 0 .. 2 cm with the margin message. Unlike a
+// calculation input, changing it leaves the document's calculated state alone: it is a print
+// setting.
+class CRandWert : public CWDouble {
+ public:
+  explicit CRandWert(int id = 0);
+  using CWDouble::GetText;
+  void SetText(const std::string& text) override;
+};
+
+// "Seitenränder" (`mitOptionen` false) and "Ausdruck konfigurieren" (true): two margin values
+// in parsed edits and nine option values bound to the check boxes and the radio pair.
+class CDlgFormularKonf : public CQuarnXrcDialog {
  public:
   // The configuration dialog for a document kind: the form the print uses.
   CDlgFormularKonf(wxWindow* parent, bool mehrfach);
   // The margin dialog for a given form.
   CDlgFormularKonf(wxWindow* parent, const std::string& formPfad);
   const std::string& FormPfad() const { return m_strForm; }
+  // The values as the last store pass left them.
   CSeitenraender Raender() const;
   CDruckOptionen Optionen() const;
+  CRandWert& Wert(int id) { return id == 1040 ? m_Links : m_Oben; }
   void OnAusdruckArt();
-  void OnOK();
+  void OnOK() { SaveAndEnd(); }
+  // Margins outside 0 .. 2 cm are refused (the dialog stays open); else the form and the options
+  // are written and the dialog ends.
+  void SaveAndEnd() override;
 
  private:
+  void Binde();
+  void SetzeRaender(const CSeitenraender& r);
+  void SetzeOptionen(const CDruckOptionen& o);
   void Zeige();
   bool m_bOptionen;
   bool m_bMehrfach = false;
   std::string m_strForm;
-  CSeitenraender m_Raender;
-  CDruckOptionen m_Optionen;
+  CRandWert m_Oben{1039};
+  CRandWert m_Links{1040};
+  CWShort m_Optionen[9];
 };
 
 // "Matchcode".
@@ -226,17 +291,34 @@ class CDlgDruckerWahl : public CXrcDialog {
   plat::report::PrinterSettings Wahl() const;
 };
 
-// "Adressdatenbank" (`erweitert`: the second version with match code and place list).
-class CDlgAdr : public CXrcDialog {
+// "Adressdatenbank" (`erweitert`: the second version with match code and place list). Every field
+// is a text value; the single-line ones are parsed edits that report Page Up and Page Down and,
+// in the second version, F4 on the postcode, the place and the match code.
+class CDlgAdr : public CQuarnXrcDialog {
  public:
   CDlgAdr(wxWindow* parent, CTabAdresse& tab, CTabPlzOrt* orte, bool erweitert);
-  CAdressFelder Gezeigt() const;
+  // The shown fields (a store pass first).
+  CAdressFelder Gezeigt();
   void Zeige(const CAdressFelder& f);
   void Lade();
   bool NeuAktiv() const;
+  // The value of the field with control id `id` (the place is 1543 in the second version).
+  CWString* Wert(int id);
   // Page Up (true) and Page Down (false) in a field.
   void OnTaste(bool zurueck);
+  // F4 on a field: the place search on the postcode and the place, the search list on the match
+  // code (second version). 1 when the field offers a selection.
+  int OnAuswahl(CWerte* wert);
+  // A field left with a changed text: the postcode fills the place list (second version).
+  int OnWertGeaendert(CWerte* wert);
+  // Enter has no default button to press here: the fields are stored and the focus moves on.
+  void SaveAndEnd() override;
+  int UpdateData(int store) override;
   std::function<long(CTabAdresse&)> m_Suche;  // the search; a test replaces it
+  // The place search (the chosen place record, 0 none); a test replaces it.
+  std::function<long(CTabPlzOrt&, int sortierung)> m_Ortsuche;
+  // The search list (the chosen address record, 0 none); a test replaces it.
+  std::function<long(CTabAdresse&)> m_Liste;
 
   void OnNeu();
   void OnLoeschen();
@@ -247,13 +329,17 @@ class CDlgAdr : public CXrcDialog {
   void OnUebergabe(int code);
   void OnPlz();
   void OnOrt();
+  void OnListe();
+  void OnOrte();
 
  private:
+  std::size_t AnzahlFelder() const;
   bool Verlassen();
   CTabAdresse& m_Tab;
   CTabPlzOrt* m_pOrte;
   bool m_bErweitert;
   CAdressFelder m_Geladen;
+  CWString m_Werte[14];
 };
 
 // The second version of the address book on its own name.

@@ -1,15 +1,20 @@
 #include "uilib/quarn_dialog.h"
 
 #include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
 #include <wx/dcclient.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
@@ -38,7 +43,16 @@ std::string KuerzeText(std::string text) {
   return text;
 }
 
+// A check box holds "1" or "0"; a radio button bound to a value stands for its whole group,
+// whose value is the index of the chosen button (0 for the bound one).
 std::string FensterText(wxWindow* w) {
+  if (auto* box = dynamic_cast<wxCheckBox*>(w)) return box->GetValue() ? "1" : "0";
+  if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+    int index = 0;
+    for (wxRadioButton* r = radio; r; r = r->GetNextInGroup(), ++index)
+      if (r->GetValue()) return std::to_string(index);
+    return "0";
+  }
   if (auto* entry = dynamic_cast<wxTextEntry*>(w)) return entry->GetValue().utf8_string();
   if (auto* items = dynamic_cast<wxControlWithItems*>(w)) return items->GetStringSelection().utf8_string();
   return w->GetLabel().utf8_string();
@@ -46,6 +60,17 @@ std::string FensterText(wxWindow* w) {
 
 void SetzeFensterText(wxWindow* w, const std::string& text) {
   const wxString t = wxString::FromUTF8(text);
+  if (auto* box = dynamic_cast<wxCheckBox*>(w)) {
+    box->SetValue(std::atoi(text.c_str()) != 0);
+    return;
+  }
+  if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+    int index = std::atoi(text.c_str());
+    wxRadioButton* r = radio;
+    while (index-- > 0 && r && r->GetNextInGroup()) r = r->GetNextInGroup();
+    if (r) r->SetValue(true);
+    return;
+  }
   if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
     const bool modified = edit->IsModified();
     edit->ChangeValue(t);
@@ -60,6 +85,18 @@ void SetzeFensterText(wxWindow* w, const std::string& text) {
     items->SetStringSelection(t);
   } else {
     w->SetLabel(t);
+  }
+}
+
+// The template puts the fields of a framed group into its static box, so a field's parent is the
+// box: the boxes hand the fields' messages on to the dialog, which answers them.
+void LeiteGruppenWeiter(wxWindow& dialog) {
+  for (wxWindow* kind : dialog.GetChildren()) {
+    if (!dynamic_cast<wxStaticBox*>(kind)) continue;
+    LeiteGruppenWeiter(*kind);
+    kind->Bind(QK_EVT_FENSTER_NACHRICHT, [ziel = kind->GetParent()](CFensterNachricht& e) {
+      e.SetErgebnis(SendeNachricht(ziel, e.Nachricht(), e.WParam(), e.LParam()));
+    });
   }
 }
 
@@ -333,6 +370,7 @@ void CQUARNFelder::ErstellePrompt() {
 }
 
 void CQUARNFelder::BindeNachrichten() {
+  LeiteGruppenWeiter(m_Host);
   auto wertAus = [](std::intptr_t l) { return reinterpret_cast<CWerte*>(l); };
   BindeNachricht(m_Host, QUARNM_VORSCHLAG,
                  [=, this](std::uintptr_t, std::intptr_t l) { return OnVorschlag(wertAus(l)); });
@@ -448,9 +486,11 @@ void CQUARNDialog::OnOK() {
 void CQUARNDialog::OnCharHook(wxKeyEvent& e) {
   if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER)) {
     wxWindow* fokus = FindFocus();
-    // A multi-line edit keeps its line breaks.
+    // A multi-line edit keeps its line breaks, and a focused push button other than OK is
+    // pressed by Enter itself.
     auto* edit = dynamic_cast<wxTextCtrl*>(fokus);
-    if (!(edit && edit->IsMultiLine())) {
+    auto* knopf = dynamic_cast<wxButton*>(fokus);
+    if (!(edit && edit->IsMultiLine()) && !(knopf && knopf->GetId() != wxID_OK)) {
       const bool aufOk = fokus && fokus->GetId() == wxID_OK;
       if (uilib::EnterMovesOn(EnterGehtWeiter(), e.AltDown(), false, aufOk)) {
         if (fokus) fokus->Navigate(wxNavigationKeyEvent::IsForward);

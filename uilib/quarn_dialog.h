@@ -38,7 +38,8 @@ class CQUARNFelder {
   CQUARNFelder& operator=(const CQUARNFelder&) = delete;
 
   void SetRueckrufe(Rueckrufe r) { m_Rueckrufe = std::move(r); }
-  // Binds the private messages and the help and colour handling to the host.
+  // Binds the private messages and the help and colour handling to the host; the static boxes of
+  // its template hand their fields' messages on to it.
   void BindeNachrichten();
   // Creates the prompt line (mode 1) or takes the main window's status bar (mode 2).
   void ErstellePrompt();

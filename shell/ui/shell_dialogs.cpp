@@ -46,37 +46,54 @@ constexpr Haken kHaken[] = {{1459, &CVoreinstellungsWerte::gaskonstante},
                             {1558, &CVoreinstellungsWerte::en13384a3}};
 }  // namespace
 
+namespace {
+void InitFlag(CWShort& wert, int id) {
+  wert.Init(static_cast<std::uint16_t>(id), 0, 0, 0, CWerte::EING_INT, 0, 0, 0, 0, 0, 0, 0);
+}
+}  // namespace
+
 CDlgVoreinstellung::CDlgVoreinstellung(wxWindow* parent, const CVoreinstellungsWerte& werte)
-    : CXrcDialog(parent, "295"), m_Werte(werte) {
+    : CQuarnXrcDialog(295, parent, 0, 88), m_Werte(werte) {
   if (!Geladen()) return;
+  // 1456 names a group the template does not have; registering it does nothing.
+  for (int id : {1310, 1311, 1312, 1454, 1480, 1456, 1458, 1313}) AddHighlightId(id);
+  InitFlag(m_Berechnungsart, 1330);
+  InitFlag(m_Grenzen, 1332);
+  AddWert(&m_Berechnungsart);
+  AddWert(&m_Grenzen);
+  for (std::size_t i = 0; i < std::size(kHaken); ++i) {
+    InitFlag(m_Haken[i], kHaken[i].id);
+    AddWert(&m_Haken[i]);
+  }
   m_Sperren = StarteVoreinstellungen(m_Werte);
   Bind(
       wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnGrenzen(); }, 1330);
   Bind(
       wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnGrenzen(); }, 1331);
   Knopf(1436, &CDlgVoreinstellung::OnDatenpfad);
-  Knopf(wxID_OK, &CDlgVoreinstellung::OnOK);
   m_Ordnerwahl = [this](std::string& pfad) { return CFolderBrowse::Browse(this, DatenpfadAufforderung(), pfad); };
   Zeige();
   Fit();
 }
 
 void CDlgVoreinstellung::Hole() {
-  m_Werte.berechnungsart = Checked(1331) ? 1 : 0;
-  m_Werte.grenzen = Checked(1334) ? 2 : Checked(1333) ? 1 : 0;
-  for (const auto& h : kHaken) m_Werte.*h.wert = Checked(h.id) ? 1 : 0;
+  UpdateData(1);
+  m_Werte.berechnungsart = m_Berechnungsart.m_nWert;
+  m_Werte.grenzen = m_Grenzen.m_nWert;
+  for (std::size_t i = 0; i < std::size(kHaken); ++i) m_Werte.*kHaken[i].wert = m_Haken[i].m_nWert;
 }
 
 void CDlgVoreinstellung::Zeige() {
-  SetChecked(m_Werte.berechnungsart == 1 ? 1331 : 1330, true);
-  SetChecked(1332 + std::clamp(m_Werte.grenzen, 0, 2), true);
-  for (const auto& h : kHaken) SetChecked(h.id, m_Werte.*h.wert != 0);
+  m_Berechnungsart.m_nWert = m_Werte.berechnungsart == 1 ? 1 : 0;
+  m_Grenzen.m_nWert = std::clamp(m_Werte.grenzen, 0, 2);
+  for (std::size_t i = 0; i < std::size(kHaken); ++i) m_Haken[i].m_nWert = m_Werte.*kHaken[i].wert != 0 ? 1 : 0;
+  UpdateData(0);
   auto aktiv = [this](int id, bool an) {
     if (wxWindow* w = FindWindow(id)) w->Enable(an);
   };
   aktiv(1330, m_Sperren.berechnungsartKeine);
   aktiv(1558, m_Sperren.en13384a3);
-  for (int id : {1332, 1333, 1334}) aktiv(id, m_Sperren.grenzen);
+  for (int id : {1311, 1332, 1333, 1334}) aktiv(id, m_Sperren.grenzen);
   aktiv(1455, m_Sperren.kondensat);
   aktiv(1459, m_Sperren.gaskonstante);
 }
@@ -92,7 +109,7 @@ void CDlgVoreinstellung::OnDatenpfad() {
   if (m_Ordnerwahl && m_Ordnerwahl(pfad)) UebernimmDatenpfad(pfad);
 }
 
-void CDlgVoreinstellung::OnOK() {
+void CDlgVoreinstellung::SaveAndEnd() {
   Hole();
   Beende(wxID_OK);
 }

@@ -15,8 +15,9 @@
 class wxRichTextCtrl;
 class wxListBox;
 
-// "Allgemeine Voreinstellungen" on a copy of the presets.
-class CDlgVoreinstellung : public CXrcDialog {
+// "Allgemeine Voreinstellungen" on a copy of the presets: the nine flags are values bound to their
+// check boxes, the calculation type and the input-limit level values bound to their radio groups.
+class CDlgVoreinstellung : public CQuarnXrcDialog {
  public:
   CDlgVoreinstellung(wxWindow* parent, const CVoreinstellungsWerte& werte);
   const CVoreinstellungsWerte& Werte() const { return m_Werte; }
@@ -24,13 +25,18 @@ class CDlgVoreinstellung : public CXrcDialog {
   std::function<bool(std::string& pfad)> m_Ordnerwahl;
   void OnGrenzen();
   void OnDatenpfad();
-  void OnOK();
+  void OnOK() { SaveAndEnd(); }
+  // Takes the values and ends; the command writes them.
+  void SaveAndEnd() override;
 
  private:
   void Hole();
   void Zeige();
   CVoreinstellungsWerte m_Werte;
   CVoreinstellungsSperren m_Sperren;
+  CWShort m_Berechnungsart;
+  CWShort m_Grenzen;
+  CWShort m_Haken[9];
 };
 
 // "Interne Werte": the table as formatted text, copied to the clipboard as RTF and text.

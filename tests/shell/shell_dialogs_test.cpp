@@ -15,6 +15,8 @@
 #include "platform/text/text.h"
 #include "tests/support/gui/gui_test.h"
 #include "tests/uilib/core/dialog_test_support.h"
+#include "uilib/core/messages.h"
+#include "uilib/window_message.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ TEST_F(ShellDialogs, PresetsStartRestrictiveAndTheFolderIsWrittenAtOnce) {
   EXPECT_FALSE(dlg.FindWindow(1455)->IsEnabled());
   EXPECT_FALSE(dlg.Checked(1455));
   EXPECT_TRUE(dlg.Checked(1721));
+  // The radio groups show the two program-wide values: restrictive type, standard limits.
+  EXPECT_TRUE(dlg.Checked(1332));
+  EXPECT_EQ(SendeNachricht(&dlg, QUARNM_HILFEKONTEXT), 88);
   dlg.m_Ordnerwahl = [](std::string& pfad) {
     pfad = "/daten/quarn/";
     return true;

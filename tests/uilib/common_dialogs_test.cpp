@@ -16,12 +16,17 @@
 #include "core/dialog_test_support.h"
 #include "foundation/strings.h"
 #include "foundation/tab_office.h"
+#include "foundation/value_context.h"
 #include "platform/process/process.h"
 #include "platform/profile/profile.h"
 #include "tests/support/gui/gui_test.h"
 #include "uilib/core/form_setup.h"
+#include "uilib/core/messages.h"
 #include "uilib/core/printer_setup.h"
 #include "uilib/core/remark_library.h"
+#include "uilib/parsed_edit.h"
+#include "uilib/prompt_message.h"
+#include "uilib/window_message.h"
 
 namespace {
 
@@ -41,6 +46,23 @@ void Waehle(wxWindow& dlg, int id) {
   ev.SetEventObject(r);
   ev.SetInt(1);
   dlg.GetEventHandler()->ProcessEvent(ev);
+}
+
+std::intptr_t P(const void* p) { return reinterpret_cast<std::intptr_t>(p); }
+
+// Moves the focus and waits until it has arrived and the posted work is done.
+bool Fokus(wxWindow* w) {
+  w->SetFocus();
+  const bool da = guitest::WarteBis([w] { return wxWindow::FindFocus() == w; });
+  guitest::Verarbeite();
+  return da;
+}
+
+void Taste(wxWindow* w, wxEventType art, int key) {
+  wxKeyEvent e(art);
+  e.m_keyCode = key;
+  e.SetEventObject(w);
+  w->GetEventHandler()->ProcessEvent(e);
 }
 
 // A dialog shown without its modal loop, for a test to press its buttons and photograph it.
@@ -194,7 +216,7 @@ TEST_F(CommonDialogs, FormConfigurationLocksDetailsAndRefusesWideMargins) {
   CDlgFormularKonf dlg(nullptr, false);
   Zeige(dlg);
   EXPECT_EQ(dlg.FormPfad(), form);
-  EXPECT_EQ(dlg.Text(1039), "0.10");
+  EXPECT_EQ(dlg.Text(1039), "0.1");
   EXPECT_FALSE(dlg.FindWindow(1433)->IsEnabled());
   Waehle(dlg, 1293);
   EXPECT_TRUE(dlg.FindWindow(1433)->IsEnabled());
@@ -215,6 +237,108 @@ TEST_F(CommonDialogs, FormConfigurationLocksDetailsAndRefusesWideMargins) {
   CDlgFormularKonf multi(nullptr, true);
   EXPECT_FALSE(multi.FindWindow(1292)->IsShown());
   EXPECT_FALSE(multi.FindWindow(1293)->IsShown());
+}
+
+TEST_F(CommonDialogs, MarginsAreLimitedValuesAndAWideOneIsAFieldError) {
+  const std::string form = Path("rand.LST");
+  fs::copy_file(std::string(QK_TEST_DATA) + "/dialogs/margins_form.LST", form);
+  // A margin is a print setting: entering one leaves the document's calculated state alone.
+  int geloescht = 0;
+  RegisterCalculatedFlagHooks({[] { return true; }, [&] { ++geloescht; }});
+  CDlgFormularRand dlg(nullptr, form);
+  Zeige(dlg);
+  auto* links = dynamic_cast<CParsedEdit*>(dlg.FindWindow(1040));
+  ASSERT_NE(nullptr, links);
+  struct Fall {
+    const char* text;
+    bool gut;
+  };
+  for (const Fall& fall : {Fall{"0", true}, Fall{"2.0", true}, Fall{"1.25", true}, Fall{"2.01", false}}) {
+    links->ChangeValue(fall.text);
+    EXPECT_EQ(links->GetFehlerText(), fall.gut ? std::string() : RandMeldung() + "\r\n") << fall.text;
+    links->m_bFehlerAnzeige = 0;
+  }
+  EXPECT_EQ(geloescht, 0);
+  UnregisterCalculatedFlagHooks();
+
+  // Left with 2.01 cm: the prompt line shows the margin message and the field gets the focus back.
+  ASSERT_TRUE(Fokus(links));
+  dlg.SetText(1040, "2.01");
+  dlg.FindWindow(1039)->SetFocus();
+  const auto& prompt = dlg.Felder().m_pPrompt->Zustand();
+  ASSERT_TRUE(guitest::WarteBis([&] { return prompt.Kind() == PROMPT_FEHLER && wxWindow::FindFocus() == links; }));
+  EXPECT_NE(prompt.Current().find("zwischen 0.00 .. 2.00 cm"), std::string::npos) << prompt.Current();
+  // Accepting all the same is refused with the message; the form stays as it was.
+  const std::string vorher = qktest::ReadAll(form);
+  Druecke(dlg, wxID_OK);
+  EXPECT_TRUE(dlg.IsShown());
+  EXPECT_EQ(boxes_, std::vector<std::string>{RandMeldung()});
+  EXPECT_EQ(qktest::ReadAll(form), vorher);
+  dlg.SetText(1040, "0.25");
+  Druecke(dlg, wxID_OK);
+  EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+  EXPECT_EQ(LiesSeitenraender(form).links, 0.25);
+}
+
+TEST_F(CommonDialogs, FormOptionsAreValuesOfTheCheckBoxesAndTheRadioPair) {
+  plat::WriteProfileString("LuL", "Kopfdruck", "0");
+  plat::WriteProfileString("LuL", "Formular", "1");
+  plat::WriteProfileString("LuL", "Detail", "1");
+  CDlgFormularKonf dlg(nullptr, false);
+  EXPECT_FALSE(dlg.Checked(1041));
+  EXPECT_TRUE(dlg.Checked(1042));
+  EXPECT_TRUE(dlg.Checked(1293));
+  EXPECT_TRUE(dlg.Checked(1433));
+  dlg.SetChecked(1041, true);
+  // Short print: the store pass takes the radio group's index, the rule clears the details.
+  Waehle(dlg, 1292);
+  EXPECT_EQ(dlg.Optionen().formular, 0);
+  EXPECT_EQ(dlg.Optionen().kopfdruck, 1);
+  EXPECT_EQ(dlg.Optionen().detail, 0);
+  EXPECT_FALSE(dlg.Checked(1433));
+  Druecke(dlg, wxID_OK);
+  EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+  EXPECT_EQ(plat::GetProfileInt("LuL", "Formular", -1), 0);
+  EXPECT_EQ(plat::GetProfileInt("LuL", "Kopfdruck", -1), 1);
+  EXPECT_EQ(plat::GetProfileInt("LuL", "Detail", -1), 0);
+}
+
+TEST_F(CommonDialogs, UserDataTakesARecordFromTheOverviewAndCancelWritesNothing) {
+  CTabAnwender tab(ctx_, Path("ZNTANWENDER"));
+  CAnwenderDaten zweit;
+  zweit.name1 = "Zweitfirma";
+  zweit.plzort = "30000 Bachdorf";
+  ASSERT_TRUE(AnwenderHinzufuegen(tab, zweit));
+  CAnwenderDaten d;
+  d.name1 = "Kaminbau Ferbel";
+  CDlgAnwender dlg(nullptr, d, &tab);
+  Zeige(dlg);
+  dlg.m_Uebersicht = [](CTabAnwender&) { return 1L; };
+  Druecke(dlg, 1733);
+  EXPECT_EQ(dlg.Text(1038), "Zweitfirma");
+  EXPECT_EQ(dlg.Daten().plzort, "30000 Bachdorf");
+  // Adding stores the texts as typed.
+  dlg.SetText(1039, "Niederlassung Nord");
+  Druecke(dlg, 1731);
+  EXPECT_EQ(tab.RecCount(), 2);
+  EXPECT_EQ(dlg.Daten().name2, "Niederlassung Nord");
+  Druecke(dlg, wxID_CANCEL);
+  EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
+  EXPECT_FALSE(fs::exists(AnwenderDatei()));
+}
+
+TEST_F(CommonDialogs, TheTypedDialogsAnswerTheirHelpContexts) {
+  CTabAdresse tab(ctx_, Path("ADRESSE"));
+  const std::string form = Path("rand.LST");
+  fs::copy_file(std::string(QK_TEST_DATA) + "/dialogs/margins_form.LST", form);
+  CDlgAdr adr(nullptr, tab, orte_.get(), false);
+  CDlgAdrV2 adr2(nullptr, tab, orte_.get());
+  CDlgAnwender anw(nullptr, CAnwenderDaten{}, nullptr);
+  CDlgFormularKonf konf(nullptr, false);
+  CDlgFormularRand rand(nullptr, form);
+  const std::pair<wxWindow*, int> faelle[] = {{&adr, 80}, {&adr2, 80}, {&anw, 23}, {&konf, 245}, {&rand, 245}};
+  for (const auto& [dlg, kontext] : faelle)
+    EXPECT_EQ(SendeNachricht(dlg, QUARNM_HILFEKONTEXT), kontext) << dlg->GetLabel();
 }
 
 TEST_F(CommonDialogs, MatchCodeAsksBeforeOverwritingAndNoKeepsItOpen) {
@@ -255,7 +379,9 @@ TEST_F(CommonDialogs, AddressBookFillsThePlaceFromThePostcodeAndAsksBeforeHandin
   CDlgAdr dlg(nullptr, tab, orte_.get(), true);
   Zeige(dlg);
   EXPECT_EQ(dlg.Text(1042), "Heinz Meyer");
-  dynamic_cast<wxTextCtrl*>(dlg.FindWindow(1045))->SetValue("54321");
+  // The postcode field left with a new postcode fills the place list, the place and the region.
+  dlg.SetText(1045, "54321");
+  SendeNachricht(&dlg, QUARNM_WERTPRUEFEN, 1045, reinterpret_cast<std::intptr_t>(dlg.Wert(1045)));
   EXPECT_EQ(dlg.Text(1543), "Seedorf");
   EXPECT_EQ(dlg.Text(1047), "Niederland");
   // Page Down with the changed record: asked first (Cancel stays); on the only record then
@@ -275,6 +401,116 @@ TEST_F(CommonDialogs, AddressBookFillsThePlaceFromThePostcodeAndAsksBeforeHandin
   EXPECT_EQ(dlg.GetReturnCode(), 4);
   ASSERT_EQ(tab.Go(1), 0);
   EXPECT_EQ(tab.m_ORT.Text(), "Seedorf");
+}
+
+TEST_F(CommonDialogs, AddressFieldsAreTextValuesWithTheirPromptsAndF4SearchesThePlace) {
+  CTabAdresse tab(ctx_, Path("ADRESSE"));
+  CAdressFelder f;
+  f.name1 = "Heinz Meyer";
+  f.plz = "12345";
+  f.ort = "Bergstadt";
+  ASSERT_TRUE(NeueAdresse(tab));
+  ASSERT_TRUE(SchreibeAdresse(tab, f, true));
+  CDlgAdrV2 dlg(nullptr, tab, orte_.get());
+  Zeige(dlg);
+  // Every field is a text value bound to its control; the place is the combo box's value.
+  for (int id : {1042, 1043, 1044, 1045, 1047, 1048, 1049, 1050, 1061, 1063, 1059, 1060})
+    EXPECT_NE(nullptr, dynamic_cast<CParsedEdit*>(dlg.FindWindow(id))) << id;
+  ASSERT_NE(nullptr, dlg.Wert(1042));
+  EXPECT_EQ(dlg.Wert(1042)->m_strWert, "Heinz Meyer");
+  EXPECT_EQ(dlg.Wert(1543)->m_strWert, "Bergstadt");
+  EXPECT_EQ(nullptr, dlg.Wert(1046));
+  dlg.SetText(1043, "Bauamt");
+  EXPECT_EQ(dlg.Gezeigt().name2, "Bauamt");
+  EXPECT_EQ(dlg.Wert(1043)->m_strWert, "Bauamt");
+
+  // The prompt line names F4 where a field offers it.
+  ASSERT_NE(nullptr, dlg.Felder().m_pPrompt);
+  const auto& prompt = dlg.Felder().m_pPrompt->Zustand();
+  const std::pair<int, std::string> hinweise[] = {
+      {1045, "F1 = Hilfe, F4 = Ortssuche"}, {1061, "F1 = Hilfe, F4 = Adressliste"}, {1042, "F1 = Hilfe"}};
+  for (const auto& [id, text] : hinweise) {
+    ASSERT_TRUE(Fokus(dlg.FindWindow(id))) << id;
+    EXPECT_EQ(prompt.Current(), text) << id;
+  }
+
+  // F4 on the postcode: the place search by postcodes; the chosen place fills three fields.
+  std::vector<int> sortierungen;
+  long antwort = 3;  // 54321 Seedorf
+  dlg.m_Ortsuche = [&](CTabPlzOrt&, int sortierung) {
+    sortierungen.push_back(sortierung);
+    return antwort;
+  };
+  Taste(dlg.FindWindow(1045), wxEVT_KEY_UP, WXK_F4);
+  ASSERT_TRUE(guitest::WarteBis([&] { return sortierungen.size() == 1; }));
+  EXPECT_EQ(sortierungen[0], COrteSuche::kNachPlz);
+  EXPECT_EQ(dlg.Text(1045), "54321");
+  EXPECT_EQ(dlg.Text(1543), "Seedorf");
+  EXPECT_EQ(dlg.Text(1047), "Niederland");
+  EXPECT_EQ(dlg.Text(1043), "Bauamt");  // the other fields keep what was typed
+  // F4 on the place: the search by names; nothing chosen changes nothing.
+  antwort = 0;
+  Taste(dlg.FindWindow(1543), wxEVT_KEY_UP, WXK_F4);
+  ASSERT_TRUE(guitest::WarteBis([&] { return sortierungen.size() == 2; }));
+  EXPECT_EQ(sortierungen[1], COrteSuche::kNachNamen);
+  EXPECT_EQ(dlg.Text(1543), "Seedorf");
+  // F4 on the match code opens the search list (the changed record is asked about first).
+  int listen = 0;
+  dlg.m_Liste = [&](CTabAdresse&) {
+    ++listen;
+    return 0L;
+  };
+  answers_ = {IDNO};
+  Taste(dlg.FindWindow(1061), wxEVT_KEY_UP, WXK_F4);
+  ASSERT_TRUE(guitest::WarteBis([&] { return listen == 1; }));
+  EXPECT_EQ(boxes_, std::vector<std::string>{LoadString(19007)});
+  EXPECT_EQ(dlg.Text(1043), "");  // dropped on the user's word, the record shown again
+  EXPECT_EQ(dlg.Text(1543), "Bergstadt");
+  // A field without a selection answers F4 with nothing.
+  EXPECT_EQ(SendeNachricht(&dlg, QUARNM_AUSWAHL, 0, P(dlg.Wert(1042))), 0);
+}
+
+TEST_F(CommonDialogs, TheFirstAddressBookHasNoF4AndPagesWithTheKeys) {
+  CTabAdresse tab(ctx_, Path("ADRESSE"));
+  for (const char* name : {"Anna Maier", "Bernd Roth"}) {
+    CAdressFelder f;
+    f.name1 = name;
+    ASSERT_TRUE(NeueAdresse(tab));
+    ASSERT_TRUE(SchreibeAdresse(tab, f, false));
+  }
+  CDlgAdr dlg(nullptr, tab, orte_.get(), false);
+  Zeige(dlg);
+  int suchen = 0;
+  dlg.m_Ortsuche = [&](CTabPlzOrt&, int) { return ++suchen, 0L; };
+  EXPECT_EQ(SendeNachricht(&dlg, QUARNM_AUSWAHL, 0, P(dlg.Wert(1045))), 0);
+  EXPECT_EQ(suchen, 0);
+  EXPECT_EQ(dlg.Text(1042), "Anna Maier");
+  // Page Down and Page Up in a field browse like "&>" and "&<".
+  wxWindow* name = dlg.FindWindow(1042);
+  Taste(name, wxEVT_KEY_DOWN, WXK_PAGEDOWN);
+  EXPECT_EQ(dlg.Text(1042), "Bernd Roth");
+  Taste(name, wxEVT_KEY_DOWN, WXK_PAGEDOWN);
+  EXPECT_EQ(boxes_, std::vector<std::string>{LoadString(189)});
+  Taste(name, wxEVT_KEY_DOWN, WXK_PAGEUP);
+  EXPECT_EQ(dlg.Text(1042), "Anna Maier");
+  // A remark longer than a field's text is kept whole: leaving the record asks nothing.
+  CAdressFelder lang;
+  lang.name1 = "Carla Lang";
+  lang.bemerkung = std::string(300, 'b') + "\nEnde";
+  ASSERT_TRUE(NeueAdresse(tab));
+  ASSERT_TRUE(SchreibeAdresse(tab, lang, false));
+  dlg.Lade();
+  EXPECT_EQ(dlg.Gezeigt().bemerkung, lang.bemerkung);
+  boxes_.clear();
+  Druecke(dlg, 1054);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(dlg.Text(1042), "Bernd Roth");
+  Taste(name, wxEVT_KEY_DOWN, WXK_PAGEUP);
+  // Enter has no default button here: the fields are stored and the dialog stays.
+  dlg.SetText(1043, "Kundendienst");
+  dlg.SaveAndEnd();
+  EXPECT_TRUE(dlg.IsShown());
+  EXPECT_EQ(dlg.Wert(1043)->m_strWert, "Kundendienst");
 }
 
 TEST_F(CommonDialogs, AddressToolTipsFollowTheSetting) {

@@ -209,6 +209,20 @@ TEST_F(DialogBase, CheckInputsAndTheF8Walk) {
   EXPECT_EQ(SendeNachricht(dlg, QUARNM_ZEIGFEHLER), 0);
 }
 
+TEST_F(DialogBase, EnterOnAFocusedPushButtonIsLeftToTheButton) {
+  auto* dlg = Zeige();
+  UiOptionen().nEnterWeiter = 0;
+  wxWindow* abbruch = dlg->FindWindow(wxID_CANCEL);
+  ASSERT_TRUE(Fokus(abbruch));
+  wxKeyEvent enter(wxEVT_CHAR_HOOK);
+  enter.m_keyCode = WXK_RETURN;
+  enter.SetEventObject(abbruch);
+  dlg->GetEventHandler()->ProcessEvent(enter);
+  guitest::Verarbeite();
+  EXPECT_EQ(dlg->endeVersuche, 0);
+  EXPECT_TRUE(dlg->IsShown());
+}
+
 TEST_F(DialogBase, PromptInTheStatusBar) {
   auto* haupt = new wxFrame(nullptr, wxID_ANY, "Haupt");
   fenster_.push_back(haupt);
