@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "calc/document_query.h"
@@ -14,17 +15,21 @@
 #include "exchange/report_print_job.h"
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
+#include "shell/core/help_book.h"
+#include "shell/core/internal_values_view.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/ui/main_view_drawing.h"
+#include "shell/ui/shell_dialogs.h"
 #include "shell/ui/sketch_bar.h"
 #include "uilib/command_ids.h"
+#include "uilib/core/messages.h"
+#include "uilib/window_message.h"
 
 using namespace hauptansicht;
 
 namespace {
 
 constexpr int kTimer = 1;
-constexpr unsigned kHilfePrompt = 57345;
 
 std::vector<CZenthorView*>& Ansichten() {
   static std::vector<CZenthorView*> ansichten;
@@ -79,6 +84,12 @@ CZenthorView::CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* sk
     Bind(wxEVT_UPDATE_UI, &CZenthorView::OnUpdateBefehl, this, WxCommandId(befehl));
   }
   Bind(wxEVT_CHOICE, &CZenthorView::OnSkizzeAuswahl, this, CdlgSkizzeBar::IDC_LISTE);
+  // An input page or module dialog closes: its result and close code decide what follows.
+  BindeNachricht(*this, RegistriereNachricht(QUARN_DLG_CLOSE_NACHRICHT),
+                 [this](std::uintptr_t ergebnis, std::intptr_t code) {
+                   m_steuerung.DialogSchliesst(static_cast<int>(ergebnis), static_cast<int>(code));
+                   return std::intptr_t{0};
+                 });
 }
 
 CZenthorView::~CZenthorView() {
@@ -199,8 +210,19 @@ void CZenthorView::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CZenthorView::OnRightUp(wxMouseEvent& event) {
-  // The internal-values window of a right click belongs to the result windows, which come later.
-  event.Skip();
+  HauptansichtTreffer t;
+  if (!TreffeHauptansicht(m_doc, GetClientSize(), event.GetPosition(), t)) {
+    event.Skip();
+    return;
+  }
+  // The internal values of the calculation, modal; nothing while the document has no results.
+  std::optional<CInternaInhalt> inhalt = InternaFuerDokument(m_doc);
+  if (!inhalt) return;
+  m_bHover = false;
+  HideWerteInfo();
+  if (HasCapture()) ReleaseMouse();
+  CDlgInternaRTF dlg(this, std::move(*inhalt));
+  dlg.ShowModal();
 }
 
 void CZenthorView::ZeigePrompt(const std::string& text) {
@@ -227,7 +249,7 @@ void CZenthorView::OnMotion(wxMouseEvent& event) {
     return;
   }
   m_rcHover = CNavRect();
-  ZeigePrompt(LoadString(kHilfePrompt));
+  ZeigePrompt(hilfe::LeerlaufPrompt());
   if (HasCapture()) ReleaseMouse();
   HideWerteInfo();
   SetCursor(wxNullCursor);
