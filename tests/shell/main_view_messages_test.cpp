@@ -22,8 +22,8 @@
 
 #include "document/calc_document.h"
 #include "exchange/report_forms.h"
-#include "foundation/helpers.h"
 #include "exchange/report_print_job.h"
+#include "foundation/helpers.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "shell/core/help_book.h"
