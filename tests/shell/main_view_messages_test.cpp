@@ -8,6 +8,7 @@
 #include <wx/listbox.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -344,6 +345,23 @@ TEST_F(AnsichtImRechenfenster, F6AndShiftF6MoveTheFocusBetweenThePanesOfTheActiv
       EXPECT_TRUE(drin) << s.befehl;
     }
   }
+
+  // The keys themselves, typed on the keyboard while the main view holds the focus (where the X
+  // server gives the window the focus at all).
+  app_->MainFrame()->Raise();
+  v->SetFocus();
+  if (!guitest::WarteBis([&] { return wxWindow::FindFocus() == v; }, std::chrono::milliseconds(2000))) return;
+  wxUIActionSimulator tastatur;
+  tastatur.MouseMove(v->ClientToScreen(wxPoint(5, 5)));
+  guitest::Verarbeite();
+  tastatur.Char(WXK_F6);
+  EXPECT_TRUE(guitest::WarteBis([&] { return kind->AktiverBereich() == 0; })) << "F6";
+  tastatur.Char(WXK_F6, wxMOD_SHIFT);
+  EXPECT_TRUE(guitest::WarteBis([&] { return kind->AktiverBereich() == 1; })) << "Shift+F6";
+  // The pointer leaves the windows, so no later window of this run finds it resting on itself.
+  const wxSize schirm = wxGetDisplaySize();
+  tastatur.MouseMove(schirm.GetWidth() - 1, schirm.GetHeight() - 1);
+  guitest::Verarbeite();
 }
 
 // --- idle text ------------------------------------------------------------------------------------------
