@@ -2,9 +2,24 @@
 
 #include <wx/window.h>
 
+#include <map>
+#include <mutex>
+#include <string>
 #include <utility>
 
 wxDEFINE_EVENT(QK_EVT_FENSTER_NACHRICHT, CFensterNachricht);
+
+unsigned RegistriereNachricht(std::string_view name) {
+  if (name.empty()) return 0;
+  // One table for the run: every window that names a message must meet the same number.
+  static std::mutex sperre;
+  static std::map<std::string, unsigned, std::less<>> nummern;
+  std::lock_guard<std::mutex> lock(sperre);
+  if (auto it = nummern.find(name); it != nummern.end()) return it->second;
+  const unsigned nummer = kErsteRegistrierteNachricht + static_cast<unsigned>(nummern.size());
+  nummern.emplace(std::string(name), nummer);
+  return nummer;
+}
 
 CFensterNachricht::CFensterNachricht(unsigned nachricht, std::uintptr_t wParam, std::intptr_t lParam)
     : wxEvent(0, QK_EVT_FENSTER_NACHRICHT), m_nNachricht(nachricht), m_wParam(wParam), m_lParam(lParam) {}

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 class wxWindow;
 
@@ -35,6 +36,13 @@ class CFensterNachricht : public wxEvent {
 };
 
 wxDECLARE_EVENT(QK_EVT_FENSTER_NACHRICHT, CFensterNachricht);
+
+// The number of a message known by its name to the windows that exchange it (an input page and
+// the view that owns it know "QUARNDlgCloseMessage", not a number). The same name answers the same
+// number for the whole run, the names compared exactly; numbers start at 0xC000, above the
+// numbered private messages, so they meet none of them. An empty name answers 0.
+unsigned RegistriereNachricht(std::string_view name);
+inline constexpr unsigned kErsteRegistrierteNachricht = 0xC000;
 
 // Processes the message in `ziel` now and answers its result (0 when nobody handled it or `ziel`
 // is null).

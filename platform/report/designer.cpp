@@ -216,6 +216,18 @@ void FormDesigner::SetDefinitions(std::vector<Definition> variables, std::vector
   fields_ = std::move(fields);
 }
 
+std::vector<std::string> FormDesigner::DefinitionLabels() const {
+  auto zeile = [](const Definition& d) {
+    const std::string probe = d.kind == ValueKind::Picture && d.sample.empty() ? "(Bild)" : d.sample;
+    return d.name + " = " + probe;
+  };
+  std::vector<std::string> out;
+  out.reserve(variables_.size() + fields_.size());
+  for (const Definition& v : variables_) out.push_back(zeile(v));
+  for (const Definition& f : fields_) out.push_back("[Feld] " + zeile(f));
+  return out;
+}
+
 bool FormDesigner::Save(std::string* error) {
   if (!SaveForm(form_, path_, error)) return false;
   modified_ = false;

@@ -60,6 +60,9 @@ class FormDesigner {
   void SetDefinitions(std::vector<Definition> variables, std::vector<Definition> fields);
   const std::vector<Definition>& Variables() const { return variables_; }
   const std::vector<Definition>& Fields() const { return fields_; }
+  // One line per definition for the designer's list, variables first: "PrNr = 4711", a field as
+  // "[Feld] Wert1 = Wert1", a picture without a file as "SkizzeMETA = (Bild)".
+  std::vector<std::string> DefinitionLabels() const;
 
   // Writes the form through the form writer (atomically). false with the reason in `error`.
   bool Save(std::string* error = nullptr);

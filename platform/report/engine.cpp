@@ -156,6 +156,7 @@ int Engine::Start(std::string_view path, Destination destination) {
   target = destination == Destination::Printer   ? Target::Printer
            : destination == Destination::Preview ? Target::Preview
                                                  : defaultTarget;
+  targetFollowsDefault = destination == Destination::Export;
   state = State::Printing;
   cancelled = false;
   unknownNames.clear();

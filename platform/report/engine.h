@@ -111,6 +111,9 @@ class Engine {
   enum class State { Idle, Printing, Ended };
   State state = State::Idle;
   Target target = Target::Printer;
+  // Whether the target of the running print still follows the default: set for an export start
+  // until a target is chosen, so a default named after the start is the one the dialog offers.
+  bool targetFollowsDefault = false;
   bool cancelled = false;
   std::string formPath;
   std::shared_ptr<detail::Document> document;

@@ -266,6 +266,8 @@ int Job::SetDefaultTarget(std::string_view name) {
   if (!ParseTargetName(name, t))
     return engine_->Fail(kErrTarget, "unbekanntes Ausgabeziel \"" + std::string(name) + "\"");
   engine_->defaultTarget = t;
+  // An export started before its default was named takes it, as long as nothing was chosen.
+  if (engine_->state == Engine::State::Printing && engine_->targetFollowsDefault) engine_->target = t;
   return kOk;
 }
 
@@ -274,6 +276,7 @@ int Job::SetTarget(std::string_view name) {
   if (!ParseTargetName(name, t))
     return engine_->Fail(kErrTarget, "unbekanntes Ausgabeziel \"" + std::string(name) + "\"");
   engine_->target = t;
+  engine_->targetFollowsDefault = false;
   return kOk;
 }
 
@@ -308,6 +311,7 @@ int Job::PrintOptionsDialog(std::string_view title) {
     return kErrCancelled;
   }
   e.target = request.target;
+  e.targetFollowsDefault = false;
   e.printer = request.printer;
   if (e.options.offerCopies) e.options.copies = std::max(1, request.options.copies);
   if (e.options.offerFirstPage) e.options.firstPageNumber = request.options.firstPageNumber;

@@ -278,7 +278,8 @@ class Job {
   // Targets offered in the print-options dialog ("PRN;FILE;HTML;RTF;PICTURE_JPEG;PDF"); unknown
   // names give kErrTarget.
   int SetOfferedTargets(std::string_view list);
-  // The target preselected in the print-options dialog when no other is chosen.
+  // The target preselected in the print-options dialog when no other is chosen. Named during an
+  // export that has no target chosen yet, it becomes that print's target too.
   int SetDefaultTarget(std::string_view name);
   // Chooses the target of a started print (an export format, "PRN" or "PRV").
   int SetTarget(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "document/calc_document.h"
 #include "foundation/strings.h"
+#include "shell/core/help_book.h"
 
 namespace nav {
 
@@ -88,7 +89,7 @@ CNavHover::Ergebnis CNavHover::Bewege(CNavigate& wurzel, CZenthorDoc& doc, int b
   } else {
     const bool warDa = m_rc.has_value();
     m_rc.reset();
-    e.prompt = LoadString(57345);
+    e.prompt = hilfe::LeerlaufPrompt();
     e.geaendert = warDa;
     return e;
   }

@@ -8,7 +8,11 @@
 #include "shell/ui/run_user_interface.h"
 
 CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
-    : m_app(app), m_pBericht(std::make_unique<CBerichtFenster>()), m_pBerichtVorher(plat::report::GetUiHooks()) {
+    : m_app(app),
+      m_pBericht(std::make_unique<CBerichtFenster>(plat::report::GetUiHooks())),
+      m_pBerichtVorher(plat::report::GetUiHooks()) {
+  // Print options and preview are these windows'; the form designer stays with the hooks
+  // registered before (the shell's designer window).
   plat::report::SetUiHooks(m_pBericht.get());
   m_pLauf = std::make_unique<CBerechnungsOberflaecheGui>(app.MainFrame(), app);
   app.Ansichten().htmlBereich = [](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {

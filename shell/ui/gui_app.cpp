@@ -16,6 +16,7 @@
 #include "platform/mail/mail.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
+#include "shell/core/help_book.h"
 #include "shell/ui/dde_source.h"
 #include "shell/ui/dialog_commands.h"
 #include "shell/ui/doc_adapter.h"
@@ -228,11 +229,9 @@ bool CZenthorGuiApp::MailProgrammVorhanden() {
   return m_nMailProgramm == 1;
 }
 
-std::string CZenthorGuiApp::HilfeBuch() { return plat::ProgramFolder() + "/qk13384.htb"; }
+std::string CZenthorGuiApp::HilfeBuch() { return hilfe::BuchPfad(); }
 
-bool CZenthorGuiApp::HatHilfe() const {
-  return plat::GetProfileInt("Global", "Hilfe", 1) != 0 && wxFileName::FileExists(wxString::FromUTF8(HilfeBuch()));
-}
+bool CZenthorGuiApp::HatHilfe() const { return hilfe::Vorhanden(); }
 
 void CZenthorGuiApp::ShowHelpTopic(int topic, unsigned command) {
   if (!HatHilfe()) return;

@@ -1,5 +1,6 @@
 #include "shell/ui/main_frame.h"
 
+#include <wx/accel.h>
 #include <wx/menu.h>
 
 #include <wx/statusbr.h>
@@ -12,9 +13,11 @@
 #include "document/calc_document.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
+#include "shell/core/help_book.h"
 #include "shell/core/recent_file_list.h"
 #include "shell/ui/gui_app.h"
 #include "shell/ui/sketch_bar.h"
+#include "shell/ui/splitter_frame.h"
 #include "shell/ui/tool_bar.h"
 #include "uilib/command_ids.h"
 
@@ -82,6 +85,21 @@ CMainFrame::CMainFrame(CZenthorGuiApp& app, wxDocManager* manager)
   CreateStatusBar(4);
   const int breiten[] = {-1, 40, 40, 40};
   GetStatusBar()->SetStatusWidths(4, breiten);
+  SetStatusText(wxString::FromUTF8(hilfe::LeerlaufPrompt()));
+  // F6 and Shift+F6 move the focus to the next or previous pane of the active calculation window.
+  wxAcceleratorEntry bereichsTasten[2];
+  bereichsTasten[0].Set(wxACCEL_NORMAL, WXK_F6, WxCommandId(qkid::ID_NEXT_PANE));
+  bereichsTasten[1].Set(wxACCEL_SHIFT, WXK_F6, WxCommandId(qkid::ID_PREV_PANE));
+  SetAcceleratorTable(wxAcceleratorTable(2, bereichsTasten));
+  for (int id : {qkid::ID_NEXT_PANE, qkid::ID_PREV_PANE}) {
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& e) {
+          if (auto* kind = dynamic_cast<CSplitterFrame*>(GetActiveChild()))
+            kind->WechsleBereich(ProgramCommandId(e.GetId()) == qkid::ID_NEXT_PANE);
+        },
+        WxCommandId(id));
+  }
 
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);

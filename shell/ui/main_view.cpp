@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "calc/document_query.h"
@@ -16,13 +17,17 @@
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
 #include "shell/core/cross_section_table.h"
+#include "shell/core/help_book.h"
+#include "shell/core/internal_values_view.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/ui/main_view_drawing.h"
 #include "shell/ui/result_pane.h"
 #include "shell/ui/result_windows.h"
+#include "shell/ui/shell_dialogs.h"
 #include "shell/ui/sketch_bar.h"
 #include "shell/ui/splitter_frame.h"
 #include "uilib/command_ids.h"
+#include "uilib/core/messages.h"
 #include "uilib/window_message.h"
 
 using namespace hauptansicht;
@@ -30,7 +35,6 @@ using namespace hauptansicht;
 namespace {
 
 constexpr int kTimer = 1;
-constexpr unsigned kHilfePrompt = 57345;
 
 std::vector<CZenthorView*>& Ansichten() {
   static std::vector<CZenthorView*> ansichten;
@@ -95,6 +99,12 @@ CZenthorView::CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* sk
     OnShowMassnahmen();
     return std::intptr_t(0);
   });
+  // An input page or module dialog closes: its result and close code decide what follows.
+  BindeNachricht(*this, RegistriereNachricht(QUARN_DLG_CLOSE_NACHRICHT),
+                 [this](std::uintptr_t ergebnis, std::intptr_t code) {
+                   m_steuerung.DialogSchliesst(static_cast<int>(ergebnis), static_cast<int>(code));
+                   return std::intptr_t{0};
+                 });
 }
 
 CZenthorView::~CZenthorView() {
@@ -373,8 +383,19 @@ void CZenthorView::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CZenthorView::OnRightUp(wxMouseEvent& event) {
-  // The internal-values window of a right click belongs to the result windows, which come later.
-  event.Skip();
+  HauptansichtTreffer t;
+  if (!TreffeHauptansicht(m_doc, GetClientSize(), event.GetPosition(), t)) {
+    event.Skip();
+    return;
+  }
+  // The internal values of the calculation, modal; nothing while the document has no results.
+  std::optional<CInternaInhalt> inhalt = InternaFuerDokument(m_doc);
+  if (!inhalt) return;
+  m_bHover = false;
+  HideWerteInfo();
+  if (HasCapture()) ReleaseMouse();
+  CDlgInternaRTF dlg(this, std::move(*inhalt));
+  dlg.ShowModal();
 }
 
 void CZenthorView::ZeigePrompt(const std::string& text) {
@@ -401,7 +422,7 @@ void CZenthorView::OnMotion(wxMouseEvent& event) {
     return;
   }
   m_rcHover = CNavRect();
-  ZeigePrompt(LoadString(kHilfePrompt));
+  ZeigePrompt(hilfe::LeerlaufPrompt());
   if (HasCapture()) ReleaseMouse();
   HideWerteInfo();
   SetCursor(wxNullCursor);

@@ -395,4 +395,6 @@ int CBerichtFenster::ShowPreview(const rep::PreviewRequest& request) {
   return rep::kOk;
 }
 
-int CBerichtFenster::Designer(const rep::DesignerRequest&) { return rep::kErrNoUserInterface; }
+int CBerichtFenster::Designer(const rep::DesignerRequest& request) {
+  return m_pDesigner != nullptr ? m_pDesigner->Designer(request) : rep::kErrNoUserInterface;
+}

@@ -107,10 +107,15 @@ class CDruckOptionen : public wxDialog {
 // The hooks themselves.
 class CBerichtFenster : public plat::report::UiHooks {
  public:
+  // `designer`: the hooks that open the form designer (the shell's designer window, registered
+  // before these); without them the designer answers "no user interface".
+  explicit CBerichtFenster(plat::report::UiHooks* designer = nullptr) : m_pDesigner(designer) {}
   int PrintOptionsDialog(plat::report::PrintOptionsRequest& request) override;
   int ShowPreview(const plat::report::PreviewRequest& request) override;
-  // The form designer is not part of this program's windows: it answers "no user interface".
   int Designer(const plat::report::DesignerRequest& request) override;
+
+ private:
+  plat::report::UiHooks* m_pDesigner;
 };
 
 // German name of a target as the dialog lists it.

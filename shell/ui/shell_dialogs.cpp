@@ -168,8 +168,7 @@ CDesignerDialog::CDesignerDialog(wxWindow* parent, std::unique_ptr<rep::FormDesi
       if (f.name != "Default") schrift->Append(W(f.name));
   }
   if (auto* namen = dynamic_cast<wxListBox*>(FindWindow(5526))) {
-    for (const auto& v : m_pDesigner->Variables()) namen->Append(W(v.name + " = " + v.sample));
-    for (const auto& f : m_pDesigner->Fields()) namen->Append(W("[Feld] " + f.name + " = " + f.sample));
+    for (const auto& zeile : m_pDesigner->DefinitionLabels()) namen->Append(W(zeile));
   }
   Bind(
       wxEVT_LISTBOX, [this](wxCommandEvent& ev) { Waehle(ev.GetSelection()); }, 5521);

@@ -47,3 +47,16 @@ void CSplitterFrame::OnSize(wxSizeEvent& e) {
   const int breite = eltern != nullptr ? eltern->GetClientSize().x : GetClientSize().x;
   m_pSplitter->SetSashPosition(LinkeBreite(breite));
 }
+
+int CSplitterFrame::WechsleBereich(bool vorwaerts) {
+  wxWindow* const bereiche[] = {m_pLinks, m_pRechts};
+  constexpr int kAnzahl = 2;
+  int jetzt = m_nAktiverBereich;
+  for (wxWindow* w = wxWindow::FindFocus(); w != nullptr && w != this; w = w->GetParent()) {
+    if (w == m_pLinks) jetzt = 0;
+    if (w == m_pRechts) jetzt = 1;
+  }
+  m_nAktiverBereich = (jetzt + (vorwaerts ? 1 : kAnzahl - 1)) % kAnzahl;
+  bereiche[m_nAktiverBereich]->SetFocus();
+  return m_nAktiverBereich;
+}

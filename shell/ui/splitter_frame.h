@@ -22,10 +22,16 @@ class CSplitterFrame : public wxDocMDIChildFrame {
   CDokumentAnsicht* Ansicht() const;
   // The left pane's width for a main window client area `breite` wide [pixel].
   static int LinkeBreite(int breite);
+  // The pane keys (F6, Shift+F6): the focus goes to the next or previous pane, counted from the
+  // pane that holds it (else from the last one the keys chose; at first the main view). Answers
+  // the pane now active: 0 the HTML pane, 1 the main view.
+  int WechsleBereich(bool vorwaerts);
+  int AktiverBereich() const { return m_nAktiverBereich; }
 
  private:
   void OnSize(wxSizeEvent& e);
   wxSplitterWindow* m_pSplitter;
   wxWindow* m_pLinks;
   wxWindow* m_pRechts;
+  int m_nAktiverBereich = 1;
 };

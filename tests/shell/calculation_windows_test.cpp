@@ -446,7 +446,7 @@ TEST_F(Rechenfenster, HoverShowsThePromptWithItsIndexAndLeavingShowsTheHelpLine)
   bewegung.SetPosition(wxPoint(2, 2));
   v->OnMotion(bewegung);
   EXPECT_FALSE(v->IstHover());
-  EXPECT_EQ(v->GetPrompt(), LoadString(57345));
+  EXPECT_EQ(v->GetPrompt(), "Bereit") << "the idle text without a help book";
   EXPECT_FALSE(v->GetPrompt().empty());
 }
 

@@ -5,6 +5,8 @@
 #include <wx/panel.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/gui/gui_test.h"
@@ -80,6 +82,26 @@ TEST_F(FensterNachrichtTest, MessagePostedToAWindowThatIsDestroyedIsDropped) {
   delete weg;
   guitest::Verarbeite();
   EXPECT_EQ(0, gesehen);
+}
+
+TEST_F(FensterNachrichtTest, ANamedMessageHasOneNumberAboveTheNumberedOnes) {
+  const unsigned schliessen = RegistriereNachricht("QUARNDlgCloseMessage");
+  EXPECT_GE(schliessen, kErsteRegistrierteNachricht);
+  EXPECT_EQ(schliessen, RegistriereNachricht(std::string("QUARNDlgCloseMessage")));
+  const unsigned andere = RegistriereNachricht("QUARNDlgCloseMessage2");
+  EXPECT_NE(andere, schliessen);
+  EXPECT_GE(andere, kErsteRegistrierteNachricht);
+  EXPECT_NE(RegistriereNachricht("quarndlgclosemessage"), schliessen) << "names are compared exactly";
+  EXPECT_EQ(RegistriereNachricht(""), 0u);
+  // Posted under its number, it reaches the handler bound for the name.
+  std::vector<std::pair<std::uintptr_t, std::intptr_t>> gesehen;
+  BindeNachricht(*kind_, RegistriereNachricht("QUARNDlgCloseMessage"), [&](std::uintptr_t w, std::intptr_t l) {
+    gesehen.emplace_back(w, l);
+    return 0;
+  });
+  ASSERT_TRUE(PosteNachricht(kind_, schliessen, 1, -3));
+  ASSERT_TRUE(guitest::WarteBis([&] { return !gesehen.empty(); }));
+  EXPECT_EQ(gesehen, (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{1, -3}}));
 }
 
 }  // namespace

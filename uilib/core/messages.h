@@ -34,6 +34,16 @@ inline constexpr unsigned QUARNM_FOKUSFELD = QM_WM_USER + 32;        // field to
 inline constexpr unsigned QUARNM_EINTRAGTEXT = QM_WM_USER + 40;      // combo entry text (sent)
 inline constexpr unsigned QUARNM_ZEILENFOKUS = QM_WM_USER + 42;      // focus into a list row (posted)
 
+// The message an input page or module dialog posts to the view that owns it when it closes:
+// known by this name (the window library gives it its number), with the page's result in wParam
+// and a close code in lParam (-1 save and close, -2 save and stay open, -3 save, close and open the
+// module again, -4 close all; any other code, such as a dialog's template id, a plain close).
+inline constexpr const char* QUARN_DLG_CLOSE_NACHRICHT = "QUARNDlgCloseMessage";
+inline constexpr long QUARN_SCHLIESSEN_SPEICHERN = -1;
+inline constexpr long QUARN_SCHLIESSEN_OFFEN_BLEIBEN = -2;
+inline constexpr long QUARN_SCHLIESSEN_NEU_OEFFNEN = -3;
+inline constexpr long QUARN_SCHLIESSEN_ALLE = -4;
+
 // The help context of a window (what a help hit test answers); fields answer their value's,
 // dialogs their own.
 inline constexpr unsigned QUARNM_HILFEKONTEXT = QM_WM_USER + 50;

@@ -164,6 +164,14 @@ TEST_F(Designer, ListsTheJobsVariablesAndFieldsWithTheirSamples) {
   EXPECT_EQ(d.Variables()[0].sample, "4711");
   ASSERT_EQ(d.Fields().size(), 1u);
   EXPECT_EQ(d.Fields()[0].kind, ValueKind::Number);
+  EXPECT_EQ(d.DefinitionLabels(), (std::vector<std::string>{"PrNr = 4711", "[Feld] Wert1 = 12,5"}));
+  // A picture shows its file, or that it is a picture; an empty text stays empty.
+  job.DefineVariable("SkizzeMETA", Picture{});
+  job.DefineVariable("Logo", Picture{"logo.png", {}, {}});
+  job.DefineVariable("Leer", "");
+  d.SetDefinitions(job.Variables(), job.Fields());
+  EXPECT_EQ(d.DefinitionLabels(), (std::vector<std::string>{"PrNr = 4711", "SkizzeMETA = (Bild)", "Logo = logo.png",
+                                                            "Leer = ", "[Feld] Wert1 = 12,5"}));
 }
 
 }  // namespace

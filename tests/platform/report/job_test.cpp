@@ -483,6 +483,54 @@ TEST_F(ReportTest, DialogsPreviewAndDesignerGoThroughTheHooks) {
   EXPECT_EQ(job.OutputFiles(), std::vector<std::string>{Path("gewaehlt.htm")});
 }
 
+// A caller may name the offered targets and the default only after the print has started; the
+// options dialog then offers that default, unless a target was already chosen.
+TEST_F(ReportTest, ADefaultNamedAfterTheStartIsWhatTheOptionsDialogOffers) {
+  struct Fall {
+    const char* name;
+    Destination ziel;
+    const char* vorherGewaehlt;  // SetTarget before the default is named ("" none)
+    Target erwartet;
+  };
+  const Fall faelle[] = {
+      {"export without a choice", Destination::Export, "", Target::Rtf},
+      {"export with a chosen format", Destination::Export, "PDF", Target::Pdf},
+      {"print", Destination::Printer, "", Target::Printer},
+      {"preview", Destination::Preview, "", Target::Preview},
+  };
+  FakeHooks hooks;
+  hooks.optionsAnswer = -1;
+  SetUiHooks(&hooks);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Job job;
+    report_test::DefineExampleValues(job);
+    const int start = job.PrintStart(report_test::FormsPath("example_report.lst"), f.ziel);
+    if (start == kErrPrinter) continue;  // no print server reachable here
+    ASSERT_EQ(start, kOk) << job.LastError();
+    if (*f.vorherGewaehlt != 0) {
+      ASSERT_EQ(job.SetTarget(f.vorherGewaehlt), kOk);
+    }
+    ASSERT_EQ(job.SetOfferedTargets("PRN;FILE;HTML;RTF;PICTURE_JPEG;PDF"), kOk);
+    ASSERT_EQ(job.SetDefaultTarget("RTF"), kOk);
+    EXPECT_EQ(job.ChosenTarget(), f.erwartet);
+    EXPECT_EQ(job.PrintOptionsDialog("Drucken"), kErrCancelled);
+    EXPECT_EQ(hooks.optionsSeen.target, f.erwartet);
+    job.PrintEnd();
+  }
+  // A default named once the user has chosen in the dialog changes nothing.
+  hooks.optionsAnswer = 0;
+  hooks.chosen = Target::Html;
+  hooks.chosenFile = Path("gewaehlt.htm");
+  Job job;
+  report_test::DefineExampleValues(job);
+  ASSERT_EQ(job.PrintStart(report_test::FormsPath("example_report.lst"), Destination::Export), kOk);
+  ASSERT_EQ(job.PrintOptionsDialog("Drucken"), kOk);
+  ASSERT_EQ(job.SetDefaultTarget("RTF"), kOk);
+  EXPECT_EQ(job.ChosenTarget(), Target::Html);
+  job.PrintEnd();
+}
+
 TEST_F(ReportTest, FormPathsFromTheSettings) {
   const std::string programFolder = plat::ProgramFolder();
   plat::SetProgramFolder(dir_);
