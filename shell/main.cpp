@@ -1,7 +1,8 @@
 // qk13384: reads its command line before it touches a toolkit. The jobs that need no user (print
 // or export a stored project, the partner run without DEBUG, print a document given by path) and
-// every start without a display run without windows: they never initialise GTK, and a document
-// given by path has its results printed. Every other start opens the windows.
+// every start without a display run without windows: they never load or initialise GTK, and a
+// document given by path has its results printed. Every other start loads the windows' library
+// from the program folder and hands it the command line.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,9 +13,10 @@
 #include "app/dde_serving_during_runs.h"
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
+#include "platform/dynlib/dynlib.h"
 #include "shell/core/diagram_curves.h"
 #include "shell/core/navigator_drawing.h"
-#include "shell/ui/wx_app.h"
+#include "shell/windows_module.h"
 
 namespace {
 
@@ -73,6 +75,21 @@ int Lauf(const std::vector<std::string>& args) {
   return status != 0 ? status : exitStatus;
 }
 
+// The windows live in a library of their own, with their own copy of the program's state. The
+// library stays loaded until the process ends: the toolkit keeps pointers into it.
+int StarteFensterBibliothek(int argc, char** argv) {
+  plat::DynLib fenster;
+  FensterEinstieg* starte = nullptr;
+  if (fenster.Open(kFensterBibliothek, plat::DynLib::Unload::Never))
+    starte = fenster.Function<FensterEinstieg>(kFensterEinstieg);
+  if (starte == nullptr) {
+    std::fprintf(stderr, "qk13384: Die Fenster des Programms können nicht geöffnet werden: %s\n",
+                 fenster.Error().c_str());
+    return 1;
+  }
+  return starte(argc, argv);
+}
+
 }  // namespace
 
 // True when a user may be there to work with windows: a display exists and the command line names
@@ -93,10 +110,10 @@ int main(int argc, char** argv) {
   // Whatever reaches this level (an unsafe temporary folder, a table that cannot be read, no
   // memory left) ends the program with its message and an error status, never with an abort.
   try {
+    if (MitFenstern(args)) return StarteFensterBibliothek(argc, argv);
     // Reports carry the schematic and the fan diagram in every run, with windows and without.
     nav::RegistriereReportZeichner();
     RegistriereDiagrammZeichner();
-    if (MitFenstern(args)) return StarteMitFenstern(args, argc, argv);
     return Lauf(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qk13384: %s\n", e.what());

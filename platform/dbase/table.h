@@ -70,9 +70,10 @@ class Field {
 };
 
 // An index tag held in memory: the sorted keys of the records, built from the key expression
-// when the tag is created (at open, CreateTags, Reindex or when another program changed the
-// table) and kept up to date on every write of this program. Nothing is written to disk, so a
-// damaged or missing .MDX never matters.
+// when the tag is first used after it was created (at open, CreateTags, Reindex or when another
+// program changed the table) and kept up to date on every write of this program from then on. A
+// run that reads a few tables opens every tag of them; building only the tags it seeks in saves
+// the others' keys. Nothing is written to disk, so a damaged or missing .MDX never matters.
 class Tag {
  public:
   ~Tag();
@@ -80,13 +81,17 @@ class Tag {
   const TagDef& Def() const { return def_; }
   char KeyType() const { return keyType_; }  // 'C' (also for L keys), 'N' or 'D'
   int KeyLength() const { return keyLength_; }
-  long KeyCount() const { return static_cast<long>(order_.size()); }
+  long KeyCount() const;
 
  private:
   friend class Table;
   friend struct TableImpl;
   friend struct TagView;
   Tag() = default;
+  // Builds the keys when they are not built yet (the tag then belongs to `owner_`).
+  void Ready() const;
+  TableImpl* owner_ = nullptr;
+  bool built_ = false;
   TagDef def_;
   std::unique_ptr<Expression> key_;
   std::unique_ptr<Expression> filter_;

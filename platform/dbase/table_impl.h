@@ -96,6 +96,7 @@ struct TableImpl {
 
   // --- tags (tag_index.cpp) ---
   int BuildTag(Tag& tag);
+  // Drops the keys of every tag; each is built again from the records when it is next used.
   void BuildAllTags();
   // Key of the record in `record` (number r) into out (always); false when the filter excludes it.
   bool MakeKey(Tag& tag, const char* record, long r, std::string& out);
@@ -107,11 +108,20 @@ struct TableImpl {
   bool UniqueClash(Tag& tag, long r, const std::string& key) const;
 };
 
-// Read access to a tag's private data for the files of this layer.
+// Read access to a tag's private data for the files of this layer; the keys are built first.
 struct TagView {
-  static const std::vector<char>& Keys(const Tag& t) { return t.keys_; }
-  static const std::vector<std::uint8_t>& Members(const Tag& t) { return t.member_; }
-  static const std::vector<std::uint32_t>& Order(const Tag& t) { return t.order_; }
+  static const std::vector<char>& Keys(const Tag& t) {
+    t.Ready();
+    return t.keys_;
+  }
+  static const std::vector<std::uint8_t>& Members(const Tag& t) {
+    t.Ready();
+    return t.member_;
+  }
+  static const std::vector<std::uint32_t>& Order(const Tag& t) {
+    t.Ready();
+    return t.order_;
+  }
 };
 
 // Seeks a stored-form key (Windows-1252 text, or an encoded number) in `tag` of `table` without

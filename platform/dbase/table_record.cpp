@@ -277,6 +277,7 @@ int TableImpl::FlushCurrent() {
   // the duplicate in.
   std::vector<char> rebuild(tags.size());
   for (std::size_t i = 0; i < tags.size(); ++i) rebuild[i] = tags[i]->def_.unique != 0 && tags[i]->excludedDuplicate_;
+  // A tag not built yet is built from the records as they are when it is first used.
   if (pendingAppend) {
     data.resize(data.size() + recordLen);
     count = newCount;
@@ -286,6 +287,7 @@ int TableImpl::FlushCurrent() {
   }
   std::memcpy(data.data() + static_cast<std::size_t>(r - 1) * recordLen, rec.data(), recordLen);
   for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (!tags[i]->built_) continue;
     if (rebuild[i]) {
       BuildTag(*tags[i]);
       continue;

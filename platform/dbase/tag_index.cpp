@@ -52,6 +52,16 @@ int TableImpl::CompareKeys(const Tag& tag, const char* a, const char* b, std::si
   return tag.def_.descending ? -c : c;
 }
 
+void Tag::Ready() const {
+  // A tag is never made const: the keys are a cache of what the records say.
+  if (!built_ && owner_ != nullptr) owner_->BuildTag(const_cast<Tag&>(*this));
+}
+
+long Tag::KeyCount() const {
+  Ready();
+  return static_cast<long>(order_.size());
+}
+
 bool TableImpl::MakeKey(Tag& tag, const char* record, long r, std::string& out) {
   evalRecord = record;
   evalRecNo = r;
@@ -78,6 +88,10 @@ bool TableImpl::MakeKey(Tag& tag, const char* record, long r, std::string& out) 
 }
 
 int TableImpl::BuildTag(Tag& tag) {
+  // A build started by a seek in the middle of another evaluation leaves that one's record alone.
+  const char* const outerRecord = evalRecord;
+  const long outerRecNo = evalRecNo;
+  tag.built_ = true;
   const std::size_t kl = static_cast<std::size_t>(tag.keyLength_);
   tag.keys_.assign(static_cast<std::size_t>(count) * kl, '\0');
   tag.member_.assign(static_cast<std::size_t>(count), 0);
@@ -132,14 +146,24 @@ int TableImpl::BuildTag(Tag& tag) {
     }
     tag.order_.swap(kept);
   }
+  evalRecord = outerRecord;
+  evalRecNo = outerRecNo;
   return kSuccess;
 }
 
 void TableImpl::BuildAllTags() {
-  for (auto& tag : tags) BuildTag(*tag);
+  for (auto& tag : tags) {
+    tag->owner_ = this;
+    tag->built_ = false;
+    tag->keys_ = {};
+    tag->member_ = {};
+    tag->order_ = {};
+    tag->excludedDuplicate_ = false;
+  }
 }
 
 long TableImpl::Position(const Tag& tag, long r) const {
+  tag.Ready();
   const std::size_t kl = static_cast<std::size_t>(tag.keyLength_);
   if (r < 1 || static_cast<std::size_t>(r) * kl > tag.keys_.size()) return static_cast<long>(tag.order_.size());
   const char* key = tag.keys_.data() + static_cast<std::size_t>(r - 1) * kl;
@@ -152,6 +176,7 @@ long TableImpl::Position(const Tag& tag, long r) const {
 }
 
 long TableImpl::LowerBound(const Tag& tag, const std::string& key, bool partial) const {
+  tag.Ready();
   std::size_t n = partial ? std::min(key.size(), static_cast<std::size_t>(tag.keyLength_))
                           : static_cast<std::size_t>(tag.keyLength_);
   auto it = std::lower_bound(tag.order_.begin(), tag.order_.end(), 0, [&](std::uint32_t e, int) {
@@ -161,6 +186,7 @@ long TableImpl::LowerBound(const Tag& tag, const std::string& key, bool partial)
 }
 
 void TableImpl::TagRemove(Tag& tag, long r) {
+  if (!tag.built_) return;  // built from the records when it is used
   std::size_t i = static_cast<std::size_t>(r - 1);
   if (r < 1 || i >= tag.member_.size() || !tag.member_[i]) return;
   long pos = Position(tag, r);
@@ -171,6 +197,7 @@ void TableImpl::TagRemove(Tag& tag, long r) {
 }
 
 void TableImpl::TagInsert(Tag& tag, long r, const std::string& key, bool member) {
+  if (!tag.built_) return;
   const std::size_t kl = static_cast<std::size_t>(tag.keyLength_);
   std::size_t i = static_cast<std::size_t>(r - 1);
   if (tag.member_.size() <= i) {
@@ -189,6 +216,7 @@ void TableImpl::TagInsert(Tag& tag, long r, const std::string& key, bool member)
 }
 
 bool TableImpl::UniqueClash(Tag& tag, long r, const std::string& key) const {
+  tag.Ready();
   long pos = LowerBound(tag, key, false);
   const std::size_t kl = static_cast<std::size_t>(tag.keyLength_);
   for (std::size_t k = static_cast<std::size_t>(pos); k < tag.order_.size(); ++k) {
@@ -236,7 +264,7 @@ int Table::AddTag(const TagDef& def) {
   }
   int rc = t.FlushCurrent();
   if (rc < 0) return rc;
-  t.BuildTag(*tag);
+  tag->owner_ = &t;  // built when it is first used
   t.tags.push_back(std::move(tag));
   return kSuccess;
 }

@@ -88,7 +88,7 @@ void DynLib::Close() {
   path_.clear();
 }
 
-bool DynLib::Open(std::string_view name) { return OpenIn(ProgramFolder(), name); }
+bool DynLib::Open(std::string_view name, Unload unload) { return OpenIn(ProgramFolder(), name, unload); }
 
 bool DynLib::OpenConfigured(std::string_view setting) {
   const std::string value = Trim(setting);
@@ -106,7 +106,7 @@ bool DynLib::OpenConfigured(std::string_view setting) {
   return OpenIn(slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1));
 }
 
-bool DynLib::OpenIn(std::string_view folder, std::string_view name) {
+bool DynLib::OpenIn(std::string_view folder, std::string_view name, Unload unload) {
   Close();
   error_.clear();
   const std::string file = LibraryFileName(name);
@@ -175,7 +175,8 @@ bool DynLib::OpenIn(std::string_view folder, std::string_view name) {
     return false;
   }
   ::dlerror();
-  void* handle = ::dlopen(loadPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const int flags = RTLD_NOW | RTLD_LOCAL | (unload == Unload::Never ? RTLD_NODELETE : 0);
+  void* handle = ::dlopen(loadPath.c_str(), flags);
   if (!handle)
     error_ = "Die Bibliothek " + Quoted(path) + " kann nicht geladen werden: " + LoaderMessage(loadPath, path);
   if (handle && !sameFile(loadPath)) {

@@ -18,6 +18,11 @@ namespace plat {
 // references, so two handles of the same library share one copy of it.
 class DynLib {
  public:
+  // Whether closing the handle unloads the library. A library that brings a window toolkit with
+  // it registers types and callbacks with libraries that stay loaded; unloading it would leave
+  // those pointing into freed code, so it stays until the process ends.
+  enum class Unload { OnClose, Never };
+
   DynLib() = default;
   ~DynLib();
   DynLib(DynLib&& other) noexcept;
@@ -28,10 +33,10 @@ class DynLib {
   // Loads `name` ("Name.dll", "Name.so" or "Name"; letter case as on Windows does not matter)
   // from the program folder. The name must be a bare file name. false with Error() on failure;
   // a handle that was loaded before is unloaded first.
-  bool Open(std::string_view name);
+  bool Open(std::string_view name, Unload unload = Unload::OnClose);
   // The same from `folder` (an absolute path as a settings file gives it; backslashes and
   // letter case are resolved like every path from settings).
-  bool OpenIn(std::string_view folder, std::string_view name);
+  bool OpenIn(std::string_view folder, std::string_view name, Unload unload = Unload::OnClose);
   // A library a settings value names: a bare name is taken from the program folder, a path
   // ("C:\..." is not one; "/opt/kehr/Kehr.dll" or "\opt\kehr\Kehr.dll" is) from its own folder.
   // Relative paths and ".." are refused.

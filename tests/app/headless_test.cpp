@@ -297,3 +297,23 @@ TEST_F(OhneBenutzer, BerichtDesMehrfachBeispielsEnthaeltDieBelegungsskizze) {
   for (const char* t : {"Belegungsskizze", "Funktionstechnische Bewertung", "Calorix"})
     EXPECT_NE(std::string::npos, text.find(t)) << t << "\n" << text;
 }
+
+// The windows are a library of their own in the program folder. A job runs without it even where
+// a display exists; a start that wants windows and does not find the library ends at once and
+// names the file, never with a crash or by waiting for a user.
+TEST_F(OhneBenutzer, AuftraegeBrauchenDieFensterbibliothekNicht) {
+  ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
+  ASSERT_FALSE(std::filesystem::exists(prog_ + "/qk13384_windows.so"));
+  const std::vector<std::string> anzeige{"DISPLAY=:97"};
+  std::filesystem::create_directories(prog_ + "/aus");
+  const std::string pdf = prog_ + "/aus/Beispiel.pdf";
+  const Lauf druck = apptest::StarteProgramm(
+      prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"}, 30000, anzeige);
+  ASSERT_EQ(0, druck.status) << druck.fehler;
+  EXPECT_EQ("%PDF", ReadAll(pdf).substr(0, 4));
+
+  const Lauf fenster = apptest::StarteProgramm(prog_, {"/CDSTART", prog_ + "/Beispiel.JX1"}, 30000, anzeige);
+  EXPECT_EQ(1, fenster.status) << fenster.aus;
+  EXPECT_NE(std::string::npos, fenster.fehler.find(prog_ + "/qk13384_windows.so")) << fenster.fehler;
+  EXPECT_NE(std::string::npos, fenster.fehler.find("Fenster")) << fenster.fehler;
+}

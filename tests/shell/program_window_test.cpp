@@ -21,6 +21,7 @@ TEST_F(ProgrammMitFenster, OpensTheDocumentAndAnswersDdeFromItsEventLoop) {
   ASSERT_NE(nullptr, std::getenv("DISPLAY")) << "GUI tests run under xvfb-run";
   apptest::KopiereBeispiel(prog_);
   fs::copy_file(QK_PROGRAM, prog_ + "/qk13384");
+  fs::copy_file(QK_PROGRAM_WINDOWS, prog_ + "/" + fs::path(QK_PROGRAM_WINDOWS).filename().string());
   plat::Process programm;
   ASSERT_TRUE(programm.Start({prog_ + "/qk13384", prog_ + "/Beispiel.JX1"}));
 

@@ -193,6 +193,43 @@ TEST_F(TagTest, TagsFollowAppendsAndChangedKeys) {
   EXPECT_EQ(name.Trimmed(), "Baum");
 }
 
+// A tag is built when it is first used. Writes made while a tag is unused (appends, changed
+// keys, deletions, a unique tag refusing a duplicate) are all in it when it is used, in the same
+// order a rebuild from the records gives.
+TEST_F(TagTest, TagUsedFirstAfterWritesHoldsThem) {
+  t->CreateTags({{"NAME", "NAME"}, {"NR", "NR"}, {"U", "ORT", "", db::kUniqueContinue}});
+  t->SelectTag("NR");
+  ASSERT_EQ(t->SeekDouble(5), db::kSuccess);  // builds NR only
+  name.Assign("Baum");
+  t->AppendBlank();  // writes the change, then appends
+  name.Assign("Aaron");
+  nr.AssignLong(9);
+  t->GetField("ORT").Assign("Bonn");  // a duplicate for the unique tag
+  ASSERT_EQ(t->Flush(), db::kSuccess);
+  t->Go(4);
+  ASSERT_EQ(t->Delete(), db::kSuccess);
+  ASSERT_EQ(t->Flush(), db::kSuccess);
+
+  t->SelectTag("NAME");
+  const std::vector<std::string> byName = Walk();
+  EXPECT_EQ(byName, (std::vector<std::string>{"Aaron", "Abel", "Baum", "Meier", "Meierhof", "Zorn", "meier"}));
+  t->SelectTag("U");
+  EXPECT_EQ(t->Tags()[2]->KeyCount(), 5);  // Bonn three times: the first one stays
+  const std::vector<std::string> byPlace = Walk();
+  t->SelectTag("NR");
+  const std::vector<std::string> byNumber = Walk();
+
+  ASSERT_EQ(t->Reindex(), db::kSuccess);
+  t->SelectTag("NAME");
+  EXPECT_EQ(Walk(), byName);
+  t->SelectTag("U");
+  EXPECT_EQ(Walk(), byPlace);
+  t->SelectTag("NR");
+  EXPECT_EQ(Walk(), byNumber);
+  EXPECT_EQ(t->SeekDouble(9), db::kSuccess);
+  EXPECT_EQ(name.Trimmed(), "Aaron");
+}
+
 TEST_F(TagTest, UniqueTagsRefuseOrLeaveOutDuplicates) {
   t->CreateTags({{"U25", "STR(NR,5,0)", "", db::kUniqueContinue}});
   t->SelectTag("U25");

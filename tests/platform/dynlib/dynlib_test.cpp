@@ -1,5 +1,6 @@
 #include "platform/dynlib/dynlib.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,26 @@ TEST_F(DynLibTest, HandleUnloadsOnDestructionAndMovesOwnership) {
     EXPECT_EQ(outer.Function<int(int)>("Twice")(2), 4);
   }
   EXPECT_EQ(unloaded, 1);
+}
+
+// A library opened to stay is not unloaded when its handle closes: its code and data stay valid
+// until the process ends. The flag it reports to lives as long as the process for that reason.
+TEST_F(DynLibTest, ResidentLibraryStaysLoadedAfterClose) {
+  static int unloaded = 0;
+  int (*twice)(int) = nullptr;
+  {
+    plat::DynLib lib;
+    ASSERT_TRUE(lib.Open("Sample.dll", plat::DynLib::Unload::Never)) << lib.Error();
+    lib.Function<void(int*)>("WatchUnload")(&unloaded);
+    twice = lib.Function<int(int)>("Twice");
+    ASSERT_NE(twice, nullptr);
+  }
+  EXPECT_EQ(unloaded, 0);
+  EXPECT_EQ(twice(5), 10) << "the code is still there";
+  // The loader still has it: opening it again without loading finds it.
+  void* again = ::dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_NE(again, nullptr);
+  if (again) ::dlclose(again);
 }
 
 TEST_F(DynLibTest, RefusedNamesAndFiles) {
