@@ -313,6 +313,11 @@ void CZenthorWxView::OnActivateView(bool activate, wxView*, wxView*) {
     adapter->App().SetCurrentDocument(adapter->Dokument());
   else if (adapter->App().GetCurrentDocument() == adapter->Dokument())
     adapter->App().SetCurrentDocument(nullptr);
+  // The main view shows its floating windows only while its window is the active one.
+  auto* frame = dynamic_cast<CSplitterFrame*>(GetFrame());
+  if (frame != nullptr && !frame->IsBeingDeleted()) {
+    if (CDokumentAnsicht* ansicht = frame->Ansicht()) ansicht->OnAktivieren(activate);
+  }
 }
 
 // --- template -----------------------------------------------------------------------------------

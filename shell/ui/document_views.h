@@ -21,6 +21,8 @@ class CDokumentAnsicht {
   virtual bool OnSchliessen(int code) = 0;
   // The document changed; `hint` says what (2: the document was closed and reopened).
   virtual void OnAktualisieren(int hint) = 0;
+  // The window became the active calculation window (or stopped being it).
+  virtual void OnAktivieren(bool /*aktiv*/) {}
 };
 
 struct CAnsichtsFabrik {

@@ -71,6 +71,7 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   // changed.
   bool OnSchliessen(int code) override;
   void OnAktualisieren(int hint) override { OnUpdate(hint); }
+  void OnAktivieren(bool aktiv) override { OnActivateView(aktiv); }
 
   // Fills the sketch bar from the document's results (or empties and disables it).
   void FuelleSkizzenleiste();
