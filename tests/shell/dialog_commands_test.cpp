@@ -53,6 +53,32 @@ TEST_F(DialogCommands, TheUserDialogTakesAndGivesTheProgramsTexts) {
   EXPECT_EQ(LiesAnwenderDatei(AnwenderDatei()).name1, "Kaminbau Ferbel");
 }
 
+TEST_F(DialogCommands, CancelInTheUserDialogLeavesTheFileAndTheProgramsTexts) {
+  CAnwenderDaten gespeichert;
+  gespeichert.name1 = "Kaminbau Ferbel";
+  gespeichert.tel = "0123 4567";
+  ASSERT_TRUE(SchreibeAnwenderDatei(gespeichert, AnwenderDatei()));
+  const std::string vorher = qktest::ReadAll(AnwenderDatei());
+  CZenthorApp app;
+  app.m_strAnwender[0] = "Kaminbau Ferbel";
+  app.m_strAnwender[5] = "0123 4567";  // TEL
+  int gezeigt = 0;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    auto& dlg = dynamic_cast<CDlgAnwender&>(d);
+    ++gezeigt;
+    dlg.SetText(1039, "Abgastechnik Ruhla");  // a changed name 2 ...
+    dlg.SetText(1042, "0123 4568");           // ... and telephone, then Cancel
+    return wxID_CANCEL;
+  });
+  EXPECT_FALSE(AnwenderDialog(app, nullptr));
+  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(qktest::ReadAll(AnwenderDatei()), vorher);
+  EXPECT_EQ(app.m_strAnwender[0], "Kaminbau Ferbel");
+  EXPECT_EQ(app.m_strAnwender[1], "");
+  EXPECT_EQ(app.m_strAnwender[5], "0123 4567");
+  EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(DialogCommands, AChangedRemarkMarksTheDocumentModifiedAndKeepsItCalculated) {
   CZenthorDoc doc;
   doc.m_bBerechnet = 1;
