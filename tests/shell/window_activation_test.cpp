@@ -7,6 +7,7 @@
 #include <wx/mdi.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -180,6 +181,45 @@ TEST_F(FensterWechsel, UndoAndRedoRebuildTheMainViewAndItsSketchBar) {
     EXPECT_EQ(Aktiv(*v, 40018), s.undo);
     EXPECT_EQ(Aktiv(*v, 40019), s.redo);
     pruefeAnsicht();
+  }
+}
+
+// The calculate command (Ctrl+E in the menu) and a run started by the document itself (as the
+// print commands do) both leave the result pane showing the new results.
+TEST_F(FensterWechsel, ACalculationRefreshesTheResultPane) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  Aktiviere(*v);
+  CZenthorDoc& doc = v->GetDocument();
+  auto* pane = dynamic_cast<CFunkView*>(Rahmen(*v)->HtmlBereich());
+  ASSERT_NE(pane, nullptr);
+  auto seiteDesDokuments = [&] {
+    std::string zeilen;
+    doc.m_SKopf.GetInfoHtml(zeilen);
+    return ergebnisseite::BaueSeite(zeilen);
+  };
+  struct Fall {
+    const char* name;
+    std::function<void()> rechne;
+  };
+  const Fall faelle[] = {
+      {"calculate command", [&] { Befehl(*v, 40005); }},
+      {"run of the document", [&] { doc.OnBerechnung(); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    doc.SetModifiedFlag(true);  // uncalculated: the pane shows the page without results
+    ASSERT_EQ(doc.GetBerechnet(), 0);
+    pane->Aktualisiere();
+    const std::string ohneErgebnis = pane->GetSeite();
+    {
+      guitest::CMeldungsAntwort boxen;  // whatever the run reports
+      f.rechne();
+      guitest::Verarbeite();
+    }
+    ASSERT_NE(doc.GetBerechnet(), 0);
+    EXPECT_NE(pane->GetSeite(), ohneErgebnis);
+    EXPECT_EQ(pane->GetSeite(), seiteDesDokuments());
   }
 }
 
