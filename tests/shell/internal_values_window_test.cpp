@@ -45,6 +45,13 @@ TEST_F(InterneWerte, TheSamplesTableIsShownWholeAndCopiedAsRtfAndText) {
   CDlgInternaRTF dlg(nullptr, *inhalt);
   ASSERT_TRUE(dlg.Geladen());
   EXPECT_EQ(Zeilen(std::string(dlg.Editor()->GetValue().utf8_str())), erwartet) << "every row, in order";
+  // Cells are separated by tabs: the paragraphs carry fixed, rising stops so the columns line up.
+  for (long pos : {0L, dlg.Editor()->GetLastPosition() / 2, dlg.Editor()->GetLastPosition() - 1}) {
+    wxRichTextAttr attr;
+    ASSERT_TRUE(dlg.Editor()->GetStyle(pos, attr)) << pos;
+    ASSERT_GE(attr.GetTabs().GetCount(), 4u) << pos;
+    for (std::size_t i = 1; i < attr.GetTabs().GetCount(); ++i) EXPECT_GT(attr.GetTabs()[i], attr.GetTabs()[i - 1]);
+  }
 
   ASSERT_TRUE(dlg.OnKopieren());
   wxClipboardLocker sperre;
@@ -55,6 +62,32 @@ TEST_F(InterneWerte, TheSamplesTableIsShownWholeAndCopiedAsRtfAndText) {
   wxTextDataObject text;
   ASSERT_TRUE(wxTheClipboard->GetData(text));
   EXPECT_EQ(Zeilen(std::string(text.GetText().utf8_str())), erwartet);
+}
+
+// The sample's table as a person sees it (a program run of its own, label `screenshot`).
+using ScreenshotInterneWerte = ShellGuiTest;
+
+TEST_F(ScreenshotInterneWerte, TheSamplesTable) {
+  CZenthorDoc* doc = app_->OeffneMitMeldung(beispiel_);
+  ASSERT_NE(doc, nullptr);
+  const std::optional<CInternaInhalt> inhalt = InternaFuerDokument(*doc);
+  ASSERT_TRUE(inhalt);
+  CDlgInternaRTF dlg(nullptr, *inhalt);
+  dlg.SetSize(700, 500);
+  dlg.Show();
+  // The X server shows the window once GTK has drawn it: until then its corner is black.
+  ASSERT_TRUE(guitest::WarteBis([&] {
+    dlg.Refresh();
+    dlg.Update();
+    const wxImage b = guitest::FensterBild(dlg).ConvertToImage();
+    const int x = b.GetWidth() - 4, y = b.GetHeight() - 4;
+    return dlg.IsShownOnScreen() && x > 0 && y > 0 && (b.GetRed(x, y) | b.GetGreen(x, y) | b.GetBlue(x, y)) != 0;
+  }));
+  const std::string datei = guitest::Bildschirmfoto(dlg, "dlg_internal_values_sample");
+  ASSERT_FALSE(datei.empty());
+  wxImage bild;
+  ASSERT_TRUE(bild.LoadFile(datei, wxBITMAP_TYPE_PNG));
+  EXPECT_GT(guitest::Bildinhalt(wxBitmap(bild)), 0.01);
 }
 
 }  // namespace
