@@ -235,7 +235,12 @@ bool CZenthorWxDoc::SchliessCode(int code) {
 }
 
 void CZenthorWxDoc::Aktualisiere(int hint) {
-  if (CDokumentAnsicht* ansicht = Ansicht()) ansicht->OnAktualisieren(hint);
+  for (wxView* v : GetViewsVector()) {
+    if (auto* f = dynamic_cast<CSplitterFrame*>(v->GetFrame())) {
+      f->Aktualisiere(hint);
+      break;
+    }
+  }
   TitelAktualisieren();
 }
 

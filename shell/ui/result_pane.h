@@ -10,9 +10,11 @@
 
 #include <string>
 
+#include "shell/ui/document_views.h"
+
 class CZenthorDoc;
 
-class CFunkView : public wxHtmlWindow {
+class CFunkView : public wxHtmlWindow, public CDokumentAnsicht {
  public:
   CFunkView(wxWindow* parent, CZenthorDoc* doc, wxWindowID id = wxID_ANY);
 
@@ -21,6 +23,11 @@ class CFunkView : public wxHtmlWindow {
   void Aktualisiere();
   // The page last shown.
   const std::string& GetSeite() const { return m_strSeite; }
+
+  // CDokumentAnsicht: the pane never keeps its window open, and shows every change of the
+  // document (a calculation, undo, a changed input).
+  bool OnSchliessen(int) override { return true; }
+  void OnAktualisieren(int) override { Aktualisiere(); }
 
  protected:
   void OnLinkClicked(const wxHtmlLinkInfo& link) override;

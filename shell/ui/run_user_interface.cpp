@@ -16,6 +16,7 @@
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/main_view.h"
+#include "shell/ui/splitter_frame.h"
 #include "shell/ui/status_window.h"
 #include "uilib/command_ids.h"
 
@@ -74,6 +75,10 @@ CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster, c
     for (CZenthorView* ansicht : CZenthorView::AlleAnsichten())
       if (&ansicht->GetDocument() == &doc) {
         ansicht->OnUpdate(hint);
+        // The result pane beside the view shows the same state.
+        if (CSplitterFrame* frame = CSplitterFrame::Von(ansicht)) {
+          if (CDokumentAnsicht* html = frame->HtmlAnsicht()) html->OnAktualisieren(hint);
+        }
         ansicht->ZeichneSofort();
       }
   };

@@ -129,6 +129,13 @@ CDlgInternaRTF::CDlgInternaRTF(wxWindow* parent, CInternaInhalt inhalt)
     : CXrcDialog(parent, "519"), m_Inhalt(std::move(inhalt)) {
   if (!Geladen()) return;
   ZeigeRtf(*Editor(), m_Inhalt.rtf);
+  // The table's cells are separated by tabs: fixed stops (tenths of a millimetre) keep its columns
+  // under each other, a wide first one for the value names.
+  wxRichTextAttr spalten;
+  wxArrayInt stopps;
+  for (int stopp = 650; stopp <= 650 + 6 * 230; stopp += 230) stopps.Add(stopp);
+  spalten.SetTabs(stopps);
+  Editor()->SetStyleEx(wxRichTextRange(0, Editor()->GetLastPosition()), spalten, wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
   Editor()->SetSelection(0, 0);
   Editor()->ShowPosition(0);
   Bind(

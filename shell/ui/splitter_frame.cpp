@@ -39,6 +39,19 @@ CSplitterFrame::CSplitterFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* 
 
 CDokumentAnsicht* CSplitterFrame::Ansicht() const { return dynamic_cast<CDokumentAnsicht*>(m_pRechts); }
 
+CDokumentAnsicht* CSplitterFrame::HtmlAnsicht() const { return dynamic_cast<CDokumentAnsicht*>(m_pLinks); }
+
+void CSplitterFrame::Aktualisiere(int hint) {
+  if (CDokumentAnsicht* ansicht = Ansicht()) ansicht->OnAktualisieren(hint);
+  if (CDokumentAnsicht* html = HtmlAnsicht()) html->OnAktualisieren(hint);
+}
+
+CSplitterFrame* CSplitterFrame::Von(wxWindow* fenster) {
+  for (wxWindow* w = fenster; w != nullptr; w = w->GetParent())
+    if (auto* frame = dynamic_cast<CSplitterFrame*>(w)) return frame;
+  return nullptr;
+}
+
 int CSplitterFrame::LinkeBreite(int breite) { return std::max(10, breite / 4); }
 
 void CSplitterFrame::OnSize(wxSizeEvent& e) {

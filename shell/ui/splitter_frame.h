@@ -20,6 +20,12 @@ class CSplitterFrame : public wxDocMDIChildFrame {
   wxWindow* HauptAnsicht() const { return m_pRechts; }
   // The main view as the window's partner in closing and updating; null for a placeholder.
   CDokumentAnsicht* Ansicht() const;
+  // The HTML pane as a partner in updating; null for a placeholder.
+  CDokumentAnsicht* HtmlAnsicht() const;
+  // Tells both panes that the document changed (`hint` as CDokumentAnsicht::OnAktualisieren).
+  void Aktualisiere(int hint);
+  // The document window that holds `fenster` (null when none does).
+  static CSplitterFrame* Von(wxWindow* fenster);
   // The left pane's width for a main window client area `breite` wide [pixel].
   static int LinkeBreite(int breite);
   // The pane keys (F6, Shift+F6): the focus goes to the next or previous pane, counted from the

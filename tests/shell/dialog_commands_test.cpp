@@ -53,6 +53,32 @@ TEST_F(DialogCommands, TheUserDialogTakesAndGivesTheProgramsTexts) {
   EXPECT_EQ(LiesAnwenderDatei(AnwenderDatei()).name1, "Kaminbau Ferbel");
 }
 
+TEST_F(DialogCommands, CancelInTheUserDialogLeavesTheFileAndTheProgramsTexts) {
+  CAnwenderDaten gespeichert;
+  gespeichert.name1 = "Kaminbau Ferbel";
+  gespeichert.tel = "0123 4567";
+  ASSERT_TRUE(SchreibeAnwenderDatei(gespeichert, AnwenderDatei()));
+  const std::string vorher = qktest::ReadAll(AnwenderDatei());
+  CZenthorApp app;
+  app.m_strAnwender[0] = "Kaminbau Ferbel";
+  app.m_strAnwender[5] = "0123 4567";  // TEL
+  int gezeigt = 0;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    auto& dlg = dynamic_cast<CDlgAnwender&>(d);
+    ++gezeigt;
+    dlg.SetText(1039, "Abgastechnik Ruhla");  // a changed name 2 ...
+    dlg.SetText(1042, "0123 4568");           // ... and telephone, then Cancel
+    return wxID_CANCEL;
+  });
+  EXPECT_FALSE(AnwenderDialog(app, nullptr));
+  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(qktest::ReadAll(AnwenderDatei()), vorher);
+  EXPECT_EQ(app.m_strAnwender[0], "Kaminbau Ferbel");
+  EXPECT_EQ(app.m_strAnwender[1], "");
+  EXPECT_EQ(app.m_strAnwender[5], "0123 4567");
+  EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(DialogCommands, AChangedRemarkMarksTheDocumentModifiedAndKeepsItCalculated) {
   CZenthorDoc doc;
   doc.m_bBerechnet = 1;
@@ -71,11 +97,14 @@ TEST_F(DialogCommands, AChangedRemarkMarksTheDocumentModifiedAndKeepsItCalculate
 
 }  // namespace
 
+#include <functional>
+
 #include "exchange/report_forms.h"
 #include "platform/profile/files.h"
 #include "platform/report/report.h"
 #include "shell_gui_fixture.h"
 #include "uilib/command_ids.h"
+#include "uilib/common_dialogs.h"
 
 namespace {
 
@@ -109,6 +138,58 @@ TEST_F(DialogCommandsOfTheFrame, MenuCommandsOpenTheirDialogsAndTheDesignerOpens
   std::string after;
   ASSERT_TRUE(plat::ReadFile(form, after));
   EXPECT_EQ(after, before);
+}
+
+}  // namespace
+
+namespace {
+
+// Each dialog command of the menus, sent to the main frame while the sample's window is open,
+// opens its dialog on the bundled tables and settings.
+TEST_F(DialogCommandsOfTheFrame, EveryDialogCommandOpensItsDialogOnTheBundledData) {
+  CZenthorDoc* doc = app_->OeffneMitMeldung(beispiel_);
+  ASSERT_NE(nullptr, doc);
+  guitest::Verarbeite();
+  struct Fall {
+    int befehl;
+    const char* titel;
+    std::function<void(wxDialog&)> pruefe;  // what the dialog shows of the bundled data
+  };
+  const Fall faelle[] = {
+      {41537, "Orte",
+       [](wxDialog& d) { EXPECT_FALSE(dynamic_cast<CDlgOrte&>(d).Text(1046).empty()) << "a bundled place"; }},
+      {40008, "Anwenderdaten", {}},
+      {41536, "Anwenderdaten", {}},
+      {40011, "Ausdruck konfigurieren",
+       [](wxDialog& d) { EXPECT_EQ(dynamic_cast<CDlgFormularKonf&>(d).FormPfad(), ZntFormularPfad(false)); }},
+      {41036, "Drucker definieren", {}},
+      {40015, "Allgemeine Voreinstellungen", {}},
+      {40007, "",
+       [&](wxDialog& d) {
+         // The remark editor on the document's remark.
+         const std::string gezeigt(dynamic_cast<CDlgBemerk&>(d).Editor()->GetValue().utf8_str());
+         EXPECT_EQ(gezeigt, plat::rtf::RtfToPlainText(doc->m_Bemerkung.m_strWert));
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.befehl);
+    int dialoge = 0;
+    guitest::CDialogAntwort antwort([&](wxDialog& d) {
+      ++dialoge;
+      if (*f.titel != '\0') {
+        EXPECT_EQ(std::string(d.GetTitle().utf8_str()), f.titel);
+      }
+      if (f.pruefe) f.pruefe(d);
+      return wxID_CANCEL;
+    });
+    guitest::CMeldungsAntwort boxen;
+    wxCommandEvent ev(wxEVT_MENU, WxCommandId(f.befehl));
+    app_->MainFrame()->GetEventHandler()->ProcessEvent(ev);
+    guitest::Verarbeite();
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_TRUE(boxen.Meldungen().empty()) << boxen.Meldungen().front().text;
+  }
+  EXPECT_FALSE(doc->IsModified()) << "cancelled dialogs change nothing";
 }
 
 }  // namespace
