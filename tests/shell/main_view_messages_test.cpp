@@ -405,10 +405,11 @@ TEST_F(AnsichtImRechenfenster, TheIdleTextInvitesToPressF1OnlyWhileAHelpBookIsIn
 
 TEST_F(AnsichtImRechenfenster, ARightClickOnAnElementShowsTheCalculationsInternalValues) {
   // The table's template "tabelle.rtf" is read from the data folder: a copy of the build's data
-  // folder with the template beside the tables.
+  // folder, which holds the template beside the tables.
   const std::string daten = prog_ + "/daten";
-  std::filesystem::copy(std::string(QK_PROGRAM_DIR) + "/daten", daten, std::filesystem::copy_options::recursive);
-  std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/tabelle.rtf", daten + "/tabelle.rtf");
+  std::filesystem::copy(std::string(QK_PROGRAM_DIR) + "/daten", daten,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(std::filesystem::exists(daten + "/tabelle.rtf"));
   plat::WriteProfileString("Datenbank", "Pfad", daten.c_str());
   ResetDataPathCache();
   for (const std::string& pfad : {beispiel_, mehrfach_}) {
