@@ -69,21 +69,7 @@ class Rechenfenster : public ShellGuiTest {
     ShellGuiTest::TearDown();
   }
 
-  CZenthorView* Oeffne(const std::string& pfad) {
-    std::string fehler;
-    CZenthorDoc* doc = app_->OpenDocumentFile(pfad, &fehler);
-    EXPECT_NE(doc, nullptr) << fehler;
-    if (doc == nullptr) return nullptr;
-    guitest::Verarbeite();
-    CZenthorView* v = CZenthorView::AnsichtVon(doc);
-    EXPECT_NE(v, nullptr);
-    if (v != nullptr) {
-      v->GetParent()->GetParent()->SetSize(1000, 750);
-      guitest::WarteBis([&] { return v->GetClientSize().GetWidth() > 100; });
-      v->ZeichneSofort();
-    }
-    return v;
-  }
+  CZenthorView* Oeffne(const std::string& pfad) { return OeffneAnsicht(pfad); }
 
   CdlgSkizzeBar* leiste_ = nullptr;
   std::unique_ptr<CRechenfenster> fenster_;

@@ -9,6 +9,7 @@
 
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
+#include "shell/ui/main_view.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/gui/gui_test.h"
 
@@ -31,6 +32,24 @@ class ShellGuiTest : public apptest::ProgramFolderTest {
     app_.reset();
     guitest::Verarbeite();
     ProgramFolderTest::TearDown();
+  }
+
+  // Opens a document into its window, sized 1000 x 750, and answers its main view; with
+  // `zeichnen` the view has painted once before it is answered.
+  CZenthorView* OeffneAnsicht(const std::string& pfad, bool zeichnen = true) {
+    std::string fehler;
+    CZenthorDoc* doc = app_->OpenDocumentFile(pfad, &fehler);
+    EXPECT_NE(doc, nullptr) << fehler;
+    if (doc == nullptr) return nullptr;
+    guitest::Verarbeite();
+    CZenthorView* v = CZenthorView::AnsichtVon(doc);
+    EXPECT_NE(v, nullptr);
+    if (v != nullptr) {
+      v->GetParent()->GetParent()->SetSize(1000, 750);
+      guitest::WarteBis([&] { return v->GetClientSize().GetWidth() > 100; });
+      if (zeichnen) v->ZeichneSofort();
+    }
+    return v;
   }
 
   std::unique_ptr<CZenthorGuiApp> app_;

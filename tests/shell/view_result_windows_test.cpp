@@ -55,20 +55,7 @@ class AnsichtErgebnis : public ShellGuiTest {
     ShellGuiTest::TearDown();
   }
 
-  CZenthorView* Oeffne(const std::string& pfad) {
-    std::string fehler;
-    CZenthorDoc* doc = app_->OpenDocumentFile(pfad, &fehler);
-    EXPECT_NE(doc, nullptr) << fehler;
-    if (doc == nullptr) return nullptr;
-    guitest::Verarbeite();
-    CZenthorView* v = CZenthorView::AnsichtVon(doc);
-    EXPECT_NE(v, nullptr);
-    if (v != nullptr) {
-      v->GetParent()->GetParent()->SetSize(1000, 750);
-      guitest::WarteBis([&] { return v->GetClientSize().GetWidth() > 100; });
-    }
-    return v;
-  }
+  CZenthorView* Oeffne(const std::string& pfad) { return OeffneAnsicht(pfad, false); }
   // A document command as the menu gives it: to the document window, which routes it.
   void Befehl(CZenthorView& v, int befehl) {
     wxCommandEvent e(wxEVT_MENU, WxCommandId(befehl));
