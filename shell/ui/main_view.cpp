@@ -21,7 +21,6 @@
 #include "shell/core/internal_values_view.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/ui/main_view_drawing.h"
-#include "shell/ui/result_pane.h"
 #include "shell/ui/result_windows.h"
 #include "shell/ui/shell_dialogs.h"
 #include "shell/ui/sketch_bar.h"
@@ -156,12 +155,17 @@ void CZenthorView::FuelleSkizzenleiste() {
   m_pSkizzenleiste->SetStatusText(m_doc.GetAnlagenText(3));
 }
 
+void CZenthorView::AktualisiereFenster(int hint) {
+  // The window updates its panes together, so the result pane shows what the view shows (a
+  // chosen candidate's proof too).
+  if (CSplitterFrame* rahmen = CSplitterFrame::Von(this))
+    rahmen->Aktualisiere(hint);
+  else
+    OnUpdate(hint);
+}
+
 void CZenthorView::OnUpdate(int hint) {
   Refresh();
-  // The result pane beside the view shows the same results (a chosen candidate's proof too).
-  if (auto* rahmen = GetParent() != nullptr ? dynamic_cast<CSplitterFrame*>(GetParent()->GetParent()) : nullptr) {
-    if (auto* pane = dynamic_cast<CFunkView*>(rahmen->HtmlBereich())) pane->Aktualisiere();
-  }
   ErneuereMassnahmen(hint);
   if (hint == kHintStruktur) {
     if (CMasterSteuerung* m = m_steuerung.Master()) m->BaueBaumNeu();
@@ -297,7 +301,7 @@ std::intptr_t CZenthorView::OnMessage1043(std::uintptr_t zeile, std::intptr_t oh
     Refresh();
   } else {
     for (CZenthorView* v : Ansichten())
-      if (&v->m_doc == &m_doc) v->OnUpdate(kHintNeuZeichnen);
+      if (&v->m_doc == &m_doc) v->AktualisiereFenster(kHintNeuZeichnen);
   }
   return 1;
 }
@@ -542,7 +546,7 @@ void CZenthorView::OnSkizzeAuswahl(wxCommandEvent&) {
   if (m_pSkizzenleiste == nullptr) return;
   m_doc.m_nAuswahlAnsicht = m_pSkizzenleiste->GetAuswahl();
   for (CZenthorView* v : Ansichten())
-    if (&v->m_doc == &m_doc) v->OnUpdate(kHintNeuZeichnen);
+    if (&v->m_doc == &m_doc) v->AktualisiereFenster(kHintNeuZeichnen);
 }
 
 int CZenthorView::Drucke(int befehl) {

@@ -59,6 +59,8 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   void OnInitialUpdate();
   // The document changed: 0 redraw, 1 new results, 2 the structure changed.
   void OnUpdate(int hint);
+  // Updates every pane of the view's window (the view alone when it has no window frame).
+  void AktualisiereFenster(int hint);
   // The window became active (or stopped being active).
   void OnActivateView(bool aktiv);
   // Posts a command to this view (or, for new/open/save, to the main frame).

@@ -16,7 +16,6 @@
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/main_view.h"
-#include "shell/ui/splitter_frame.h"
 #include "shell/ui/status_window.h"
 #include "uilib/command_ids.h"
 
@@ -74,11 +73,7 @@ CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster, c
     // Drawn at once: the run goes on only after its windows show the state.
     for (CZenthorView* ansicht : CZenthorView::AlleAnsichten())
       if (&ansicht->GetDocument() == &doc) {
-        ansicht->OnUpdate(hint);
-        // The result pane beside the view shows the same state.
-        if (CSplitterFrame* frame = CSplitterFrame::Von(ansicht)) {
-          if (CDokumentAnsicht* html = frame->HtmlAnsicht()) html->OnAktualisieren(hint);
-        }
+        ansicht->AktualisiereFenster(hint);
         ansicht->ZeichneSofort();
       }
   };
