@@ -99,7 +99,8 @@ bool VoreinstellungenBefehl(CZenthorApp& app, const std::function<bool(CVoreinst
     werte.schichten = v.schichten;
   }
   if (!dialog || !dialog(werte)) return false;
-  SchreibeVoreinstellungen(werte);
+  // Settings that could not be written (reported) are not put in force either.
+  if (!SchreibeVoreinstellungen(werte)) return false;
   CZenthorApp::CVoreinstellungen v;
   v.kondensation = werte.kondensat;
   v.gaskonstante = werte.gaskonstante;

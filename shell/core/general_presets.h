@@ -66,5 +66,6 @@ bool UebernimmDatenpfad(std::string_view ordner);
 // The application's presets command: the three options that belong to the open document are
 // taken from it (the settings' values stay without a document), `dialog` runs on the values
 // (true: accepted), and after an accept the values are written and handed to the document, which
-// is calculated again. Answers whether the dialog was accepted.
+// is calculated again. Answers whether the dialog was accepted and its values written; when a
+// key cannot be written (reported) the document keeps its options and nothing is recalculated.
 bool VoreinstellungenBefehl(CZenthorApp& app, const std::function<bool(CVoreinstellungsWerte&)>& dialog);

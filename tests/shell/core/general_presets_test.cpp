@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../../uilib/core/dialog_test_support.h"
 #include "app/application.h"
 #include "document/calc_document.h"
@@ -112,6 +114,33 @@ TEST_F(GeneralPresets, TheCommandTakesTheDocumentsOptionsAndRecalculates) {
   EXPECT_EQ(plat::GetProfileInt("WDW", "Schichten", -1), 1);
   EXPECT_EQ(app.posted, std::vector<int>{40005});
   app.RemoveDocument(&doc);
+}
+
+TEST_F(GeneralPresets, ASettingsFileThatCannotBeWrittenLeavesTheDocumentsOptions) {
+  App app;
+  CZenthorDoc doc;
+  app.AddDocument(&doc);
+  app.SetCurrentDocument(&doc);
+  CZenthorApp::CVoreinstellungen v;
+  v.schichten = 0;
+  app.UebernehmeVoreinstellungen(v);
+  app.posted.clear();
+  // A folder where the settings file should be: no key can be written.
+  std::filesystem::remove(ini_);
+  std::filesystem::create_directories(ini_);
+  plat::FlushProfileCache();
+
+  EXPECT_FALSE(VoreinstellungenBefehl(app, [&](CVoreinstellungsWerte& w) {
+    StarteVoreinstellungen(w);
+    w.schichten = 1;
+    return true;
+  }));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(app.LiesDokumentVoreinstellungen().schichten, 0);
+  EXPECT_EQ(GetInputLimitMode(), 2);
+  EXPECT_TRUE(app.posted.empty());
+  app.RemoveDocument(&doc);
+  std::filesystem::remove(ini_);
 }
 
 TEST_F(GeneralPresets, TheChosenFolderIsWrittenAtOnceWithoutATrailingSeparator) {
