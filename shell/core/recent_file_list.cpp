@@ -4,14 +4,9 @@
 #include <cctype>
 
 #include "platform/profile/profile.h"
+#include "platform/text/text.h"
 
 namespace {
-
-bool GleichOhneGross(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
 
 std::size_t Zeichen(const std::string& s) {
   std::size_t n = 0;
@@ -46,7 +41,7 @@ void CRecentFileList::Schreiben() const {
 void CRecentFileList::Hinzufuegen(const std::string& pfad) {
   if (pfad.empty()) return;
   const auto alt = std::find_if(m_Eintraege.begin(), m_Eintraege.end(),
-                                [&](const std::string& e) { return GleichOhneGross(e, pfad); });
+                                [&](const std::string& e) { return plat::EqualNoCase(e, pfad); });
   if (alt != m_Eintraege.end()) m_Eintraege.erase(alt);
   m_Eintraege.insert(m_Eintraege.begin(), pfad);
   if (m_Eintraege.size() > static_cast<std::size_t>(m_nMax)) m_Eintraege.resize(static_cast<std::size_t>(m_nMax));
@@ -62,7 +57,7 @@ std::string CRecentFileList::AnzeigeName(std::size_t index, const std::string& a
   const std::string& pfad = m_Eintraege[index];
   std::string ordner = aktuellerOrdner;
   if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-  if (!ordner.empty() && pfad.size() > ordner.size() && GleichOhneGross(pfad.substr(0, ordner.size()), ordner) &&
+  if (!ordner.empty() && pfad.size() > ordner.size() && plat::EqualNoCase(pfad.substr(0, ordner.size()), ordner) &&
       pfad.find('/', ordner.size()) == std::string::npos)
     return pfad.substr(ordner.size());
   return KuerzePfad(pfad, maxLaenge);

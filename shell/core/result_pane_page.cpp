@@ -1,4 +1,5 @@
 #include "shell/core/result_pane_page.h"
+#include "platform/text/text.h"
 
 #include <cctype>
 #include <utility>
@@ -33,19 +34,6 @@ td { background-color: #e4e4e4; padding: 1px; }
 </html>
 )";
 
-std::string Klein(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
-std::string Trimme(std::string_view s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return std::string(s.substr(a, b - a));
-}
-
 // Position of `muster` in `text` from `ab` on, without regard to letter case.
 std::size_t FindeOhneFall(std::string_view text, std::string_view muster, std::size_t ab = 0) {
   if (muster.empty() || text.size() < muster.size()) return std::string_view::npos;
@@ -68,8 +56,8 @@ void LiesDeklarationen(std::string_view text, Regeln& regeln) {
     const std::string_view decl = text.substr(pos, ende - pos);
     const std::size_t doppel = decl.find(':');
     if (doppel != std::string_view::npos) {
-      const std::string name = Klein(Trimme(decl.substr(0, doppel)));
-      const std::string wert = Trimme(decl.substr(doppel + 1));
+      const std::string name = plat::ToLower(plat::Trim(decl.substr(0, doppel)));
+      const std::string wert = plat::Trim(decl.substr(doppel + 1));
       if (!name.empty()) regeln[name] = wert;
     }
     pos = ende + 1;
@@ -92,7 +80,7 @@ Tag LiesTag(std::string_view innen) {
   Tag tag;
   std::size_t i = 0;
   while (i < innen.size() && !std::isspace(static_cast<unsigned char>(innen[i])) && innen[i] != '/') ++i;
-  tag.name = Klein(innen.substr(0, i));
+  tag.name = plat::ToLower(innen.substr(0, i));
   while (i < innen.size()) {
     while (i < innen.size() && std::isspace(static_cast<unsigned char>(innen[i]))) ++i;
     if (i >= innen.size()) break;
@@ -105,7 +93,7 @@ Tag LiesTag(std::string_view innen) {
     while (i < innen.size() && innen[i] != '=' && !std::isspace(static_cast<unsigned char>(innen[i])) &&
            innen[i] != '/')
       ++i;
-    Attribut attr{Klein(innen.substr(a, i - a)), {}};
+    Attribut attr{plat::ToLower(innen.substr(a, i - a)), {}};
     while (i < innen.size() && std::isspace(static_cast<unsigned char>(innen[i]))) ++i;
     if (i < innen.size() && innen[i] == '=') {
       ++i;
@@ -141,7 +129,7 @@ std::string Maskiere(std::string_view wert) {
 
 // "80px" -> "80", "100%" stays; anything else is dropped (empty).
 std::string BreiteAlsAttribut(std::string_view wert) {
-  std::string w = Klein(Trimme(wert));
+  std::string w = plat::ToLower(plat::Trim(wert));
   if (w.size() > 2 && w.compare(w.size() - 2, 2, "px") == 0) w.resize(w.size() - 2);
   if (w.empty()) return {};
   std::size_t ziffern = 0;
@@ -191,9 +179,9 @@ std::map<std::string, Regeln> LiesStilvorlage(std::string_view css) {
     while (s <= selektoren.size()) {
       std::size_t komma = selektoren.find(',', s);
       if (komma == std::string_view::npos) komma = selektoren.size();
-      std::string sel = Trimme(selektoren.substr(s, komma - s));
+      std::string sel = plat::Trim(selektoren.substr(s, komma - s));
       // Element names are case-blind, class names are not.
-      if (!sel.empty() && sel[0] != '.') sel = Klein(sel);
+      if (!sel.empty() && sel[0] != '.') sel = plat::ToLower(sel);
       if (!sel.empty())
         for (const auto& [k, v] : regeln) stile[sel][k] = v;
       s = komma + 1;
@@ -231,7 +219,7 @@ std::string SchreibeStileAus(std::string_view html, const std::map<std::string, 
     const std::string_view innen = html.substr(lt + 1, gt - lt - 1);
     pos = gt + 1;
     if (!innen.empty() && innen[0] == '/') {
-      const std::string name = Klein(Trimme(innen.substr(1)));
+      const std::string name = plat::ToLower(plat::Trim(innen.substr(1)));
       // Close the wrapped content of this element (and of any element left open inside it).
       for (std::size_t k = offen.size(); k-- > 0;) {
         if (offen[k].name != name) continue;
@@ -292,7 +280,7 @@ std::string SchreibeStileAus(std::string_view html, const std::map<std::string, 
     };
     if (NimmtHintergrund(tag.name) && regeln.count("background-color")) setze("bgcolor", regeln["background-color"]);
     if ((IstZelle(tag.name) || tag.name == "div" || tag.name == "p") && regeln.count("text-align"))
-      setze("align", Klein(regeln["text-align"]));
+      setze("align", plat::ToLower(regeln["text-align"]));
     if ((IstZelle(tag.name) || tag.name == "table") && regeln.count("width") && !hat("width"))
       setze("width", BreiteAlsAttribut(regeln["width"]));
 
@@ -319,7 +307,7 @@ std::string SchreibeStileAus(std::string_view html, const std::map<std::string, 
         oeffner += "<font color=\"" + Maskiere(regeln["color"]) + "\">";
         schliesser = "</font>" + schliesser;
       }
-      if (regeln.count("font-weight") && Klein(regeln["font-weight"]) == "bold") {
+      if (regeln.count("font-weight") && plat::ToLower(regeln["font-weight"]) == "bold") {
         oeffner += "<b>";
         schliesser = "</b>" + schliesser;
       }

@@ -1,4 +1,5 @@
 #include "shell/core/start_picture.h"
+#include "platform/text/text.h"
 
 #include <cctype>
 #include <cstdio>
@@ -14,11 +15,6 @@ const char* const kAdresseOesterreich[6] = {
 const char* const kAdresseDeutschland[6] = {
     "Harlen Abgastechnik GmbH", "Schornstein- und Abgassysteme", "Am Rauchfang 7",
     "D-34117 Kassel",           "Tel. +49 (0)561 555 20 00",     "Fax +49 (0)561 555 20 09"};
-
-std::string Klein(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ std::string HomepageZiel(const std::string& text) {
     }
     return "http://" + text;
   }
-  const std::string art = Klein(text.substr(0, schema));
+  const std::string art = plat::ToLower(text.substr(0, schema));
   if (art != "http" && art != "https") return {};
   if (schema + 3 >= text.size()) return {};
   return text;

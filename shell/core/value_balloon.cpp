@@ -8,14 +8,7 @@
 
 namespace rep = plat::report;
 
-namespace {
-
-std::string OhneEndleer(const std::string& s) {
-  const std::size_t e = s.find_last_not_of(" \t\r\n");
-  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CWndWerteInfo::SammleZeilen(CQUARNBase& modul, int selektor, int knotenArt) {
   m_Zeilen.clear();
@@ -28,7 +21,7 @@ void CWndWerteInfo::SammleZeilen(CQUARNBase& modul, int selektor, int knotenArt)
       continue;
     }
     if (label.empty() && wert.empty() && einheit.empty()) continue;
-    m_Zeilen.push_back({OhneEndleer(label), OhneEndleer(wert), OhneEndleer(einheit)});
+    m_Zeilen.push_back({plat::TrimRight(label), plat::TrimRight(wert), plat::TrimRight(einheit)});
   }
 }
 
