@@ -27,19 +27,7 @@
 #include "uilib/command_ids.h"
 #include "uilib/file_dialog.h"
 
-namespace {
-
-// Runs the events that wait now, without waiting for more: what a run's status window and the
-// DDE service need while the run goes on. Only the active loop dispatches, so no second loop is
-// started from inside a run.
-void PumpeEreignisse() {
-  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-  if (loop == nullptr) return;
-  while (loop->Pending()) loop->Dispatch();
-  if (wxTheApp != nullptr) wxTheApp->ProcessPendingEvents();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CZenthorGuiApp::CZenthorGuiApp()
     : m_pDocManager(std::make_unique<wxDocManager>(0, false)), m_pDesigner(std::make_unique<CDesignerHook>()) {
@@ -64,7 +52,6 @@ CZenthorGuiApp::~CZenthorGuiApp() {
   delete m_pMainFrame;  // normally closed by the user already; its destructor clears the pointer
   m_pHilfe.reset();
   m_pDde.reset();
-  CModul::SetNachrichtenPumpe({});
 }
 
 CZenthorWxDoc* CZenthorGuiApp::FensterDokument(const CZenthorDoc& doc) const {
@@ -98,7 +85,6 @@ bool CZenthorGuiApp::CreateMainFrame() {
           WxCommandId(id));
     }
   }
-  CModul::SetNachrichtenPumpe(&PumpeEreignisse);
   BedieneDdeImEventLoop();
   return true;
 }
@@ -267,9 +253,8 @@ void CZenthorGuiApp::PostCommand(int id) {
 // --- runs ---------------------------------------------------------------------------------------------
 
 bool CZenthorGuiApp::FuehreLaufAus(CZenthorDoc& doc, const std::function<void()>& lauf) {
-  if (m_pLaufDokument != nullptr) return false;
+  if (LaeuftBerechnung()) return false;
   m_pLaufDokument = &doc;
-  m_bAbbruchGefragt = false;
   try {
     lauf();
   } catch (...) {
@@ -280,23 +265,30 @@ bool CZenthorGuiApp::FuehreLaufAus(CZenthorDoc& doc, const std::function<void()>
   return true;
 }
 
-bool CZenthorGuiApp::DarfSchliessen(const CZenthorDoc& doc) {
-  if (m_pLaufDokument != &doc) return true;
-  if (QMessageBox("Die Berechnung läuft noch.\nSoll sie abgebrochen werden?", {}, MB_YESNO | MB_ICONQUESTION) ==
-      IDYES) {
-    m_pLaufDokument->SetAbbruch(2);
-    m_bAbbruchGefragt = true;
-  }
+// A run started through FuehreLaufAus, or one a document runs by itself (direct print calculates
+// first): each document knows whether it is in a run.
+CZenthorDoc* CZenthorGuiApp::LaufDokument() const {
+  if (m_pLaufDokument != nullptr) return m_pLaufDokument;
+  for (CZenthorDoc* doc : Dokumente())
+    if (doc->IstImLauf()) return doc;
+  return nullptr;
+}
+
+bool CZenthorGuiApp::DarfSchliessen(CZenthorDoc& doc) {
+  if (&doc != m_pLaufDokument && !doc.IstImLauf()) return true;
+  if (QMessageBox("Die Berechnung läuft noch.\nSoll sie abgebrochen werden?", {}, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    doc.SetAbbruch(2);
   return false;
 }
 
 bool CZenthorGuiApp::DarfBeenden(bool kannAblehnen) {
-  if (m_pLaufDokument == nullptr) return true;
+  CZenthorDoc* lauf = LaufDokument();
+  if (lauf == nullptr) return true;
   if (!kannAblehnen) {
-    m_pLaufDokument->SetAbbruch(2);
+    lauf->SetAbbruch(2);
     return true;
   }
-  return DarfSchliessen(*m_pLaufDokument);
+  return DarfSchliessen(*lauf);
 }
 
 void CZenthorGuiApp::HauptfensterWeg(CMainFrame& frame) {

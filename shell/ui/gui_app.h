@@ -91,15 +91,15 @@ class CZenthorGuiApp : public CZenthorApp {
   // --- runs ----------------------------------------------------------------------------------------
   // A calculation or optimisation is running (it pumps events): no second one starts, and neither
   // its window nor the program closes.
-  bool LaeuftBerechnung() const { return m_pLaufDokument != nullptr; }
-  CZenthorDoc* LaufDokument() const { return m_pLaufDokument; }
+  bool LaeuftBerechnung() const { return LaufDokument() != nullptr; }
+  CZenthorDoc* LaufDokument() const;
   // Runs `lauf` for `doc` unless a run is going on; false when it did not start.
   bool FuehreLaufAus(CZenthorDoc& doc, const std::function<void()>& lauf);
   // Whether the program may close now: during a run the user is asked to stop it first (the run
   // then stops and the close is refused); `kannAblehnen` false forces the close.
   bool DarfBeenden(bool kannAblehnen);
   // The same for one document window.
-  bool DarfSchliessen(const CZenthorDoc& doc);
+  bool DarfSchliessen(CZenthorDoc& doc);
 
   // Called by the main frame as it goes: with it go the document templates (wx deletes them).
   void HauptfensterWeg(CMainFrame& frame);
@@ -123,5 +123,4 @@ class CZenthorGuiApp : public CZenthorApp {
   CRecentFileList m_Zuletzt;
   CZenthorDoc* m_pLaufDokument = nullptr;
   int m_nMailProgramm = -1;  // -1 not asked yet
-  bool m_bAbbruchGefragt = false;
 };
