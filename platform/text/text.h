@@ -60,5 +60,8 @@ std::string ToLower(std::string_view utf8);
 std::string Trim(std::string_view s);  // blanks, tabs, CR and LF at both ends
 std::string TrimRight(std::string_view s);
 std::string TrimLeft(std::string_view s);
+// The first `chars` characters of UTF-8 text (never cutting inside a character); with `pad`
+// filled with blanks to `chars` characters, for columns of a fixed-width list.
+std::string FitColumn(std::string_view utf8, std::size_t chars, bool pad);
 
 }  // namespace plat

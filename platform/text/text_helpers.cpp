@@ -217,4 +217,16 @@ std::string TrimLeft(std::string_view s) {
   return std::string(s.substr(b));
 }
 
+std::string FitColumn(std::string_view utf8, std::size_t chars, bool pad) {
+  std::size_t i = 0, n = 0;
+  for (; i < utf8.size() && n < chars; ++n) {
+    char32_t c = 0;
+    const std::size_t len = DecodeUtf8(utf8, i, c);
+    i += len == 0 ? 1 : len;
+  }
+  std::string r(utf8.substr(0, i));
+  if (pad && n < chars) r.append(chars - n, ' ');
+  return r;
+}
+
 }  // namespace plat

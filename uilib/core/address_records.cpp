@@ -149,7 +149,9 @@ std::string AdressListenZeile(std::string_view match, std::string_view name1, st
   const std::string m = AdressMatchText(match, name1);
   const std::string n = plat::TrimRight(name1);
   const std::string o = plat::TrimRight(ort);
-  return plat::Format("%-10.10s %-25.25s %-30.30s\t\t\t\t\t\t\t\t%ld", m.c_str(), n.c_str(), o.c_str(), satz);
+  // Columns count characters, not bytes: a cut never splits an umlaut.
+  return plat::FitColumn(m, 10, true) + " " + plat::FitColumn(n, 25, true) + " " + plat::FitColumn(o, 30, true) +
+         plat::Format("\t\t\t\t\t\t\t\t%ld", satz);
 }
 
 long SatzAusAdressZeile(std::string_view zeile) {

@@ -51,8 +51,9 @@ bool HoeheUnbekannt(const COrtFelder& felder) {
 }
 
 std::string OrtsListenZeile(std::string_view plz, std::string_view ort, long satz, bool nachNamen) {
-  const std::string p = plat::Format("%-10.10s", plat::TrimRight(plz).c_str());
-  const std::string o = plat::Format("%-50s", plat::Format("%.40s", plat::TrimRight(ort).c_str()).c_str());
+  // Columns count characters, not bytes: a cut never splits an umlaut.
+  const std::string p = plat::FitColumn(plat::TrimRight(plz), 10, true);
+  const std::string o = plat::FitColumn(plat::FitColumn(plat::TrimRight(ort), 40, false), 50, true);
   return nachNamen ? plat::Format("%s %s                             %ld", o.c_str(), p.c_str(), satz)
                    : plat::Format("%s %s                             %ld", p.c_str(), o.c_str(), satz);
 }

@@ -10,15 +10,7 @@
 
 namespace rep = plat::report;
 
-std::string DruckerAnzeigeName(std::string_view name) {
-  std::size_t i = 0;
-  for (std::size_t zeichen = 0; i < name.size() && zeichen < kDruckerNameLaenge; ++zeichen) {
-    char32_t c = 0;
-    const std::size_t n = plat::DecodeUtf8(name, i, c);
-    i += n == 0 ? 1 : n;
-  }
-  return std::string(name.substr(0, i));
-}
+std::string DruckerAnzeigeName(std::string_view name) { return plat::FitColumn(name, kDruckerNameLaenge, false); }
 
 std::string DruckerSchluessel(int n) { return n == 2 ? "Drucker2" : "Drucker1"; }
 

@@ -18,7 +18,8 @@ std::string BemerkungsZeile(std::string_view match, std::string_view text, long 
   for (char& c : kurz)
     if (c == '\r' || c == '\n' || c == '\t') c = ' ';
   const std::string m = plat::TrimRight(match);
-  return plat::Format("%-20.20s %.50s%30s%ld", m.c_str(), kurz.c_str(), "", satz);
+  // Columns count characters, not bytes: a cut never splits an umlaut.
+  return plat::FitColumn(m, 20, true) + " " + plat::FitColumn(kurz, 50, false) + plat::Format("%30s%ld", "", satz);
 }
 
 long SatzAusBemerkungsZeile(std::string_view zeile) {

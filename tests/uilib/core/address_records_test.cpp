@@ -152,6 +152,13 @@ TEST_F(AddressRecords, SearchListLinesAndTheMatchFallback) {
   EXPECT_EQ(longLine.find('\t'), 10u + 1 + 25 + 1 + 30);
   EXPECT_EQ(SatzAusAdressZeile(longLine), 12345);
   EXPECT_EQ(SatzAusAdressZeile("no tab"), 0);
+  // Columns count characters: a name of umlauts is cut between characters and padded to the same
+  // width as a plain one, so the list shows it and its columns line up.
+  const std::string umlaute = AdressListenZeile("ÄÖÜÄÖÜÄÖÜÄÖÜ", std::string(30, 'n'), "Übelsdorf", 8);
+  EXPECT_EQ(umlaute.substr(0, umlaute.find(' ')), "ÄÖÜÄÖÜÄÖÜÄ");
+  EXPECT_EQ(umlaute.find("Übelsdorf"), 10u * 2 + 1 + 25 + 1);
+  EXPECT_EQ(umlaute.find('\t'), umlaute.find("Übelsdorf") + std::string("Übelsdorf").size() + 30 - 9);
+  EXPECT_EQ(SatzAusAdressZeile(umlaute), 8);
 
   CTabAdresse tab(ctx_, Path("ADRESSE"));
   CAdressFelder a = Name("Heinz Meyer", "", "Bergstadt");
