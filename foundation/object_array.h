@@ -64,7 +64,9 @@ class CObjektArray : public CObject {
   template <class T>
   T* ReplaceAt(int i, std::unique_ptr<T> p) {
     T* neu = p.get();
-    std::unique_ptr<CObject> alt(std::exchange(m_p.at(static_cast<std::size_t>(i)), p.release()));
+    // The slot first: a bad index throws while `p` still owns the new element.
+    CObject*& platz = m_p.at(static_cast<std::size_t>(i));
+    std::unique_ptr<CObject> alt(std::exchange(platz, p.release()));
     return neu;
   }
   // Deletes `count` elements from i on and closes the gap.

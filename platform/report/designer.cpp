@@ -134,9 +134,11 @@ bool FormDesigner::Resize(int index, Grip grip, double dx, double dy) {
   const bool rt = grip == Grip::Right || grip == Grip::TopRight || grip == Grip::BottomRight;
   const bool t = grip == Grip::Top || grip == Grip::TopLeft || grip == Grip::TopRight;
   const bool b = grip == Grip::Bottom || grip == Grip::BottomLeft || grip == Grip::BottomRight;
-  if (l) left = std::clamp(left + dx, 0.0, right - kMinSizeMm);
+  // An object narrower than the least size at the page's edge keeps its place (the bounds of a
+  // clamp must not cross).
+  if (l) left = std::clamp(left + dx, 0.0, std::max(0.0, right - kMinSizeMm));
   if (rt) right = std::clamp(right + dx, left + kMinSizeMm, std::max(left + kMinSizeMm, form_.page.widthMm));
-  if (t) top = std::clamp(top + dy, 0.0, bottom - kMinSizeMm);
+  if (t) top = std::clamp(top + dy, 0.0, std::max(0.0, bottom - kMinSizeMm));
   if (b) bottom = std::clamp(bottom + dy, top + kMinSizeMm, std::max(top + kMinSizeMm, form_.page.heightMm));
   r = {left, top, right - left, bottom - top};
   modified_ = true;

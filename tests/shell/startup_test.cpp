@@ -103,13 +103,19 @@ TEST_F(Start, EachEndCodeOfTheStartDialogDoesItsPart) {
     startDialoge_ = 0;
     Einstellung("Recent File List", "File1", beispiel_);
     Einstellung("Global", "LstPrj", "");
-    SetDateiDialogHandler([&](const CDateiWahl& w) -> std::optional<std::string> {
-      EXPECT_EQ(LoadString(1338), w.filter);
-      EXPECT_EQ("*.jx?", w.dateiname);
-      return beispiel_;
-    });
-    ASSERT_TRUE(Starte({}, f.waehle));
-    SetDateiDialogHandler({});
+    {
+      // The test program's own handler (which fails on an unexpected file dialog) comes back
+      // after the start, also when an assertion ends the case early.
+      struct Zurueck {
+        DateiDialogHandler vorher;
+        ~Zurueck() { SetDateiDialogHandler(std::move(vorher)); }
+      } zurueck{SetDateiDialogHandler([&](const CDateiWahl& w) -> std::optional<std::string> {
+        EXPECT_EQ(LoadString(1338), w.filter);
+        EXPECT_EQ("*.jx?", w.dateiname);
+        return beispiel_;
+      })};
+      ASSERT_TRUE(Starte({}, f.waehle));
+    }
     EXPECT_EQ(1, startDialoge_);
     ASSERT_NE(nullptr, app_->MainFrame());
     EXPECT_TRUE(app_->MainFrame()->IsShown()) << "the program stays open";
