@@ -8,13 +8,6 @@
 
 namespace db = plat::dbase;
 
-namespace {
-
-// Density [kg/m³] for which the curves are given.
-constexpr double kKennlinienDichte = 1.2;
-
-}  // namespace
-
 const CTabLayout& CTabSauger::Layout() {
   static const CTabLayout layout{"SAUGER",
                                  {{"BEZEICHNUN", 'C', 30, 0},

@@ -11,6 +11,9 @@
 #include "foundation/tab_list_sink.h"
 #include "foundation/table_base.h"
 
+// Density the fan curves of the table are measured at [kg/m³].
+inline constexpr double kKennlinienDichte = 1.2;
+
 class CTabSauger : public CTabBase {
  public:
   static const CTabLayout& Layout();

@@ -20,7 +20,6 @@ namespace {
 constexpr rep::Colour kBlau{0, 0, 255, 255};
 constexpr rep::Colour kGruen{0, 128, 0, 255};
 constexpr rep::Colour kRot{255, 0, 0, 255};
-constexpr double kKennlinienDichte = 1.2;  // density the fan curves are measured at [kg/m³]
 
 rep::Pen Stift(rep::Colour c, double breite) { return {c, breite, rep::LineStyle::Solid}; }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/surface_temperature.h"
+#include "foundation/tab_fans.h"
 #include "platform/report/canvas.h"
 #include "uilib/core/diagram_axes.h"
 
@@ -142,7 +143,7 @@ class CWndDiagSauger : public CWndDiagBasis {
   // Runs the manufacturer's query; false when there is no table.
   bool Abfrage(CTabSauger& t, bool sortiert) const;
   bool Qualifiziert(const CTabSauger& t) const;
-  double Korrigiert(double p) const { return m_dDichte / 1.2 * p; }
+  double Korrigiert(double p) const { return m_dDichte / kKennlinienDichte * p; }
 };
 
 // Registers the fan diagram as the report's drawer of "Rauchsauger", keeping the other drawers.
