@@ -1,0 +1,104 @@
+// The calculation program as a user's shell or a partner program starts it: one process that reads
+// its settings and tables, opens the bundled sample, exports its report to PDF and ends.
+//   BM_ProgrammPdfExport  wall time of that process from its start to its end; goal under 60 ms on
+//                         a quiet developer machine.
+//   BM_LeererProzess      the same start and wait for a program that does nothing, for reference:
+//                         what process creation alone costs on this machine.
+// The program runs from a private copy of the built program folder (executables included), so the
+// build's folder is never written to. On a busy machine run it under a real-time policy
+// (chrt -f 10 bench/bench_program_export) to measure the program rather than the wait for a core.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgrammKopie {
+ public:
+  ProgrammKopie() {
+    ordner_ = fs::temp_directory_path() / ("bench_program_export_" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(ordner_, ec);
+    fs::create_directories(ordner_);
+    fs::copy(QK_PROGRAM_DIR, ordner_ / "prog", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    // An installed program's settings files are older than the file system's clock tick; files
+    // written a moment ago would be parsed anew by every read until the tick has surely passed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  }
+  ~ProgrammKopie() {
+    std::error_code ec;
+    fs::remove_all(ordner_, ec);
+  }
+  ProgrammKopie(const ProgrammKopie&) = delete;
+  ProgrammKopie& operator=(const ProgrammKopie&) = delete;
+
+  std::string Programm() const { return (ordner_ / "prog" / "qk13384").string(); }
+  std::string Ziel() const { return (ordner_ / "Beispiel.pdf").string(); }
+
+ private:
+  fs::path ordner_;
+};
+
+// Starts the program with its arguments, standard output and error to /dev/null, and waits for
+// it; the exit status, or -1 when it could not be started or did not end normally.
+int Starte(const std::vector<std::string>& argumente) {
+  std::vector<char*> argv;
+  for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&aktionen);
+  if (fehler != 0) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_ProgrammPdfExport(benchmark::State& state) {
+  const ProgrammKopie kopie;
+  // Windows are never wanted here: without a display the program runs the job without them.
+  ::unsetenv("DISPLAY");
+  const std::vector<std::string> argumente{
+      kopie.Programm(), "<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + kopie.Ziel() + "\" FORMAT=\"PDF\">"};
+  if (Starte(argumente) != 0 || !fs::exists(kopie.Ziel())) {  // also warms the file cache
+    state.SkipWithError("the program did not export the sample's report");
+    return;
+  }
+  for (auto _ : state) {
+    if (Starte(argumente) != 0) {
+      state.SkipWithError("the program ended with an error");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ProgrammPdfExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_LeererProzess(benchmark::State& state) {
+  const std::vector<std::string> argumente{"/bin/true"};
+  for (auto _ : state) {
+    if (Starte(argumente) != 0) {
+      state.SkipWithError("/bin/true did not run");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_LeererProzess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
