@@ -307,7 +307,9 @@ CZenthorDoc* CZenthorApp::OnFileNew() {
   CZenthorDoc* doc = m_arrEigene.back().get();
   AddDocument(doc);
   SetCurrentDocument(doc);
-  doc->OnNewDocument();
+  // A print job reads its project into the document at once, which replaces every module; an
+  // empty calculation made first would only be thrown away.
+  if (!(m_bAutomatik && m_Auftrag.m_bPrint)) doc->OnNewDocument();
 
   bool ok = true;
   if (m_bLetztesProjekt) {
