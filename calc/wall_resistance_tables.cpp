@@ -219,4 +219,23 @@ void PruefeProduktTabellen() {
     if (Offen(t) && t->Data() != nullptr) t->Data()->Refresh();
 }
 
-ZetaTabellenQuelle DatenbankZetaTabellenQuelle() { return LiesZetaZeilen; }
+ZetaTabellenQuelle DatenbankZetaTabellenQuelle() {
+  // Each resistance list a new document builds (several per document) chooses from all rows, so
+  // the rows are read once and kept while the table's records stay as they were. A change by
+  // another program is looked for first, as the seek of a fresh read would.
+  struct Gelesen {
+    std::uint64_t stand = 0;
+    std::vector<std::pair<std::string, std::string>> zeilen;
+  };
+  auto gelesen = std::make_shared<Gelesen>();
+  return [gelesen] {
+    CTabSonst* s = theDatenbank.m_pSonst;
+    if (!Offen(s) || s->Data() == nullptr) return std::vector<std::pair<std::string, std::string>>{};
+    s->Data()->Refresh();
+    if (Generation(s) != gelesen->stand) {
+      gelesen->zeilen = LiesZetaZeilen();
+      gelesen->stand = Generation(s);
+    }
+    return gelesen->zeilen;
+  };
+}

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/single_resistances.h"
 #include "calc/wall_resistance.h"
 #include "tests/calc/sample_product_tables.h"
 
@@ -177,4 +178,36 @@ TEST_F(GemerkteProduktdaten, ChangeByAnotherProgramIsSeenByTheNextRun) {
   ASSERT_TRUE(gemerkt(36, zweiter));
   ASSERT_EQ(zweiter.kennwerte.size(), erster.kennwerte.size());
   for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(zweiter.kennwerte[i][2], 2 * vorher[i]) << i;
+}
+
+// The resistance definitions are kept between lookups, and a row another program renames is read
+// at the next lookup without any run starting in between.
+TEST_F(GemerkteProduktdaten, ResistanceRowsFollowAChangeByAnotherProgram) {
+  const ZetaTabellenQuelle quelle = DatenbankZetaTabellenQuelle();
+  const auto erste = quelle();
+  ASSERT_FALSE(erste.empty());
+  EXPECT_EQ(quelle(), erste);
+
+  const std::string pfad = sonst_->Data()->FilePath();
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    plat::dbase::Context ctx;
+    auto t = plat::dbase::Table::Open(ctx, pfad);
+    if (!t) ::_exit(1);
+    for (int rc = t->Top(); rc == plat::dbase::kSuccess && !t->Eof(); rc = t->Skip()) {
+      if (t->GetField("BEZ").Trimmed().rfind("Knick", 0) != 0) continue;
+      t->GetField("BEZ").Assign("Umlenkung");
+      break;
+    }
+    ::_exit(t->Flush() == plat::dbase::kSuccess ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const auto zweite = quelle();
+  ASSERT_EQ(zweite.size(), erste.size());
+  EXPECT_EQ(zweite.front().first, "Umlenkung");
+  EXPECT_EQ(zweite.front().second, erste.front().second);
 }
