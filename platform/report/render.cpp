@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <thread>
 #include <tuple>
@@ -13,6 +14,20 @@
 
 namespace plat::report::detail {
 namespace {
+
+// Every text is laid out in its face at one size and drawn scaled to the size it is set in. Pango
+// finds and loads a font once per face and size, each time with a fontconfig match and sort in
+// threads of their own; a schematic scales its texts with the drawing, so a report would ask for
+// dozens of sizes. With metric hinting off and unrounded glyph positions the metrics scale with
+// the size, so positions and line breaks stay the same (to pango's 1/1024 unit). The size is the
+// one the cell heights are measured at, so that measurement shares the font.
+constexpr double kLayoutSize = 1000.0;  // [logical units]
+constexpr const char* kScaleKey = "qk-layout-scale";
+
+void SetLayoutScale(PangoLayout* layout, double scale) {
+  auto* s = new double(scale);
+  g_object_set_data_full(G_OBJECT(layout), kScaleKey, s, [](gpointer p) { delete static_cast<double*>(p); });
+}
 
 // Texts reach pango only as valid UTF-8 (a stray Windows-1252 byte would make it refuse the text).
 std::string SafeUtf8(std::string_view s) { return IsValidUtf8(s) ? std::string(s) : ExternalTextToUtf8(s); }
@@ -38,12 +53,12 @@ double CellHeightPerSize(const std::string& face, bool bold, bool italic) {
   const auto key = std::make_tuple(face, bold, italic);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  DescriptionPtr d = Description(face, 1000, bold, italic);
+  DescriptionPtr d = Description(face, kLayoutSize, bold, italic);
   PangoFontMetrics* m = pango_context_get_metrics(TextContext(), d.get(), nullptr);
   double ratio = 1.15;
   if (m) {
     const double h =
-        double(pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / PANGO_SCALE / 1000.0;
+        double(pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / PANGO_SCALE / kLayoutSize;
     if (h > 0.5 && h < 3) ratio = h;
     pango_font_metrics_unref(m);
   }
@@ -164,9 +179,20 @@ void DisplayList::Replay(cairo_t* cr, std::size_t from, std::size_t to) const {
   cairo_restore(cr);
 }
 
+double LayoutScale(PangoLayout* layout) {
+  const auto* s = static_cast<const double*>(g_object_get_data(G_OBJECT(layout), kScaleKey));
+  return s ? *s : 1.0;
+}
+
 LayoutPtr MakeLayout(const FormFont& font, const Runs& runs, double width, HAlign align) {
   LayoutPtr layout(pango_layout_new(TextContext()), g_object_unref);
-  DescriptionPtr d = Description(font.face, font.sizePt * kUnitsPerPoint, font.bold, font.italic);
+  const double size = std::clamp(font.sizePt * kUnitsPerPoint, 0.1, 100000.0);
+  double scale = size / kLayoutSize;
+  // A wrapping width pango cannot hold at the common size (a tiny font in a wide frame): the text
+  // is laid out at its own size.
+  if (width > 0 && width / scale * PANGO_SCALE >= double(std::numeric_limits<int>::max() / 2)) scale = 1.0;
+  SetLayoutScale(layout.get(), scale);
+  DescriptionPtr d = Description(font.face, scale == 1.0 ? size : kLayoutSize, font.bold, font.italic);
   pango_layout_set_font_description(layout.get(), d.get());
   std::string text;
   std::unique_ptr<PangoAttrList, AttrListDeleter> attrs(pango_attr_list_new());
@@ -187,7 +213,7 @@ LayoutPtr MakeLayout(const FormFont& font, const Runs& runs, double width, HAlig
   pango_layout_set_text(layout.get(), text.c_str(), int(text.size()));
   pango_layout_set_attributes(layout.get(), attrs.get());
   if (width > 0) {
-    pango_layout_set_width(layout.get(), int(width * PANGO_SCALE));
+    pango_layout_set_width(layout.get(), int(width / scale * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
   pango_layout_set_alignment(layout.get(), align == HAlign::Center  ? PANGO_ALIGN_CENTER
@@ -198,9 +224,7 @@ LayoutPtr MakeLayout(const FormFont& font, const Runs& runs, double width, HAlig
 
 LayoutPtr MakeSingleLineLayout(const FormFont& font, const Runs& runs, double width, HAlign align) {
   LayoutPtr natural = MakeLayout(font, runs, 0, align);
-  PangoRectangle logical;
-  pango_layout_get_extents(natural.get(), nullptr, &logical);
-  const double textWidth = double(logical.width) / PANGO_SCALE;
+  const double textWidth = LayoutWidth(natural.get());
   if (width <= 0 || textWidth <= width) return MakeLayout(font, runs, width, align);
   // Shrink in proportion, then a little more while pango still breaks the line (its metrics do
   // not scale exactly with the size).
@@ -218,16 +242,23 @@ LayoutPtr MakeSingleLineLayout(const FormFont& font, const Runs& runs, double wi
 double LayoutHeight(PangoLayout* layout) {
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
-  return double(logical.height) / PANGO_SCALE;
+  return double(logical.height) / PANGO_SCALE * LayoutScale(layout);
+}
+
+double LayoutWidth(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return double(logical.width) / PANGO_SCALE * LayoutScale(layout);
 }
 
 std::vector<double> LineBottoms(PangoLayout* layout) {
   std::vector<double> bottoms;
+  const double scale = LayoutScale(layout);
   PangoLayoutIter* it = pango_layout_get_iter(layout);
   do {
     PangoRectangle logical;
     pango_layout_iter_get_line_extents(it, nullptr, &logical);
-    bottoms.push_back(double(logical.y + logical.height) / PANGO_SCALE);
+    bottoms.push_back(double(logical.y + logical.height) / PANGO_SCALE * scale);
   } while (pango_layout_iter_next_line(it));
   pango_layout_iter_free(it);
   return bottoms;
@@ -247,16 +278,16 @@ void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont&
   };
   std::vector<Placed> lines;
   constexpr double eps = 0.01;
+  const double scale = LayoutScale(layout.get());
+  const double units = scale / PANGO_SCALE;
   PangoLayoutIter* it = pango_layout_get_iter(layout.get());
   int index = 0;
   do {
     PangoRectangle logical;
     pango_layout_iter_get_line_extents(it, nullptr, &logical);
-    const double top = double(logical.y) / PANGO_SCALE, bottom = double(logical.y + logical.height) / PANGO_SCALE;
-    if (top >= from - eps && bottom <= to + eps) {
-      lines.push_back(
-          {index, double(logical.x) / PANGO_SCALE, double(pango_layout_iter_get_baseline(it)) / PANGO_SCALE});
-    }
+    const double top = logical.y * units, bottom = (logical.y + logical.height) * units;
+    if (top >= from - eps && bottom <= to + eps)
+      lines.push_back({index, logical.x * units, pango_layout_iter_get_baseline(it) * units});
     ++index;
   } while (pango_layout_iter_next_line(it));
   pango_layout_iter_free(it);
@@ -268,8 +299,12 @@ void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont&
       PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), p.index);
       if (!line) continue;
       cairo_new_path(cr);
-      cairo_move_to(cr, x + p.x, y - from + p.baseline);
+      cairo_save(cr);
+      cairo_translate(cr, x + p.x, y - from + p.baseline);
+      cairo_scale(cr, scale, scale);
+      cairo_move_to(cr, 0, 0);
       pango_cairo_show_layout_line(cr, line);
+      cairo_restore(cr);
     }
     cairo_new_path(cr);
   });
@@ -470,10 +505,11 @@ LayoutPtr ListCanvas::TextLayout(std::string_view text) {
 
 void ListCanvas::DrawText(std::string_view text, Point at, int align) {
   LayoutPtr layout = TextLayout(text);
+  const double scale = LayoutScale(layout.get());
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
-  const double w = double(logical.width) / PANGO_SCALE, h = double(logical.height) / PANGO_SCALE;
-  const double baseline = double(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+  const double w = logical.width * scale / PANGO_SCALE, h = logical.height * scale / PANGO_SCALE;
+  const double baseline = pango_layout_get_baseline(layout.get()) * scale / PANGO_SCALE;
   double x = at.x, y = at.y;
   if (align & kAlignRight) {
     x -= w;
@@ -498,7 +534,9 @@ void ListCanvas::DrawText(std::string_view text, Point at, int align) {
       cairo_new_path(cr);
       cairo_translate(cr, at.x, at.y);
       cairo_rotate(cr, -angle * M_PI / 180.0);
-      cairo_move_to(cr, dx, dy);
+      cairo_translate(cr, dx, dy);
+      cairo_scale(cr, scale, scale);
+      cairo_move_to(cr, 0, 0);
       SetSourceColour(cr, colour);
       pango_cairo_show_layout(cr, layout.get());
       cairo_new_path(cr);
@@ -508,21 +546,26 @@ void ListCanvas::DrawText(std::string_view text, Point at, int align) {
   }
   list_.Add([=](cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, 0, 0);
     SetSourceColour(cr, colour);
     pango_cairo_show_layout(cr, layout.get());
+    cairo_restore(cr);
     cairo_new_path(cr);
   });
 }
 
 TextExtent ListCanvas::MeasureText(std::string_view text) {
   LayoutPtr layout = TextLayout(text);
+  const double scale = LayoutScale(layout.get());
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
   TextExtent e;
-  e.width = double(logical.width) / PANGO_SCALE;
-  e.height = double(logical.height) / PANGO_SCALE;
-  e.ascent = double(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+  e.width = logical.width * scale / PANGO_SCALE;
+  e.height = logical.height * scale / PANGO_SCALE;
+  e.ascent = pango_layout_get_baseline(layout.get()) * scale / PANGO_SCALE;
   const std::vector<double> bottoms = LineBottoms(layout.get());
   const double lastTop = bottoms.size() > 1 ? bottoms[bottoms.size() - 2] : 0.0;
   e.descent = std::max(0.0, (bottoms.empty() ? e.height : bottoms.back()) - lastTop - e.ascent);

@@ -62,7 +62,11 @@ LayoutPtr MakeLayout(const FormFont& font, const Runs& runs, double width, HAlig
 // The same on one line: a text wider than `width` is set in a smaller size of the font until it
 // fits, so that a number never breaks inside its column.
 LayoutPtr MakeSingleLineLayout(const FormFont& font, const Runs& runs, double width, HAlign align);
+// A layout's texts are laid out at a common size and drawn scaled by this factor; every measure
+// of a layout is taken through the functions below, which apply it.
+double LayoutScale(PangoLayout* layout);
 double LayoutHeight(PangoLayout* layout);  // [logical units]
+double LayoutWidth(PangoLayout* layout);   // [logical units]
 // Bottom edges of the layout's lines from its top [logical units]; the places a text may be cut.
 std::vector<double> LineBottoms(PangoLayout* layout);
 // Draws the part [from, to) of the layout (layout coordinates) with its top at (x, y).

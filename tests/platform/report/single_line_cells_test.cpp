@@ -14,12 +14,6 @@ namespace {
 using namespace plat::report;
 using namespace plat::report::detail;
 
-double Breite(PangoLayout* layout) {
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  return double(logical.width) / PANGO_SCALE;
-}
-
 TEST(EinzeiligeZelle, ALongNumberStaysOnOneLineInsideItsColumn) {
   FormFont font;
   font.sizePt = 9;
@@ -36,7 +30,7 @@ TEST(EinzeiligeZelle, ALongNumberStaysOnOneLineInsideItsColumn) {
     for (double breite : {spalte, spalte / 2.5}) {
       LayoutPtr eine = MakeSingleLineLayout(font, runs, breite, HAlign::Right);
       EXPECT_EQ(pango_layout_get_line_count(eine.get()), 1) << f.zahl;
-      EXPECT_LE(Breite(eine.get()), breite + 1e-6) << f.zahl;
+      EXPECT_LE(LayoutWidth(eine.get()), breite + 1e-6) << f.zahl;
       EXPECT_LE(LayoutHeight(eine.get()), LayoutHeight(MakeLayout(font, runs, 0, HAlign::Right).get()) + 1e-6);
     }
   }
