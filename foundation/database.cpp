@@ -28,19 +28,6 @@ constexpr const char* kFileNames[kTabAnzahl] = {"BAUART",  "MATERIAL", "MATKENNW
                                                 "PLZORT",  "SAUGER",   "ADRESSE",  "BEMERKUN", "WAERMEDB",   "SONST",
                                                 "ZETAZUB", "ZNTPICT",  "VARIANTE", "BRST",     "ZNTANWENDER"};
 
-// Folder without trailing "/" from a folder setting: "\" becomes "/", letter case is resolved,
-// a relative folder counts from the program folder (as GetDataPath reads its folders).
-std::string FolderFromSetting(const std::string& value) {
-  std::string folder = plat::Trim(value);
-  if (folder.empty()) return plat::ProgramFolder();
-  for (char& c : folder)
-    if (c == '\\') c = '/';
-  if (folder.front() != '/') folder = plat::ProgramFolder() + "/" + folder;
-  folder = plat::NormalizePath(folder);
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
 // [Global] "GlobalDBPfad", the shared folder of the address and remark tables.
 std::string GlobalDBFolder(const std::string& defaultKind) {
   const std::string def = GetDataPath(defaultKind);

@@ -11,21 +11,20 @@ namespace {
 
 std::optional<std::string> g_datenBasis;
 
-std::string OhneSchlussStrich(std::string pfad) {
-  while (pfad.size() > 1 && (pfad.back() == '/' || pfad.back() == '\\')) pfad.pop_back();
-  return pfad;
-}
-
-// A folder from the settings: "\" becomes "/", a relative folder counts from the program folder
-// (settings written by hand name folders relative to the program).
-std::string OrdnerAusEinstellung(const std::string& wert) {
-  std::string pfad = plat::NormalizePath(plat::Trim(wert));
-  if (pfad.empty()) return plat::ProgramFolder();
-  if (pfad.front() != '/') pfad = plat::ProgramFolder() + "/" + pfad;
-  return OhneSchlussStrich(pfad);
-}
-
 }  // namespace
+
+std::string FolderFromSetting(const std::string& value) {
+  std::string folder = plat::Trim(value);
+  if (folder.empty()) return plat::ProgramFolder();
+  for (char& c : folder)
+    if (c == '\\') c = '/';
+  // The letter case is resolved on the whole path: a relative folder is first put under the
+  // program folder, never looked up in whatever folder the program was started from.
+  if (folder.front() != '/') folder = plat::ProgramFolder() + "/" + folder;
+  folder = plat::NormalizePath(folder);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
 
 double Sign(double x) {
   if (x < 0) return -1.0;
@@ -58,12 +57,12 @@ std::string AddBackslash(std::string_view path) {
 std::string GetDataPath(const std::string& name) {
   if (!g_datenBasis) {
     const std::string pfad = plat::GetProfileString("Datenbank", "Pfad", "");
-    g_datenBasis = pfad.empty() ? plat::ProgramFolder() : OrdnerAusEinstellung(pfad);
+    g_datenBasis = pfad.empty() ? plat::ProgramFolder() : FolderFromSetting(pfad);
   }
   const std::string key = name.empty() ? std::string("Pfad") : "Pfad_" + name;
   const std::string pfad = plat::GetProfileString("Datenbank", key, "");
   if (plat::Trim(pfad).empty()) return *g_datenBasis;
-  return OrdnerAusEinstellung(pfad);
+  return FolderFromSetting(pfad);
 }
 
 std::string MakeDataFileName(const std::string& file, const std::string& name) {

@@ -34,6 +34,9 @@ std::string FormatDouble(double x, int width = 0, int maxDecimals = 0);
 std::string GetProgPfad();
 // "/" when the path ends in neither "/" nor "\", else empty; callers append it to the path.
 std::string AddBackslash(std::string_view path);
+// Folder without trailing "/" from a folder setting: "\" becomes "/", a relative folder counts
+// from the program folder, letter case is resolved; an empty setting gives the program folder.
+std::string FolderFromSetting(const std::string& value);
 // Folder of the database files: [Datenbank] "Pfad_<name>" (or "Pfad" without a name) with the
 // main data folder as default. A relative folder counts from the program folder; backslashes
 // become "/". No trailing "/".

@@ -14,6 +14,7 @@
 namespace {
 
 using qktest::FoundationTest;
+namespace fs = std::filesystem;
 
 TEST(RoundTo, HalvesAwayFromZero) {
   struct {
@@ -99,6 +100,21 @@ TEST_F(DataPathTest, RelativeFoldersCountFromTheProgramFolderAndBackslashesBecom
   WriteIni("[Datenbank]\nPfad=daten\\haupt\nPfad_ADR=..\\adressen\n");
   EXPECT_EQ(GetDataPath(), dir_.string() + "/daten/haupt");
   EXPECT_EQ(GetDataPath("ADR"), dir_.string() + "/../adressen");
+}
+
+// The letter case of a relative folder is resolved under the program folder, not in the folder
+// the program happened to be started from (which has its own "Daten" here).
+TEST_F(DataPathTest, RelativeFolderTakesItsCaseFromTheProgramFolder) {
+  fs::create_directories(dir_ / "prog" / "DATEN");
+  fs::create_directories(dir_ / "start" / "Daten");
+  plat::SetProgramFolder((dir_ / "prog").string());
+  const fs::path vorher = fs::current_path();
+  fs::current_path(dir_ / "start");
+  WriteIni("[Datenbank]\nPfad=daten\nPfad_B=daten\\\n");
+  const std::string haupt = GetDataPath(), b = GetDataPath("B");
+  fs::current_path(vorher);
+  EXPECT_EQ(haupt, (dir_ / "prog" / "DATEN").string());
+  EXPECT_EQ(b, (dir_ / "prog" / "DATEN").string());
 }
 
 TEST_F(DataPathTest, WithoutDatabaseFolderTheBareFileName) {
