@@ -3,7 +3,10 @@
 //   BM_BeispielBerechnung        one calculation of the sample, under 0.15 ms and at most 20 times
 //                                BM_AbschnittZustand of the same run (this program links it in);
 //   BM_BeispielQuerschnittsreihe the interactive cross-section series of the sample, under 8 ms;
-//   BM_BeispielBericht           the report of the calculated sample exported to PDF, under 8 ms.
+//   BM_BeispielBericht           the report of the calculated sample exported to PDF, under 8 ms;
+//   BM_BeispielMehrfachBerechnung, BM_BeispielMehrfachBericht
+//                                the same for the bundled multiple-occupancy sample (five heat
+//                                generators on three storeys), for reference.
 // Each benchmark works on a private copy of the program folder, so the build's folder is never
 // written to.
 #include <benchmark/benchmark.h>
@@ -68,14 +71,14 @@ class Programmordner {
   Programmordner(const Programmordner&) = delete;
   Programmordner& operator=(const Programmordner&) = delete;
 
-  // The calculated sample, freshly opened; null with the reason in `fehler`.
-  CZenthorDoc* OeffneBeispiel(std::string& fehler) {
+  // A calculated sample of the program folder, freshly opened; null with the reason in `fehler`.
+  CZenthorDoc* OeffneBeispiel(std::string& fehler, const std::string& name = "Beispiel.JX1") {
     if (!ok_) {
       fehler = "the shipped tables could not be opened";
       return nullptr;
     }
     if (doc_ != nullptr) app_->CloseDocument(doc_);
-    doc_ = app_->OpenDocumentFile(ordner_ + "/Beispiel.JX1", &fehler);
+    doc_ = app_->OpenDocumentFile(ordner_ + "/" + name, &fehler);
     if (doc_ != nullptr && !doc_->m_bBerechnet) fehler = "the sample document is not calculated";
     return doc_ != nullptr && doc_->m_bBerechnet ? doc_ : nullptr;
   }
@@ -144,5 +147,40 @@ void BM_BeispielBericht(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BeispielBericht)->Unit(benchmark::kMillisecond);
+
+void BM_BeispielMehrfachBerechnung(benchmark::State& state) {
+  Programmordner p;
+  std::string fehler;
+  CZenthorDoc* doc = p.OeffneBeispiel(fehler, "BeispielMehrfach.JX3");
+  if (doc == nullptr) {
+    state.SkipWithError(fehler.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    doc->m_bBerechnet = 0;
+    doc->RunCalculation();
+    benchmark::DoNotOptimize(doc->m_SKopf.m_nStufenIndex[0]);
+  }
+  if (!doc->m_bBerechnet) state.SkipWithError("the multiple-occupancy sample no longer calculates");
+}
+BENCHMARK(BM_BeispielMehrfachBerechnung)->Unit(benchmark::kMillisecond);
+
+void BM_BeispielMehrfachBericht(benchmark::State& state) {
+  Programmordner p;
+  std::string fehler;
+  CZenthorDoc* doc = p.OeffneBeispiel(fehler, "BeispielMehrfach.JX3");
+  if (doc == nullptr) {
+    state.SkipWithError(fehler.c_str());
+    return;
+  }
+  const std::string datei = p.Ordner() + "/BeispielMehrfach.pdf";
+  for (auto _ : state) {
+    if (ExportiereBericht(*doc, "PDF", datei, &fehler) != 0) {
+      state.SkipWithError(fehler.c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_BeispielMehrfachBericht)->Unit(benchmark::kMillisecond);
 
 }  // namespace
