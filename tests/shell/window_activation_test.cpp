@@ -6,11 +6,13 @@
 #include <wx/docview.h>
 #include <wx/mdi.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "calc/module.h"
 #include "document/calc_document.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/core/result_pane_page.h"
@@ -221,6 +223,88 @@ TEST_F(FensterWechsel, ACalculationRefreshesTheResultPane) {
     EXPECT_NE(pane->GetSeite(), ohneErgebnis);
     EXPECT_EQ(pane->GetSeite(), seiteDesDokuments());
   }
+}
+
+// A window closed with its close box goes with its document (the frame itself is destroyed at the
+// next idle time); the other window goes on drawing, hovering and calculating, and a third one
+// opens. A view or pane left behind that still used the closed document would be caught here by
+// the address checker of the sanitizer build.
+TEST_F(FensterWechsel, ClosingOneWindowLeavesTheOtherWorking) {
+  const std::string zweite = prog_ + "/Zweite.JX1";
+  std::filesystem::copy_file(beispiel_, zweite);
+  CZenthorView* erste = Oeffne(beispiel_);
+  CZenthorView* bleibt = Oeffne(zweite);
+  ASSERT_TRUE(erste && bleibt);
+  Aktiviere(*erste);
+  CZenthorDoc* geschlossen = &erste->GetDocument();
+  ASSERT_TRUE(Rahmen(*erste)->Close());
+  guitest::Verarbeite();
+  EXPECT_EQ(CZenthorView::AnsichtVon(geschlossen), nullptr);
+  ASSERT_EQ(app_->Dokumente().size(), 1u);
+  EXPECT_EQ(app_->Dokumente().front(), &bleibt->GetDocument());
+
+  Aktiviere(*bleibt);
+  CZenthorDoc& doc = bleibt->GetDocument();
+  PruefeLeiste(doc);
+  bleibt->ZeichneSofort();
+  wxMouseEvent bewegung(wxEVT_MOTION);
+  bewegung.SetPosition(wxPoint(bleibt->GetClientSize().GetWidth() / 2, bleibt->GetClientSize().GetHeight() / 2));
+  bleibt->OnMotion(bewegung);
+  doc.SetModifiedFlag(true);
+  {
+    guitest::CMeldungsAntwort boxen;  // whatever the run reports
+    Befehl(*bleibt, 40005);
+  }
+  EXPECT_NE(doc.GetBerechnet(), 0);
+  PruefeLeiste(doc);
+
+  CZenthorView* dritte = Oeffne(beispiel_);
+  ASSERT_NE(dritte, nullptr);
+  Aktiviere(*dritte);
+  PruefeLeiste(dritte->GetDocument());
+  EXPECT_EQ(app_->Dokumente().size(), 2u);
+}
+
+// A run the document starts by itself (as direct print calculates first) pumps events like a
+// run of the calculate command: its window and the program may not be closed meanwhile. The user
+// is asked whether to stop the run; answered "no", the run goes on to its end and the window stays.
+TEST_F(FensterWechsel, ARunOfTheDocumentItselfKeepsItsWindowOpen) {
+  const std::string mehrfach = prog_ + "/BeispielMehrfach.JX3";
+  std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3", mehrfach);
+  CZenthorView* v = Oeffne(mehrfach);
+  ASSERT_NE(v, nullptr);
+  Aktiviere(*v);
+  CZenthorDoc& doc = v->GetDocument();
+  int gepumpt = 0;
+  bool fensterZu = true, programmEnde = true;
+  std::function<void()> pumpe;
+  pumpe = CModul::SetNachrichtenPumpe([&] {
+    if (gepumpt++ == 0) {
+      fensterZu = Rahmen(*v)->Close();
+      programmEnde = app_->DarfBeenden(true);
+    }
+    if (pumpe) pumpe();
+  });
+  {
+    guitest::CMeldungsAntwort boxen([](const guitest::CMeldung& m) {
+      return m.text.find("Berechnung läuft noch") != std::string::npos ? IDNO : IDOK;
+    });
+    doc.SetModifiedFlag(true);
+    doc.OnBerechnung();
+    CModul::SetNachrichtenPumpe(pumpe);
+    guitest::Verarbeite();
+    const auto& gefragt = boxen.Meldungen();
+    EXPECT_EQ(std::count_if(
+                  gefragt.begin(), gefragt.end(),
+                  [](const guitest::CMeldung& m) { return m.text.find("Berechnung läuft noch") != std::string::npos; }),
+              2);
+  }
+  ASSERT_GT(gepumpt, 0) << "the run never pumped events";
+  EXPECT_FALSE(fensterZu);
+  EXPECT_FALSE(programmEnde);
+  EXPECT_EQ(CZenthorView::AnsichtVon(&doc), v);
+  EXPECT_NE(doc.GetBerechnet(), 0);
+  EXPECT_FALSE(doc.IstImLauf());
 }
 
 }  // namespace
