@@ -64,7 +64,7 @@ void ReagiereAufBerechnungsart(CVoreinstellungsWerte& werte, CVoreinstellungsSpe
 bool SchreibeVoreinstellungen(const CVoreinstellungsWerte& werte) {
   for (const auto& [schluessel, wert] : VoreinstellungsSchluessel(werte)) {
     if (!plat::WriteProfileInt(schluessel.first, schluessel.second, wert)) {
-      QMessageBox(FormatString(19006, {plat::GetProfileFile(), "[" + schluessel.first + "]"}), {},
+      QMessageBox(FormatString(19011, {plat::GetProfileFile(), "[" + schluessel.first + "]"}), {},
                   MB_OK | MB_ICONEXCLAMATION);
       return false;
     }
@@ -83,7 +83,7 @@ bool UebernimmDatenpfad(std::string_view ordner) {
   // A trailing separator goes (either kind); the root folder keeps its own.
   while (pfad.size() > 1 && (pfad.back() == '\\' || pfad.back() == '/')) pfad.pop_back();
   if (!plat::WriteProfileString("Global", "DatPfad", pfad.c_str())) {
-    QMessageBox(FormatString(19006, {plat::GetProfileFile(), "[Global]"}), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(FormatString(19011, {plat::GetProfileFile(), "[Global]"}), {}, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   return true;

@@ -113,6 +113,6 @@ bool UebernimmFormularKonfiguration(const std::string& formPfad, const CSeitenra
       QMessageBox(LoadString(201) + "\n" + grund, {}, MB_OK | MB_ICONEXCLAMATION);
   }
   if (optionen && !SchreibeDruckOptionen(*optionen))
-    QMessageBox(FormatString(19006, {plat::GetProfileFile(), "[LuL]"}), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(FormatString(19011, {plat::GetProfileFile(), "[LuL]"}), {}, MB_OK | MB_ICONEXCLAMATION);
   return true;
 }

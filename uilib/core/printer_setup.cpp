@@ -45,7 +45,7 @@ bool DefiniereDrucker(int n, const rep::PrinterSettings& wahl, std::string* ange
     return false;
   }
   if (!plat::WriteProfileString("LuL", DruckerSchluessel(n).c_str(), anzeige.c_str())) {
-    QMessageBox(FormatString(19006, {plat::GetProfileFile(), "[LuL]"}), {}, MB_OK | MB_ICONEXCLAMATION);
+    QMessageBox(FormatString(19011, {plat::GetProfileFile(), "[LuL]"}), {}, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   if (angezeigt) *angezeigt = anzeige;

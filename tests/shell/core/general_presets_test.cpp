@@ -136,6 +136,7 @@ TEST_F(GeneralPresets, ASettingsFileThatCannotBeWrittenLeavesTheDocumentsOptions
     return true;
   }));
   ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "Die Einstellungsdatei \"" + ini_ + "\" kann nicht geschrieben werden (Abschnitt [Global]).");
   EXPECT_EQ(app.LiesDokumentVoreinstellungen().schichten, 0);
   EXPECT_EQ(GetInputLimitMode(), 2);
   EXPECT_TRUE(app.posted.empty());
