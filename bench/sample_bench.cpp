@@ -130,15 +130,16 @@ void BM_BeispielQuerschnittsreihe(benchmark::State& state) {
 }
 BENCHMARK(BM_BeispielQuerschnittsreihe)->Unit(benchmark::kMillisecond);
 
-void BM_BeispielBericht(benchmark::State& state) {
+// The report of a calculated sample of the program folder exported to PDF, again and again.
+void MesseBericht(benchmark::State& state, const std::string& name) {
   Programmordner p;
   std::string fehler;
-  CZenthorDoc* doc = p.OeffneBeispiel(fehler);
+  CZenthorDoc* doc = p.OeffneBeispiel(fehler, name);
   if (doc == nullptr) {
     state.SkipWithError(fehler.c_str());
     return;
   }
-  const std::string datei = p.Ordner() + "/Beispiel.pdf";
+  const std::string datei = p.Ordner() + "/" + name + ".pdf";
   for (auto _ : state) {
     if (ExportiereBericht(*doc, "PDF", datei, &fehler) != 0) {
       state.SkipWithError(fehler.c_str());
@@ -146,6 +147,8 @@ void BM_BeispielBericht(benchmark::State& state) {
     }
   }
 }
+
+void BM_BeispielBericht(benchmark::State& state) { MesseBericht(state, "Beispiel.JX1"); }
 BENCHMARK(BM_BeispielBericht)->Unit(benchmark::kMillisecond);
 
 void BM_BeispielMehrfachBerechnung(benchmark::State& state) {
@@ -165,22 +168,7 @@ void BM_BeispielMehrfachBerechnung(benchmark::State& state) {
 }
 BENCHMARK(BM_BeispielMehrfachBerechnung)->Unit(benchmark::kMillisecond);
 
-void BM_BeispielMehrfachBericht(benchmark::State& state) {
-  Programmordner p;
-  std::string fehler;
-  CZenthorDoc* doc = p.OeffneBeispiel(fehler, "BeispielMehrfach.JX3");
-  if (doc == nullptr) {
-    state.SkipWithError(fehler.c_str());
-    return;
-  }
-  const std::string datei = p.Ordner() + "/BeispielMehrfach.pdf";
-  for (auto _ : state) {
-    if (ExportiereBericht(*doc, "PDF", datei, &fehler) != 0) {
-      state.SkipWithError(fehler.c_str());
-      break;
-    }
-  }
-}
+void BM_BeispielMehrfachBericht(benchmark::State& state) { MesseBericht(state, "BeispielMehrfach.JX3"); }
 BENCHMARK(BM_BeispielMehrfachBericht)->Unit(benchmark::kMillisecond);
 
 }  // namespace
