@@ -14,7 +14,7 @@ CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
   // Print options and preview are these windows'; the form designer stays with the hooks
   // registered before (the shell's designer window).
   plat::report::SetUiHooks(m_pBericht.get());
-  m_pLauf = std::make_unique<CBerechnungsOberflaecheGui>(app.MainFrame(), app);
+  m_pLauf = std::make_unique<CBerechnungsOberflaecheGui>([&app]() -> wxWindow* { return app.MainFrame(); }, app);
   app.Ansichten().htmlBereich = [](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
     return new CFunkView(eltern, &doc);
   };

@@ -21,7 +21,6 @@
 
 namespace {
 
-wxWindow* g_pHauptfenster = nullptr;
 int g_nWarteCursor = 0;  // busy cursors this registration has begun and not yet ended
 
 }  // namespace
@@ -58,12 +57,17 @@ void CBerechnungsOberflaecheGui::PumpeEreignisse() {
   if (wxTheApp != nullptr) wxTheApp->ProcessPendingEvents();
 }
 
-CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster, const CZenthorApp& app) {
-  g_pHauptfenster = hauptfenster;
+CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(std::function<wxWindow*()> hauptfenster,
+                                                       const CZenthorApp& app) {
+  // The main window is asked for at each use: it is made after the calculation windows register.
+  auto haupt = [hauptfenster = std::move(hauptfenster)]() -> wxWindow* {
+    return hauptfenster ? hauptfenster() : nullptr;
+  };
   CBerechnungsOberflaeche o;
-  o.erzeugeStatusFenster = [](int dialog, CZenthorDoc& doc) -> std::unique_ptr<CBerechnungsStatus> {
+  o.erzeugeStatusFenster = [haupt](int dialog, CZenthorDoc& doc) -> std::unique_ptr<CBerechnungsStatus> {
     CZenthorView* ansicht = CZenthorView::AnsichtVon(&doc);
-    wxWindow* eltern = g_pHauptfenster != nullptr ? g_pHauptfenster : ansicht;
+    wxWindow* rahmen = haupt();
+    wxWindow* eltern = rahmen != nullptr ? rahmen : ansicht;
     return std::make_unique<CStatusFensterAnbindung>(dialog, doc, ansicht, eltern);
   };
   o.postBefehl = [](CZenthorDoc& doc, int befehl) {
@@ -81,10 +85,9 @@ CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(wxWindow* hauptfenster, c
     // The page open in the document's master dialog takes its data over and closes.
     if (CZenthorView* ansicht = CZenthorView::AnsichtVon(&doc)) ansicht->Steuerung().DialogSchliesst(1, -1);
   };
-  o.zeigeInfo = [](const std::string& titel, const std::string& text, const std::string& abschnitt,
-                   const std::string& schluessel) {
-    wxRichMessageDialog dlg(g_pHauptfenster, wxString::FromUTF8(text), wxString::FromUTF8(titel),
-                            wxOK | wxICON_INFORMATION);
+  o.zeigeInfo = [haupt](const std::string& titel, const std::string& text, const std::string& abschnitt,
+                        const std::string& schluessel) {
+    wxRichMessageDialog dlg(haupt(), wxString::FromUTF8(text), wxString::FromUTF8(titel), wxOK | wxICON_INFORMATION);
     dlg.ShowCheckBox("Diese Meldung nicht mehr anzeigen");
     dlg.ShowModal();
     if (dlg.IsCheckBoxChecked()) plat::WriteProfileInt(abschnitt, schluessel, 1);
@@ -114,5 +117,4 @@ CBerechnungsOberflaecheGui::~CBerechnungsOberflaecheGui() {
     --g_nWarteCursor;
     wxEndBusyCursor();
   }
-  g_pHauptfenster = nullptr;
 }

@@ -19,9 +19,11 @@ class wxWindow;
 // a second run must not start inside the first.
 class CBerechnungsOberflaecheGui {
  public:
-  // `app` answers whether one of its documents is inside a run (commands that would start another
-  // are dropped meanwhile).
-  CBerechnungsOberflaecheGui(wxWindow* hauptfenster, const CZenthorApp& app);
+  // `hauptfenster` gives the program's main window when a run needs it (the parent of status
+  // windows and messages; null before the main window exists or after it is gone). `app` answers
+  // whether one of its documents is inside a run (commands that would start another are dropped
+  // meanwhile).
+  CBerechnungsOberflaecheGui(std::function<wxWindow*()> hauptfenster, const CZenthorApp& app);
   ~CBerechnungsOberflaecheGui();
   CBerechnungsOberflaecheGui(const CBerechnungsOberflaecheGui&) = delete;
   CBerechnungsOberflaecheGui& operator=(const CBerechnungsOberflaecheGui&) = delete;

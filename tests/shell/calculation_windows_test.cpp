@@ -33,6 +33,7 @@
 #include "shell/ui/main_view.h"
 #include "shell/ui/report_windows.h"
 #include "shell/ui/result_pane.h"
+#include "shell/ui/run_user_interface.h"
 #include "shell/ui/sketch_bar.h"
 #include "shell/ui/splitter_frame.h"
 #include "shell/ui/status_window.h"
@@ -101,6 +102,29 @@ TEST_F(Rechenfenster, MultipleSampleRunShowsTheSmallStatusWindowWithTheConfigure
   EXPECT_EQ(gauge, 50);
   EXPECT_NE(doc.GetBerechnet(), 0);
   EXPECT_EQ(GetAktivesStatusFenster(), nullptr) << "the window lives as long as the run";
+}
+
+// The program registers its run windows before it makes its main window; the status windows of
+// later runs still belong to the main window (not to the document's view).
+TEST_F(Rechenfenster, StatusWindowsBelongToAMainWindowMadeAfterTheRegistration) {
+  CZenthorView* v = Oeffne(mehrfach_);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  doc.m_bBerechnet = 0;
+  doc.SetBerechnet(0);
+  wxWindow* hauptfenster = nullptr;
+  wxWindow* eltern = nullptr;
+  {
+    CBerechnungsOberflaecheGui lauf([&hauptfenster] { return hauptfenster; }, *app_);
+    hauptfenster = app_->MainFrame();
+    auto alt = CModul::SetNachrichtenPumpe([&] {
+      if (CDlgBStatusMF* f = GetAktivesStatusFenster(); f != nullptr && eltern == nullptr) eltern = f->GetParent();
+    });
+    doc.OnBerechnung();
+    CModul::SetNachrichtenPumpe(alt);
+  }
+  ASSERT_NE(hauptfenster, nullptr);
+  EXPECT_EQ(eltern, hauptfenster);
 }
 
 TEST_F(Rechenfenster, CancelStopsTheRunOfItsOwnDocumentWhileAnotherWindowIsActive) {
