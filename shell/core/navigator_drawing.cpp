@@ -1009,6 +1009,17 @@ std::string UeberschriftSchriftart(std::string_view sprachKz) {
   return sprachKz == "RUS" ? "Liberation Sans" : "Arial";
 }
 
+std::string NavigatorUeberschrift(rep::Canvas& canvas, double hoehe) {
+  std::string t = LoadString(10268);
+  if (t.empty()) t = "Navigator";
+  rep::Font f;
+  f.face = UeberschriftSchriftart(plat::GetProfileString("Global", "SprachKZ", ""));
+  f.height = hoehe;
+  canvas.SetFont(f);
+  canvas.SetTextColour(kSchwarz);
+  return t;
+}
+
 int AusdehnungMehrfach(int belegungen) { return belegungen >= 6 ? 250 * belegungen : kAusdehnung; }
 
 std::optional<NavPunkt> ClientToNavPoint(int breite, int hoehe, int x, int y) {
@@ -1036,14 +1047,7 @@ void DrawOnView(CNavigate& wurzel, CZenthorDoc& doc, rep::Canvas& canvas, int br
   z.Schrift(25);
   z.z_.zeile = canvas.MeasureText("Ag").height / z.a_.Sy();
   if (ort == Ort::Eingabeseite) {
-    std::string t = LoadString(10268);
-    if (t.empty()) t = "Navigator";
-    rep::Font f;
-    f.face = UeberschriftSchriftart(plat::GetProfileString("Global", "SprachKZ", ""));
-    f.height = 200 * z.a_.Sy();
-    canvas.SetFont(f);
-    canvas.SetTextColour(kSchwarz);
-    z.Text(t, 0, 1250);
+    z.Text(NavigatorUeberschrift(canvas, 200 * z.a_.Sy()), 0, 1250);
     z.Schrift(25);
   }
   z.Zeichne(wurzel, 0);

@@ -44,6 +44,9 @@ std::vector<std::string> TextZeilen(rep::Canvas& c, std::string_view text, doubl
 // The face of the large "Navigator" caption for the language code of [Global] "SprachKZ": one
 // that has Cyrillic letters for "RUS", else the schematic's "Arial".
 std::string UeberschriftSchriftart(std::string_view sprachKz);
+// Sets the canvas up for the "Navigator" caption of an input page (its face at `hoehe` canvas
+// units, black) and gives its text.
+std::string NavigatorUeberschrift(rep::Canvas& canvas, double hoehe);
 
 // The extent E of a multiple occupancy: 1250 up to five occupancies, 250 per occupancy beyond.
 int AusdehnungMehrfach(int belegungen);

@@ -247,14 +247,7 @@ void DrawOnViewMulti(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& canvas, int
   m.Schrift(25);
   const double zeile = canvas.MeasureText("Ag").height / m.S();
   if (ort == Ort::Eingabeseite) {
-    std::string t = LoadString(10268);
-    if (t.empty()) t = "Navigator";
-    rep::Font f;
-    f.face = UeberschriftSchriftart(plat::GetProfileString("Global", "SprachKZ", ""));
-    f.height = 200 * m.S();
-    canvas.SetFont(f);
-    canvas.SetTextColour(kSchwarz);
-    canvas.DrawText(t, m.P(0, 0), rep::kAlignLeft | rep::kAlignTop);
+    canvas.DrawText(NavigatorUeberschrift(canvas, 200 * m.S()), m.P(0, 0), rep::kAlignLeft | rep::kAlignTop);
   }
   kopf.ClearMarkers();
   kopf.m_bBreit = Breit(kopf, doc);

@@ -18,6 +18,7 @@
 #include "shell/ui/document_views.h"
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
+#include "shell/ui/main_view.h"
 #include "shell/ui/splitter_frame.h"
 #include "uilib/command_ids.h"
 #include "uilib/file_dialog.h"
@@ -57,7 +58,7 @@ void CZenthorWxDoc::BindeBefehle() {
       wxEVT_MENU,
       [this](wxCommandEvent&) {
         if (m_pDok != nullptr && m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnLageHosenstueck(); }))
-          Aktualisiere(HINT_AENDERUNG);
+          Aktualisiere(CZenthorView::kHintNeuZeichnen);
       },
       WxCommandId(kLageHosenstueck));
   Bind(
@@ -248,12 +249,13 @@ void CZenthorWxDoc::Aktualisiere(int hint) {
 
 void CZenthorWxDoc::Berechne() {
   if (m_pDok == nullptr) return;
-  if (m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnBerechnung(); })) Aktualisiere(HINT_AENDERUNG);
+  if (m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnBerechnung(); })) Aktualisiere(CZenthorView::kHintNeuZeichnen);
 }
 
 void CZenthorWxDoc::OptimiereQuerschnitt() {
   if (m_pDok == nullptr) return;
-  if (m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnQuerschnittOptimieren(); })) Aktualisiere(HINT_AENDERUNG);
+  if (m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnQuerschnittOptimieren(); }))
+    Aktualisiere(CZenthorView::kHintNeuZeichnen);
 }
 
 void CZenthorWxDoc::RueckgaengigOderWieder(bool rueckgaengig) {
@@ -262,7 +264,7 @@ void CZenthorWxDoc::RueckgaengigOderWieder(bool rueckgaengig) {
   // An open input page closes before the document under it is replaced.
   SchliessCode(-3);
   wxBusyCursor warten;
-  if (rueckgaengig ? m_pDok->Undo() : m_pDok->Redo()) Aktualisiere(HINT_NEU);
+  if (rueckgaengig ? m_pDok->Undo() : m_pDok->Redo()) Aktualisiere(CZenthorView::kHintStruktur);
 }
 
 void CZenthorWxDoc::SendeMail() {

@@ -17,9 +17,6 @@ class CDokumentAnsicht;
 
 class CZenthorWxDoc : public wxDocument {
  public:
-  // Update hints the views get: 0 a change, 2 the whole document was replaced (undo, redo).
-  static constexpr int HINT_AENDERUNG = 0, HINT_NEU = 2;
-
   CZenthorWxDoc(CZenthorGuiApp& app, CZenthorDoc& doc);
   ~CZenthorWxDoc() override;
 
