@@ -6,15 +6,6 @@
 
 namespace nav {
 
-namespace {
-
-struct Treffer {
-  CNavigate* knoten = nullptr;
-  const CNavPosM* marker = nullptr;
-  int versatz = 0;  // shift that undid the drawing's (multiple occupancy)
-  NavPunkt p;
-};
-
 std::optional<Treffer> Suche(CNavigate& wurzel, CZenthorDoc& doc, int breite, int hoehe, int x, int y, Ort ort) {
   Treffer t;
   if (doc.IsMehrfach()) {
@@ -31,8 +22,6 @@ std::optional<Treffer> Suche(CNavigate& wurzel, CZenthorDoc& doc, int breite, in
   }
   return t;
 }
-
-}  // namespace
 
 int EingabeBefehl(int typ) {
   switch (typ) {

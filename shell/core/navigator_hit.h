@@ -27,6 +27,17 @@ struct KlickNachricht {
 inline constexpr int kVersatzHauptansicht = -200;
 inline constexpr int kVersatzEingabeseite = -1;
 
+// What lies under a client point of a host of `breite` × `hoehe` pixels: the node (single
+// occupancy) or the marker (multiple occupancy) found there, if any, and the point in navigator
+// units; none when the point lies outside the drawing.
+struct Treffer {
+  CNavigate* knoten = nullptr;
+  const CNavPosM* marker = nullptr;
+  int versatz = 0;  // shift that undid the drawing's (multiple occupancy)
+  NavPunkt p;
+};
+std::optional<Treffer> Suche(CNavigate& wurzel, CZenthorDoc& doc, int breite, int hoehe, int x, int y, Ort ort);
+
 // The click at a client point of a host of `breite` × `hoehe` pixels; none when nothing reacts.
 // The input-page navigator (`ort` Eingabeseite) sends nothing for the element it already edits.
 std::optional<KlickNachricht> Klick(CNavigate& wurzel, CZenthorDoc& doc, int breite, int hoehe, int x, int y, Ort ort);

@@ -7,6 +7,7 @@
 #include "foundation/quarn_base.h"
 #include "platform/report/raster.h"
 #include "shell/core/navigator_drawing.h"
+#include "shell/core/navigator_hit.h"
 #include "shell/core/value_balloon.h"
 
 namespace {
@@ -51,23 +52,22 @@ void ZeichneWerteInfo(wxDC& dc, const CWndWerteInfo& ballon, const wxSize& groes
 bool TreffeHauptansicht(CZenthorDoc& doc, const wxSize& groesse, const wxPoint& punkt, HauptansichtTreffer& t) {
   CNavigate* wurzel = doc.m_pNavigator.get();
   if (wurzel == nullptr) return false;
-  const auto p = NavPunkt(doc, groesse, punkt);
-  if (!p) return false;
-  if (doc.IsMehrfach()) {
-    int versatz = -200;
-    const CNavPosM* m = wurzel->HitTestList(p->x, p->y, versatz);
-    if (m == nullptr || m->m_nNachricht == 0) return false;
+  const auto s =
+      nav::Suche(*wurzel, doc, groesse.GetWidth(), groesse.GetHeight(), punkt.x, punkt.y, nav::Ort::Hauptansicht);
+  if (!s) return false;
+  if (const CNavPosM* m = s->marker) {
+    if (m->m_nNachricht == 0) return false;
     t.typ = m->m_nTyp;
     t.parameter = (m->m_nBelegung & 0xFFFF) | (static_cast<std::intptr_t>(m->m_nPosition & 0xFFFF) << 16);
     t.sauger = false;
     t.prompt = nav::Prompt(*m);
     t.bereich = m->m_rc;
-    t.bereich.left -= versatz;
-    t.bereich.right -= versatz;
+    t.bereich.left -= s->versatz;
+    t.bereich.right -= s->versatz;
     t.modul = doc.FindModul(m->m_nTyp, m->m_nBelegung, m->m_nPosition);
     return true;
   }
-  CNavigate* k = wurzel->HitTest(p->x, p->y);
+  const CNavigate* k = s->knoten;
   if (k == nullptr || k->m_nNachricht == 0) return false;
   const bool sauger = nav::SaugerEingebaut(doc);
   t.typ = nav::KlickTyp(*k, sauger);
