@@ -48,6 +48,8 @@ std::string KopiereProgrammordner() {
     else if (it->is_regular_file() && (it->status().permissions() & fs::perms::owner_exec) == fs::perms::none)
       fs::copy_file(it->path(), ziel, fs::copy_options::overwrite_existing);
   }
+  // A user who has started the program before: the first start's user-data dialog stays away.
+  plat::WritePrivateProfileString("Global", "1stemal", "0", ordner + "/qk13384.INI");
   for (const char* sub : {"/tmp", "/dde"}) {
     fs::create_directories(ordner + sub);
     fs::permissions(ordner + sub, fs::perms::owner_all, fs::perm_options::replace);
