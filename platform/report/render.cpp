@@ -37,9 +37,37 @@ struct DescriptionDeleter {
 };
 using DescriptionPtr = std::unique_ptr<PangoFontDescription, DescriptionDeleter>;
 
+FcConfig* ReportFontConfig();
+
+// The family the font configuration finds for a face the forms name (on this system "Arial" is a
+// metric-compatible face of another name). Pango is given that family: it describes each font it
+// loads by its real family and, measuring the font, searches again for that description, so a
+// form's face name would cost a second font search per face. Any name is taken as a family name
+// only (never parsed for sizes or properties).
+const std::string& FoundFamily(const std::string& face) {
+  static std::map<std::string, std::string> found;
+  if (const auto it = found.find(face); it != found.end()) return it->second;
+  std::string family = face;
+  if (FcPattern* pattern = FcPatternCreate()) {
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    FcConfig* config = ReportFontConfig();
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      FcChar8* name = nullptr;
+      if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name && *name)
+        family = reinterpret_cast<const char*>(name);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  return found.emplace(face, family).first->second;
+}
+
 DescriptionPtr Description(const std::string& face, double sizeUnits, bool bold, bool italic) {
   DescriptionPtr d(pango_font_description_new());
-  pango_font_description_set_family(d.get(), face.empty() ? "Sans" : face.c_str());
+  pango_font_description_set_family(d.get(), FoundFamily(face.empty() ? "Sans" : face).c_str());
   pango_font_description_set_absolute_size(d.get(), std::clamp(sizeUnits, 0.1, 100000.0) * PANGO_SCALE);
   pango_font_description_set_weight(d.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(d.get(), italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);

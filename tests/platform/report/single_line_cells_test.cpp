@@ -52,3 +52,36 @@ TEST(EinzeiligeZelle, ATextThatFitsKeepsItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Faces of the forms reach the layouts as the families the font configuration finds for them: a
+// form's "Arial" measures like the face it stands for, in every size (texts are laid out at one
+// size and scaled); a name with characters a font pattern would read as properties, or a face
+// nobody has, still gives a text of the fallback face.
+TEST(Schriften, FormFacesMeasureLikeTheFacesTheyStandForInEverySize) {
+  const Runs runs = PlainTextToRuns("Abgastemperatur 89,3 °C");
+  FormFont arial;
+  arial.face = "Arial";
+  FormFont liberation = arial;
+  liberation.face = "Liberation Sans";
+  for (double pt : {4.0, 9.0, 31.5}) {
+    arial.sizePt = liberation.sizePt = pt;
+    const double breite = LayoutWidth(MakeLayout(arial, runs, 0, HAlign::Left).get());
+    EXPECT_NEAR(breite, LayoutWidth(MakeLayout(liberation, runs, 0, HAlign::Left).get()), 1e-9) << pt;
+    // twice the size, twice the width (to pango's 1/1024 unit at the common size)
+    FormFont doppelt = arial;
+    doppelt.sizePt = 2 * pt;
+    EXPECT_NEAR(LayoutWidth(MakeLayout(doppelt, runs, 0, HAlign::Left).get()), 2 * breite, 1e-3 * breite) << pt;
+  }
+  for (const char* face : {"Arial-12:weight=200", "Keine Schrift", ""}) {
+    FormFont f;
+    f.face = face;
+    f.sizePt = 9;
+    LayoutPtr layout = MakeLayout(f, runs, 0, HAlign::Left);
+    EXPECT_GT(LayoutWidth(layout.get()), 0) << face;
+    EXPECT_GT(LayoutHeight(layout.get()), 0) << face;
+  }
+}
+
+}  // namespace
