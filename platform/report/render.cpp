@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <tuple>
 
@@ -45,7 +46,11 @@ FcConfig* ReportFontConfig();
 // form's face name would cost a second font search per face. Any name is taken as a family name
 // only (never parsed for sizes or properties).
 const std::string& FoundFamily(const std::string& face) {
+  // The text context is made in a thread of its own in a print job, while the program may ask
+  // for a face already.
+  static std::mutex mutex;
   static std::map<std::string, std::string> found;
+  const std::lock_guard<std::mutex> lock(mutex);
   if (const auto it = found.find(face); it != found.end()) return it->second;
   std::string family = face;
   if (FcPattern* pattern = FcPatternCreate()) {
@@ -175,6 +180,17 @@ PangoContext* TextContext() {
     cairo_font_options_destroy(o);
     pango_context_set_round_glyph_positions(c, FALSE);
     pango_context_set_language(c, pango_language_from_string("de-de"));
+    // The face of every shipped form and of the schematic, plain and bold, is found and loaded
+    // while the context is made: a print job makes it in a thread of its own while its tables and
+    // document open, so its report does not wait for the fonts.
+    for (const bool bold : {false, true}) {
+      LayoutPtr probe(pango_layout_new(c), g_object_unref);
+      DescriptionPtr d = Description("Arial", kLayoutSize, bold, false);
+      pango_layout_set_font_description(probe.get(), d.get());
+      pango_layout_set_text(probe.get(), "Ag 0,9 \u00b0C", -1);
+      PangoRectangle logical;
+      pango_layout_get_extents(probe.get(), nullptr, &logical);
+    }
     return c;
   }();
   return context;
