@@ -260,14 +260,7 @@ void CZenthorView::FillQTab(int hint) {
     return;
   }
   if (hint == kHintNeuZeichnen) return;
-  const std::vector<CQTabZeile> zeilen = qtab::Zeilen(m_doc);
-  std::vector<std::string> texte;
-  for (const CQTabZeile& z : zeilen) texte.push_back(z.text);
-  const int gewaehlt = qtab::GewaehlteZeile(zeilen);
-  ShowQTab();
-  m_pQTab->Fuelle(texte, gewaehlt);
-  if (!m_bVerdeckt) m_pQTab->Show();
-  if (gewaehlt >= 0) OnMessage1043(static_cast<std::uintptr_t>(gewaehlt), 1);
+  ZeigeQTab(qtab::Zeilen(m_doc), false);
 }
 
 void CZenthorView::FillQTabMulti(int hint) {
@@ -278,12 +271,15 @@ void CZenthorView::FillQTabMulti(int hint) {
     return;
   }
   if (hint == kHintNeuZeichnen) return;
-  const std::vector<CQTabZeile> zeilen = qtab::ZeilenMulti(m_doc);
+  ZeigeQTab(qtab::ZeilenMulti(m_doc), true);
+}
+
+void CZenthorView::ZeigeQTab(const std::vector<CQTabZeile>& zeilen, bool mehrfach) {
   std::vector<std::string> texte;
   for (const CQTabZeile& z : zeilen) texte.push_back(z.text);
   const int gewaehlt = qtab::GewaehlteZeile(zeilen);
   ShowQTab();
-  m_pQTab->MehrfachLegende();
+  if (mehrfach) m_pQTab->MehrfachLegende();
   m_pQTab->Fuelle(texte, gewaehlt);
   if (!m_bVerdeckt) m_pQTab->Show();
   if (gewaehlt >= 0) OnMessage1043(static_cast<std::uintptr_t>(gewaehlt), 1);

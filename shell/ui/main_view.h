@@ -26,6 +26,7 @@
 class CZenthorDoc;
 class CdlgSkizzeBar;
 class CDlgQTab;
+struct CQTabZeile;
 class CDlgInfo;
 
 class CZenthorView : public wxWindow, public CDokumentAnsicht {
@@ -131,6 +132,9 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   void OnSkizzeAuswahl(wxCommandEvent& event);
 
  private:
+  // Shows the table with `zeilen` (the multiple occupancy's with its legend) and takes the row
+  // that meets everything.
+  void ZeigeQTab(const std::vector<CQTabZeile>& zeilen, bool mehrfach);
   void ZeigePrompt(const std::string& text);
   // Shows or hides the floating windows of this view (result windows, module dialog).
   void ZeigeSchwebende(bool zeigen);
