@@ -69,23 +69,29 @@ CXrcDialog::CXrcDialog(wxWindow* parent, const char* name) {
   // standard handlers.
   static const bool richText = (wxXmlResource::Get()->AddHandler(new wxRichTextCtrlXmlHandler), true);
   (void)richText;
-  m_bGeladen = wxXmlResource::Get()->LoadDialog(this, parent, name);
-  if (m_bGeladen) {
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { Beende(wxID_CANCEL); }, wxID_CANCEL);
-  }
+  SetzeGeladen(wxXmlResource::Get()->LoadDialog(this, parent, name));
 }
 
 namespace {
 
-std::string ControlText(const wxWindow* dlg, int id) {
+void SetzeTips(wxWindow* dlg, std::initializer_list<std::pair<int, const char*>> tips) {
+  if (plat::GetProfileInt("Global", "ToolTip", 1) == 0) return;
+  for (const auto& [id, text] : tips)
+    if (wxWindow* w = dlg->FindWindow(id)) w->SetToolTip(W(text));
+}
+
+}  // namespace
+
+namespace xrc_steuerung {
+
+std::string Text(const wxWindow* dlg, int id) {
   if (auto* t = Fenster<wxTextCtrl>(dlg, id)) return U(t->GetValue());
   if (auto* c = Fenster<wxComboBox>(dlg, id)) return U(c->GetValue());
   if (auto* s = Fenster<wxStaticText>(dlg, id)) return U(s->GetLabel());
   return {};
 }
 
-void SetControlText(wxWindow* dlg, int id, const std::string& text, bool alsEingabe) {
+void SetText(wxWindow* dlg, int id, const std::string& text, bool alsEingabe) {
   if (auto* t = Fenster<wxTextCtrl>(dlg, id)) {
     t->ChangeValue(W(text));
     if (alsEingabe) t->MarkDirty();
@@ -96,47 +102,27 @@ void SetControlText(wxWindow* dlg, int id, const std::string& text, bool alsEing
   }
 }
 
-bool ControlChecked(const wxWindow* dlg, int id) {
+bool Checked(const wxWindow* dlg, int id) {
   if (auto* c = Fenster<wxCheckBox>(dlg, id)) return c->GetValue();
   if (auto* r = Fenster<wxRadioButton>(dlg, id)) return r->GetValue();
   return false;
 }
 
-void SetControlChecked(wxWindow* dlg, int id, bool on) {
+void SetChecked(wxWindow* dlg, int id, bool on) {
   if (auto* c = Fenster<wxCheckBox>(dlg, id)) c->SetValue(on);
   if (auto* r = Fenster<wxRadioButton>(dlg, id)) r->SetValue(on);
 }
 
-void SetzeTips(wxWindow* dlg, std::initializer_list<std::pair<int, const char*>> tips) {
-  if (plat::GetProfileInt("Global", "ToolTip", 1) == 0) return;
-  for (const auto& [id, text] : tips)
-    if (wxWindow* w = dlg->FindWindow(id)) w->SetToolTip(W(text));
-}
-
-}  // namespace
-
-std::string CXrcDialog::Text(int id) const { return ControlText(this, id); }
-void CXrcDialog::SetText(int id, const std::string& text) { SetControlText(this, id, text, false); }
-bool CXrcDialog::Checked(int id) const { return ControlChecked(this, id); }
-void CXrcDialog::SetChecked(int id, bool on) { SetControlChecked(this, id, on); }
+}  // namespace xrc_steuerung
 
 // --- base with typed values -----------------------------------------------------------------------
 
 CQuarnXrcDialog::CQuarnXrcDialog(int templateId, wxWindow* parent, int promptMode, int helpContext)
-    : CQUARNDialog(templateId, parent, nullptr, promptMode) {
-  // The base falls back to an empty dialog when the template is missing.
-  m_bGeladen = !GetChildren().empty();
+    : CXrcSteuerung(templateId, parent, nullptr, promptMode) {
   m_Felder.m_nHelpContext = helpContext;
-  if (m_bGeladen) {
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { Beende(wxID_CANCEL); }, wxID_CANCEL);
-  }
+  // The base falls back to an empty dialog when the template is missing.
+  SetzeGeladen(!GetChildren().empty());
 }
-
-std::string CQuarnXrcDialog::Text(int id) const { return ControlText(this, id); }
-void CQuarnXrcDialog::SetText(int id, const std::string& text) { SetControlText(this, id, text, true); }
-bool CQuarnXrcDialog::Checked(int id) const { return ControlChecked(this, id); }
-void CQuarnXrcDialog::SetChecked(int id, bool on) { SetControlChecked(this, id, on); }
 
 // --- places --------------------------------------------------------------------------------------------
 

@@ -50,27 +50,45 @@ class CListBoxSink : public CTabListSink {
   wxListBox* list_;
 };
 
-// Base of the dialogs: loads the template `name` and offers its controls by number.
-class CXrcDialog : public wxDialog {
+// The controls of a dialog by number (uilib/common_dialogs.cpp).
+namespace xrc_steuerung {
+std::string Text(const wxWindow* dlg, int id);
+void SetText(wxWindow* dlg, int id, const std::string& text, bool alsEingabe);
+bool Checked(const wxWindow* dlg, int id);
+void SetChecked(wxWindow* dlg, int id, bool on);
+}  // namespace xrc_steuerung
+
+// What both dialog bases offer over their dialog class `Basis`: the controls by number, the end
+// of the dialog and buttons bound to member functions. With `alsEingabe` a text set through
+// SetText counts as typed by the user (a text control is marked modified, so the next store pass
+// of the dialog base takes it).
+template <class Basis, bool alsEingabe>
+class CXrcSteuerung : public Basis {
  public:
-  CXrcDialog(wxWindow* parent, const char* name);
+  using Basis::Basis;
   bool Geladen() const { return m_bGeladen; }
   // The text of an edit or static control (empty when there is none).
-  std::string Text(int id) const;
-  void SetText(int id, const std::string& text);
-  bool Checked(int id) const;
-  void SetChecked(int id, bool on);
+  std::string Text(int id) const { return xrc_steuerung::Text(this, id); }
+  void SetText(int id, const std::string& text) { xrc_steuerung::SetText(this, id, text, alsEingabe); }
+  bool Checked(int id) const { return xrc_steuerung::Checked(this, id); }
+  void SetChecked(int id, bool on) { xrc_steuerung::SetChecked(this, id, on); }
   // Ends the dialog, modal or not.
   void Beende(int code) {
-    SetReturnCode(code);
-    EndDialog(code);
+    this->SetReturnCode(code);
+    this->EndDialog(code);
   }
 
  protected:
-  void BindeKnopf(int id, void (CXrcDialog::*handler)());
+  // Whether the template was found; with one, Cancel ends the dialog.
+  void SetzeGeladen(bool geladen) {
+    m_bGeladen = geladen;
+    if (geladen)
+      this->Bind(
+          wxEVT_BUTTON, [this](wxCommandEvent&) { Beende(wxID_CANCEL); }, wxID_CANCEL);
+  }
   template <class D>
   void Knopf(int id, void (D::*handler)()) {
-    Bind(
+    this->Bind(
         wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (static_cast<D*>(this)->*handler)(); }, id);
   }
 
@@ -78,32 +96,17 @@ class CXrcDialog : public wxDialog {
   bool m_bGeladen = false;
 };
 
+// Base of the dialogs: loads the template `name` and offers its controls by number.
+class CXrcDialog : public CXrcSteuerung<wxDialog, false> {
+ public:
+  CXrcDialog(wxWindow* parent, const char* name);
+};
+
 // Base of the common dialogs with typed values: the dialog base (template `templateId`, no data
 // object) with the same control helpers as CXrcDialog.
-class CQuarnXrcDialog : public CQUARNDialog {
+class CQuarnXrcDialog : public CXrcSteuerung<CQUARNDialog, true> {
  public:
   CQuarnXrcDialog(int templateId, wxWindow* parent, int promptMode, int helpContext);
-  bool Geladen() const { return m_bGeladen; }
-  std::string Text(int id) const;
-  // Sets a field's text as the user would type it: a text control is marked modified, so the next
-  // store pass takes it.
-  void SetText(int id, const std::string& text);
-  bool Checked(int id) const;
-  void SetChecked(int id, bool on);
-  void Beende(int code) {
-    SetReturnCode(code);
-    EndDialog(code);
-  }
-
- protected:
-  template <class D>
-  void Knopf(int id, void (D::*handler)()) {
-    Bind(
-        wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (static_cast<D*>(this)->*handler)(); }, id);
-  }
-
- private:
-  bool m_bGeladen = false;
 };
 
 // A text value bound to a field of a dialog.
