@@ -464,12 +464,7 @@ TEST_F(Rechenfenster, RestingOnAnElementForThreeTicksShowsItsValueBalloonAndMovi
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
-  const CNavigate* schorn = nullptr;
-  doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
-    if (schorn == nullptr && k.m_nTyp == CNavigate::TYP_SCHORN && !k.m_rcHit.IstLeer() &&
-        dynamic_cast<CQUARNBase*>(k.m_pModul) != nullptr)
-      schorn = &k;
-  });
+  const CNavigate* schorn = ErsterSchornstein(doc);
   ASSERT_NE(schorn, nullptr);
   // The lines the chimney section itself gives for the view's display mode.
   CWndWerteInfo erwartet;

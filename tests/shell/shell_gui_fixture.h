@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "document/calc_document.h"
+#include "foundation/quarn_base.h"
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/main_view.h"
@@ -50,6 +52,18 @@ class ShellGuiTest : public apptest::ProgramFolderTest {
       if (zeichnen) v->ZeichneSofort();
     }
     return v;
+  }
+
+  // The first chimney section the main view drew with its input module (null when none).
+  static const CNavigate* ErsterSchornstein(const CZenthorDoc& doc) {
+    const CNavigate* schorn = nullptr;
+    if (doc.m_pNavigator == nullptr) return nullptr;
+    doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
+      if (schorn == nullptr && k.m_nTyp == CNavigate::TYP_SCHORN && !k.m_rcHit.IstLeer() &&
+          dynamic_cast<CQUARNBase*>(k.m_pModul) != nullptr)
+        schorn = &k;
+    });
+    return schorn;
   }
 
   std::unique_ptr<CZenthorGuiApp> app_;

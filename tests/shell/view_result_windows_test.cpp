@@ -56,6 +56,13 @@ class AnsichtErgebnis : public ShellGuiTest {
   }
 
   CZenthorView* Oeffne(const std::string& pfad) { return OeffneAnsicht(pfad, false); }
+  // A chimney far too wide fails its proofs (the measures text says what to do); the document is
+  // changed and no longer calculated.
+  static void ZuWeit(CZenthorDoc& doc) {
+    for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i)
+      doc.m_arrSchorn[i]->SetzeInnenquerschnitt(QFORM_RUND, 0.5, 0, 0);
+    doc.SetModifiedFlag(true);
+  }
   // A document command as the menu gives it: to the document window, which routes it.
   void Befehl(CZenthorView& v, int befehl) {
     wxCommandEvent e(wxEVT_MENU, WxCommandId(befehl));
@@ -310,9 +317,7 @@ TEST_F(AnsichtErgebnis, InformationComesAndGoesWithItsTextAndCommands) {
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
-  // A chimney far too wide fails its proofs: the measures text says what to do.
-  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i) doc.m_arrSchorn[i]->SetzeInnenquerschnitt(QFORM_RUND, 0.5, 0, 0);
-  doc.SetModifiedFlag(true);
+  ZuWeit(doc);
   v->OnUpdate(CZenthorView::kHintNeuZeichnen);
   EXPECT_FALSE(Aktiv(*v, ID_INFO)) << "not calculated";
   bool haken = false;
@@ -384,8 +389,7 @@ TEST_F(AnsichtErgebnis, RegisteredMeasuresOpenFromTheCommandAndTheInformation) {
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
-  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i) doc.m_arrSchorn[i]->SetzeInnenquerschnitt(QFORM_RUND, 0.5, 0, 0);
-  doc.SetModifiedFlag(true);
+  ZuWeit(doc);
   {
     guitest::CMeldungsAntwort boxen;
     Befehl(*v, ID_BERECHNEN);
@@ -413,8 +417,7 @@ TEST_F(AnsichtErgebnis, EachWindowHidesTheOthersResultWindows) {
   ASSERT_NE(eins, nullptr);
   ASSERT_NE(zwei, nullptr);
   CZenthorDoc& doc = eins->GetDocument();
-  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i) doc.m_arrSchorn[i]->SetzeInnenquerschnitt(QFORM_RUND, 0.5, 0, 0);
-  doc.SetModifiedFlag(true);
+  ZuWeit(doc);
   {
     guitest::CMeldungsAntwort boxen([](const guitest::CMeldung&) { return IDYES; });
     app_->FensterDokument(doc)->Berechne();
@@ -469,12 +472,7 @@ TEST_F(AnsichtErgebnis, TheBalloonNeverShowsWhileAModuleDialogIsOpen) {
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
-  const CNavigate* schorn = nullptr;
-  doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
-    if (schorn == nullptr && k.m_nTyp == CNavigate::TYP_SCHORN && !k.m_rcHit.IstLeer() &&
-        dynamic_cast<CQUARNBase*>(k.m_pModul) != nullptr)
-      schorn = &k;
-  });
+  const CNavigate* schorn = ErsterSchornstein(doc);
   ASSERT_NE(schorn, nullptr);
   const CNavRect& r = schorn->m_rcHit;
   const wxSize g = v->GetClientSize();
@@ -536,8 +534,7 @@ TEST_F(ScreenshotAnsichtErgebnis, InformationAfterAFailedProof) {
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
-  for (int i = 0; i < doc.m_arrSchorn.GetSize(); ++i) doc.m_arrSchorn[i]->SetzeInnenquerschnitt(QFORM_RUND, 0.5, 0, 0);
-  doc.SetModifiedFlag(true);
+  ZuWeit(doc);
   {
     guitest::CMeldungsAntwort boxen;
     Befehl(*v, ID_BERECHNEN);

@@ -25,6 +25,20 @@ class GeneralPresets : public qktest::DialogTest {
     void PostCommand(int id) override { posted.push_back(id); }
     std::vector<int> posted;
   };
+  // The application with a current document that works with one layer less than the settings
+  // say (0 against the default 1); nothing posted yet.
+  struct AppMitDokument : App {
+    AppMitDokument() {
+      AddDocument(&doc);
+      SetCurrentDocument(&doc);
+      CZenthorApp::CVoreinstellungen v;
+      v.schichten = 0;
+      UebernehmeVoreinstellungen(v);
+      posted.clear();
+    }
+    ~AppMitDokument() override { RemoveDocument(&doc); }
+    CZenthorDoc doc;
+  };
 };
 
 TEST_F(GeneralPresets, ASettingsFileWithoutKeysGivesTheDefaults) {
@@ -93,14 +107,7 @@ TEST_F(GeneralPresets, CancelChangesNeitherMemoryNorFile) {
 }
 
 TEST_F(GeneralPresets, TheCommandTakesTheDocumentsOptionsAndRecalculates) {
-  App app;
-  CZenthorDoc doc;
-  app.AddDocument(&doc);
-  app.SetCurrentDocument(&doc);
-  CZenthorApp::CVoreinstellungen v;
-  v.schichten = 0;
-  app.UebernehmeVoreinstellungen(v);
-  app.posted.clear();
+  AppMitDokument app;
 
   CVoreinstellungsWerte seen;
   EXPECT_TRUE(VoreinstellungenBefehl(app, [&](CVoreinstellungsWerte& w) {
@@ -113,18 +120,10 @@ TEST_F(GeneralPresets, TheCommandTakesTheDocumentsOptionsAndRecalculates) {
   EXPECT_EQ(app.LiesDokumentVoreinstellungen().schichten, 1);
   EXPECT_EQ(plat::GetProfileInt("WDW", "Schichten", -1), 1);
   EXPECT_EQ(app.posted, std::vector<int>{40005});
-  app.RemoveDocument(&doc);
 }
 
 TEST_F(GeneralPresets, ASettingsFileThatCannotBeWrittenLeavesTheDocumentsOptions) {
-  App app;
-  CZenthorDoc doc;
-  app.AddDocument(&doc);
-  app.SetCurrentDocument(&doc);
-  CZenthorApp::CVoreinstellungen v;
-  v.schichten = 0;
-  app.UebernehmeVoreinstellungen(v);
-  app.posted.clear();
+  AppMitDokument app;
   // A folder where the settings file should be: no key can be written.
   std::filesystem::remove(ini_);
   std::filesystem::create_directories(ini_);
@@ -140,7 +139,6 @@ TEST_F(GeneralPresets, ASettingsFileThatCannotBeWrittenLeavesTheDocumentsOptions
   EXPECT_EQ(app.LiesDokumentVoreinstellungen().schichten, 0);
   EXPECT_EQ(GetInputLimitMode(), 2);
   EXPECT_TRUE(app.posted.empty());
-  app.RemoveDocument(&doc);
   std::filesystem::remove(ini_);
 }
 
