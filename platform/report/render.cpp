@@ -295,6 +295,10 @@ double LayoutWidth(PangoLayout* layout) {
   return double(logical.width) / PANGO_SCALE * LayoutScale(layout);
 }
 
+double LayoutBaseline(PangoLayout* layout) {
+  return double(pango_layout_get_baseline(layout)) / PANGO_SCALE * LayoutScale(layout);
+}
+
 std::vector<double> LineBottoms(PangoLayout* layout) {
   std::vector<double> bottoms;
   const double scale = LayoutScale(layout);
@@ -550,10 +554,8 @@ LayoutPtr ListCanvas::TextLayout(std::string_view text) {
 void ListCanvas::DrawText(std::string_view text, Point at, int align) {
   LayoutPtr layout = TextLayout(text);
   const double scale = LayoutScale(layout.get());
-  PangoRectangle logical;
-  pango_layout_get_extents(layout.get(), nullptr, &logical);
-  const double w = logical.width * scale / PANGO_SCALE, h = logical.height * scale / PANGO_SCALE;
-  const double baseline = pango_layout_get_baseline(layout.get()) * scale / PANGO_SCALE;
+  const double w = LayoutWidth(layout.get()), h = LayoutHeight(layout.get());
+  const double baseline = LayoutBaseline(layout.get());
   double x = at.x, y = at.y;
   if (align & kAlignRight) {
     x -= w;
@@ -603,13 +605,10 @@ void ListCanvas::DrawText(std::string_view text, Point at, int align) {
 
 TextExtent ListCanvas::MeasureText(std::string_view text) {
   LayoutPtr layout = TextLayout(text);
-  const double scale = LayoutScale(layout.get());
-  PangoRectangle logical;
-  pango_layout_get_extents(layout.get(), nullptr, &logical);
   TextExtent e;
-  e.width = logical.width * scale / PANGO_SCALE;
-  e.height = logical.height * scale / PANGO_SCALE;
-  e.ascent = pango_layout_get_baseline(layout.get()) * scale / PANGO_SCALE;
+  e.width = LayoutWidth(layout.get());
+  e.height = LayoutHeight(layout.get());
+  e.ascent = LayoutBaseline(layout.get());
   const std::vector<double> bottoms = LineBottoms(layout.get());
   const double lastTop = bottoms.size() > 1 ? bottoms[bottoms.size() - 2] : 0.0;
   e.descent = std::max(0.0, (bottoms.empty() ? e.height : bottoms.back()) - lastTop - e.ascent);

@@ -67,6 +67,8 @@ LayoutPtr MakeSingleLineLayout(const FormFont& font, const Runs& runs, double wi
 double LayoutScale(PangoLayout* layout);
 double LayoutHeight(PangoLayout* layout);  // [logical units]
 double LayoutWidth(PangoLayout* layout);   // [logical units]
+// The first line's baseline from the layout's top [logical units].
+double LayoutBaseline(PangoLayout* layout);
 // Bottom edges of the layout's lines from its top [logical units]; the places a text may be cut.
 std::vector<double> LineBottoms(PangoLayout* layout);
 // Draws the part [from, to) of the layout (layout coordinates) with its top at (x, y).
