@@ -23,6 +23,7 @@
 #include "foundation/ui_hooks.h"
 #include "platform/dde/dde.h"
 #include "platform/profile/profile.h"
+#include "program_folder_copy.h"
 #include "shell/ui/gui_app.h"
 #include "uilib/resources.h"
 
@@ -35,19 +36,9 @@ class CBenchApp : public wxApp {
   bool OnInit() override { return true; }
 };
 
-// A copy of the shipped program folder (without its executables).
+// A copy of the shipped program folder (without its executables), ready for a start.
 std::string KopiereProgrammordner() {
-  const std::string ordner = (fs::temp_directory_path() / ("bench_gui_start_" + std::to_string(::getpid()))).string();
-  std::error_code ec;
-  fs::remove_all(ordner, ec);
-  fs::create_directories(ordner);
-  for (auto it = fs::recursive_directory_iterator(QK_PROGRAM_DIR); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path ziel = fs::path(ordner) / fs::relative(it->path(), QK_PROGRAM_DIR);
-    if (it->is_directory())
-      fs::create_directories(ziel);
-    else if (it->is_regular_file() && (it->status().permissions() & fs::perms::owner_exec) == fs::perms::none)
-      fs::copy_file(it->path(), ziel, fs::copy_options::overwrite_existing);
-  }
+  const std::string ordner = bench_support::KopiereProgrammordner("bench_gui_start", false).string();
   // A user who has started the program before: the first start's user-data dialog stays away.
   plat::WritePrivateProfileString("Global", "1stemal", "0", ordner + "/qk13384.INI");
   for (const char* sub : {"/tmp", "/dde"}) {

@@ -14,11 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "program_folder_copy.h"
 
 extern char** environ;
 
@@ -28,28 +28,23 @@ namespace fs = std::filesystem;
 
 class ProgrammKopie {
  public:
-  ProgrammKopie() {
-    ordner_ = fs::temp_directory_path() / ("bench_program_export_" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(ordner_, ec);
-    fs::create_directories(ordner_);
-    fs::copy(QK_PROGRAM_DIR, ordner_ / "prog", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    // An installed program's settings files are older than the file system's clock tick; files
-    // written a moment ago would be parsed anew by every read until the tick has surely passed.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-  }
+  ProgrammKopie()
+      : ordner_(bench_support::KopiereProgrammordner("bench_program_export", true)),
+        ziel_(ordner_.string() + ".pdf") {}  // beside the folder: no report goes into a program folder
   ~ProgrammKopie() {
     std::error_code ec;
     fs::remove_all(ordner_, ec);
+    fs::remove(ziel_, ec);
   }
   ProgrammKopie(const ProgrammKopie&) = delete;
   ProgrammKopie& operator=(const ProgrammKopie&) = delete;
 
-  std::string Programm() const { return (ordner_ / "prog" / "qk13384").string(); }
-  std::string Ziel() const { return (ordner_ / "Beispiel.pdf").string(); }
+  std::string Programm() const { return (ordner_ / "qk13384").string(); }
+  std::string Ziel() const { return ziel_.string(); }
 
  private:
   fs::path ordner_;
+  fs::path ziel_;
 };
 
 // Starts the program with its arguments, standard output and error to /dev/null, and waits for

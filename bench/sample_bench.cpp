@@ -13,17 +13,16 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/application.h"
 #include "calc/pipe.h"
 #include "document/calc_document.h"
 #include "exchange/report_export.h"
 #include "platform/profile/profile.h"
+#include "program_folder_copy.h"
 
 namespace {
 
@@ -34,24 +33,7 @@ namespace fs = std::filesystem;
 class Programmordner {
  public:
   Programmordner() {
-    ordner_ = (fs::temp_directory_path() / ("bench_sample_" + std::to_string(::getpid()))).string();
-    std::error_code ec;
-    fs::remove_all(ordner_, ec);
-    fs::create_directories(ordner_);
-    fs::permissions(ordner_, fs::perms::owner_all, fs::perm_options::replace);
-    for (auto it = fs::recursive_directory_iterator(QK_PROGRAM_DIR); it != fs::recursive_directory_iterator(); ++it) {
-      const fs::path ziel = fs::path(ordner_) / fs::relative(it->path(), QK_PROGRAM_DIR);
-      if (it->is_directory()) {
-        fs::create_directories(ziel);
-      } else if (it->is_regular_file() && (it->status().permissions() & fs::perms::owner_exec) == fs::perms::none) {
-        fs::copy_file(it->path(), ziel, fs::copy_options::overwrite_existing);
-        fs::last_write_time(ziel, it->last_write_time());
-      }
-    }
-    // An installed program's settings file is older than the file system's clock tick; one
-    // written a moment ago is not trusted from the settings cache and would be parsed anew by
-    // every read until the tick has surely passed. So the copy first gets that old.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ordner_ = bench_support::KopiereProgrammordner("bench_sample", false).string();
     fs::create_directories(ordner_ + "/tmp");
     fs::permissions(ordner_ + "/tmp", fs::perms::owner_all, fs::perm_options::replace);
     plat::SetProgramFolder(ordner_);
