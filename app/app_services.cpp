@@ -8,6 +8,7 @@
 #include "calc/document_query.h"
 #include "calc/results.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "foundation/object_array.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
@@ -88,7 +89,7 @@ void CZenthorApp::UebernehmeVoreinstellungen(const CVoreinstellungen& v) {
   ForwardDocumentQuery(DQ_RECHENKERN, v.variante, 0);
   ForwardDocumentQuery(93, 0, 0);
   if (CZenthorDoc* doc = FindeAntwortDokument()) doc->SetEN13384A3(v.en13384a3);
-  PostCommand(40005);
+  PostCommand(qkcmd::ID_BERECHNEN);
 }
 
 // --- profile -----------------------------------------------------------------------------------------------

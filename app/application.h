@@ -174,6 +174,10 @@ class CZenthorApp {
   // The tender hand-over (command "Angebot erstellen"): AKTIVATE and HOLEDATEN to a running tender
   // program, else start it from [VELK] "Pfad". False when nothing could reach or start it.
   bool OnAngebotErstellen();
+  // Whether the tender program found through [VELK] "Pfad" has windows (its window library
+  // "velk_windows.so" stands beside it). A tender program without windows would take the
+  // calculation over unseen and keep running: the hand-over is offered only with windows.
+  bool AngebotsprogrammMitFenstern() const;
   // Starts the tender program with this program's own arguments and waits for its end; true when
   // it could be started.
   bool StartVelkAndWait();

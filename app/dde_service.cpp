@@ -2,7 +2,9 @@
 #include "app/dde_service.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/application.h"
@@ -57,6 +59,12 @@ bool CZenthorApp::OnAngebotErstellen() {
       "über die Taskleiste und Führen die Datenübernahme nochmals aus.",
       {}, MB_OK);
   return false;
+}
+
+bool CZenthorApp::AngebotsprogrammMitFenstern() const {
+  const std::string ordner = OrdnerAusEinstellung(plat::GetProfileString("VELK", "Pfad", plat::ProgramFolder()));
+  std::error_code ec;
+  return std::filesystem::is_regular_file(ordner + "/velk_windows.so", ec);
 }
 
 bool CZenthorApp::StartVelkAndWait() {

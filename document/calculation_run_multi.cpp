@@ -18,6 +18,7 @@
 #include "calc/transfer_opening.h"
 #include "document/calc_document.h"
 #include "document/calculation_run_multi_intern.h"
+#include "document/commands.h"
 #include "document/run_progress.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
@@ -349,7 +350,7 @@ void CZenthorDoc::RunCalculation() {
   m_bQuerschnittReihe = 0;
   m_pOptiM.reset();
   ErstelleBezeichnungenMF();
-  if (saugerMassnahme && Ui().postBefehl) Ui().postBefehl(*this, 41033);
+  if (saugerMassnahme && Ui().postBefehl) Ui().postBefehl(*this, qkcmd::ID_SAUGER);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "calc/iteration_step.h"
 #include "calc/wall_resistance.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "document/run_progress.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
@@ -206,8 +207,8 @@ void CZenthorDoc::OnBerechnung() {
   Aktualisiere(*this, 0);
   Aktualisiere(*this, 1);
   if (IstAutomatikLauf()) {
-    Post(*this, 1065);
-    Post(*this, 57665);
+    Post(*this, qkcmd::ID_UEBERGABE);
+    Post(*this, qkid::ID_APP_EXIT);
   }
 }
 
@@ -217,22 +218,22 @@ bool CZenthorDoc::CheckInputComplete() {
     Post(*this, befehl);
     return false;
   };
-  if (m_AufBau.GetStatus() != 1) return fehler(32777);
-  if (GetGrunddaten().GetStatus() != 1) return fehler(40001);
+  if (m_AufBau.GetStatus() != 1) return fehler(qkcmd::ID_AUFBAU);
+  if (GetGrunddaten().GetStatus() != 1) return fehler(qkcmd::ID_GRUNDDATEN);
   const bool unabhaengig = m_AufBau.m_Zuluft.m_nWert != 0;
   bool raeumeGeprueft = false;
   if (IsMehrfach() && !unabhaengig && m_nRaumModusMF == 0 && m_arrAufRaumMF.GetSize() > 0) {
     raeumeGeprueft = true;
     for (int i = 0; i < m_arrAufRaumMF.GetSize(); ++i)
-      if (m_arrAufRaumMF[i]->m_nEingabeStatus != 1) return fehler(40006);
+      if (m_arrAufRaumMF[i]->m_nEingabeStatus != 1) return fehler(qkcmd::ID_AUFSTELLRAUM);
   }
-  if (!unabhaengig && !raeumeGeprueft && m_AufRaum.m_nEingabeStatus != 1) return fehler(40006);
+  if (!unabhaengig && !raeumeGeprueft && m_AufRaum.m_nEingabeStatus != 1) return fehler(qkcmd::ID_AUFSTELLRAUM);
   const int nw = m_arrWaerme.GetSize();
   FolgeBrennstoffEingabe(*this);
   for (int i = nw - 1; i >= 0; --i)
     if (m_arrWaerme[i]->GetStatus() != 1) {
       m_nAktWaerme = i;
-      return fehler(32771);
+      return fehler(qkcmd::ID_WAERMEERZEUGER);
     }
   if (IsMehrfach() && nw > 1) {
     const bool art = m_arrWaerme[nw - 1]->CheckBrennstoffArt();
@@ -240,7 +241,7 @@ bool CZenthorDoc::CheckInputComplete() {
       if (m_arrWaerme[i]->CheckBrennstoffArt() != art) {
         if (!FrageBenutzer(LoadString(1065), MB_YESNO | MB_ICONQUESTION)) {
           m_nAktWaerme = i;
-          return fehler(32771);
+          return fehler(qkcmd::ID_WAERMEERZEUGER);
         }
         break;
       }
@@ -248,7 +249,7 @@ bool CZenthorDoc::CheckInputComplete() {
   for (int i = 0; i < m_arrVerb.GetSize(); ++i)
     if (m_arrVerb[i]->GetStatus() != 1) {
       m_nAktVerb = i;
-      return fehler(32780);
+      return fehler(qkcmd::ID_VERBINDUNGSSTUECK);
     }
   // The wall limit decides whether a concentric section is integrated stepwise with its air
   // side; it is evaluated here because the wall may have changed since the file was loaded.
@@ -259,7 +260,7 @@ bool CZenthorDoc::CheckInputComplete() {
   for (int i = 0; i < m_arrSchorn.GetSize(); ++i)
     if (m_arrSchorn[i]->GetStatus() != 1) {
       m_nAktSchorn = i;
-      return fehler(32785);
+      return fehler(qkcmd::ID_SCHORNSTEIN);
     }
   // Only a shaft section of the highest occupancy keeps a build-up height; anywhere else a value
   // left from an earlier structure would lengthen the chimney without being visible.
@@ -272,9 +273,10 @@ bool CZenthorDoc::CheckInputComplete() {
     s->m_bStufenweise = s->PruefeGrenzWdw() ? 1 : 0;
     laenge += s->m_L.m_dWert;
   }
-  if (KopfAussenteilAn(*this, laenge) && m_SKopf.GetStatus() != 1) return fehler(40003);
-  if (m_AufBau.m_Nebenluft.m_nWert != 0 && m_NebenLuft.m_nEingabeStatus != 1) return fehler(40004);
-  if (m_AufBau.m_WTauscher.m_nWert != 0 && (!m_pWTauscher || m_pWTauscher->m_nEingabeStatus != 1)) return fehler(41538);
+  if (KopfAussenteilAn(*this, laenge) && m_SKopf.GetStatus() != 1) return fehler(qkcmd::ID_SCHORNSTEINKOPF);
+  if (m_AufBau.m_Nebenluft.m_nWert != 0 && m_NebenLuft.m_nEingabeStatus != 1) return fehler(qkcmd::ID_NEBENLUFT);
+  if (m_AufBau.m_WTauscher.m_nWert != 0 && (!m_pWTauscher || m_pWTauscher->m_nEingabeStatus != 1))
+    return fehler(qkcmd::ID_WAERMETAUSCHER);
 
   // Flow safety coefficient that still holds its proposal.
   CGrunddaten& g = GetGrunddaten();
@@ -376,11 +378,11 @@ void CZenthorDoc::CalculateSingle() {
             "Dämmung) aus.");
         m_bBerechnet = 0;
         SetBerechnet(0);
-        Post(*this, 32785);
+        Post(*this, qkcmd::ID_SCHORNSTEIN);
       }
     }
     m_bQuerschnittReihe = 0;
-    if (saugerMassnahme) Post(*this, 41033);
+    if (saugerMassnahme) Post(*this, qkcmd::ID_SAUGER);
   };
   try {
     int form = 0;

@@ -10,6 +10,7 @@
 #include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "document/run_progress.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
@@ -222,7 +223,7 @@ void CZenthorDoc::CheckDruckverhaeltnisse() {
   for (int i = 0; i < m_arrWaerme.GetSize(); ++i)
     if (m_arrWaerme[i]->IsUnterdruck()) return;
   if (!m_SKopf.m_pErgebnisMF->IstErfuellt(8))
-    if (const auto& f = Oberflaeche().postBefehl) f(*this, 41043);
+    if (const auto& f = Oberflaeche().postBefehl) f(*this, qkcmd::ID_DRUCKVERHAELTNISSE);
 }
 
 int CZenthorDoc::AlleZustaendeFrei(int n, int liste) const {

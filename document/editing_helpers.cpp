@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "foundation/helpers.h"
 #include "foundation/physical_constants.h"
 #include "foundation/strings.h"
@@ -192,7 +193,7 @@ void CZenthorDoc::SplitRohr(int art, int schorn, int flag) {
   }
   if (erster->m_nEingabeStatus != 1) return;
   if (flag != 0 && zweiter->m_nEingabeStatus != 0) return;
-  const int befehl = schorn != 0 ? 32785 : 32780;
+  const int befehl = schorn != 0 ? qkcmd::ID_SCHORNSTEIN : qkcmd::ID_VERBINDUNGSSTUECK;
   std::int32_t& aktuell = schorn != 0 ? m_nAktSchorn : m_nAktVerb;
 
   // The second part of a breeches-piece split: its own cross-section when it has one, else the

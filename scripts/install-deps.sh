@@ -6,7 +6,7 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbf
   libcairo2-dev libpango1.0-dev libjpeg-dev libcups2-dev poppler-utils fonts-liberation
-  libwxgtk3.2-dev libx11-dev xvfb xauth
+  libwxgtk3.2-dev libx11-dev xvfb xauth openbox wx3.2-i18n
 )
 missing=()
 for p in "${pkgs[@]}"; do

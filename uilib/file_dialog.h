@@ -13,7 +13,7 @@ class wxWindow;
 
 struct CDateiWahl {
   bool speichern = false;  // save dialog (asks before overwriting) instead of open
-  std::string titel;       // empty: the toolkit's default title
+  std::string titel;       // empty: "Datei öffnen" or "Speichern unter"
   std::string ordner;      // the folder shown first
   std::string dateiname;   // the name (or pattern) preset in the name field
   std::string filter;      // "Text|*.ext|Text|*.ext" (a trailing "||" is allowed)
@@ -28,5 +28,6 @@ std::optional<std::string> WaehleDatei(wxWindow* eltern, const CDateiWahl& wahl)
 using DateiDialogHandler = std::function<std::optional<std::string>(const CDateiWahl&)>;
 DateiDialogHandler SetDateiDialogHandler(DateiDialogHandler handler);
 
-// The filter text of the toolkit from the program's: the trailing "||" removed.
+// The filter text of the toolkit from the program's: the trailing "||" removed, and each pattern
+// also in small and in capital letters, so that "*.jx1" finds "Beispiel.JX1".
 std::string WxFilter(const std::string& filter);

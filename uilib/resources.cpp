@@ -1,5 +1,7 @@
 #include "uilib/resources.h"
 
+#include <wx/intl.h>
+#include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
@@ -21,4 +23,17 @@ void LadeRessourcen() {
   }
   wxXmlResource::Get()->InitAllHandlers();
   QkInitXrcResources();
+  LadeToolkitTexte();
+}
+
+bool LadeToolkitTexte() {
+  // The toolkit's texts (stock buttons "Abbrechen", "Ja", "Nein", its dialogs' captions) come
+  // from its German catalogue, whatever language the process's locale names: every text a user
+  // reads is German.
+  if (wxTranslations::Get() == nullptr) {
+    auto* texte = new wxTranslations;
+    texte->SetLanguage(wxLANGUAGE_GERMAN);
+    wxTranslations::Set(texte);  // owned by wx from now on
+  }
+  return wxTranslations::Get()->AddStdCatalog();
 }

@@ -8,3 +8,8 @@
 
 // Loads the XRC image handlers and the program's resources; later calls do nothing.
 void LadeRessourcen();
+
+// Makes the toolkit's own texts German (its catalogue "wxstd" for "de", installed with the
+// toolkit's translations); LadeRessourcen calls it. False when the catalogue is not installed:
+// the toolkit's texts then stay English.
+bool LadeToolkitTexte();

@@ -93,11 +93,11 @@ bool CAnsichtsSteuerung::Taste(int taste) {
         return false;
       Poste(ID_AUFSTELLRAUM);
       return true;
-    case 'N': Poste(ID_NEU, true); return true;
-    case 'O': Poste(ID_OEFFNEN, true); return true;
+    case 'N': Poste(qkid::ID_FILE_NEW, true); return true;
+    case 'O': Poste(qkid::ID_FILE_OPEN, true); return true;
     case 'P': Poste(ID_DRUCKEN_EXPORT); return true;
     case 'R': Poste(ID_PROJEKT); return true;
-    case 'S': Poste(ID_SPEICHERN, true); return true;
+    case 'S': Poste(qkid::ID_FILE_SAVE, true); return true;
     case 'T': Poste(ID_SCHORNSTEIN); return true;
     case 'U': Poste(ID_SEITENANSICHT); return true;
     case 'W': Poste(ID_WAERMEERZEUGER); return true;
@@ -228,7 +228,7 @@ std::optional<bool> CAnsichtsSteuerung::IstAktiv(int befehl) const {
     case ID_DRUCKEN_EXPORT:
     case ID_SEITENANSICHT: return berechnet;
     case ID_DRUCKEN:
-    case ID_DIREKTDRUCK: return true;
+    case qkid::ID_FILE_PRINT_DIRECT: return true;
     case ID_DRUCKER1: return !plat::GetProfileString("LuL", "Drucker1", "").empty();
     case ID_DRUCKER2: return !plat::GetProfileString("LuL", "Drucker2", "").empty();
     default: return std::nullopt;

@@ -18,43 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "document/commands.h"
+
 class CZenthorDoc;
 
 namespace hauptansicht {
 
-// Command ids of the main view.
-enum Befehl : int {
-  ID_AUFBAU = 32777,
-  ID_GRUNDDATEN = 40001,
-  ID_AUFSTELLRAUM = 40006,
-  ID_WAERMEERZEUGER = 32771,
-  ID_VERBINDUNGSSTUECK = 32780,
-  ID_SCHORNSTEIN = 32785,
-  ID_SCHORNSTEINKOPF = 40003,
-  ID_NEBENLUFT = 40004,
-  ID_WAERMETAUSCHER = 41538,
-  ID_PROJEKT = 32783,
-  ID_SAUGER = 41033,
-  ID_OBERFLAECHENTEMPERATUR = 41037,
-  ID_INFO = 40016,
-  ID_INFO_AUTOMATIK = 41024,
-  ID_MASSNAHMEN = 41028,
-  ID_DRUCKEN_EXPORT = 40009,
-  ID_SEITENANSICHT = 40010,
-  ID_DRUCKEN = 40041,
-  ID_DRUCKER1 = 40039,
-  ID_DRUCKER2 = 40040,
-  ID_DRUCKER_DEFINIEREN = 41036,
-  ID_DIREKTDRUCK = 57608,
-  ID_BERECHNEN = 40005,
-  ID_OPTIMIEREN = 40014,
-  ID_BEARBEITEN = 40007,
-  ID_UNDO = 40018,
-  ID_REDO = 40019,
-  ID_NEU = 57600,
-  ID_OEFFNEN = 57601,
-  ID_SPEICHERN = 57603,
-};
+// The command ids of the main view are the program's (document/commands.h).
+using namespace qkcmd;
 
 // The module commands: each opens one module in the master dialog.
 bool IstModulBefehl(int befehl);

@@ -1,6 +1,7 @@
 #include "shell/core/navigator_hit.h"
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "foundation/strings.h"
 #include "shell/core/help_book.h"
 
@@ -25,14 +26,14 @@ std::optional<Treffer> Suche(CNavigate& wurzel, CZenthorDoc& doc, int breite, in
 
 int EingabeBefehl(int typ) {
   switch (typ) {
-    case CNavigate::TYP_WRZ: return 32771;
-    case CNavigate::TYP_NEBENLUFT: return 40004;
-    case CNavigate::TYP_SCHORN: return 32785;
+    case CNavigate::TYP_WRZ: return qkcmd::ID_WAERMEERZEUGER;
+    case CNavigate::TYP_NEBENLUFT: return qkcmd::ID_NEBENLUFT;
+    case CNavigate::TYP_SCHORN: return qkcmd::ID_SCHORNSTEIN;
     case CNavigate::TYP_ROHR:
-    case CNavigate::TYP_SAMMLER: return 32780;
-    case CNavigate::TYP_KOPF: return 40003;
-    case CNavigate::TYP_WTAUSCHER: return 41538;
-    case CNavigate::TYP_SAUGER: return 41033;
+    case CNavigate::TYP_SAMMLER: return qkcmd::ID_VERBINDUNGSSTUECK;
+    case CNavigate::TYP_KOPF: return qkcmd::ID_SCHORNSTEINKOPF;
+    case CNavigate::TYP_WTAUSCHER: return qkcmd::ID_WAERMETAUSCHER;
+    case CNavigate::TYP_SAUGER: return qkcmd::ID_SAUGER;
     default: return 0;
   }
 }

@@ -1,8 +1,14 @@
 #include "shell/core/recent_file_list.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
 
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
@@ -19,31 +25,62 @@ std::size_t Zeichen(const std::string& s) {
 
 CRecentFileList::CRecentFileList(int maxEintraege) : m_nMax(std::clamp(maxEintraege, 1, MAX_EINTRAEGE)) {}
 
+std::string CRecentFileList::Datei() {
+  // Beside the settings file when the program may write there, else in the user's configuration
+  // folder (where the settings of a read-only installation go too).
+  const std::filesystem::path einstellungen(plat::GetProfileFile());
+  const std::filesystem::path ordner = einstellungen.parent_path();
+  const bool beschreibbar = !ordner.empty() && ::access(ordner.c_str(), W_OK) == 0;
+  const std::string name = einstellungen.stem().string() + "_zuletzt.ini";
+  return (beschreibbar ? ordner.string() : plat::UserConfigFolder()) + "/" + name;
+}
+
 void CRecentFileList::Lesen() {
   m_Eintraege.clear();
+  std::string inhalt;
+  if (plat::ReadFile(Datei(), inhalt)) {
+    std::istringstream zeilen(inhalt);
+    std::string zeile;
+    while (std::getline(zeilen, zeile) && static_cast<int>(m_Eintraege.size()) < m_nMax) {
+      if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+      if (zeile.rfind("File", 0) != 0) continue;
+      const std::size_t gleich = zeile.find('=');
+      if (gleich != std::string::npos && gleich + 1 < zeile.size()) m_Eintraege.push_back(zeile.substr(gleich + 1));
+    }
+    return;
+  }
+  // A list kept by an older version in the settings file.
   for (int i = 1; i <= m_nMax; ++i) {
     const std::string pfad = plat::GetProfileString(SEKTION, "File" + std::to_string(i), "");
     if (!pfad.empty()) m_Eintraege.push_back(pfad);
   }
 }
 
-void CRecentFileList::Schreiben() const {
-  for (int i = 1; i <= m_nMax; ++i) {
-    const std::string schluessel = "File" + std::to_string(i);
-    const std::size_t index = static_cast<std::size_t>(i - 1);
-    if (index < m_Eintraege.size())
-      plat::WriteProfileString(SEKTION, schluessel.c_str(), m_Eintraege[index].c_str());
-    else
-      plat::WriteProfileString(SEKTION, schluessel.c_str(), nullptr);  // removes the key
+bool CRecentFileList::Schreiben() const {
+  std::string inhalt = "; Zuletzt geöffnete Berechnungen, die neueste zuerst (UTF-8)\n[" + std::string(SEKTION) + "]\n";
+  for (std::size_t i = 0; i < m_Eintraege.size(); ++i)
+    inhalt += "File" + std::to_string(i + 1) + "=" + m_Eintraege[i] + "\n";
+  return plat::WriteFileAtomic(Datei(), inhalt);
+}
+
+std::string CRecentFileList::Kanonisch(const std::string& pfad) {
+  if (pfad.empty() || pfad.find('\n') != std::string::npos || pfad.find('\r') != std::string::npos) return {};
+  std::error_code ec;
+  std::filesystem::path p(pfad);  // bytes as they are: UTF-8 here
+  if (p.is_relative()) {
+    p = std::filesystem::absolute(p, ec);
+    if (ec) return {};
   }
+  const std::filesystem::path kanonisch = std::filesystem::weakly_canonical(p, ec);
+  return ec ? p.lexically_normal().string() : kanonisch.string();
 }
 
 void CRecentFileList::Hinzufuegen(const std::string& pfad) {
-  if (pfad.empty()) return;
-  const auto alt = std::find_if(m_Eintraege.begin(), m_Eintraege.end(),
-                                [&](const std::string& e) { return plat::EqualNoCase(e, pfad); });
+  const std::string name = Kanonisch(pfad);
+  if (name.empty()) return;
+  const auto alt = std::find(m_Eintraege.begin(), m_Eintraege.end(), name);
   if (alt != m_Eintraege.end()) m_Eintraege.erase(alt);
-  m_Eintraege.insert(m_Eintraege.begin(), pfad);
+  m_Eintraege.insert(m_Eintraege.begin(), name);
   if (m_Eintraege.size() > static_cast<std::size_t>(m_nMax)) m_Eintraege.resize(static_cast<std::size_t>(m_nMax));
 }
 
@@ -57,7 +94,7 @@ std::string CRecentFileList::AnzeigeName(std::size_t index, const std::string& a
   const std::string& pfad = m_Eintraege[index];
   std::string ordner = aktuellerOrdner;
   if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-  if (!ordner.empty() && pfad.size() > ordner.size() && plat::EqualNoCase(pfad.substr(0, ordner.size()), ordner) &&
+  if (!ordner.empty() && pfad.size() > ordner.size() && pfad.compare(0, ordner.size(), ordner) == 0 &&
       pfad.find('/', ordner.size()) == std::string::npos)
     return pfad.substr(ordner.size());
   return KuerzePfad(pfad, maxLaenge);

@@ -1,9 +1,13 @@
 // The list of recently used calculation files, kept in the settings file.
 //
-// Section [Recent File List], keys "File1" (the newest) to "File16", as the program has always
-// stored it, so the list survives between runs and versions. The start dialog and the file menu
-// show it with short display names: relative to the current folder when the file lies in it,
-// else shortened in the middle of the path so the file name always stays readable.
+// Section [Recent File List], keys "File1" (the newest) to "File16", in a file of its own beside
+// the settings file ("<settings name>_zuletzt.ini", in the user's configuration folder when the
+// program folder is read-only), written in UTF-8: the settings file is Windows-1252, which would
+// turn a name like "Łódź" into "?ód?". A list an older version kept in the settings file is read
+// from there until the first write. Entries are absolute, canonical paths, compared exactly (file
+// names keep their case here), so an entry names the same file from any folder. The start dialog
+// and the file menu show it with short display names: relative to the current folder when the
+// file lies in it, else shortened in the middle of the path so the file name always stays readable.
 #pragma once
 
 #include <cstddef>
@@ -17,12 +21,17 @@ class CRecentFileList {
 
   explicit CRecentFileList(int maxEintraege = MAX_EINTRAEGE);
 
-  // Reads and writes the list in the program's settings file.
+  // Reads and writes the list (Schreiben: false when the file could not be written).
   void Lesen();
-  void Schreiben() const;
+  bool Schreiben() const;
+  // The file that holds the list.
+  static std::string Datei();
+  // `pfad` as the list stores it: absolute (a relative path from the current folder), with links
+  // and "." and ".." resolved as far as the path exists; empty for a name no line can hold.
+  static std::string Kanonisch(const std::string& pfad);
 
-  // Puts `pfad` at the top; an entry naming the same file (compared without regard to case)
-  // moves there instead of appearing twice; the oldest entry falls off a full list.
+  // Puts `pfad` (made canonical) at the top; an entry naming the same file moves there instead of
+  // appearing twice; the oldest entry falls off a full list.
   void Hinzufuegen(const std::string& pfad);
   void Entfernen(std::size_t index);
   const std::vector<std::string>& Eintraege() const { return m_Eintraege; }

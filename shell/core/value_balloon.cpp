@@ -1,5 +1,8 @@
 #include "shell/core/value_balloon.h"
 
+#include <cctype>
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +26,21 @@ void CWndWerteInfo::SammleZeilen(CQUARNBase& modul, int selektor, int knotenArt)
     if (label.empty() && wert.empty() && einheit.empty()) continue;
     m_Zeilen.push_back({plat::TrimRight(label), plat::TrimRight(wert), plat::TrimRight(einheit)});
   }
+}
+
+std::size_t KopfUmbruch(const std::string& kopf, const std::function<bool(const std::string&)>& passt) {
+  std::size_t bester = std::string::npos, erster = std::string::npos;
+  for (std::size_t i = kopf.find(' '); i != std::string::npos; i = kopf.find(' ', i + 1)) {
+    if (i == 0) continue;
+    // A number stays with the unit after it.
+    const bool zahlDavor = std::isdigit(static_cast<unsigned char>(kopf[i - 1])) != 0;
+    const bool einheitDanach = i + 1 < kopf.size() && std::isdigit(static_cast<unsigned char>(kopf[i + 1])) == 0;
+    if (zahlDavor && einheitDanach) continue;
+    if (erster == std::string::npos) erster = i;
+    if (!passt(kopf.substr(0, i))) break;
+    bester = i;
+  }
+  return bester != std::string::npos ? bester : erster;
 }
 
 void CWndWerteInfo::Platziere(int breite, const CDiagRect& modul, int layoutB, int layoutH, int clientB, int clientH) {
@@ -121,8 +139,9 @@ void CWndWerteInfo::Zeichne(rep::Canvas& c) const {
     } else if (c.MeasureText(z.label).width <= a) {
       c.DrawText(z.label, {x0 + a / 2.0, y0 + y}, rep::kAlignCenter | rep::kAlignTop);
     } else {
-      // A heading wider than the balloon goes on two lines, split at its last blank.
-      const std::size_t blank = z.label.rfind(' ');
+      // A heading wider than the balloon goes on two lines, split at the last blank after which
+      // the first line fits; never between a number and its unit ("2 mm").
+      const std::size_t blank = KopfUmbruch(z.label, [&](const std::string& t) { return c.MeasureText(t).width <= a; });
       if (blank == std::string::npos || blank == 0) {
         c.DrawText(z.label, {x0, y0 + y}, rep::kAlignLeft | rep::kAlignTop);
       } else {

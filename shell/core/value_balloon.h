@@ -5,6 +5,8 @@
 // its own, and everything here runs without a display.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@
 #include "uilib/core/diagram_axes.h"
 
 class CQUARNBase;
+
+// Where a heading too wide for the balloon is split into two lines: the last blank after which the
+// first line still fits (`passt`), else the first blank; never a blank between a number and the
+// unit after it ("Stahlblech 2 mm" keeps "2 mm" together). npos when no blank may split it.
+std::size_t KopfUmbruch(const std::string& kopf, const std::function<bool(const std::string&)>& passt);
 
 struct CWerteZeile {
   std::string label;

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "foundation/database.h"
 #include "foundation/strings.h"
 #include "foundation/tab_office.h"
@@ -14,15 +15,6 @@
 #include "uilib/remark_editor.h"
 
 namespace {
-
-constexpr int kOrte = 41537;
-constexpr int kAnwender = 40008;
-constexpr int kAnwender2 = 41536;
-constexpr int kFormular = 40011;
-constexpr int kDrucker = 41036;
-constexpr int kDruckereinrichtung = 57606;
-constexpr int kVoreinstellungen = 40015;
-constexpr int kBemerkung = 40007;
 
 // A table the dialog needs is not open: said once, nothing else happens.
 void TabelleFehlt(const char* name) {
@@ -61,7 +53,7 @@ bool BemerkungDialog(CZenthorDoc& doc, wxWindow* parent) {
 
 bool FuehreDialogBefehlAus(int id, wxWindow* parent, CZenthorApp& app, CZenthorDoc* doc) {
   switch (id) {
-    case kOrte: {
+    case qkcmd::ID_ORTE: {
       if (!theDatenbank.m_pPlzOrt) {
         TabelleFehlt("PLZORT");
         return true;
@@ -70,19 +62,19 @@ bool FuehreDialogBefehlAus(int id, wxWindow* parent, CZenthorApp& app, CZenthorD
       dlg.ShowModal();
       return true;
     }
-    case kAnwender:
-    case kAnwender2: AnwenderDialog(app, parent); return true;
-    case kFormular: {
+    case qkcmd::ID_ANWENDER:
+    case qkcmd::ID_LEGENDE: AnwenderDialog(app, parent); return true;
+    case qkcmd::ID_FORMULAR: {
       CDlgFormularKonf dlg(parent, doc != nullptr && doc->IsMehrfach());
       dlg.ShowModal();
       return true;
     }
-    case kDrucker: {
+    case qkcmd::ID_DRUCKER_DEFINIEREN: {
       CDlgDruckerDEF dlg(parent);
       dlg.ShowModal();
       return true;
     }
-    case kDruckereinrichtung: {
+    case qkid::ID_FILE_PRINT_SETUP: {
       std::string fehler;
       const std::vector<std::string> drucker = VerfuegbareDrucker(&fehler);
       if (drucker.empty()) {
@@ -94,8 +86,8 @@ bool FuehreDialogBefehlAus(int id, wxWindow* parent, CZenthorApp& app, CZenthorD
       dlg.ShowModal();
       return true;
     }
-    case kVoreinstellungen: VoreinstellungenDialog(app, parent); return true;
-    case kBemerkung:
+    case qkcmd::ID_VOREINSTELLUNGEN: VoreinstellungenDialog(app, parent); return true;
+    case qkcmd::ID_BEARBEITEN:
       if (doc) BemerkungDialog(*doc, parent);
       return true;
     default: return false;

@@ -1,12 +1,24 @@
 // The commands of the application and of a calculation window that open the common dialogs:
-// places (41537), user data (40008, 41536), print set-up of the report (40011), the two named
-// printers (41036), the printer set-up (57606), general presets (40015) and the remark of the
-// document (40007). The frame hands these commands here.
+// places, user data (also under the legend's number while no calculation window is active), print
+// set-up of the report, the two named printers, the printer set-up, general presets and the
+// remark of the document. The frame hands these commands here.
 #pragma once
+
+#include "document/commands.h"
 
 class CZenthorApp;
 class CZenthorDoc;
 class wxWindow;
+
+// The commands FuehreDialogBefehlAus carries out.
+inline constexpr int kDialogBefehle[] = {qkcmd::ID_ORTE,
+                                         qkcmd::ID_ANWENDER,
+                                         qkcmd::ID_LEGENDE,
+                                         qkcmd::ID_FORMULAR,
+                                         qkcmd::ID_DRUCKER_DEFINIEREN,
+                                         qkid::ID_FILE_PRINT_SETUP,
+                                         qkcmd::ID_VOREINSTELLUNGEN,
+                                         qkcmd::ID_BEARBEITEN};
 
 // Runs the dialog of command `id`; false when `id` is none of these commands. `doc` is the
 // active document (null without one).

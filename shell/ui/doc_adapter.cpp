@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "exchange/calculation_mail.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/portal.h"
@@ -23,17 +24,6 @@
 #include "uilib/command_ids.h"
 #include "uilib/file_dialog.h"
 
-namespace {
-
-constexpr int kBerechnen = 40005;
-constexpr int kOptimieren = 40014;
-constexpr int kRueckgaengig = 40018;
-constexpr int kWiederherstellen = 40019;
-constexpr int kLageHosenstueck = 41027;
-constexpr int kUebergabe = 1065;
-
-}  // namespace
-
 // --- document -----------------------------------------------------------------------------------
 
 CZenthorWxDoc::CZenthorWxDoc(CZenthorGuiApp& app, CZenthorDoc& doc) : m_App(app), m_pDok(&doc) { BindeBefehle(); }
@@ -45,13 +35,13 @@ CZenthorWxDoc::~CZenthorWxDoc() {
 
 void CZenthorWxDoc::BindeBefehle() {
   Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { Berechne(); }, WxCommandId(kBerechnen));
+      wxEVT_MENU, [this](wxCommandEvent&) { Berechne(); }, WxCommandId(qkcmd::ID_BERECHNEN));
   Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { OptimiereQuerschnitt(); }, WxCommandId(kOptimieren));
+      wxEVT_MENU, [this](wxCommandEvent&) { OptimiereQuerschnitt(); }, WxCommandId(qkcmd::ID_OPTIMIEREN));
   Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { RueckgaengigOderWieder(true); }, WxCommandId(kRueckgaengig));
+      wxEVT_MENU, [this](wxCommandEvent&) { RueckgaengigOderWieder(true); }, WxCommandId(qkcmd::ID_UNDO));
   Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { RueckgaengigOderWieder(false); }, WxCommandId(kWiederherstellen));
+      wxEVT_MENU, [this](wxCommandEvent&) { RueckgaengigOderWieder(false); }, WxCommandId(qkcmd::ID_REDO));
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { SendeMail(); }, WxCommandId(qkid::ID_FILE_SEND_MAIL));
   Bind(
@@ -60,40 +50,33 @@ void CZenthorWxDoc::BindeBefehle() {
         if (m_pDok != nullptr && m_App.FuehreLaufAus(*m_pDok, [this] { m_pDok->OnLageHosenstueck(); }))
           Aktualisiere(CZenthorView::kHintNeuZeichnen);
       },
-      WxCommandId(kLageHosenstueck));
+      WxCommandId(qkcmd::ID_LAGE_HOSENSTUECK));
   Bind(
       wxEVT_MENU,
       [this](wxCommandEvent&) {
         if (m_pDok != nullptr) OnTransferCalculation(*m_pDok);
         TitelAktualisieren();
       },
-      WxCommandId(kUebergabe));
+      WxCommandId(qkcmd::ID_UEBERGABE));
 
   // No second run starts while one is going on, in this window or another.
   auto ohneLauf = [this](wxUpdateUIEvent& e) { e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung()); };
-  Bind(wxEVT_UPDATE_UI, ohneLauf, WxCommandId(kBerechnen));
-  Bind(wxEVT_UPDATE_UI, ohneLauf, WxCommandId(kOptimieren));
+  Bind(wxEVT_UPDATE_UI, ohneLauf, WxCommandId(qkcmd::ID_BERECHNEN));
+  Bind(wxEVT_UPDATE_UI, ohneLauf, WxCommandId(qkcmd::ID_OPTIMIEREN));
   Bind(
       wxEVT_UPDATE_UI,
       [this](wxUpdateUIEvent& e) { e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung() && m_pDok->CanUndo()); },
-      WxCommandId(kRueckgaengig));
+      WxCommandId(qkcmd::ID_UNDO));
   Bind(
       wxEVT_UPDATE_UI,
       [this](wxUpdateUIEvent& e) { e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung() && m_pDok->CanRedo()); },
-      WxCommandId(kWiederherstellen));
+      WxCommandId(qkcmd::ID_REDO));
   Bind(
       wxEVT_UPDATE_UI,
       [this](wxUpdateUIEvent& e) {
-        if (!m_App.MailProgrammVorhanden()) {
-          // Without a mail program the command goes from the menu (by its id, wherever it stands).
-          if (auto* menue = dynamic_cast<wxMenu*>(e.GetEventObject())) {
-            if (wxMenuBar* leiste = menue->GetMenuBar())
-              EntferneMenuePunkt(*leiste, WxCommandId(qkid::ID_FILE_SEND_MAIL));
-          }
-          e.Enable(false);
-          return;
-        }
-        e.Enable(m_pDok != nullptr && m_pDok->IstBerechnet());
+        // Without a mail program the item is not in the menus (the frame leaves it out when it
+        // builds them); an update handler never changes the menu the toolkit is walking.
+        e.Enable(m_App.MailProgrammVorhanden() && m_pDok != nullptr && m_pDok->IstBerechnet());
       },
       WxCommandId(qkid::ID_FILE_SEND_MAIL));
   Bind(
@@ -101,7 +84,16 @@ void CZenthorWxDoc::BindeBefehle() {
       [this](wxUpdateUIEvent& e) {
         e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung() && m_pDok->m_AufBau.m_Hosenstueck.m_nWert != 0);
       },
-      WxCommandId(kLageHosenstueck));
+      WxCommandId(qkcmd::ID_LAGE_HOSENSTUECK));
+  // The legend and the pressure conditions of a multiple occupancy have no window in this program
+  // yet: in a calculation window the commands stay disabled, and one posted after a calculation
+  // ends here (the legend's number is the user data's only while no calculation window is active).
+  for (int ohneFenster : {qkcmd::ID_LEGENDE, qkcmd::ID_DRUCKVERHAELTNISSE}) {
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, WxCommandId(ohneFenster));
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) {}, WxCommandId(ohneFenster));
+  }
 }
 
 bool CZenthorWxDoc::IsModified() const { return m_pDok != nullptr && m_pDok->IsModified(); }

@@ -1,5 +1,6 @@
 #include "shell/ui/gui_app.h"
 
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/evtloop.h>
@@ -26,8 +27,6 @@
 #include "shell/ui/start_windows.h"
 #include "uilib/command_ids.h"
 #include "uilib/file_dialog.h"
-
-namespace {}  // namespace
 
 CZenthorGuiApp::CZenthorGuiApp()
     : m_pDocManager(std::make_unique<wxDocManager>(0, false)), m_pDesigner(std::make_unique<CDesignerHook>()) {
@@ -75,7 +74,7 @@ bool CZenthorGuiApp::CreateMainFrame() {
   if (m_pMainFrame == nullptr) {
     m_pMainFrame = new CMainFrame(*this, m_pDocManager.get());
     // The common dialogs' commands of the menus and tool bars.
-    for (int id : {41537, 40008, 41536, 40011, 41036, qkid::ID_FILE_PRINT_SETUP, 40015, 40007}) {
+    for (int id : kDialogBefehle) {
       m_pMainFrame->Bind(
           wxEVT_MENU,
           [this](wxCommandEvent& ev) {
@@ -104,8 +103,48 @@ void CZenthorGuiApp::ShowMainWindow(CKommandoAuftrag::Fenster zustand) {
   if (m_pStartScreen) m_pStartScreen->Raise();
 }
 
+namespace {
+
+// Keeps the start dialog in the middle of the main window and on top while it runs. A window
+// manager maps the maximised frame some events after it was shown, so the frame takes its size
+// only after the dialog was made; and it stacks a window it did not give the focus below the
+// focused one. The dialog centres itself again when the frame changes its size and comes to the
+// top whenever it is shown or centred.
+class CStartDialogLage : public wxEvtHandler {
+ public:
+  CStartDialogLage(wxDialog& dialog, wxWindow* rahmen) : m_Dialog(dialog), m_pRahmen(rahmen) {
+    m_Dialog.Bind(wxEVT_SHOW, &CStartDialogLage::OnZeigen, this);
+    if (m_pRahmen != nullptr) m_pRahmen->Bind(wxEVT_SIZE, &CStartDialogLage::OnRahmenGroesse, this);
+  }
+  ~CStartDialogLage() override {
+    if (m_pRahmen != nullptr) m_pRahmen->Unbind(wxEVT_SIZE, &CStartDialogLage::OnRahmenGroesse, this);
+    m_Dialog.Unbind(wxEVT_SHOW, &CStartDialogLage::OnZeigen, this);
+  }
+
+ private:
+  void OnZeigen(wxShowEvent& e) {
+    e.Skip();
+    if (e.IsShown()) CallAfter(&CStartDialogLage::Ausrichten);
+  }
+  void OnRahmenGroesse(wxSizeEvent& e) {
+    e.Skip();
+    if (m_Dialog.IsShown()) CallAfter(&CStartDialogLage::Ausrichten);
+  }
+  void Ausrichten() {
+    if (!m_Dialog.IsShown()) return;
+    m_Dialog.CentreOnParent();
+    m_Dialog.Raise();
+  }
+
+  wxDialog& m_Dialog;
+  wxWindow* m_pRahmen;
+};
+
+}  // namespace
+
 int CZenthorGuiApp::RunStartDialog() {
   CDlgOpen dlg(m_pMainFrame, plat::NormalizePath(wxGetCwd().utf8_string()));
+  CStartDialogLage lage(dlg, m_pMainFrame);
   return dlg.ShowModal();
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "shell/core/help_book.h"
@@ -22,12 +23,6 @@
 #include "uilib/command_ids.h"
 
 namespace {
-
-constexpr int kDruckerEins = 40039;
-constexpr int kDruckerZwei = 40040;
-constexpr int kAngebotErstellen = 40017;
-constexpr int kSchornsteinDatenbank = 41025;
-constexpr int kHilfeVerwenden = qkid::ID_HELP_USING;
 
 // The file menu of a menu bar: the menu that holds the exit command.
 wxMenu* DateiMenue(wxMenuBar& leiste) {
@@ -105,17 +100,41 @@ CMainFrame::CMainFrame(CZenthorGuiApp& app, wxDocManager* manager)
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   Bind(wxEVT_MENU, &CMainFrame::OnZuletztGeoeffnet, this, WxCommandId(qkid::ID_FILE_MRU_FILE1),
        WxCommandId(qkid::ID_FILE_MRU_LAST));
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateAngebotErstellen, this, WxCommandId(kAngebotErstellen));
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateAngebotErstellen, this, WxCommandId(qkcmd::ID_ANGEBOT_ERSTELLEN));
+  // The named printers belong to a calculated document's report.
   Bind(
-      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, WxCommandId(kSchornsteinDatenbank));
+      wxEVT_UPDATE_UI,
+      [this](wxUpdateUIEvent& e) {
+        const CZenthorDoc* doc = m_App.ActiveFrameDocument();
+        e.Enable(doc != nullptr && doc->IstBerechnet());
+      },
+      WxCommandId(qkcmd::ID_DRUCKER_DEFINIEREN));
+  // The tool bar's document commands: while no calculation window is active (its document and
+  // view answer them otherwise) they have nothing to work on.
+  for (int befehl : CStandardToolBar::Tabelle()) {
+    if (befehl == CStandardToolBar::kTrenner || befehl == qkid::ID_FILE_NEW || befehl == qkid::ID_FILE_OPEN ||
+        befehl == qkid::ID_CONTEXT_HELP || befehl == qkcmd::ID_ANGEBOT_ERSTELLEN)
+      continue;
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& e) {
+          if (m_App.ActiveFrameDocument() == nullptr)
+            e.Enable(false);
+          else
+            e.Skip();
+        },
+        WxCommandId(befehl));
+  }
   Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { m_App.OnAngebotErstellen(); }, WxCommandId(kAngebotErstellen));
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, WxCommandId(qkcmd::ID_SCHORNSTEINDATENBANK));
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { m_App.OnAngebotErstellen(); }, WxCommandId(qkcmd::ID_ANGEBOT_ERSTELLEN));
   Bind(wxEVT_MENU, &CMainFrame::OnLeisteZeigen, this, WxCommandId(qkid::ID_VIEW_TOOLBAR));
   Bind(wxEVT_MENU, &CMainFrame::OnLeisteZeigen, this, WxCommandId(qkid::ID_VIEW_STATUS_BAR));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLeisteZeigen, this, WxCommandId(qkid::ID_VIEW_TOOLBAR));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLeisteZeigen, this, WxCommandId(qkid::ID_VIEW_STATUS_BAR));
-  for (int id : {static_cast<int>(wxID_HELP_INDEX), static_cast<int>(wxID_HELP_CONTENTS), WxCommandId(kHilfeVerwenden),
-                 static_cast<int>(wxID_HELP), static_cast<int>(wxID_HELP_CONTEXT)}) {
+  for (int id : {static_cast<int>(wxID_HELP_INDEX), static_cast<int>(wxID_HELP_CONTENTS),
+                 WxCommandId(qkid::ID_HELP_USING), static_cast<int>(wxID_HELP), static_cast<int>(wxID_HELP_CONTEXT)}) {
     Bind(wxEVT_MENU, &CMainFrame::OnHilfe, this, id);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHilfe, this, id);
   }
@@ -137,7 +156,7 @@ CMainFrame::CMainFrame(CZenthorGuiApp& app, wxDocManager* manager)
 CMainFrame::~CMainFrame() { m_App.HauptfensterWeg(*this); }
 
 void CMainFrame::BeschrifteDrucker(wxMenu& menue) {
-  const std::pair<int, const char*> drucker[] = {{kDruckerEins, "Drucker1"}, {kDruckerZwei, "Drucker2"}};
+  const std::pair<int, const char*> drucker[] = {{qkcmd::ID_DRUCKER1, "Drucker1"}, {qkcmd::ID_DRUCKER2, "Drucker2"}};
   for (const auto& [id, schluessel] : drucker) {
     const std::string name = plat::GetProfileString("LuL", schluessel, "");
     if (wxMenuItem* punkt = menue.FindItem(WxCommandId(id)); punkt != nullptr)
@@ -147,8 +166,10 @@ void CMainFrame::BeschrifteDrucker(wxMenu& menue) {
 
 void CMainFrame::PasseMenueAn(wxMenuBar& menue) {
   // The product-database command has no window of its own in this program.
-  EntferneMenuePunkt(menue, WxCommandId(kSchornsteinDatenbank));
-  if (plat::GetProfileInt("VELK", "VELK", 0) == 0) EntferneMenuePunkt(menue, WxCommandId(kAngebotErstellen));
+  EntferneMenuePunkt(menue, WxCommandId(qkcmd::ID_SCHORNSTEINDATENBANK));
+  if (plat::GetProfileInt("VELK", "VELK", 0) == 0) EntferneMenuePunkt(menue, WxCommandId(qkcmd::ID_ANGEBOT_ERSTELLEN));
+  // Without a mail program the mail command has no place in the menus.
+  if (!m_App.MailProgrammVorhanden()) EntferneMenuePunkt(menue, WxCommandId(qkid::ID_FILE_SEND_MAIL));
 
   wxMenu* datei = DateiMenue(menue);
   if (datei == nullptr) return;
@@ -211,7 +232,7 @@ void CMainFrame::OnZuletztGeoeffnet(wxCommandEvent& e) {
 
 void CMainFrame::OnUpdateAngebotErstellen(wxUpdateUIEvent& e) {
   const CZenthorDoc* doc = m_App.ActiveFrameDocument();
-  e.Enable(doc != nullptr && doc->IstBerechnet());
+  e.Enable(doc != nullptr && doc->IstBerechnet() && m_App.AngebotsprogrammMitFenstern());
 }
 
 bool CMainFrame::Layout() {
@@ -246,7 +267,7 @@ void CMainFrame::OnUpdateLeisteZeigen(wxUpdateUIEvent& e) {
 
 void CMainFrame::OnHilfe(wxCommandEvent& e) {
   const int befehl = ProgramCommandId(e.GetId());
-  m_App.WinHelp(0, befehl == kHilfeVerwenden ? CZenthorGuiApp::HILFE_ZUR_HILFE : CZenthorGuiApp::HILFE_INDEX);
+  m_App.WinHelp(0, befehl == qkid::ID_HELP_USING ? CZenthorGuiApp::HILFE_ZUR_HILFE : CZenthorGuiApp::HILFE_INDEX);
 }
 
 void CMainFrame::OnUpdateHilfe(wxUpdateUIEvent& e) { e.Enable(m_App.HatHilfe()); }

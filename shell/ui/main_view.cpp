@@ -61,7 +61,7 @@ const int kBefehle[] = {ID_AUFBAU,
                         ID_DRUCKEN,
                         ID_DRUCKER1,
                         ID_DRUCKER2,
-                        ID_DIREKTDRUCK};
+                        qkid::ID_FILE_PRINT_DIRECT};
 
 wxFrame* Rahmen(wxWindow* w) { return wxDynamicCast(wxGetTopLevelParent(w), wxFrame); }
 
@@ -553,7 +553,7 @@ int CZenthorView::Drucke(int befehl) {
     case ID_DRUCKEN: return druck.Print(CZntPrint::MODUS_STANDARDDRUCKER, m_doc, "", "", "");
     case ID_DRUCKER1: return druck.Print(CZntPrint::MODUS_DRUCKER1, m_doc, "", "", "");
     case ID_DRUCKER2: return druck.Print(CZntPrint::MODUS_DRUCKER2, m_doc, "", "", "");
-    case ID_DIREKTDRUCK:
+    case qkid::ID_FILE_PRINT_DIRECT:
       // A document the shell prints is calculated first, synchronously.
       if (m_doc.GetBerechnet() == 0) m_doc.OnBerechnung();
       return druck.Print(CZntPrint::MODUS_STANDARDDRUCKER, m_doc, "", "", "");

@@ -121,6 +121,10 @@ CBerichtVorschau::CBerichtVorschau(wxWindow* parent, const rep::PreviewRequest& 
   spalte->Add(leiste, 0, wxEXPAND);
   spalte->Add(m_pBild, 1, wxEXPAND);
   SetSizer(spalte);
+  // Most of the screen, and all of it on the screen, whatever its size (800 x 600 included).
+  const wxRect schirm = wxGetClientDisplayRect();
+  SetSize(wxRect(schirm.x + schirm.width / 20, schirm.y + schirm.height / 20, schirm.width * 9 / 10,
+                 schirm.height * 9 / 10));
 
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { ZeigeSeite(0); }, ID_ERSTE);

@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "calc/module.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/main_view.h"
 #include "shell/ui/status_window.h"
@@ -32,7 +33,7 @@ class CBerechnungsOberflaecheGui::CLaufSperre : public wxEventFilter {
   int FilterEvent(wxEvent& e) override {
     if (e.GetEventType() != wxEVT_MENU || !m_app.LaeuftEineRechnung()) return Event_Skip;
     const int befehl = ProgramCommandId(e.GetId());
-    return befehl == 40005 || befehl == 40014 ? Event_Ignore : Event_Skip;
+    return befehl == qkcmd::ID_BERECHNEN || befehl == qkcmd::ID_OPTIMIEREN ? Event_Ignore : Event_Skip;
   }
 
  private:

@@ -29,6 +29,11 @@ CSplitterFrame::CSplitterFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* 
   m_pRechts = Bereich(fabrik.hauptAnsicht, m_pSplitter, dok);
   m_pSplitter->SetMinimumPaneSize(10);
   m_pSplitter->SplitVertically(m_pLinks, m_pRechts, 130);
+  // The user's drag of the divider (the splitter reports only those) is kept.
+  m_pSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
+    m_nGezogen = e.GetSashPosition();
+    e.Skip();
+  });
   Bind(wxEVT_SIZE, &CSplitterFrame::OnSize, this);
   // The title follows the document's modified mark, whoever changed it.
   Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
@@ -52,13 +57,17 @@ CSplitterFrame* CSplitterFrame::Von(wxWindow* fenster) {
   return nullptr;
 }
 
-int CSplitterFrame::LinkeBreite(int breite) { return std::max(10, breite / 4); }
+int CSplitterFrame::LinkeBreite(int breite, int gezogen) {
+  const int haelfte = breite / 2;
+  const int wunsch = gezogen > 0 ? gezogen : std::max(breite / 4, kWerteBreite);
+  return std::max(10, std::min(wunsch, gezogen > 0 ? breite - 10 : haelfte));
+}
 
 void CSplitterFrame::OnSize(wxSizeEvent& e) {
   e.Skip();
   const wxWindow* eltern = GetMDIParent() != nullptr ? GetMDIParent()->GetClientWindow() : nullptr;
   const int breite = eltern != nullptr ? eltern->GetClientSize().x : GetClientSize().x;
-  m_pSplitter->SetSashPosition(LinkeBreite(breite));
+  m_pSplitter->SetSashPosition(LinkeBreite(breite, m_nGezogen));
 }
 
 int CSplitterFrame::WechsleBereich(bool vorwaerts) {

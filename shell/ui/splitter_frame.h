@@ -1,6 +1,8 @@
 // A document window: an MDI child frame with the document menu (129), split into the HTML pane
 // (left) and the main view (right). The panes come from the application's view factory; a pane
-// nobody supplies is an empty panel. The left pane takes a quarter of the main window's width.
+// nobody supplies is an empty panel. The left pane takes a quarter of the main window's width, but
+// at least what its value column needs (at most half the width); once the user has dragged the
+// divider, the pane keeps the dragged width through every resize.
 #pragma once
 
 #include <wx/docmdi.h>
@@ -26,8 +28,11 @@ class CSplitterFrame : public wxDocMDIChildFrame {
   void Aktualisiere(int hint);
   // The document window that holds `fenster` (null when none does).
   static CSplitterFrame* Von(wxWindow* fenster);
-  // The left pane's width for a main window client area `breite` wide [pixel].
-  static int LinkeBreite(int breite);
+  // The width the result pane needs to show its labels and its value column [pixel].
+  static constexpr int kWerteBreite = 300;
+  // The left pane's width for a main window client area `breite` wide [pixel]; `gezogen` is the
+  // width the user dragged the divider to (0 while the user has not).
+  static int LinkeBreite(int breite, int gezogen = 0);
   // The pane keys (F6, Shift+F6): the focus goes to the next or previous pane, counted from the
   // pane that holds it (else from the last one the keys chose; at first the main view). Answers
   // the pane now active: 0 the HTML pane, 1 the main view.
@@ -37,6 +42,7 @@ class CSplitterFrame : public wxDocMDIChildFrame {
  private:
   void OnSize(wxSizeEvent& e);
   wxSplitterWindow* m_pSplitter;
+  int m_nGezogen = 0;  // the width the user dragged the left pane to [pixel]; 0: not dragged
   wxWindow* m_pLinks;
   wxWindow* m_pRechts;
   int m_nAktiverBereich = 1;

@@ -6,6 +6,9 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/database.h"
 #include "foundation/strings.h"
 #include "platform/process/process.h"
@@ -136,7 +139,28 @@ CAboutDlg::CAboutDlg(wxWindow* eltern)
     ZeichneStartBild(dc, *bild);
   });
   m_pLink = new CHomePage(bild, kHomepageText);
-  m_pLink->Platziere(kHomepageX, kHomepageY);
+  // The link goes to its place, or below every painted line it would touch there: the lines are
+  // measured in the fonts they are painted with, so no font's size lets the two overlap.
+  const wxSize link = m_pLink->GetBestSize();
+  wxRect platz(kHomepageX, kHomepageY, link.x, link.y);
+  {
+    wxClientDC dc(bild);
+    const bool oesterreich = plat::GetProfileInt("Global", "Austria", 0) != 0;
+    const std::vector<CStartText> texte = StartBildTexte(oesterreich, DbVersion(), __DATE__);
+    for (bool verschoben = true; verschoben;) {
+      verschoben = false;
+      for (const CStartText& t : texte) {
+        dc.SetFont(Schrift(*bild, t.schrift));
+        const wxRect zeile(wxPoint(t.x, t.y), dc.GetTextExtent(wxString::FromUTF8(t.text)));
+        if (zeile.Intersects(platz)) {
+          platz.y = zeile.GetBottom() + 3;
+          verschoben = true;
+        }
+      }
+    }
+  }
+  m_pLink->Platziere(platz.x, platz.y);
+  bild->SetMinSize(wxSize(560, std::max(215, platz.GetBottom() + 6)));
   auto* weiter = new wxButton(this, wxID_OK, wxString::FromUTF8("&Weiter"));
   weiter->SetDefault();
   auto* sizer = new wxBoxSizer(wxVERTICAL);

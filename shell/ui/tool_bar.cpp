@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/commands.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "uilib/command_ids.h"
@@ -17,21 +18,21 @@ wxBitmap Bild(int befehl) {
     case qkid::ID_FILE_NEW: art = wxART_NEW; break;
     case qkid::ID_FILE_OPEN: art = wxART_FILE_OPEN; break;
     case qkid::ID_FILE_SAVE: art = wxART_FILE_SAVE; break;
-    case 40005: art = wxART_TICK_MARK; break;
-    case 40014: art = wxART_FIND; break;
-    case 40006:
-    case 40001:
-    case 32777: art = wxART_FOLDER; break;
-    case 32783:
-    case 40007: art = wxART_REPORT_VIEW; break;
-    case 40004:
-    case 40003: art = wxART_GO_UP; break;
+    case qkcmd::ID_BERECHNEN: art = wxART_TICK_MARK; break;
+    case qkcmd::ID_OPTIMIEREN: art = wxART_FIND; break;
+    case qkcmd::ID_AUFSTELLRAUM:
+    case qkcmd::ID_GRUNDDATEN:
+    case qkcmd::ID_AUFBAU: art = wxART_FOLDER; break;
+    case qkcmd::ID_PROJEKT:
+    case qkcmd::ID_BEARBEITEN: art = wxART_REPORT_VIEW; break;
+    case qkcmd::ID_NEBENLUFT:
+    case qkcmd::ID_SCHORNSTEINKOPF: art = wxART_GO_UP; break;
     case CStandardToolBar::kDruckenId: art = wxART_PRINT; break;
-    case 40018: art = wxART_UNDO; break;
-    case 40019: art = wxART_REDO; break;
+    case qkcmd::ID_UNDO: art = wxART_UNDO; break;
+    case qkcmd::ID_REDO: art = wxART_REDO; break;
     case qkid::ID_FILE_SEND_MAIL: art = wxART_GO_FORWARD; break;
     case qkid::ID_CONTEXT_HELP: art = wxART_HELP; break;
-    case 40017: art = wxART_COPY; break;
+    case qkcmd::ID_ANGEBOT_ERSTELLEN: art = wxART_COPY; break;
     default: break;
   }
   return wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(22, 22));
@@ -44,27 +45,27 @@ const std::vector<int>& CStandardToolBar::Tabelle() {
                                            qkid::ID_FILE_OPEN,
                                            qkid::ID_FILE_SAVE,
                                            kTrenner,
-                                           40005,
-                                           40014,
+                                           qkcmd::ID_BERECHNEN,
+                                           qkcmd::ID_OPTIMIEREN,
                                            kTrenner,
-                                           40006,
-                                           40001,
-                                           32777,
+                                           qkcmd::ID_AUFSTELLRAUM,
+                                           qkcmd::ID_GRUNDDATEN,
+                                           qkcmd::ID_AUFBAU,
                                            kTrenner,
-                                           32783,
-                                           40007,
+                                           qkcmd::ID_PROJEKT,
+                                           qkcmd::ID_BEARBEITEN,
                                            kTrenner,
-                                           40004,
-                                           40003,
+                                           qkcmd::ID_NEBENLUFT,
+                                           qkcmd::ID_SCHORNSTEINKOPF,
                                            kTrenner,
                                            kDruckenId,
                                            kTrenner,
-                                           40018,
-                                           40019,
+                                           qkcmd::ID_UNDO,
+                                           qkcmd::ID_REDO,
                                            kTrenner,
                                            qkid::ID_FILE_SEND_MAIL,
                                            qkid::ID_CONTEXT_HELP,
-                                           40017};
+                                           qkcmd::ID_ANGEBOT_ERSTELLEN};
   return tabelle;
 }
 

@@ -5,13 +5,15 @@
 
 #include <wx/toolbar.h>
 
-class wxMenu;
-
 #include <vector>
+
+#include "document/commands.h"
+
+class wxMenu;
 
 class CStandardToolBar : public wxToolBar {
  public:
-  static constexpr int kDruckenId = 40041;
+  static constexpr int kDruckenId = qkcmd::ID_DRUCKEN;
   static constexpr int kTrenner = 1;  // a separator in the table
 
   // The table of the tool bar: commands in order, kTrenner for a separator.

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "app/service_wiring.h"
@@ -59,9 +60,16 @@ class CQkWxApp : public wxApp {
 
 }  // namespace
 
+void ProtokolliereToolkitAssertion(const wxString& datei, int zeile, const wxString& funktion,
+                                   const wxString& bedingung, const wxString& nachricht) {
+  std::fprintf(stderr, "qk13384: toolkit assertion in %s (%s:%d): %s %s\n", funktion.utf8_string().c_str(),
+               datei.utf8_string().c_str(), zeile, bedingung.utf8_string().c_str(), nachricht.utf8_string().c_str());
+}
+
 int StarteMitFenstern(const std::vector<std::string>& args, int argc, char** argv) {
   int status = 0;
   wxApp::SetInstance(new CQkWxApp(args, status));  // wxEntry's clean-up deletes it
+  wxSetAssertHandler(&ProtokolliereToolkitAssertion);
   const int ergebnis = wxEntry(argc, argv);
   return status != 0 ? status : (ergebnis < 0 ? 1 : ergebnis);
 }

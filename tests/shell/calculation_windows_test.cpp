@@ -225,6 +225,7 @@ TEST_F(Rechenfenster, PreviewCommandShowsThePagesOfTheReport) {
   ASSERT_NE(v, nullptr);
   int seiten = -1, gezeigt = -1;
   bool emailAngeboten = true;
+  wxRect groesse;
   guitest::CDialogAntwort antwort([&](wxDialog& dlg) {
     auto* vorschau = dynamic_cast<CBerichtVorschau*>(&dlg);
     if (vorschau == nullptr) return wxID_CANCEL;
@@ -232,9 +233,15 @@ TEST_F(Rechenfenster, PreviewCommandShowsThePagesOfTheReport) {
     vorschau->ZeigeSeite(seiten + 5);
     gezeigt = vorschau->GetSeite();
     emailAngeboten = vorschau->FindWindow(CBerichtVorschau::ID_EMAIL) != nullptr;
+    groesse = vorschau->GetRect();
     return wxID_CLOSE;
   });
   EXPECT_EQ(v->Drucke(hauptansicht::ID_SEITENANSICHT), 0);
+  // The preview takes most of the screen and stays on it (also on a screen of 800 x 600).
+  const wxRect schirm = wxGetClientDisplayRect();
+  EXPECT_TRUE(schirm.Contains(groesse)) << groesse.width << " x " << groesse.height;
+  EXPECT_GE(groesse.width, schirm.width * 8 / 10);
+  EXPECT_GE(groesse.height, schirm.height * 8 / 10);
   EXPECT_EQ(antwort.Anzahl(), 1);
   // The same report exported: its page count is the preview's.
   const std::string pdf = prog_ + "/vergleich.pdf";

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "platform/rtf/rtf.h"
 #include "tests/support/gui/gui_test.h"
 #include "tests/uilib/core/dialog_test_support.h"
@@ -159,7 +160,6 @@ TEST_F(DialogCommandsOfTheFrame, EveryDialogCommandOpensItsDialogOnTheBundledDat
       {41537, "Orte",
        [](wxDialog& d) { EXPECT_FALSE(dynamic_cast<CDlgOrte&>(d).Text(1046).empty()) << "a bundled place"; }},
       {40008, "Anwenderdaten", {}},
-      {41536, "Anwenderdaten", {}},
       {40011, "Ausdruck konfigurieren",
        [](wxDialog& d) { EXPECT_EQ(dynamic_cast<CDlgFormularKonf&>(d).FormPfad(), ZntFormularPfad(false)); }},
       {41036, "Drucker definieren", {}},
@@ -190,6 +190,20 @@ TEST_F(DialogCommandsOfTheFrame, EveryDialogCommandOpensItsDialogOnTheBundledDat
     EXPECT_TRUE(boxen.Meldungen().empty()) << boxen.Meldungen().front().text;
   }
   EXPECT_FALSE(doc->IsModified()) << "cancelled dialogs change nothing";
+  // In a calculation window the user data's number is the legend's, which has no window yet: it
+  // is disabled and opens nothing (without a calculation window it is "Anwender...", above).
+  wxUpdateUIEvent legende(WxCommandId(qkcmd::ID_LEGENDE));
+  app_->MainFrame()->GetEventHandler()->ProcessEvent(legende);
+  EXPECT_TRUE(legende.GetSetEnabled() && !legende.GetEnabled());
+  int dialoge = 0;
+  guitest::CDialogAntwort antwort([&](wxDialog&) {
+    ++dialoge;
+    return static_cast<int>(wxID_CANCEL);
+  });
+  wxCommandEvent ev(wxEVT_MENU, WxCommandId(qkcmd::ID_LEGENDE));
+  app_->MainFrame()->GetEventHandler()->ProcessEvent(ev);
+  guitest::Verarbeite();
+  EXPECT_EQ(0, dialoge);
 }
 
 }  // namespace

@@ -39,6 +39,41 @@ TEST_F(DokumentFenster, OpenedDocumentGetsASplitWindowAndBecomesActive) {
   EXPECT_EQ(1u, app_->DocManager().GetDocumentsVector().size());
 }
 
+// The result pane's width: a quarter of the main window, but never narrower than its value column
+// (at 800 pixels a quarter would hide the values) nor wider than half; a width the user dragged
+// the divider to stays through every resize.
+TEST_F(DokumentFenster, TheResultPaneShowsItsValuesAndKeepsADraggedWidth) {
+  struct Fall {
+    int breite, gezogen, links;
+  };
+  const Fall faelle[] = {
+      {1280, 0, 320},   {1600, 0, 400},  {800, 0, CSplitterFrame::kWerteBreite}, {500, 0, 250}, {800, 420, 420},
+      {1280, 420, 420}, {300, 420, 290},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(f.links, CSplitterFrame::LinkeBreite(f.breite, f.gezogen)) << f.breite << " / " << f.gezogen;
+
+  CZenthorDoc* doc = app_->OpenDocumentFile(beispiel_);
+  ASSERT_NE(nullptr, doc);
+  CSplitterFrame* frame = FensterVon(*app_, *doc);
+  ASSERT_NE(nullptr, frame);
+  app_->MainFrame()->SetSize(800, 600);
+  guitest::Verarbeite();
+  frame->SendSizeEvent();
+  guitest::Verarbeite();
+  EXPECT_GE(frame->Splitter()->GetSashPosition(), CSplitterFrame::kWerteBreite) << "the values show at 800 wide";
+  // The user drags the divider: the splitter reports it, and a resize keeps it.
+  frame->Splitter()->SetSashPosition(360);
+  wxSplitterEvent gezogen(wxEVT_SPLITTER_SASH_POS_CHANGED, frame->Splitter());
+  gezogen.SetSashPosition(360);
+  frame->Splitter()->ProcessWindowEvent(gezogen);
+  app_->MainFrame()->SetSize(1000, 700);
+  guitest::Verarbeite();
+  frame->SendSizeEvent();
+  guitest::Verarbeite();
+  EXPECT_EQ(360, frame->Splitter()->GetSashPosition());
+}
+
 TEST_F(DokumentFenster, ClosingTheWindowTakesTheDocumentOutOfTheProgram) {
   CZenthorDoc* doc = app_->OpenDocumentFile(beispiel_);
   ASSERT_NE(nullptr, doc);

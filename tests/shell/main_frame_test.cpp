@@ -17,9 +17,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/calc_document.h"
 #include "platform/profile/profile.h"
+#include "shell/core/recent_file_list.h"
 #include "shell/ui/doc_adapter.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/tool_bar.h"
@@ -128,19 +130,23 @@ TEST_F(Hauptfenster, RecentFilesStandInTheFileMenuInOrder) {
   EXPECT_TRUE(erste->GetItemLabelText().EndsWith("Zweite.JX1"));
   EXPECT_TRUE(zweiteEintrag->GetItemLabelText().EndsWith("Beispiel.JX1"));
   EXPECT_EQ(nullptr, leiste->FindItem(WxCommandId(qkid::ID_FILE_MRU_FILE1 + 2)));
-  // Saved in the settings in the same order.
-  EXPECT_EQ(zweite, plat::GetProfileString("Recent File List", "File1", ""));
-  EXPECT_EQ(beispiel_, plat::GetProfileString("Recent File List", "File2", ""));
+  // Saved in the same order.
+  CRecentFileList gelesen;
+  gelesen.Lesen();
+  EXPECT_EQ((std::vector<std::string>{zweite, beispiel_}), gelesen.Eintraege());
 }
 
 TEST_F(Hauptfenster, FixedEnableRules) {
   // The product database has no window here: never enabled.
   EXPECT_FALSE(Aktiv(*app_->MainFrame(), 41025));
-  // The tender hand-over: only for an active calculated document.
+  // The tender hand-over: only for an active calculated document, and only to a tender program
+  // with windows (one without would take the calculation over unseen and keep running).
   EXPECT_FALSE(Aktiv(*app_->MainFrame(), 40017));
   CZenthorDoc* doc = app_->OeffneMitMeldung(beispiel_);
   ASSERT_NE(nullptr, doc);
   doc->SetBerechnet(1);
+  EXPECT_FALSE(Aktiv(*app_->MainFrame(), 40017)) << "no tender program with windows";
+  apptest::WriteAll(prog_ + "/velk_windows.so", "");
   EXPECT_TRUE(Aktiv(*app_->MainFrame(), 40017));
   doc->SetModifiedFlag(true);
   EXPECT_FALSE(Aktiv(*app_->MainFrame(), 40017));

@@ -2,9 +2,11 @@
 // picture and the address a link opens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "shell/core/recent_file_list.h"
 #include "shell/core/start_picture.h"
@@ -14,22 +16,25 @@ namespace {
 
 using ZuletztGeoeffnet = apptest::ProgramFolderTest;
 
-TEST_F(ZuletztGeoeffnet, NewestFirstNoTwiceAtMostSixteenAndKeptInTheSettings) {
+TEST_F(ZuletztGeoeffnet, NewestFirstNoTwiceAtMostSixteenAndKeptInItsFile) {
   CRecentFileList liste;
   for (int i = 1; i <= 18; ++i) liste.Hinzufuegen("/daten/p" + std::to_string(i) + ".jx1");
   ASSERT_EQ(16u, liste.Anzahl());
   EXPECT_EQ("/daten/p18.jx1", liste.Eintraege().front());
   EXPECT_EQ("/daten/p3.jx1", liste.Eintraege().back());
-  // The same file in other letters moves to the top instead of appearing twice.
-  liste.Hinzufuegen("/DATEN/P10.JX1");
+  // The same name moves to the top instead of appearing twice; a name in other letters is
+  // another file here.
+  liste.Hinzufuegen("/daten/p10.jx1");
   EXPECT_EQ(16u, liste.Anzahl());
+  EXPECT_EQ("/daten/p10.jx1", liste.Eintraege().front());
+  liste.Hinzufuegen("/DATEN/P10.JX1");
   EXPECT_EQ("/DATEN/P10.JX1", liste.Eintraege().front());
-  liste.Schreiben();
+  EXPECT_EQ("/daten/p10.jx1", liste.Eintraege()[1]);
+  ASSERT_TRUE(liste.Schreiben());
 
   CRecentFileList gelesen;
   gelesen.Lesen();
   EXPECT_EQ(liste.Eintraege(), gelesen.Eintraege());
-  EXPECT_EQ("/DATEN/P10.JX1", plat::GetProfileString("Recent File List", "File1", ""));
 
   // A shorter list leaves no old entries behind.
   gelesen.Entfernen(0);
@@ -38,7 +43,47 @@ TEST_F(ZuletztGeoeffnet, NewestFirstNoTwiceAtMostSixteenAndKeptInTheSettings) {
   CRecentFileList kurz;
   kurz.Lesen();
   EXPECT_EQ(1u, kurz.Anzahl());
-  EXPECT_EQ("", plat::GetProfileString("Recent File List", "File2", ""));
+}
+
+TEST_F(ZuletztGeoeffnet, NamesOutsideLatin1AndRelativePathsComeBackAsTheSameFile) {
+  const std::string ordner = prog_ + "/Łódź Ørsted";
+  std::filesystem::create_directories(ordner + "/projekte");
+  apptest::WriteAll(ordner + "/projekte/Schule.JX1", "");
+  CRecentFileList liste;
+  // Written with "." and ".." and relative to the current folder: stored as the one absolute name.
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ordner);
+  liste.Hinzufuegen("projekte/../projekte/./Schule.JX1");
+  std::filesystem::current_path(vorher);
+  ASSERT_EQ(1u, liste.Anzahl());
+  EXPECT_EQ(ordner + "/projekte/Schule.JX1", liste.Eintraege()[0]);
+  liste.Hinzufuegen(ordner + "/projekte/Schule.JX1");
+  EXPECT_EQ(1u, liste.Anzahl()) << "the same file once";
+  ASSERT_TRUE(liste.Schreiben());
+  // The settings file (Windows-1252) is not where the list goes: it keeps its bytes.
+  std::string einstellungen;
+  ASSERT_TRUE(plat::ReadFile(prog_ + "/qk13384.INI", einstellungen));
+  EXPECT_EQ(std::string::npos, einstellungen.find("Schule.JX1"));
+  CRecentFileList gelesen;
+  gelesen.Lesen();
+  ASSERT_EQ(1u, gelesen.Anzahl());
+  EXPECT_EQ(ordner + "/projekte/Schule.JX1", gelesen.Eintraege()[0]) << "UTF-8 names come back unchanged";
+  // A name no line of the file can hold is not taken.
+  liste.Hinzufuegen(ordner + "/zwei\nZeilen.JX1");
+  EXPECT_EQ(1u, liste.Anzahl());
+}
+
+TEST_F(ZuletztGeoeffnet, AListOfAnOlderVersionIsReadFromTheSettings) {
+  plat::WriteProfileString("Recent File List", "File1", "/daten/alt.jx1");
+  plat::WriteProfileString("Recent File List", "File2", "/daten/aelter.jx1");
+  CRecentFileList liste;
+  liste.Lesen();
+  EXPECT_EQ((std::vector<std::string>{"/daten/alt.jx1", "/daten/aelter.jx1"}), liste.Eintraege());
+  liste.Hinzufuegen("/daten/neu.jx1");
+  ASSERT_TRUE(liste.Schreiben());
+  CRecentFileList gelesen;
+  gelesen.Lesen();
+  EXPECT_EQ(3u, gelesen.Anzahl());
 }
 
 TEST(AnzeigeName, RelativeInTheCurrentFolderElseShortenedKeepingTheName) {

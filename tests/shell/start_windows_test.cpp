@@ -1,5 +1,6 @@
 // The about box's link and the pictures of the start windows (label `screenshot`).
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
 
@@ -36,6 +37,26 @@ TEST_F(AboutBox, LinkOpensOnlyWebAddressesThroughTheOpener) {
   EXPECT_EQ((std::vector<std::string>{"http://www.example.com", "https://www.example.com/kontakt"}), geoeffnet);
   EXPECT_EQ(wxColour(0, 0, 255), link->GetForegroundColour());
   EXPECT_TRUE(link->GetFont().GetUnderlined());
+}
+
+// The link stands clear of every painted line, measured in the fonts the lines are painted with,
+// and inside the painted area.
+TEST_F(AboutBox, TheLinkOverlapsNoPaintedLine) {
+  CAboutDlg dlg(app_->MainFrame());
+  CHomePage* link = dlg.Link();
+  ASSERT_NE(nullptr, link);
+  wxWindow* bild = link->GetParent();
+  const wxRect platz = link->GetRect();
+  EXPECT_TRUE(wxRect(bild->GetClientSize()).Contains(platz)) << platz.y << " in " << bild->GetClientSize().y;
+  wxClientDC dc(bild);
+  for (const CStartText& t : StartBildTexte(false, 0, __DATE__)) {
+    wxFont f(wxFontInfo().Family(wxFONTFAMILY_SWISS));
+    f.SetPixelSize(wxSize(0, t.schrift == CStartText::Schrift::Titel ? 24 : 12));
+    if (t.schrift == CStartText::Schrift::Titel) f.SetStyle(wxFONTSTYLE_ITALIC);
+    dc.SetFont(f);
+    const wxRect zeile(wxPoint(t.x, t.y), dc.GetTextExtent(wxString::FromUTF8(t.text)));
+    EXPECT_FALSE(zeile.Intersects(platz)) << "the link covers \"" << t.text << "\"";
+  }
 }
 
 // Pictures for a person to look at, in the build's screenshots/ folder; checked here for their

@@ -5,6 +5,7 @@
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -172,6 +173,42 @@ TEST_F(Start, StartScreenComesWithTheStartDialogAndGoesAfterTenTicksOrAClick) {
   klick.SetEventObject(zweiter);
   zweiter->ProcessWindowEvent(klick);
   EXPECT_TRUE(guitest::WarteBis([&] { return app_->StartScreen() == nullptr; }));
+}
+
+// The start dialog stands above the shown main window, in its middle. Under a window manager (the
+// start-up tests run under one too) the maximised frame is mapped some events after it was shown,
+// and a window that did not get the focus is stacked below the focused one.
+TEST_F(Start, TheStartDialogStandsOnTopInTheMiddleOfTheShownMainWindow) {
+  const bool fensterverwalter = std::getenv("QK_FENSTERVERWALTER") != nullptr;
+  if (fensterverwalter) {
+    ASSERT_TRUE(guitest::WarteBis([] { return guitest::FensterverwalterLaeuft(); }))
+        << "the window manager did not come up";
+  }
+  const std::string dialogTitel = "Startdialog im Test", rahmenTitel = "Hauptfenster im Test";
+  bool oben = false;
+  wxRect dialog, rahmen;
+  ASSERT_TRUE(Starte({}, [&](CDlgOpen& d) {
+    CMainFrame* f = app_->MainFrame();
+    f->SetTitle(rahmenTitel);
+    d.SetTitle(dialogTitel);
+    d.Show();
+    // Until the frame is maximised (under a window manager) and the dialog stands above it.
+    oben = guitest::WarteBis([&] {
+      const int r = guitest::Stapelrang(rahmenTitel);
+      return (!fensterverwalter || f->IsMaximized()) && r >= 0 && guitest::Stapelrang(dialogTitel) > r &&
+             d.GetScreenRect().Contains(f->GetScreenRect().GetPosition() + f->GetScreenRect().GetSize() / 2);
+    });
+    dialog = d.GetScreenRect();
+    rahmen = f->GetScreenRect();
+    d.Hide();
+    return 2;
+  }));
+  EXPECT_TRUE(oben) << "the dialog at rank " << guitest::Stapelrang(dialogTitel) << ", the frame at "
+                    << guitest::Stapelrang(rahmenTitel);
+  const wxPoint mitteDialog = dialog.GetPosition() + dialog.GetSize() / 2;
+  const wxPoint mitteRahmen = rahmen.GetPosition() + rahmen.GetSize() / 2;
+  EXPECT_NEAR(mitteRahmen.x, mitteDialog.x, 40) << "frame " << rahmen.width << " x " << rahmen.height;
+  EXPECT_NEAR(mitteRahmen.y, mitteDialog.y, 40) << "frame " << rahmen.width << " x " << rahmen.height;
 }
 
 TEST_F(Start, ADocumentOnTheCommandLineOpensWithoutDialogOrStartScreen) {

@@ -111,6 +111,9 @@ TEST_F(AnsichtImFenster, MailCommandOnlyWithAMailProgramAndACalculation) {
   app_->SetMailProgrammVorhanden(0);
   doc_->SetBerechnet(1);
   EXPECT_FALSE(Aktiv(qkid::ID_FILE_SEND_MAIL, datei));
+  // The frame leaves the item out when it builds a menu without a mail program.
+  EXPECT_NE(nullptr, leiste->FindItem(WxCommandId(qkid::ID_FILE_SEND_MAIL))) << "an update never changes the menu";
+  app_->MainFrame()->PasseMenueAn(*leiste);
   EXPECT_EQ(nullptr, leiste->FindItem(WxCommandId(qkid::ID_FILE_SEND_MAIL))) << "removed without a mail program";
   app_->SetMailProgrammVorhanden(-1);
 }

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/stockitem.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
@@ -57,6 +58,20 @@ TEST(Ressourcen, UnknownTemplateIsReportedNotCrashing) {
   wxLogNull still;  // wx logs the missing resource
   wxDialog dlg;
   EXPECT_FALSE(wxXmlResource::Get()->LoadDialog(&dlg, nullptr, "99999"));
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's stock texts are German (the tests load the resources as the programs do).
+TEST(ToolkitTexte, StockButtonsAndCaptionsAreGerman) {
+  ASSERT_TRUE(LadeToolkitTexte()) << "the toolkit's German catalogue is not installed";
+  EXPECT_EQ("Ab&brechen", wxGetStockLabel(wxID_CANCEL).utf8_string());
+  EXPECT_EQ("&Ja", wxGetStockLabel(wxID_YES).utf8_string());
+  EXPECT_EQ("&Nein", wxGetStockLabel(wxID_NO).utf8_string());
+  // The name of a document that has none yet (its window's tab and the save question).
+  EXPECT_EQ("Unbenannt", wxGetTranslation("unnamed").utf8_string());
 }
 
 }  // namespace

@@ -160,6 +160,29 @@ TEST(WerteInfo, ValueLinesInColumnsAndLongHeadingsOnTwoLines) {
   EXPECT_EQ(c.OffeneSicherungen(), 0);
 }
 
+// A long heading splits where its first line fits, and never between a number and its unit.
+TEST(WerteInfo, AHeadingSplitsWhereItFitsAndKeepsANumberWithItsUnit) {
+  struct Fall {
+    const char* kopf;
+    std::size_t breite;  // the widest first line that fits [characters]
+    const char* ersteZeile;
+  };
+  const Fall faelle[] = {
+      {"Verbindungsstück Stahlblech 2 mm", 28, "Verbindungsstück Stahlblech"},
+      {"Verbindungsstück Stahlblech 2 mm", 40, "Verbindungsstück Stahlblech"},
+      {"Schornstein Abschnitt 1 bis 3", 24, "Schornstein Abschnitt"},
+      {"Schornstein Abschnitt 1 bis 3", 10, "Schornstein"},
+      {"Wärmeerzeuger Pelletkessel", 5, "Wärmeerzeuger"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string kopf = f.kopf;
+    const std::size_t i = KopfUmbruch(kopf, [&](const std::string& t) { return t.size() <= f.breite; });
+    ASSERT_NE(std::string::npos, i) << f.kopf;
+    EXPECT_EQ(f.ersteZeile, kopf.substr(0, i)) << f.kopf;
+  }
+  EXPECT_EQ(std::string::npos, KopfUmbruch("2 mm", [](const std::string&) { return false; }));
+}
+
 TEST(WerteInfo, LayoutSizeGrowsWithSixOccupanciesAndMore) {
   EXPECT_EQ(CWndWerteInfo::LayoutGroesse(false, 9), 1250);
   EXPECT_EQ(CWndWerteInfo::LayoutGroesse(true, 1), 1250);

@@ -248,7 +248,7 @@ TEST_F(MainViewControl, EnableRulesFollowTheDocument) {
   EXPECT_EQ(s.IstAktiv(ID_SEITENANSICHT), false);
   EXPECT_EQ(s.IstAktiv(ID_OBERFLAECHENTEMPERATUR), false);
   EXPECT_EQ(s.IstAktiv(ID_DRUCKEN), true);
-  EXPECT_EQ(s.IstAktiv(ID_DIREKTDRUCK), true);
+  EXPECT_EQ(s.IstAktiv(qkid::ID_FILE_PRINT_DIRECT), true);
   EXPECT_EQ(s.IstAktiv(ID_DRUCKER1), true);   // "Buero" in the settings
   EXPECT_EQ(s.IstAktiv(ID_DRUCKER2), false);  // not set
   EXPECT_EQ(s.IstAktiv(12345), std::nullopt);

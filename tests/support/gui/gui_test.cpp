@@ -14,6 +14,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -93,7 +94,30 @@ wxBitmap FensterBild(wxWindow& fenster) {
   return wxBitmap(bild);
 }
 
+namespace {
+
+// The share of pixels whose colour differs by more than a third of the range in any channel
+// (1 for pictures of different sizes).
+double Abweichung(const wxImage& a, const wxImage& b) {
+  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return 1.0;
+  const long n = static_cast<long>(a.GetWidth()) * a.GetHeight();
+  if (n == 0) return 0.0;
+  const unsigned char* da = a.GetData();
+  const unsigned char* db = b.GetData();
+  long grob = 0;
+  for (long i = 0; i < 3 * n; i += 3) {
+    int maxd = 0;
+    for (int k = 0; k < 3; ++k) maxd = std::max(maxd, std::abs(int(da[i + k]) - int(db[i + k])));
+    if (maxd > 85) ++grob;
+  }
+  return static_cast<double>(grob) / static_cast<double>(n);
+}
+
+}  // namespace
+
 std::string Bildschirmfoto(wxWindow& fenster, const std::string& name) {
+  // A fixed focus: the window itself, so no control shows a focus frame or a caret by chance.
+  fenster.SetFocus();
   fenster.Raise();
   fenster.Refresh();
   fenster.Update();
@@ -103,7 +127,28 @@ std::string Bildschirmfoto(wxWindow& fenster, const std::string& name) {
   std::error_code ec;
   fs::create_directories(ordner, ec);
   const fs::path datei = ordner / (name + ".png");
-  if (!FensterBild(fenster).SaveFile(datei.string(), wxBITMAP_TYPE_PNG)) return {};
+  const wxImage bild = FensterBild(fenster).ConvertToImage();
+  if (!bild.SaveFile(datei.string(), wxBITMAP_TYPE_PNG)) return {};
+  // The reference is kept at half the size: small in the repository, and the averaging forgives
+  // a text's rasterisation its single pixels.
+  const wxImage klein =
+      bild.Scale(std::max(1, bild.GetWidth() / 2), std::max(1, bild.GetHeight() / 2), wxIMAGE_QUALITY_BOX_AVERAGE);
+  const fs::path referenz = fs::path(QK_SCREENSHOT_REFERENCE_DIR) / (name + ".png");
+  if (std::getenv("QK_UPDATE_GOLDEN") != nullptr) {
+    fs::create_directories(referenz.parent_path(), ec);
+    EXPECT_TRUE(klein.SaveFile(referenz.string(), wxBITMAP_TYPE_PNG)) << referenz;
+    return datei.string();
+  }
+  wxImage vorlage;
+  if (!fs::exists(referenz) || !vorlage.LoadFile(referenz.string(), wxBITMAP_TYPE_PNG)) {
+    ADD_FAILURE() << "no reference picture " << referenz << " for " << datei
+                  << " (look at the picture, then renew the references with QK_UPDATE_GOLDEN=1)";
+    return datei.string();
+  }
+  const double anteil = Abweichung(klein, vorlage);
+  EXPECT_LE(anteil, 0.01) << datei << " differs from " << referenz << " in " << 100 * anteil << " % of its pixels ("
+                          << klein.GetWidth() << " x " << klein.GetHeight() << " against " << vorlage.GetWidth()
+                          << " x " << vorlage.GetHeight() << ")";
   return datei.string();
 }
 
@@ -117,6 +162,81 @@ double Bildinhalt(const wxBitmap& bild) {
   long haeufigste = 0;
   for (const auto& [farbe, anzahl] : zaehler) haeufigste = std::max(haeufigste, anzahl);
   return static_cast<double>(n - haeufigste) / static_cast<double>(n);
+}
+
+namespace {
+
+bool HatTitel(Display* x, Window w, const std::string& titel) {
+  bool gleich = false;
+  const Atom name = XInternAtom(x, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
+  Atom typ = 0;
+  int format = 0;
+  unsigned long anzahl = 0, rest = 0;
+  unsigned char* daten = nullptr;
+  if (XGetWindowProperty(x, w, name, 0, 1024, False, utf8, &typ, &format, &anzahl, &rest, &daten) == Success &&
+      daten != nullptr) {
+    gleich = titel == std::string(reinterpret_cast<const char*>(daten), anzahl);
+    XFree(daten);
+  }
+  return gleich;
+}
+
+// Whether `w` or a window below it (to `tiefe` levels: a window manager puts each window into a
+// frame of its own) carries the title.
+bool EnthaeltTitel(Display* x, Window w, const std::string& titel, int tiefe) {
+  if (HatTitel(x, w, titel)) return true;
+  if (tiefe == 0) return false;
+  Window wurzel = 0, eltern = 0;
+  Window* kinder = nullptr;
+  unsigned anzahl = 0;
+  if (XQueryTree(x, w, &wurzel, &eltern, &kinder, &anzahl) == 0) return false;
+  bool gefunden = false;
+  for (unsigned i = 0; i < anzahl && !gefunden; ++i) gefunden = EnthaeltTitel(x, kinder[i], titel, tiefe - 1);
+  if (kinder != nullptr) XFree(kinder);
+  return gefunden;
+}
+
+}  // namespace
+
+bool FensterverwalterLaeuft() {
+  Display* x = XOpenDisplay(nullptr);
+  if (x == nullptr) return false;
+  const Atom pruef = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom typ = 0;
+  int format = 0;
+  unsigned long anzahl = 0, rest = 0;
+  unsigned char* daten = nullptr;
+  bool laeuft = false;
+  if (XGetWindowProperty(x, DefaultRootWindow(x), pruef, 0, 1, False, AnyPropertyType, &typ, &format, &anzahl, &rest,
+                         &daten) == Success &&
+      daten != nullptr) {
+    laeuft = anzahl > 0;
+    XFree(daten);
+  }
+  XCloseDisplay(x);
+  return laeuft;
+}
+
+int Stapelrang(const std::string& titel) {
+  Display* x = XOpenDisplay(nullptr);
+  if (x == nullptr) return -1;
+  Window wurzel = 0, eltern = 0;
+  Window* kinder = nullptr;
+  unsigned anzahl = 0;
+  int rang = -1;
+  // The root's children are listed from the bottom of the stack to its top.
+  if (XQueryTree(x, DefaultRootWindow(x), &wurzel, &eltern, &kinder, &anzahl) != 0) {
+    for (unsigned i = 0; i < anzahl; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(x, kinder[i], &a) != 0 && a.map_state == IsViewable &&
+          EnthaeltTitel(x, kinder[i], titel, 3))
+        rang = static_cast<int>(i);
+    }
+    if (kinder != nullptr) XFree(kinder);
+  }
+  XCloseDisplay(x);
+  return rang;
 }
 
 }  // namespace guitest

@@ -78,4 +78,11 @@ std::string Bildschirmfoto(wxWindow& fenster, const std::string& name);
 // The share of pixels of `bild` that differ from its most common colour (0 for a blank picture).
 double Bildinhalt(const wxBitmap& bild);
 
+// Whether a window manager runs on the display (it announces itself on the root window).
+bool FensterverwalterLaeuft();
+// Where the shown top-level window titled `titel` (its window manager's frame, when there is one)
+// stands in the screen's stacking order: the higher, the nearer the top; -1 when no window of that
+// title is shown.
+int Stapelrang(const std::string& titel);
+
 }  // namespace guitest

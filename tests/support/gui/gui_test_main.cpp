@@ -13,9 +13,15 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "foundation/ui_hooks.h"
 #include "uilib/file_dialog.h"
@@ -48,6 +54,21 @@ class CUnerwarteterDialog : public wxModalDialogHook {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
+  {
+    // GTK reads its settings from a folder of the build: the caret does not blink, so a picture
+    // never depends on the moment it was taken.
+    const std::filesystem::path ordner = std::filesystem::path(QK_SCREENSHOT_DIR).parent_path() / "testtmp/gtk-config";
+    std::error_code ec;
+    std::filesystem::create_directories(ordner / "gtk-3.0", ec);
+    const std::filesystem::path datei = ordner / "gtk-3.0/settings.ini";
+    if (!std::filesystem::exists(datei)) {
+      // Written beside and renamed: test programs start in parallel.
+      const std::filesystem::path neu = datei.string() + "." + std::to_string(::getpid());
+      std::ofstream(neu) << "[Settings]\ngtk-cursor-blink=false\n";
+      std::filesystem::rename(neu, datei, ec);
+    }
+    ::setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
+  }
   wxApp::SetInstance(new CTestApp);
   if (!wxEntryStart(argc, argv)) {
     std::fputs("the GUI toolkit could not start (no display?)\n", stderr);
