@@ -1,6 +1,7 @@
 #include "tender/model/application.h"
 
 #include "foundation/strings.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/rtf/rtf.h"
 #include "tender/articledb/article_database.h"
@@ -16,6 +17,28 @@ std::string CVELKApp::ChangeINI(const std::string& profileName) {
   const std::string path = plat::ProgramFolder() + "/" + profileName + "_qk.INI";
   plat::SetProfileFile(path);
   return path;
+}
+
+void CVELKApp::SetOrdner(const std::string& startOrdner, const std::string& datenbankOrdner) {
+  m_strStartOrdner = startOrdner;
+  m_strDatenbankOrdner = datenbankOrdner;
+}
+
+const std::string& CVELKApp::ArbeitsOrdner() const {
+  return m_strDatenbankOrdner.empty() ? m_strStartOrdner : m_strDatenbankOrdner;
+}
+
+std::string CVELKApp::Absolut(const std::string& pfad) const {
+  const std::string& basis = ArbeitsOrdner();
+  if (pfad.empty() || pfad.front() == '/' || basis.empty()) return pfad;
+  return basis + "/" + pfad;
+}
+
+std::string CVELKApp::DatenOrdner() const {
+  const std::string datPfad = plat::GetProfileString("Global", "DatPfad", "");
+  std::string ordner = datPfad.empty() ? ArbeitsOrdner() : plat::NormalizePath(Absolut(plat::NormalizePath(datPfad)));
+  if (!ordner.empty() && ordner.back() != '/') ordner += '/';
+  return ordner;
 }
 
 void CVELKApp::SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht) {

@@ -39,6 +39,20 @@ class CVELKApp {
   // The article database of the program (owned; the document opens it, ExitInstance closes it).
   CDaBa& Datenbank() { return *m_pDaBa; }
 
+  // --- folders (the program sets them at start; nothing reads or changes the working folder) --
+  // The folder the program was started in and its database folder (empty when it has none or
+  // it cannot be reached).
+  void SetOrdner(const std::string& startOrdner, const std::string& datenbankOrdner);
+  const std::string& StartOrdner() const { return m_strStartOrdner; }
+  // The folder that relative names of the settings count from: the database folder, else the
+  // start folder; empty when neither is known.
+  const std::string& ArbeitsOrdner() const;
+  // `pfad` made absolute from the working folder; an absolute or empty path stays as it is.
+  std::string Absolut(const std::string& pfad) const;
+  // The folder of the tender files with a trailing "/": [Global] "DatPfad" (a relative one
+  // counts from the working folder), else the working folder; empty when neither is known.
+  std::string DatenOrdner() const;
+
   // The view interface the GUI registers; null restores the one that does nothing.
   void SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht);
   CVelkAnsicht& Ansicht() { return *m_pAnsicht; }
@@ -106,6 +120,8 @@ class CVELKApp {
 
  private:
   CVELKDocHooks m_DocHooks;
+  std::string m_strStartOrdner;
+  std::string m_strDatenbankOrdner;
   std::unique_ptr<CDaBa> m_pDaBa;
   std::unique_ptr<CVelkAnsicht> m_pAnsicht;
 };

@@ -86,24 +86,20 @@ CVelkAbschnitt& AbschnittAnhaengen(CVELKDoc& doc) {
 
 namespace velk {
 
-std::string DatenOrdner() {
+std::string DatenOrdner(const CVELKApp* app) {
+  if (app) return app->DatenOrdner();
   std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
-  if (ordner.empty()) {
-    std::error_code ec;
-    ordner = std::filesystem::current_path(ec).string();
-  } else {
-    ordner = plat::NormalizePath(ordner);
-  }
+  if (!ordner.empty()) ordner = plat::NormalizePath(ordner);
   if (!ordner.empty() && ordner.back() != '/') ordner += '/';
   return ordner;
 }
 
 std::string KostenAbschnittName() { return LoadString(61462); }
 
-std::string ProjektdatenPfad(const CProjekt& projekt) {
+std::string ProjektdatenPfad(const CProjekt& projekt, const CVELKApp* app) {
   // The number is typed by the user or comes from a take-over: only a plain name joins the folder.
   const std::string name = PlainFileName(projekt.ProjektNr.m_strWert);
-  return DatenOrdner() + (name.empty() ? std::string("unbenann.velk") : name + ".VELK");
+  return DatenOrdner(app) + (name.empty() ? std::string("unbenann.velk") : name + ".VELK");
 }
 
 }  // namespace velk
@@ -314,7 +310,7 @@ bool CVELKDoc::OnProjekteZusammenfassen(const std::string& pfad) {
 void CVELKDoc::OnProjektdaten(const velk::CProjekt& ergebnis) {
   SetModifiedFlag();
   Projekt.CopyFrom(ergebnis);
-  SetPathNameOnly(velk::ProjektdatenPfad(Projekt));
+  SetPathNameOnly(velk::ProjektdatenPfad(Projekt, m_pApp));
   if (CVelkAnsicht* a = Ansicht(); a && ListeAktiv) {
     a->ProjektZeigen(Projekt.ProjektNr.m_strWert);
     a->FelderZeigen();
@@ -372,12 +368,11 @@ void CVELKDoc::OnOptionen(int ergebnis, const std::string& waehrungVorher, bool 
 
 bool CVELKDoc::OnWrite(const std::string& name) {
   if (name.empty()) return false;
-  // The name comes from a settings file: it names a document beside the program's working
-  // folder, never a path, and reaches the editor as one argument.
+  // The name comes from a settings file: it names a document in the data folder, never a path,
+  // and reaches the editor as one argument.
   bool gestartet = false;
   if (velk::PlainFileName(name) == name) {
-    std::error_code ec;
-    const std::string datei = (std::filesystem::current_path(ec) / (name + ".doc")).string();
+    const std::string datei = velk::DatenOrdner(m_pApp) + name + ".doc";
     const std::string editor = plat::GetProfileString("APath", "path", "");
     if (!editor.empty()) gestartet = plat::StartDetached({plat::ResolveProgramPath(editor), datei});
     if (!gestartet) gestartet = plat::OpenWithDesktop(datei);
@@ -393,7 +388,7 @@ std::string CVELKDoc::SpeichernUnter() {
   std::string gross = name;
   for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (gross.size() < 5 || gross.compare(gross.size() - 5, 5, ".VELK") != 0) name += ".velk";
-  const std::string vorschlag = velk::DatenOrdner() + name;
+  const std::string vorschlag = velk::DatenOrdner(m_pApp) + name;
   SetPathNameOnly(vorschlag);
   return vorschlag;
 }

@@ -188,7 +188,7 @@ void CVELKApp::ProjektDaten(const std::string& projektNr, const std::string& bea
   p.VertNr.m_strWert = vertNr;
 
   if (!m_pDoc->GetPathName().empty()) return;
-  const std::string ordner = velk::DatenOrdner();
+  const std::string ordner = DatenOrdner();
   // The number comes from outside (a DDE peer, a companion file, a CAD program): only a plain
   // file name may be joined to the folder.
   std::string name = velk::PlainFileName(projektNr);

@@ -190,12 +190,6 @@ int CVELKDoc::OnNewDocument() {
     Wert12 = 0;
   }
 
-  const std::string datPfad = plat::GetProfileString("Global", "DatPfad", "");
-  if (!datPfad.empty()) {
-    std::error_code ec;
-    std::filesystem::current_path(plat::NormalizePath(datPfad), ec);
-  }
-
   Aufbau.FussKasten = Aufbau.Innen = Aufbau.Schacht = Aufbau.Aufsatz = 1;
   Aufbau.Versatz = 0;
 

@@ -204,12 +204,12 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   // Landeswaehrung in place; `waehrungVorher` is the currency it started with, `euroGewaehlt`
   // its euro choice, `dmEndpreis` the state of its DM-print check box.
   void OnOptionen(int ergebnis, const std::string& waehrungVorher, bool euroGewaehlt, int dmEndpreis);
-  // Opens the chosen tender-text document "<name>.doc" with the editor of [APath] "path" (the
+  // Opens the chosen tender-text document "<name>.doc" of the data folder with the editor of [APath] "path" (the
   // desktop's opener when none is set). The name must be a plain file name. False after
   // message 61449 when nothing could be started.
   bool OnWrite(const std::string& name);
-  // The save-as preparation: the proposed path ([Global] "DatPfad" or the current folder, the
-  // title with ".velk"), which also becomes the document's path.
+  // The save-as preparation: the proposed path (the application's data folder, the title with
+  // ".velk"), which also becomes the document's path.
   std::string SpeichernUnter();
   // Save: in place when the tender has its file, otherwise save as. Save as: the proposal goes
   // to `wahl` (without one, the proposal is taken). True when the file was written.
