@@ -91,7 +91,7 @@ void Absolut(std::string& pfad, const std::string& start) {
 }  // namespace
 
 CVelkProgramm::CVelkProgramm(std::unique_ptr<CVelkErweiterung> erweiterung)
-    : m_pErweiterung(std::move(erweiterung)), m_pDokument(std::make_unique<CVELKDoc>()) {}
+    : m_pErweiterung(std::move(erweiterung)), m_pDokument(std::make_unique<CVELKDoc>(this)) {}
 
 CVelkProgramm::~CVelkProgramm() {
   if (m_bServer) DestroyDdeServer();

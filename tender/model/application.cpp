@@ -1,32 +1,16 @@
 #include "tender/model/application.h"
 
-#include <stdexcept>
-
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "platform/rtf/rtf.h"
 #include "tender/articledb/article_database.h"
 #include "tender/model/tender_document.h"
 
-namespace {
-
-// The one application object of the process. It lives in libvelkcore.so, so the program and the
-// extension library see the same registration.
-CVELKApp* g_app = nullptr;
-
-}  // namespace
-
 CVELKApp::CVELKApp() : m_pDaBa(std::make_unique<CDaBa>()), m_pAnsicht(std::make_unique<CVelkAnsicht>()) {
-  if (g_app) throw std::logic_error("the tender program has one application object");
-  g_app = this;
   m_strWaehrung1 = LoadString(16);
 }
 
-CVELKApp::~CVELKApp() {
-  if (g_app == this) g_app = nullptr;
-}
-
-CVELKApp* CVELKApp::Get() { return g_app; }
+CVELKApp::~CVELKApp() = default;
 
 std::string CVELKApp::ChangeINI(const std::string& profileName) {
   const std::string path = plat::ProgramFolder() + "/" + profileName + "_qk.INI";
@@ -49,21 +33,6 @@ std::string CVELKApp::GetTempPathA() const {
 std::string CVELKApp::RTFinText(const std::string& rtf) const { return plat::rtf::RTFinText(rtf); }
 
 namespace velk {
-
-CVELKDoc* Dokument() {
-  CVELKApp* app = CVELKApp::Get();
-  return app ? app->m_pDoc : nullptr;
-}
-
-CDaBa* Datenbank() {
-  CVELKApp* app = CVELKApp::Get();
-  return app ? &app->Datenbank() : nullptr;
-}
-
-int FormatVersion() {
-  const CVELKApp* app = CVELKApp::Get();
-  return app ? app->m_nFormatVersion : kFormatVersion;
-}
 
 std::string PlainFileName(const std::string& path) {
   std::string name;

@@ -20,10 +20,10 @@ struct Zeile {
 };
 
 void Abschnitt(CVELKDoc& doc, int alternativ, const std::vector<Zeile>& zeilen) {
-  auto s = std::make_unique<CVelkAbschnitt>();
+  auto s = doc.NeuerAbschnitt();
   s->Alternativ = alternativ;
   for (const Zeile& z : zeilen) {
-    auto a = std::make_unique<CVelkArtikel>();
+    auto a = std::make_unique<CVelkArtikel>(&doc);
     a->Bezeichnung1.m_strWert = z.bez;
     a->ArtNr.m_strWert = z.artNr;
     a->Match.m_strWert = z.match;
