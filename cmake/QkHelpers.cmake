@@ -36,6 +36,17 @@ if(QK_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${QK_CCACHE})
 endif()
 
+# qk_in_program_folder(<targets...>) : the programs and libraries go into the program folder. They
+# find the libraries beside them through $ORIGIN alone, never through the build folder, so a copy
+# of the folder works wherever it is.
+function(qk_in_program_folder)
+  foreach(t ${ARGN})
+    set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QK_PROGRAM_DIR}
+                                          LIBRARY_OUTPUT_DIRECTORY ${QK_PROGRAM_DIR}
+                                          BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
+  endforeach()
+endfunction()
+
 # qk_library(<name> [DEPS libs...]) : a static library of all sources in the current folder.
 function(qk_library name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
@@ -68,10 +79,10 @@ macro(qk_test_precompiled_headers)
       file(WRITE ${pch_src} "// Host of the tests' precompiled header.\n")
     endif()
     add_library(qk_test_pch OBJECT ${pch_src})
-    # compiled as the test programs are (as position-independent executable code), else the
-    # compiler refuses the precompiled header
+    # compiled as the test programs are (position-independent executable code, with threads),
+    # else the compiler refuses the precompiled header
     set_target_properties(qk_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_compile_options(qk_test_pch PRIVATE -fPIE)
+    target_compile_options(qk_test_pch PRIVATE -fPIE -pthread)
     target_link_libraries(qk_test_pch PRIVATE GTest::gtest GTest::gmock)
     target_precompile_headers(qk_test_pch PRIVATE ${QK_TEST_PCH_HEADERS})
   endif()
@@ -90,6 +101,8 @@ function(qk_test name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   qk_test_precompiled_headers()
   target_precompile_headers(${name} REUSE_FROM qk_test_pch)
+  # every test with threads (some libraries bring them): the precompiled header holds one setting
+  target_compile_options(${name} PRIVATE -pthread)
   target_compile_definitions(${name} PRIVATE
     QK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

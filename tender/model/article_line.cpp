@@ -19,7 +19,7 @@ double Abzug(double p, double r) { return p - R(p * r / 100.0); }
 
 }  // namespace
 
-CVelkArtikel::CVelkArtikel() {
+CVelkArtikel::CVelkArtikel(CVELKDoc* doc) : m_pDoc(doc) {
   using namespace velk;
   InitText(Bezeichnung1, 1008, 22);
   InitText(Bezeichnung2, 1009, 22);
@@ -171,7 +171,7 @@ void CVelkArtikel::CalcPreise() {
 }
 
 void CVelkArtikel::EPMwstBerechnen() {
-  const CVELKDoc* doc = velk::Dokument();
+  const CVELKDoc* doc = m_pDoc;
   const double mwst = doc ? doc->MwstSatz.m_dWert : 0.0;
   EPMwst.m_dWert = R(EP.m_dWert * (mwst / 100.0 + 1.0));
 }
@@ -183,7 +183,7 @@ void CVelkArtikel::SetPosNr(int& zaehler) {
     ++zaehler;
     PosNr.m_nWert = zaehler;
   }
-  const CVELKDoc* doc = velk::Dokument();
+  const CVELKDoc* doc = m_pDoc;
   const int modus = doc ? doc->LvNrModus : 0;
   if (modus == 0) {
     PosText.m_strWert = velk::Ganzzahl(PosNr.m_nWert);
@@ -201,7 +201,8 @@ void CVelkArtikel::PosSortNeu() {
 }
 
 void CVelkArtikel::PreisNachWaehrung() {
-  EP.m_dWert = velk::DokumentInEuro() ? ListeEUR : ListeDM;
+  // A free line prices in the built-in currency, which is euro.
+  EP.m_dWert = !m_pDoc || m_pDoc->InEuro() ? ListeEUR : ListeDM;
   EPEingabe.m_dWert = EP.m_dWert;
 }
 
@@ -248,16 +249,13 @@ int CVelkArtikel::CompareItem(const CQUARNListeGrid* other) const {
 
 int CVelkArtikel::fnWechselEingabe(CWerte* wert) {
   if (wert == &Menge || wert == &Rabatt || wert == &Zuschlag || wert == &EP) {
-    CVELKApp* app = CVELKApp::Get();
-    if (app && app->Ansicht().HauptfensterAktiv()) {
-      CVELKDoc* doc = app->m_pDoc;
-      if (doc) {
-        doc->SetModifiedFlag();
-        if ((Menge.m_dWert != 0.0 || Textbaustein) && doc->AktAbschnitt) doc->AktAbschnitt->MitMenge = 1;
-      }
+    CVelkAnsicht* ansicht = m_pDoc ? m_pDoc->Ansicht() : nullptr;
+    if (ansicht && ansicht->HauptfensterAktiv()) {
+      m_pDoc->SetModifiedFlag();
+      if ((Menge.m_dWert != 0.0 || Textbaustein) && m_pDoc->AktAbschnitt) m_pDoc->AktAbschnitt->MitMenge = 1;
       const double gpVorher = GP.m_dWert;
       CalcPreise();
-      if (GP.m_dWert != gpVorher || EP.m_dWert == 0.0) app->Ansicht().SummenAnzeigen();
+      if (GP.m_dWert != gpVorher || EP.m_dWert == 0.0) ansicht->SummenAnzeigen();
     }
     return 1;
   }
@@ -267,7 +265,7 @@ int CVelkArtikel::fnWechselEingabe(CWerte* wert) {
     return 1;
   }
   if (wert == &Bezeichnung1 || wert == &Bezeichnung2) {
-    if (CVELKDoc* doc = velk::Dokument()) doc->SetModifiedFlag();
+    if (m_pDoc) m_pDoc->SetModifiedFlag();
     return 0;
   }
   return 0;

@@ -74,7 +74,7 @@ void CVELKDoc::BerechneSummen() {
   // Here the exact rate, unlike every other conversion of the tender.
   GesBruttoEUR = R(GesBruttoDM / 1.95583);
 
-  if (CVELKApp* app = CVELKApp::Get(); app && app->m_pDoc == this) app->Ansicht().FelderZeigen();
+  if (m_pApp && m_pApp->m_pDoc == this) m_pApp->Ansicht().FelderZeigen();
 }
 
 void CVELKDoc::Mischkal(double ziel) {

@@ -322,7 +322,7 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   job.DefineField("SummeGes", r.Blank(Geld(summe)));
   job.DefineField("SummeGesMwst", r.Blank(Geld(summeMwst)));
   job.DefineField("NettoGesPreis", r.Leer(rabatte ? Geld(doc.NettoNachRabatt) : Text(doc.ListensummeGesamt)), N);
-  if (velk::IstEuro(w)) {
+  if (doc.IstEuro(w)) {
     job.DefineField("NettoGesPreisEuro", "", N);
     job.DefineField("NettoGesPreisDM", r.Leer(Geld(doc.GesPreis.m_dWert * velk::kDmProEuro)), N);
   } else {
@@ -463,7 +463,7 @@ void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel
 
   // Purchase prices: the catalogue price of the tender's currency less the system's percentage.
   const double prozent = plat::AtoF(plat::GetProfileString("BM", plat::Format("R%d", z.SysNr.m_nWert), "0.00"));
-  const double katalog = velk::IstEuro(doc.Waehrung.m_strWert) ? z.KatalogEUR : z.KatalogDM;
+  const double katalog = doc.InEuro() ? z.KatalogEUR : z.KatalogDM;
   m_dVhtEPreis = RoundTo(katalog * (1.0 - prozent / 100.0), 100);
   m_dVhtGPreis = m_dVhtEPreis * z.Menge.m_dWert;
   m_dVhtAbschnitt += m_dVhtGPreis;
