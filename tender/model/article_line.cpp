@@ -7,15 +7,16 @@
 #include "foundation/units.h"
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 #include "tender/model/value_setup.h"
 
 namespace {
 
-double R(double x) { return RoundTo(x, 100); }
+using velk::AufCent;
 
 // p reduced by r percent, the reduction rounded to cents.
-double Abzug(double p, double r) { return p - R(p * r / 100.0); }
+double Abzug(double p, double r) { return p - AufCent(p * r / 100.0); }
 
 }  // namespace
 
@@ -132,17 +133,17 @@ void CVelkArtikel::CalcPreise() {
   // Derived from EP and the rate every time, so a changed price or rate reaches every VAT figure.
   EPMwstBerechnen();
 
-  double netto = R(EP.m_dWert * z / 100.0) + EP.m_dWert;
-  double nettoMwst = R(EPMwst.m_dWert * z / 100.0) + EPMwst.m_dWert;
-  ListeDMNetto = R(ListeDM * z / 100.0) + ListeDM;
-  ListeEURNetto = R(ListeEUR * z / 100.0) + ListeEUR;
+  double netto = AufCent(EP.m_dWert * z / 100.0) + EP.m_dWert;
+  double nettoMwst = AufCent(EPMwst.m_dWert * z / 100.0) + EPMwst.m_dWert;
+  ListeDMNetto = AufCent(ListeDM * z / 100.0) + ListeDM;
+  ListeEURNetto = AufCent(ListeEUR * z / 100.0) + ListeEUR;
 
-  netto += R(s * netto / 100.0);
-  nettoMwst += R(s * nettoMwst / 100.0);
+  netto += AufCent(s * netto / 100.0);
+  nettoMwst += AufCent(s * nettoMwst / 100.0);
   EPreis.m_dWert = netto;
   EPreisMwst.m_dWert = nettoMwst;
-  ListeDMNetto += R(s * ListeDMNetto / 100.0);
-  ListeEURNetto += R(s * ListeEURNetto / 100.0);
+  ListeDMNetto += AufCent(s * ListeDMNetto / 100.0);
+  ListeEURNetto += AufCent(s * ListeEURNetto / 100.0);
 
   netto = Abzug(netto, r1);
   nettoMwst = Abzug(nettoMwst, r1);
@@ -162,7 +163,7 @@ void CVelkArtikel::CalcPreise() {
     GPMwst.m_dWert = q * nettoMwst;
   }
 
-  Listengesamt.m_dWert = (R(EP.m_dWert * z / 100.0) + EP.m_dWert) * q;
+  Listengesamt.m_dWert = (AufCent(EP.m_dWert * z / 100.0) + EP.m_dWert) * q;
   EPMwstGesamt = q * EPMwst.m_dWert;
   ListeDMGesamt = q * ListeDM;
   ListeEURGesamt = q * ListeEUR;
@@ -173,7 +174,7 @@ void CVelkArtikel::CalcPreise() {
 void CVelkArtikel::EPMwstBerechnen() {
   const CVELKDoc* doc = m_pDoc;
   const double mwst = doc ? doc->MwstSatz.m_dWert : 0.0;
-  EPMwst.m_dWert = R(EP.m_dWert * (mwst / 100.0 + 1.0));
+  EPMwst.m_dWert = AufCent(EP.m_dWert * (mwst / 100.0 + 1.0));
 }
 
 void CVelkArtikel::SetPosNr(int& zaehler) {

@@ -3,6 +3,7 @@
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "tender/model/application.h"
+#include "tender/model/money.h"
 
 namespace velk {
 
@@ -13,6 +14,6 @@ bool IstEuro(const std::string& waehrung, const CVELKApp* app) {
 }
 
 double DmAusEuro(double eur) { return EuroToDM(eur); }
-double EuroAusDm(double dm) { return RoundTo(dm / kDmProEuro, 100); }
+double EuroAusDm(double dm) { return AufCent(dm / kDmProEuro); }
 
 }  // namespace velk

@@ -8,12 +8,13 @@
 #include "foundation/units.h"
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 #include "tender/model/value_setup.h"
 
 namespace {
 
-double R(double x) { return RoundTo(x, 100); }
+using velk::AufCent;
 
 // The list price of the line's document currency follows a changed unit price.
 void ListenpreisNachEP(CVelkArtikel& a) {
@@ -28,7 +29,7 @@ void ListenpreisNachEP(CVelkArtikel& a) {
 namespace velk {
 
 void ArtikelSkalieren(CVelkArtikel& artikel, double faktor) {
-  artikel.EP.m_dWert = R(artikel.EP.m_dWert * faktor);
+  artikel.EP.m_dWert = AufCent(artikel.EP.m_dWert * faktor);
   ListenpreisNachEP(artikel);
   artikel.CalcPreise();
 }
@@ -197,16 +198,16 @@ void CVelkAbschnitt::GetSumme() {
   }
 
   if (Rabatt.m_dWert >= 0.0) {
-    Abzug = R(Rabatt.m_dWert * Brutto.m_dWert / 100.0);
-    AbzugMwst = R(RabattMwst.m_dWert * BruttoMwst.m_dWert / 100.0);
-    AbzugDM = R(ListeDM * Rabatt.m_dWert / 100.0);
-    AbzugEUR = R(Rabatt.m_dWert * ListeEUR / 100.0);
+    Abzug = AufCent(Rabatt.m_dWert * Brutto.m_dWert / 100.0);
+    AbzugMwst = AufCent(RabattMwst.m_dWert * BruttoMwst.m_dWert / 100.0);
+    AbzugDM = AufCent(ListeDM * Rabatt.m_dWert / 100.0);
+    AbzugEUR = AufCent(Rabatt.m_dWert * ListeEUR / 100.0);
   }
-  Preis.m_dWert = R(Brutto.m_dWert - Abzug);
-  PreisMwst.m_dWert = R(BruttoMwst.m_dWert - AbzugMwst);
-  NettoDM = R(ListeDM - AbzugDM);
-  NettoEUR = R(ListeEUR - AbzugEUR);
-  if (laengeVorschlag) Laenge.m_dWert = R(Laenge.m_dWert);
+  Preis.m_dWert = AufCent(Brutto.m_dWert - Abzug);
+  PreisMwst.m_dWert = AufCent(BruttoMwst.m_dWert - AbzugMwst);
+  NettoDM = AufCent(ListeDM - AbzugDM);
+  NettoEUR = AufCent(ListeEUR - AbzugEUR);
+  if (laengeVorschlag) Laenge.m_dWert = AufCent(Laenge.m_dWert);
 }
 
 void CVelkAbschnitt::Mischkal(double ziel) {
