@@ -38,7 +38,7 @@ class Angebot {
     std::filesystem::copy(std::filesystem::path(QK_BINARY_DIR) / "prog" / "velkdaten", ordner_ / "velkdaten",
                           std::filesystem::copy_options::recursive);
     app_ = std::make_unique<CVELKApp>();
-    doc_ = std::make_unique<CVELKDoc>();
+    doc_ = std::make_unique<CVELKDoc>(app_.get());
     app_->Datenbank().SetDbPfad((ordner_ / "velkdaten").string());
     ok_ = app_->Datenbank().Open().AlleOffen();
     db_ = std::make_unique<CDLLDatabase>(&app_->Datenbank());

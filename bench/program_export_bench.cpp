@@ -2,6 +2,9 @@
 // its settings and tables, opens the bundled sample, exports its report to PDF and ends.
 //   BM_ProgrammPdfExport  wall time of that process from its start to its end; goal under 60 ms on
 //                         a quiet developer machine.
+//   BM_ProgrammPdfExportMehrfach8
+//                         the same for a multiple occupancy of eight heat generators on four
+//                         storeys (a report of thirteen pages); goal under 60 ms as well.
 //   BM_LeererProzess      the same start and wait for a program that does nothing, for reference:
 //                         what process creation alone costs on this machine.
 // The program runs from a private copy of the built program folder (executables included), so the
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,7 @@ class ProgrammKopie {
 
   std::string Programm() const { return (ordner_ / "qk13384").string(); }
   std::string Ziel() const { return ziel_.string(); }
+  std::string Ordner() const { return ordner_.string(); }
 
  private:
   fs::path ordner_;
@@ -84,6 +89,44 @@ void BM_ProgrammPdfExport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProgrammPdfExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Eight heat generators, two on each of four storeys, made and calculated by the build's sample
+// tool in the copy of the program folder; false when that fails.
+bool MacheMehrfachbelegung8(const ProgrammKopie& kopie) {
+  const std::string anfrage = kopie.Ordner() + "/../bench_mehrfach8_" + std::to_string(::getpid()) + ".anfrage";
+  {
+    std::ofstream aus(anfrage);
+    aus << "I\tBELEGUNG\t2\nI\tBELEGUNG\t2\nI\tBELEGUNG\t2\nI\tBELEGUNG\t2\n"
+           "I\tHERSTELLER\tCalorix\nI\tTYP\tGT\n";
+  }
+  const int status = Starte({QK_MKSAMPLE, "--prog", kopie.Ordner(), "--request", anfrage, "--out",
+                             kopie.Ordner() + "/Mehrfach8.JX3", "--kind", "multiple"});
+  std::error_code ec;
+  fs::remove(anfrage, ec);
+  return status == 0;
+}
+
+void BM_ProgrammPdfExportMehrfach8(benchmark::State& state) {
+  const ProgrammKopie kopie;
+  ::unsetenv("DISPLAY");
+  if (!MacheMehrfachbelegung8(kopie)) {
+    state.SkipWithError("the sample tool did not make the eight-appliance installation");
+    return;
+  }
+  const std::vector<std::string> argumente{
+      kopie.Programm(), "<PRINT PROJEKT=\"Mehrfach8\" DATEI=\"" + kopie.Ziel() + "\" FORMAT=\"PDF\">"};
+  if (Starte(argumente) != 0 || !fs::exists(kopie.Ziel())) {
+    state.SkipWithError("the program did not export the eight-appliance report");
+    return;
+  }
+  for (auto _ : state) {
+    if (Starte(argumente) != 0) {
+      state.SkipWithError("the program ended with an error");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ProgrammPdfExportMehrfach8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_LeererProzess(benchmark::State& state) {
   const std::vector<std::string> argumente{"/bin/true"};

@@ -1,5 +1,5 @@
 // Calculation runs. Goals on a developer machine: a single occupancy with every operating state
-// under 2 ms; a multiple occupancy with 4 heat generators under 30 ms; from 2 to 8 heat
+// under 2 ms; a multiple occupancy with 4 heat generators under 30 ms; from 2 to 24 heat
 // generators no worse than quadratic growth (the complexity fit of BM_Mehrfach reports it).
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ void BM_Mehrfach(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Mehrfach)->Arg(2)->Arg(4)->Arg(8)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mehrfach)->Arg(2)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_Querschnittsreihe(benchmark::State& state) {
   if (!run_support::LadeBeispielBrennstoffe()) {

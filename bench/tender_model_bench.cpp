@@ -24,11 +24,11 @@ void Fuellen(CVELKDoc& doc, int abschnitte, int zeilen) {
   doc.MwstSatz.m_dWert = 19.0;
   doc.Projektrabatt.m_dWert = -2.0;
   for (int s = 0; s < abschnitte; ++s) {
-    auto abschnitt = std::make_unique<CVelkAbschnitt>();
+    auto abschnitt = doc.NeuerAbschnitt();
     abschnitt->Nummer.m_nWert = s + 1;
     abschnitt->Rabatt.m_dWert = s % 3 == 0 ? 5.0 : -3.0;
     for (int i = 0; i < zeilen; ++i) {
-      auto a = std::make_unique<CVelkArtikel>();
+      auto a = std::make_unique<CVelkArtikel>(&doc);
       a->Bezeichnung1.m_strWert = "Rohr";
       a->EP.m_dWert = 10.0 + i * 1.37;
       a->ListeEUR = a->EP.m_dWert;
@@ -45,7 +45,7 @@ void Fuellen(CVELKDoc& doc, int abschnitte, int zeilen) {
 
 void BM_SummenNachEingabe(benchmark::State& state) {
   CVELKApp app;
-  CVELKDoc doc;
+  CVELKDoc doc(&app);
   Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     doc.BerechneSummen();
@@ -56,7 +56,7 @@ BENCHMARK(BM_SummenNachEingabe)->Args({10, 50})->Unit(benchmark::kMicrosecond);
 
 void BM_Zeichnen(benchmark::State& state) {
   CVELKApp app;
-  CVELKDoc doc;
+  CVELKDoc doc(&app);
   Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     app.Zeichnen(0);
@@ -78,7 +78,7 @@ void SpeichernOeffnen(benchmark::State& state, bool speichern, bool oeffnen) {
   const std::string pfad = ordner + "/angebot.velk";
   {
     CVELKApp app;
-    CVELKDoc doc;
+    CVELKDoc doc(&app);
     Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (const auto& s : doc.Abschnitte)
       for (const auto& a : s->Artikel) {

@@ -23,13 +23,13 @@ void Fuellen(CVELKDoc& doc) {
   doc.Projekt.ProjektNr.m_strWert = "P-2026-500";
   doc.Bemerkungen.m_strWert = "Angebot zu @PRJNR@\r\nLieferung frei Baustelle";
   for (int s = 0; s < 10; ++s) {
-    auto abschnitt = std::make_unique<CVelkAbschnitt>();
+    auto abschnitt = doc.NeuerAbschnitt();
     abschnitt->Nummer.m_nWert = s + 1;
     abschnitt->Bezeichnung.m_strWert = plat::Format("Abgasanlage %d", s + 1);
     abschnitt->SysText.m_strWert = "Kervo DW";
     abschnitt->Durchm.m_nWert = 130;
     for (int i = 0; i < 50; ++i) {
-      auto a = std::make_unique<CVelkArtikel>();
+      auto a = std::make_unique<CVelkArtikel>(&doc);
       a->PosNr.m_nWert = i + 1;
       a->ArtNr.m_strWert = plat::Format("KD-%03d", i);
       a->Bezeichnung1.m_strWert = "Rohrelement doppelwandig Edelstahl mit Klemmband und Dichtung";
@@ -48,7 +48,7 @@ void Fuellen(CVELKDoc& doc) {
 
 void BM_GaebExport500(benchmark::State& state) {
   CVELKApp app;
-  CVELKDoc doc;
+  CVELKDoc doc(&app);
   Fuellen(doc);
   for (auto _ : state) {
     CGaebExport e;
@@ -65,7 +65,7 @@ void BM_PdfAngebot500(benchmark::State& state) {
     return DefaultMessageBoxAnswer(type);
   });
   CVELKApp app;
-  CVELKDoc doc;
+  CVELKDoc doc(&app);
   Fuellen(doc);
   doc.Artikelpreise = 1;
   const std::string ordner = plat::PrivateTempFolder();

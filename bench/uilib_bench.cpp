@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 
 #include <memory>
@@ -62,6 +63,9 @@ BENCHMARK(BM_ShowPass60)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   wxApp::SetInstance(new CBenchApp);
   if (!wxEntryStart(argc, argv)) return 1;
+  // The toolkit's messages go to the error output: a message box would wait for a click at the
+  // clean-up, and the benchmark would never end (the dialog without a template logs one).
+  delete wxLog::SetActiveTarget(new wxLogStderr);
   wxTheApp->CallOnInit();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

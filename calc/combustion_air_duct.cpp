@@ -280,7 +280,7 @@ double CVerbLuft::BerechneDruck(const CAbgasZustand& g, int index) {
   // A duct without area, diameter or air data, or a friction iteration that did not settle, has
   // no pressure loss; the engine reports such a step as "no solution".
   if (!std::isfinite(dp))
-    throw NoSolutionError("CVerbLuft", "step " + std::to_string(index), "pressure loss is not a number");
+    throw NoSolutionError("CVerbLuft", "Schritt " + std::to_string(index), "der Druckverlust ist keine Zahl");
   return dp;
 }
 
@@ -460,7 +460,7 @@ void CVerbLuft::Serialize(plat::Archive& ar) {
   ar >> n;
   // Each record takes at least six doubles; a count the rest of the file cannot hold is damage.
   if (n < -1 || (n >= 0 && static_cast<std::uint64_t>(n) + 1 > ar.Remaining() / 48))
-    ar.Fail(plat::ArchiveError::Kind::BadData, "combustion-air duct: bad number of result records");
+    ar.Fail(plat::ArchiveError::Kind::BadData, "Verbrennungsluftleitung: unzulässige Zahl von Ergebnis-Datensätzen");
   m_Ergebnisse.DeleteAll();
   m_nAktErgebnis = n;
   for (int i = 0; i <= n; ++i) {

@@ -643,6 +643,13 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
       neu = LastAusFoerderdruck(last, pa, m) ? m : 1.1 * mR;
       if (neu > 100 * mLast) neu = 1.1 * mLast;
     } else if ((!LastAusFoerderdruck(last, pa, m) && std::fabs(pa) > 5) || m < 0) {
+      // The draught cannot draw the idle appliance's flow down to where the balance closes. When
+      // it came back to the same least flow as two visits before with the draught short both
+      // times, no smaller flow is left to try: the flow rests at that bound and counts as settled
+      // (otherwise the stage would walk between the same two flows to its pass limit).
+      const std::size_t h = m_Massenstroeme.size();
+      const bool amRand =
+          h >= 3 && m_Massenstroeme[h - 1] == m_Massenstroeme[h - 3] && m_Residuen[h - 1] < 0 && m_Residuen[h - 3] < 0;
       WaehleBestenWert(0);
       const double best = m_Massenstroeme.empty() ? 2e-9 : m_MIteration;
       r.rechnen.m_dMassenstrom = best;
@@ -653,7 +660,7 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
       m_dVorherPz = r.pz;
       m_dVorherE = r.pGesamt;
       m_nErsterSchritt = 0;
-      m_Zustand.m_nPruefFlags = 0;
+      m_Zustand.m_nPruefFlags = amRand ? (m_Zustand.m_nPruefFlags & 1u) : 0u;
       return &m_Zustand;
     } else {
       neu = m;

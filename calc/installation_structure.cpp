@@ -601,8 +601,9 @@ void CAufBauE::SerializeAnordnung(plat::Archive& ar) {
   if (ar.IsLoading()) {
     // The counts decide how many modules are built before their records are read: each must
     // be within the structure's limits and leave room in the file for the records it asks for.
-    const int verb =
-        std::max<int>(m_AbsVerb.m_nWert, 0) + 2 * std::clamp<int>(m_AnzWrz.m_nWert, 0, 2 * MAX_PLAETZE) + 1;
+    // Summed in 64 bits: a damaged count may be near the int range before it is checked.
+    const std::int64_t verb = std::int64_t{std::max<int>(m_AbsVerb.m_nWert, 0)} +
+                              2 * std::int64_t{std::clamp<int>(m_AnzWrz.m_nWert, 0, 2 * MAX_PLAETZE)} + 1;
     ar.CheckCount(std::max<int>(m_AbsSchorn.m_nWert, 0), MAX_ABSCHNITTE, MIN_MODUL_BYTES, "Schornsteinabschnitte");
     ar.CheckCount(std::max<int>(m_AbsVerb.m_nWert, 0), MAX_ABSCHNITTE, 0, "Verbindungsstücke");
     ar.CheckCount(verb, MAX_ABSCHNITTE + 4 * MAX_PLAETZE + 1, MIN_MODUL_BYTES, "Verbindungsstücke");

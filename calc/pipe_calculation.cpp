@@ -1,7 +1,9 @@
 // Calculation of one operating state of a pipe section: both variants, the heat-transfer loop along
 // the length and the stepwise integration of concentric sections.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "calc/basic_data.h"
 #include "calc/chimney_top.h"
@@ -18,6 +20,73 @@ namespace {
 
 // Passes of the heat-transfer loop of one variant.
 constexpr int kMaxDurchlaeufe = 26;
+
+// What a pass of the heat-transfer loop leaves behind besides the mean temperature: the discrete
+// choices that move the mean temperature in steps.
+struct DurchlaufStand {
+  double tm;   // mean flue-gas temperature t_m after the pass [°C]
+  double wdw;  // wall resistance the pass used [m²·K/W]
+};
+
+// Resistance steps of a wall of up to five rounded layers: a change of the wall resistance within
+// this bound is a rounding step of its layers, not a change of the wall's physics [m²·K/W].
+constexpr double kRundungsstufenWand = 5 * 0.001;
+
+// Whether the plain passes `verlauf` ended in a cycle that only the discrete choices keep going:
+// the last mean temperature (to 1/1000) came back after two to four passes, and within that
+// period the wall resistance moved by no more than rounding steps (the wet/dry class may switch).
+// Answers the period, or 0. A loop whose wall resistance swings further really runs away.
+int RundungsZyklus(const std::vector<DurchlaufStand>& verlauf) {
+  const std::size_t n = verlauf.size();
+  for (std::size_t p = 2; p <= 4 && p < n; ++p) {
+    const DurchlaufStand& letzter = verlauf[n - 1];
+    if (RoundTo(letzter.tm, 1000) != RoundTo(verlauf[n - 1 - p].tm, 1000)) continue;
+    double rMin = letzter.wdw, rMax = letzter.wdw;
+    for (std::size_t i = n - p; i < n; ++i) {
+      rMin = std::min(rMin, verlauf[i].wdw);
+      rMax = std::max(rMax, verlauf[i].wdw);
+    }
+    if (rMax - rMin <= kRundungsstufenWand + 1e-12) return static_cast<int>(p);
+  }
+  return 0;
+}
+
+// Lets the heat-transfer loop settle: `durchlaufe(erster)` makes one pass from the mean
+// temperature `tm` [°C] and leaves the new one there. The loop has settled when t_m to 1/1000
+// holds still over a pass.
+//
+// The plain passes come first, at most `maxDurchlaeufe`. The wall resistance (each layer rounded)
+// and the wet/dry class at the dew point are steps in t_m: when the fixed point lies on such a
+// step, the plain passes jump from one side of it to the other for ever. Such a cycle is then
+// settled by under-relaxation: each pass starts from the relaxed mean temperature
+// x + ω·(t_m(x) − x), and ω is halved whenever the correction changes its sign, which closes in
+// on the step like a bisection. The record keeps the values of the last pass itself.
+template <class Durchlauf>
+bool LasseEinschwingen(double& tm, int maxDurchlaeufe, Durchlauf durchlaufe) {
+  std::vector<DurchlaufStand> verlauf;
+  verlauf.reserve(static_cast<std::size_t>(std::max(maxDurchlaeufe, 0)));
+  for (int durchlauf = 0; durchlauf < maxDurchlaeufe; ++durchlauf) {
+    const double vorher = tm;
+    verlauf.push_back(durchlaufe(durchlauf == 0));
+    if (RoundTo(verlauf.back().tm, 1000) == RoundTo(vorher, 1000)) return true;
+  }
+  const int periode = RundungsZyklus(verlauf);
+  if (periode == 0) return false;
+  double x = 0.0;  // start in the middle of the cycle
+  for (std::size_t i = verlauf.size() - static_cast<std::size_t>(periode); i < verlauf.size(); ++i)
+    x += verlauf[i].tm / periode;
+  double omega = 0.5, korrekturVorher = 0.0;
+  for (int durchlauf = 0; durchlauf < maxDurchlaeufe; ++durchlauf) {
+    tm = x;
+    const double korrektur = durchlaufe(false).tm - x;
+    if (korrektur * korrekturVorher < 0) omega /= 2;
+    korrekturVorher = korrektur;
+    const double neu = x + omega * korrektur;
+    if (RoundTo(neu, 1000) == RoundTo(x, 1000)) return true;
+    x = neu;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -260,10 +329,9 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
     const int zusatzDaemmung = static_cast<int>(QueryDocumentFact(DQ_ZUSATZDAEMMUNG));
     const double q68 = Dokument().DoubleOder(DQ_LAENGE_SCHORNSTEIN, 0.0);
     const int belegungen = m_pAufBau != nullptr ? m_pAufBau->GetBelegungen() : 1;
-    bool fertig = false;
-    for (int durchlauf = 0; durchlauf < m_nMaxDurchlaeufe && !fertig; ++durchlauf) {
-      const double tmVorher = rec.m_TMittel.m_dWert;
-      bestimmeKlasse(durchlauf == 0 ? tIn : rec.m_TOberflaeche.m_dWert);
+    // One pass: from the mean temperature in the record to the new one.
+    auto durchlaufe = [&](bool erster) {
+      bestimmeKlasse(erster ? tIn : rec.m_TOberflaeche.m_dWert);
       // Gas properties at the mean temperature and the inner wall temperature they give.
       BerechneStoffwerte(rec, mSum);
       const double alphaI = rec.m_AlphaI.m_dWert;
@@ -331,8 +399,9 @@ bool CRohr::BerechneZustand(CRechnen& rec, double tu, double sh, CAbgasZustand& 
       // Where a dry run's wall reaches the dew point; the pass ends when t_m holds still.
       if (m_bInBetrieb && alphaKond == 0.0)
         rec.BerechneKondensationsLaenge(m_U.m_dWert, tu, a ? tWandseite : tu, mSum, lc, nass);
-      fertig = RoundTo(tm, 1000) == RoundTo(tmVorher, 1000);
-    }
+      return DurchlaufStand{tm, wdw};
+    };
+    const bool fertig = LasseEinschwingen(rec.m_TMittel.m_dWert, m_nMaxDurchlaeufe, durchlaufe);
     if (!fertig && m_nAktZustand >= 0 && static_cast<std::size_t>(m_nAktZustand) < m_NichtKonvergiert.size())
       m_NichtKonvergiert[static_cast<std::size_t>(m_nAktZustand)] |= a ? OFFEN_BEHARRUNG : OFFEN_OHNE_BEHARRUNG;
   }

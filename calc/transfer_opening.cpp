@@ -440,7 +440,7 @@ void CUeberStroem::Serialize(plat::Archive& ar) {
     ar >> n >> status;
     // Fourteen typed values per state; a count the rest of the file cannot hold is damage.
     if (n < -1 || n > 32767 || (n >= 0 && static_cast<std::uint64_t>(n) + 1 > ar.Remaining() / 14))
-      ar.Fail(plat::ArchiveError::Kind::BadData, "transfer opening: bad number of operating states");
+      ar.Fail(plat::ArchiveError::Kind::BadData, "Überströmöffnung: unzulässige Zahl von Betriebszuständen");
     m_nEingabeStatus = status;
     m_WerteB.DeleteAll();
     m_WerteA.DeleteAll();

@@ -83,7 +83,6 @@ void SCHICHT::Leeren() {
   m_nSysNr = 0;
   m_bBenutzt = 0;
   m_bSystemBerechnet = 0;
-  m_nQuelle = -1;
   m_Kennwerte = {};
 }
 
@@ -310,20 +309,38 @@ void CWdw::SetSchichtenAusSystem(const CSystemDaten& sys) {
 }
 
 void CWdw::SetzeLuftspalt(SCHICHT& schicht, int sysnr, double dh, double innen) {
+  schicht.m_Dicke.m_dWert = Luftspalt(sysnr, dh, innen, schicht.m_Dicke.m_dWert);
+}
+
+double CWdw::Luftspalt(int sysnr, double dh, double innen, double dicke) {
   double w1s = 0.0;
-  if (!Luftspalte() || !Luftspalte()(sysnr, dh, w1s) || w1s <= 0.0) return;
+  if (!Luftspalte() || !Luftspalte()(sysnr, dh, w1s) || w1s <= 0.0) return dicke;
   const double spalt = (w1s - (dh + 2 * innen)) * 0.5;
-  if (spalt > 0.0) schicht.m_Dicke.m_dWert = spalt;
+  return spalt > 0.0 ? spalt : dicke;
+}
+
+CWdw::ArbeitsSchicht CWdw::ArbeitsSchicht::Von(const SCHICHT& s, int quelle, const Kennwerte* tabelle) {
+  ArbeitsSchicht e;
+  e.dicke = s.m_Dicke.m_dWert;
+  e.wlz = s.m_Wlz.m_dWert;
+  e.wdw = s.m_Wdw.m_dWert;
+  e.luft = s.m_bLuft != 0;
+  e.tabelle = s.m_bTabelle != 0;
+  e.temperatur = s.m_bTemperatur != 0;
+  e.wlzGegeben = s.m_bWlzGegeben != 0;
+  e.m_nQuelle = quelle;
+  e.kennwerte = tabelle;
+  return e;
 }
 
 void CWdw::Waermeleitfaehigkeit(double t, SCHICHT& schicht) {
   if (!schicht.m_bTabelle) return;
-  const double s = schicht.m_Dicke.m_dWert;
-  double& wlz = schicht.m_Wlz.m_dWert;
-  double& wdw = schicht.m_Wdw.m_dWert;
-  const auto& tab = schicht.m_Kennwerte;
+  Waermeleitfaehigkeit(t, schicht.m_Dicke.m_dWert, schicht.m_bLuft != 0, schicht.m_Kennwerte, schicht.m_Wlz.m_dWert,
+                       schicht.m_Wdw.m_dWert);
+}
 
-  if (schicht.m_bLuft) {
+void CWdw::Waermeleitfaehigkeit(double t, double s, bool luft, const Kennwerte& tab, double& wlz, double& wdw) {
+  if (luft) {
     // Equivalent resistance of a still-air gap, limited to the convection-free thickness.
     const double sl = std::min(s, 0.05);
     wdw = RoundTo((0.1165 - 0.000488 * t + 6.5e-7 * t * t) + (4.36 - 0.0351 * t + 8.2e-5 * t * t) * sl -
@@ -441,11 +458,15 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   }
   m_Dicke.m_dWert = dicke;
 
-  // The layers that take part. A product-system layer is expanded by the product tables; without
-  // them it contributes nothing here.
+  // The layers that take part, as plain numbers: a layer of the wall refers to its own table, a
+  // product-system layer is expanded by the product tables into the system's layers (without the
+  // tables it contributes nothing here).
   m_Arbeitsliste.clear();
   m_Arbeitsliste.reserve(2 * ANZ_SCHICHTEN);  // the work list lives as long as the wall: one allocation
-  CMaterialDaten material;                    // storage shared by the material lookups of this call
+  m_SystemKennwerte.clear();
+  m_SystemKennwerte.reserve(ANZ_SCHICHTEN * 5);  // pointers into it stay valid while it is filled
+  CMaterialDaten material;                       // storage shared by the material lookups of this call
+  SCHICHT neu;                                   // one layer of a system while it is built
   for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
     SCHICHT& s = m_Schichten[static_cast<std::size_t>(i)];
     if (s.m_bLuft && (art == 2 || art == 3) && i > 2) {
@@ -453,8 +474,7 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
       break;
     }
     if (s.m_bSystemBerechnet == 0) {
-      m_Arbeitsliste.push_back(s);
-      m_Arbeitsliste.back().m_nQuelle = i;
+      m_Arbeitsliste.push_back(ArbeitsSchicht::Von(s, i, &s.m_Kennwerte));
       continue;
     }
     // A system whose resistance follows from its own layers stands for those layers.
@@ -462,20 +482,20 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
     if (!Systeme() || !Systeme()(SystemSuche::Nummer, s.m_nSysNr, std::string(), sys)) continue;
     int luftIndex = -1;
     for (std::size_t p = 0; p < 5; ++p) {
-      // Built in place: a material the tables do not know (or none) adds no layer.
+      // A material the tables do not know (or none) adds no layer.
       if (sys.s[p] == 0) continue;
-      SCHICHT& neu = m_Arbeitsliste.emplace_back();
-      if (SetzeMaterial(neu, sys.s[p], sys.w[p], material) != 0) {
-        m_Arbeitsliste.pop_back();
-        continue;
-      }
+      neu.Leeren();
+      if (SetzeMaterial(neu, sys.s[p], sys.w[p], material) != 0) continue;
+      if (m_SystemKennwerte.size() == m_SystemKennwerte.capacity()) continue;  // more than five systems of five
+      const Kennwerte& tab = m_SystemKennwerte.emplace_back(neu.m_Kennwerte);
+      m_Arbeitsliste.push_back(ArbeitsSchicht::Von(neu, -1, &tab));
       if (p == 3 && neu.m_bLuft) luftIndex = static_cast<int>(m_Arbeitsliste.size()) - 1;
     }
     const double innen = sys.w[0] + sys.w[1] + sys.w[2];
     if (luftIndex >= 0) {
-      SCHICHT& spalt = m_Arbeitsliste[static_cast<std::size_t>(luftIndex)];
-      SetzeLuftspalt(spalt, s.m_nSysNr, dh, innen);
-      s.m_Dicke.m_dWert = innen + spalt.m_Dicke.m_dWert + sys.w[4];
+      ArbeitsSchicht& spalt = m_Arbeitsliste[static_cast<std::size_t>(luftIndex)];
+      spalt.dicke = Luftspalt(s.m_nSysNr, dh, innen, spalt.dicke);
+      s.m_Dicke.m_dWert = innen + spalt.dicke + sys.w[4];
     } else {
       s.m_Dicke.m_dWert = innen + sys.w[3] + sys.w[4];
     }
@@ -501,20 +521,20 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   double tf = ti;
   double tm = ti;
   int grenze = 0;
-  for (SCHICHT& e : m_Arbeitsliste) {
-    const double s = e.m_Dicke.m_dWert;
+  for (ArbeitsSchicht& e : m_Arbeitsliste) {
+    const double s = e.dicke;
     if (s == 0.0) continue;
     dicke += s;
     const double l = std::log((b + 2 * s) / b);
     if (tg != 0.0) {
       double to = tf;
       for (int n = 0; n < 51; ++n) {
-        if (e.m_bTemperatur) Waermeleitfaehigkeit(e.m_bLuft ? tf : tm, e);
+        if (e.temperatur && e.tabelle) Waermeleitfaehigkeit(e.luft ? tf : tm, s, e.luft, *e.kennwerte, e.wlz, e.wdw);
         double lambdaE;
-        if (e.m_bWlzGegeben)
-          lambdaE = e.m_Wlz.m_dWert;
+        if (e.wlzGegeben)
+          lambdaE = e.wlz;
         else
-          lambdaE = e.m_Wdw.m_dWert == 0.0 ? 200.0 : y * b * l / (2 * e.m_Wdw.m_dWert);
+          lambdaE = e.wdw == 0.0 ? 200.0 : y * b * l / (2 * e.wdw);
         to = lambdaE > 0.0 ? tf - l * (y * c * dh * k / (2 * lambdaE)) * (tg - tu) : tf;
         const double tn = (tf + to) / 2;
         const bool fertig = RoundTo(tn - tm, 10) == 0.0;
@@ -528,18 +548,18 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
       tf = to;
     }
     double ri = 0.0;
-    if (e.m_bWlzGegeben) {
-      const double lambda = e.m_Wlz.m_dWert;
+    if (e.wlzGegeben) {
+      const double lambda = e.wlz;
       // A layer without conductivity cannot carry a resistance; it is left out instead of
       // poisoning the sum with an infinity.
       if (lambda > 0.0) {
         ri = RoundTo(l * dh * y / (2 * lambda), 10000);
-        e.m_Wdw.m_dWert = y * b * l / (2 * lambda);
+        e.wdw = y * b * l / (2 * lambda);
       }
     } else {
-      const double r = e.m_Wdw.m_dWert;
+      const double r = e.wdw;
       ri = RoundTo(dh * r / b, 1000);
-      e.m_Wlz.m_dWert = r == 0.0 ? 0.0 : y * b * l / (2 * r);
+      e.wlz = r == 0.0 ? 0.0 : y * b * l / (2 * r);
     }
     wdw += ri;
     b += 2 * s;
@@ -548,11 +568,11 @@ int CWdw::BerechneWdw(double dh, double d1, int form, double tg, double k, doubl
   m_Dicke.m_dWert = dicke;
 
   // The evaluated values go back into the layers.
-  for (const SCHICHT& e : m_Arbeitsliste) {
+  for (const ArbeitsSchicht& e : m_Arbeitsliste) {
     if (e.m_nQuelle < 0) continue;
     SCHICHT& s = m_Schichten[static_cast<std::size_t>(e.m_nQuelle)];
-    s.m_Wlz.m_dWert = e.m_Wlz.m_dWert;
-    s.m_Wdw.m_dWert = e.m_Wdw.m_dWert;
+    s.m_Wlz.m_dWert = e.wlz;
+    s.m_Wdw.m_dWert = e.wdw;
   }
   return 1;
 }

@@ -43,7 +43,6 @@ class SCHICHT : public CObject {
   std::int32_t m_nSysNr = 0;            // product system the layer stands for, 0 = material layer
   std::int32_t m_bBenutzt = 0;          // the layer takes part in the input check
   std::int32_t m_bSystemBerechnet = 0;  // 1: resistance computed from a product system's layers
-  std::int32_t m_nQuelle = -1;          // work list only: index of the layer the entry copies
   // Characteristic rows: thickness SDICKE [m], resistance WDW [m²·K/W], conductivity WLZ
   // [W/(m·K)], temperature TEMP [°C]; rows after the last filled one are 0.
   std::array<std::array<double, 4>, 20> m_Kennwerte{};
@@ -118,6 +117,10 @@ class CWdw : public CQUARNBase, public CObject {
 
   // Conductivity and resistance of `schicht` at temperature `t` [°C] from its table.
   static void Waermeleitfaehigkeit(double t, SCHICHT& schicht);
+  // The same on plain numbers: a layer `s` [m] thick, of still air or described by the rows `tab`,
+  // sets `wlz` [W/(m·K)] and `wdw` [m²·K/W].
+  using Kennwerte = std::array<std::array<double, 4>, 20>;
+  static void Waermeleitfaehigkeit(double t, double s, bool luft, const Kennwerte& tab, double& wlz, double& wdw);
 
   // Makes layer `index` (0..4) the material `matnr` with thickness `s` [m]. 0 on success,
   // nonzero (layer unchanged) when the material is unknown or no material source is registered.
@@ -147,6 +150,8 @@ class CWdw : public CQUARNBase, public CObject {
   // Thickness of the annular air gap of a concentric system around an inner build-up of
   // `innen` [m] on a flue of `dh` [m].
   static void SetzeLuftspalt(SCHICHT& schicht, int sysnr, double dh, double innen);
+  // The gap's thickness [m] by the cross-section table, or `dicke` when the table gives none.
+  static double Luftspalt(int sysnr, double dh, double innen, double dicke);
 
   // The plane-layer variant for the surface check: `ti`, `ta` [°C] inner and outer temperature,
   // `alphaI`, `alphaA` [W/(m²·K)] the heat-transfer coefficients; `d` [m] only tested for 0.
@@ -173,11 +178,25 @@ class CWdw : public CQUARNBase, public CObject {
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   std::array<SCHICHT, ANZ_SCHICHTEN> m_Schichten;  // 0 innermost (flue-gas side), 4 the shaft wall
-  std::vector<SCHICHT> m_Arbeitsliste;             // layers summed by the last BerechneWdw (not copied)
+  // A layer as the resistance sum sees it: plain numbers, its characteristic table by reference.
+  struct ArbeitsSchicht {
+    double dicke = 0.0;  // thickness s [m]
+    double wlz = 0.0;    // thermal conductivity λ [W/(m·K)]
+    double wdw = 0.0;    // thermal resistance of the layer alone [m²·K/W]
+    bool luft = false;
+    bool tabelle = false;
+    bool temperatur = true;
+    bool wlzGegeben = true;
+    int m_nQuelle = -1;                    // index of the wall's layer it stands for, -1 for a system's layer
+    const Kennwerte* kennwerte = nullptr;  // its characteristic rows
+    static ArbeitsSchicht Von(const SCHICHT& s, int quelle, const Kennwerte* tabelle);
+  };
+  std::vector<ArbeitsSchicht> m_Arbeitsliste;      // layers summed by the last BerechneWdw (not copied)
   CWDouble m_Wdw;                                  // resistance of the whole wall [m²·K/W]
   CWDouble m_Dicke;                                // total thickness [m]
   std::int32_t m_bSystemSchichten = 0;             // layers built from a system's layer columns
   std::int32_t m_bSystemMantel = 0;  // first layer's system ties the shell to the inner dimensions (not stored)
+  std::vector<Kennwerte> m_SystemKennwerte;  // tables of the system layers in the work list (not copied)
 
  private:
   static void LeseGrenzen();

@@ -12,9 +12,10 @@
 // again only when that state moved on: after a write of this program, or after the tables
 // noticed a change by another program, which PruefeProduktTabellen makes them look for at the
 // start of each calculation run.
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "foundation/tab_accessories.h"
 #include "foundation/tab_product_systems.h"
 #include "platform/dbase/types.h"
+#include "platform/profile/folder_watch.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -214,9 +216,29 @@ LuftspaltQuelle DatenbankLuftspaltQuelle(ProduktDatenLesen art) {
 }
 
 void PruefeProduktTabellen() {
-  for (CTabBase* t : std::initializer_list<CTabBase*>{theDatenbank.m_pMaterial, theDatenbank.m_pMatKennw,
-                                                      theDatenbank.m_pBauart, theDatenbank.m_pQuerschn})
-    if (Offen(t) && t->Data() != nullptr) t->Data()->Refresh();
+  const std::array<CTabBase*, 4> tabellen{theDatenbank.m_pMaterial, theDatenbank.m_pMatKennw, theDatenbank.m_pBauart,
+                                          theDatenbank.m_pQuerschn};
+  // The folders the open tables lie in; the tables look at their files only after something in
+  // one of them changed (a table written by this or another program, or replaced). The watch
+  // belongs to these lookups as their remembered answers do, and is renewed when the tables come
+  // from other folders.
+  std::vector<std::string> ordner;
+  for (CTabBase* t : tabellen) {
+    if (!Offen(t) || t->Data() == nullptr) continue;
+    const std::string f = std::filesystem::path(t->Data()->FilePath()).parent_path().string();
+    if (std::find(ordner.begin(), ordner.end(), f) == ordner.end()) ordner.push_back(f);
+  }
+  static std::unique_ptr<plat::FolderWatch> wache;
+  if (!wache || wache->Folders() != ordner) wache = std::make_unique<plat::FolderWatch>(ordner);
+  const bool geaendert = wache->Changed();
+  for (CTabBase* t : tabellen) {
+    if (!Offen(t) || t->Data() == nullptr) continue;
+    // A record this program changed and has not yet written goes to the file either way.
+    if (geaendert)
+      t->Data()->Refresh();
+    else
+      t->Data()->Flush();
+  }
 }
 
 ZetaTabellenQuelle DatenbankZetaTabellenQuelle() {

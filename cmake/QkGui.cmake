@@ -65,6 +65,7 @@ function(qk_gui_test name)
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/temp_root.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} qk_gui_test_support)
+  target_precompile_headers(${name} PRIVATE <wx/wx.h> <wx/xrc/xmlres.h> ${QK_TEST_PCH_HEADERS})
   target_compile_definitions(${name} PRIVATE
     QK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

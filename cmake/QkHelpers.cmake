@@ -28,11 +28,24 @@ if(QK_FUZZ)
   add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 
+# ccache caches the sources compiled with a precompiled header only when it may ignore the
+# header's time stamps and the compiler's predefined macros (the header is in the hash all the same).
 find_program(QK_CCACHE ccache)
 if(QK_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${QK_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${QK_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${QK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${QK_CCACHE})
 endif()
+
+# qk_in_program_folder(<targets...>) : the programs and libraries go into the program folder. They
+# find the libraries beside them through $ORIGIN alone, never through the build folder, so a copy
+# of the folder works wherever it is.
+function(qk_in_program_folder)
+  foreach(t ${ARGN})
+    set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QK_PROGRAM_DIR}
+                                          LIBRARY_OUTPUT_DIRECTORY ${QK_PROGRAM_DIR}
+                                          BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
+  endforeach()
+endfunction()
 
 # qk_library(<name> [DEPS libs...]) : a static library of all sources in the current folder.
 function(qk_library name)
@@ -54,6 +67,27 @@ function(qk_library name)
   endif()
 endfunction()
 
+# GoogleTest's header takes about half the compile time of a small test source: it is precompiled
+# once (on a target of its own) and every test program reuses it. Only that one header: a larger
+# precompiled header costs more to load than the compiler saves with it. The window tests
+# precompile their own, with the toolkit's headers (their flags differ).
+set(QK_TEST_PCH_HEADERS <gtest/gtest.h>)
+macro(qk_test_precompiled_headers)
+  if(NOT TARGET qk_test_pch)
+    set(pch_src ${PROJECT_BINARY_DIR}/qk_test_pch.cpp)
+    if(NOT EXISTS ${pch_src})
+      file(WRITE ${pch_src} "// Host of the tests' precompiled header.\n")
+    endif()
+    add_library(qk_test_pch OBJECT ${pch_src})
+    # compiled as the test programs are (position-independent executable code, with threads),
+    # else the compiler refuses the precompiled header
+    set_target_properties(qk_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(qk_test_pch PRIVATE -fPIE -pthread)
+    target_link_libraries(qk_test_pch PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(qk_test_pch PRIVATE ${QK_TEST_PCH_HEADERS})
+  endif()
+endmacro()
+
 # qk_test(<name> [DEPS libs...]) : one GoogleTest executable of all sources in the current folder,
 # registered with CTest. Tests run with the folder of fixtures in QK_TEST_DATA, inside a temporary
 # folder of their own that must be empty again at the end (tests/support/temp_root.cpp).
@@ -65,6 +99,10 @@ function(qk_test name)
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/temp_root.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  qk_test_precompiled_headers()
+  target_precompile_headers(${name} REUSE_FROM qk_test_pch)
+  # every test with threads (some libraries bring them): the precompiled header holds one setting
+  target_compile_options(${name} PRIVATE -pthread)
   target_compile_definitions(${name} PRIVATE
     QK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

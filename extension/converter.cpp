@@ -3,6 +3,8 @@
 // generator.
 #include "extension/converter.h"
 
+#include <vector>
+
 #include "extension/runtime.h"
 #include "extension/velkqk.h"
 #include "platform/text/text.h"
@@ -194,12 +196,28 @@ double CSP_Zenth2VELK::nWiVeWrz(std::string& text, double& position) {
 void CSP_Zenth2VELK::vGetVerbStueckData(std::string& text, double& position) {
   double kopie = position;
   nReadTag(text, kopie);
-  double art = nWiVeWrz(text, kopie);
-  while (art != 3 && art != -1) {
-    if (nReadTag(text, kopie) != 1) return;
-    art = nWiVeWrz(text, kopie);
+  // The walk: classify a tag, pass over it and the next one, until a connecting piece or the end.
+  // Where it meets the way of an earlier walk it takes that walk's result.
+  std::vector<int> wege;
+  int fund = -1;
+  for (;;) {
+    const int bei = nGanz(kopie);
+    if (const auto it = m_VorausWege.find(bei); it != m_VorausWege.end()) {
+      fund = it->second;
+      break;
+    }
+    wege.push_back(bei);
+    const double art = nWiVeWrz(text, kopie);
+    if (art == 3) {
+      fund = bei;
+      break;
+    }
+    if (art == -1 || nReadTag(text, kopie) != 1) break;
   }
-  if (art != 3) return;
+  for (const int bei : wege) m_VorausWege[bei] = fund;
+  if (fund < 0) return;
+  double stelle = fund;
+  nReadTag(text, stelle);
   // The connecting piece's start tag is the current tag.
   const double system = nGetTagNumOption("SYSTEM", 0);
   const double durchm = nGetTagNumOption("DURCHM", 0);
@@ -244,6 +262,7 @@ double CSP_Zenth2VELK::nReadWRZ(std::string& text, double& position) {
 // --- chimney sections -------------------------------------------------------------------------------
 
 double CSP_Zenth2VELK::nReadAbschnitte(std::string& text, double& position) {
+  m_VorausWege.clear();  // the look-aheads' ways belong to this text
   m_bGrundKit = 0;
   m_bFlachAbzweig = false;
   m_nBogenAnz = 0;

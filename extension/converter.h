@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 class CSP_Zenth2VELK {
  public:
@@ -193,6 +194,10 @@ class CSP_Zenth2VELK {
   bool m_bKitDauer = false;          // persistent kit flag
   double m_nGestrecktSchorn = 0;     // stretched length of the chimney section [mm]
   double m_nVorausVerbSys = 0;       // system of the section's connecting piece (look-ahead)
+  // What earlier look-aheads of the sections being read found: for each tag position where a walk
+  // classified a tag, where the walk ended (the connecting piece's tag position, -1 none). A walk
+  // that reaches such a position ends there, so all look-aheads of a text together read it once.
+  std::unordered_map<int, int> m_VorausWege;
   double m_nVorausVerbDurchm = 0;    // its diameter [mm]
   double m_nGEGV = 0;                // AUFBAU GEGV
   double m_nGEGS = 0;                // AUFBAU GEGS

@@ -1,6 +1,9 @@
 // Option derivation, the option lines and the entry GetOptionen.
 #include "extension/options.h"
 
+#include <cmath>
+#include <string_view>
+
 #include "extension/velkqk.h"
 #include "platform/text/text.h"
 #include "tagtext/tag_parser.h"
@@ -77,16 +80,81 @@ void AusVorlage(const std::string& text, COptionenAbleitung& a) {
   }
 }
 
+// Ranges of the numbers of an installation text, by key (any tag); keys without one need only be
+// finite. Lengths in m, diameters in m.
+struct Bereich {
+  const char* key;
+  double min, max;
+};
+constexpr Bereich kBereiche[] = {
+    {"ANZAHL", 0.0, optionen::kHoechstAnzahl},
+    {"GESTRECKT", 0.0, optionen::kHoechstLaenge},
+    {"HGES", 0.0, optionen::kHoechstLaenge},
+    {"LAENGE", 0.0, optionen::kHoechstLaenge},
+    {"DURCHM", 0.0, optionen::kHoechstDurchmesser / 1000.0},
+    {"DURCHM2", 0.0, optionen::kHoechstDurchmesser / 1000.0},
+};
+
+// "nan", "inf" (the whole value) and numbers beyond the double range: the C runtime reads them as
+// numbers that are none, the tag reader as missing, which would put a default in their place.
+bool NichtEndlich(const std::string& wert) {
+  const std::string t = plat::ToLower(plat::Trim(wert));
+  std::string_view v(t);
+  if (!v.empty() && (v[0] == '+' || v[0] == '-')) v.remove_prefix(1);
+  if (v == "nan" || v == "inf" || v == "infinity") return true;
+  // A number too large for a double; a text that does not start like a number is not one.
+  return !std::isfinite(plat::AtoF(t));
+}
+
 }  // namespace
+
+std::string PruefeAnlagenText(const std::string& text) {
+  CTagParser tag;
+  int pos = 0;
+  int abschnitte = 0;
+  while (tag.ReadTag(text, pos)) {
+    if (tag.IsEndTag()) continue;
+    const std::string name = tag.GetName();
+    if ((name == "ABSCHNITT" || name == "VERBSTUECK" || name == "WRZ") && ++abschnitte > optionen::kHoechstAbschnitte)
+      return plat::Format("Die Übernahme beschreibt mehr als %d Abschnitte und wird nicht übernommen.",
+                          optionen::kHoechstAbschnitte);
+    for (const auto& [schluessel, wert] : tag.GetOptions()) {
+      const std::string key = plat::ToUpper(schluessel);
+      if (NichtEndlich(wert))
+        return plat::Format("Die Übernahme enthält bei %s %s=%s keine endliche Zahl und wird nicht übernommen.",
+                            name.c_str(), key.c_str(), wert.c_str());
+      for (const Bereich& b : kBereiche) {
+        double v = 0.0;
+        if (key == b.key && ScanTagNumber(wert, v) && (v < b.min || v > b.max))
+          return plat::Format(
+              "Die Übernahme enthält bei %s %s=%s einen Wert außerhalb von %g bis %g und wird nicht übernommen.",
+              name.c_str(), key.c_str(), wert.c_str(), b.min, b.max);
+      }
+    }
+  }
+  return {};
+}
 
 int COptionenWahl::Waehlen(unsigned, int, int, COptionenWerte&) { return 1; }
 
 COptionenAbleitung OptionenAbleiten(int modus, const std::string& text) {
   COptionenAbleitung a;
-  if (modus == 0)
+  if (modus == 0) {
+    // Refused before anything is derived or built.
+    a.meldung = PruefeAnlagenText(text);
+    if (!a.meldung.empty()) {
+      a.ok = 0;
+      return a;
+    }
     AusInstallation(text, a);
-  else if (modus == 2)
+  } else if (modus == 2)
     AusVorlage(text, a);
+  if (a.ok != 0 && a.flags != 0 &&
+      (!std::isfinite(a.durchm) || a.durchm < 0.0 || a.durchm > optionen::kHoechstDurchmesser)) {
+    a.ok = 0;
+    a.meldung = plat::Format("Der Durchmesser (DURCHM) %g mm ist nicht plausibel; erlaubt sind 0 bis %.0f mm.",
+                             a.durchm, optionen::kHoechstDurchmesser);
+  }
   return a;
 }
 

@@ -27,6 +27,15 @@ inline constexpr unsigned kSlvKonzentrisch = 0x400;  // surface and roof duct of
 inline constexpr double kSchornLaengeVorgabe = 500.0;
 // Longest system-60 chimney of the approval [m].
 inline constexpr double kTorvelHoechstLaenge = 4.0;
+// Largest diameter a take-over or template may give [mm]; a larger one (or one that is no number)
+// comes from a damaged file and is refused before the chooser is handed it.
+inline constexpr double kHoechstDurchmesser = 10000.0;
+// Most sections (chimney sections, connecting pieces, heat generators together) a take-over may
+// describe: more than any calculation document holds.
+inline constexpr int kHoechstAbschnitte = 500;
+// Longest length a take-over may give [m] and most pieces of one position: more than a building holds.
+inline constexpr double kHoechstLaenge = 1000.0;
+inline constexpr double kHoechstAnzahl = 1000.0;
 }  // namespace optionen
 
 // The values of the option pages, with their start values. Indices are those of the pages'
@@ -93,6 +102,10 @@ struct COptionenAbleitung {
   std::string meldung;           // the refusal text, empty unless refused
 };
 
+// Empty when the numbers of an installation text can be taken over; else the reason, naming the
+// tag and key: a number that is not finite, a length, diameter or count beyond what a building
+// holds, or more sections than a calculation document holds.
+std::string PruefeAnlagenText(const std::string& text);
 // Derives the option groups: modus 0 from an installation text, 2 from a chimney template;
 // every other modus needs no options.
 COptionenAbleitung OptionenAbleiten(int modus, const std::string& text);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string optionenEingabe = null == std::string::npos ? std::string() : eingabe.substr(0, null);
   std::string text = null == std::string::npos ? eingabe : eingabe.substr(null + 1);
 
-  CVELKDoc doc;
+  CVELKDoc doc(umgebung.app.get());
   std::string optionen;
   int ergebnis = 1;
   GetOptionen(0, 0, 0, text, optionen, &ergebnis);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string vorlage = null == std::string::npos ? eingabe : eingabe.substr(0, null);
   const std::string zeilen = null == std::string::npos ? std::string() : eingabe.substr(null + 1);
 
-  CVELKDoc doc;
+  CVELKDoc doc(umgebung.app.get());
   std::string optionen;
   int ergebnis = 1;
   GetOptionen(0, 0, 2, vorlage, optionen, &ergebnis);

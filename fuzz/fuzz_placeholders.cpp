@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CVELKApp app;
-  static CVELKDoc doc;
+  static CVELKDoc doc(&app);
   const std::string text(reinterpret_cast<const char*>(data), size);
   // The document's own texts are fuzzed too: the first line goes into the project number.
   const std::size_t nl = text.find('\n');

@@ -15,10 +15,10 @@ namespace {
 // The open tender: two sections, the second without a quantity.
 void Offen(CVELKDoc& doc) {
   for (int i = 1; i <= 2; ++i) {
-    auto s = std::make_unique<CVelkAbschnitt>();
+    auto s = doc.NeuerAbschnitt();
     s->Nummer.m_nWert = i;
     s->Bezeichnung.m_strWert = "offen";
-    auto a = std::make_unique<CVelkArtikel>();
+    auto a = std::make_unique<CVelkArtikel>(&doc);
     a->Menge.m_dWert = i == 1 ? 2.0 : 0.0;
     a->EP.m_dWert = 10.0;
     s->Artikel.push_back(std::move(a));
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)still;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   for (int zusammenfassen : {0, 1}) {
-    CVELKDoc doc;
+    CVELKDoc doc(&app);
     Offen(doc);
     doc.Zusammenfassen = zusammenfassen;
     plat::Archive ar(bytes, "fuzz.velk");
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.BerechneSummen();
     plat::Archive out;
     doc.Serialize(out);
-    CVELKDoc zurueck;
+    CVELKDoc zurueck(&app);
     plat::Archive back(out.Bytes(), "back");
     zurueck.Serialize(back);
     if (zurueck.Abschnitte.size() != doc.Abschnitte.size() || !back.AtEnd()) std::abort();

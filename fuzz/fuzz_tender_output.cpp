@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)eingerichtet;
-  CVELKDoc doc;
+  CVELKDoc doc(&app);
   try {
     plat::Archive ar(std::string(reinterpret_cast<const char*>(data), size), "fuzz.velk");
     doc.Serialize(ar);

@@ -12,10 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   static CVELKApp app;
-  CVELKDoc doc;
+  CVELKDoc doc(&app);
   const int version = 1 + data[0] % velk::kFormatVersion;
   plat::Archive ar(std::string(reinterpret_cast<const char*>(data + 1), size - 1), "fuzz.velk");
-  CVelkAbschnitt s;
+  CVelkAbschnitt s(&doc);
   try {
     s.Serialize(ar, version);
   } catch (const plat::ArchiveError&) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   plat::Archive out;
   s.Serialize(out);
   plat::Archive back(out.Bytes(), "back");
-  CVelkAbschnitt t;
+  CVelkAbschnitt t(&doc);
   t.Serialize(back, velk::kFormatVersion);
   if (t.Artikel.size() != s.Artikel.size() || !back.AtEnd()) std::abort();
   return 0;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for a short time on its seed corpus (fuzz/seeds.tsv):
-#   fuzz/run-all.sh <fuzz build folder> [seconds per target, default 30]
+#   fuzz/run-all.sh <fuzz build folder> [seconds for all targets together, default 600]
+# The targets share the time: each gets an equal part of what is left when it starts, so the time
+# a target leaves unused (it reached its input cap) goes to those after it.
 # Each target runs with a fixed seed and at most QK_FUZZ_RUNS inputs (default 20000), so a run is
 # repeatable: a slower machine runs a prefix of the same inputs, and a finding can be reproduced.
 # A crash, a leak, a time-out or a runaway allocation fails the run; the input that caused it is
@@ -8,12 +10,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?fuzz build folder}
-seconds=${2:-30}
+budget=${2:-600}
+deadline=$(( $(date +%s) + budget ))
+targets_left=$(grep -c . "$build/fuzz/targets.txt" || true)
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 failed=0
 while read -r target; do
   [ -n "$target" ] || continue
+  seconds=$(( (deadline - $(date +%s)) / targets_left ))
+  (( seconds >= 1 )) || seconds=1
+  targets_left=$(( targets_left - 1 ))
   corpus=$(mktemp -d)
   seeds=$(awk -F'\t' -v t="$target" '$1 == t { print $2 }' fuzz/seeds.tsv)
   for pattern in $seeds; do

@@ -11,13 +11,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
 
 #include "platform/dde/dde.h"
+#include "platform/dde/server_limits.h"
 #include "platform/dde/socket_files.h"
 #include "platform/text/text.h"
 
@@ -27,6 +30,18 @@ namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::uint64_t kListenTag = 0;
+using Clock = std::chrono::steady_clock;
+
+std::atomic<int> g_idleTimeoutMs{kDefaultIdleTimeoutMs};
+std::atomic<int> g_frameTimeoutMs{kDefaultFrameTimeoutMs};
+
+// The body length a frame's first four bytes announce (little-endian).
+std::size_t AnnouncedBody(const std::string& in) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(in[0])) |
+         static_cast<std::size_t>(static_cast<unsigned char>(in[1])) << 8 |
+         static_cast<std::size_t>(static_cast<unsigned char>(in[2])) << 16 |
+         static_cast<std::size_t>(static_cast<unsigned char>(in[3])) << 24;
+}
 
 std::mutex g_registeredMutex;
 std::set<std::string> g_registered;  // service keys this process has registered
@@ -43,6 +58,8 @@ struct Conn {
   std::string in;
   std::string out;
   std::size_t outPos = 0;
+  Clock::time_point lastFrame = Clock::now();  // start of the conversation or its last complete frame
+  Clock::time_point partSince{};               // first byte of the unfinished frame in `in`
 };
 
 std::string FromWire(const std::string& bytes, std::uint16_t format) {
@@ -82,6 +99,7 @@ struct Server::Impl {
   void SetInterest(Conn& c, std::uint32_t events);
   void UpdateInterest(Conn& c);
   void Close(Conn& c, bool notify);
+  void CloseStalled();
   void Sweep();
 };
 
@@ -169,6 +187,11 @@ int Server::Fd() const { return impl_->epollFd; }
 const std::string& Server::Service() const { return impl_->service; }
 const std::string& Server::SocketPath() const { return impl_->path; }
 
+int IdleTimeoutMs() { return g_idleTimeoutMs.load(); }
+int FrameTimeoutMs() { return g_frameTimeoutMs.load(); }
+void SetIdleTimeoutMs(int ms) { g_idleTimeoutMs = ms < 1 ? kDefaultIdleTimeoutMs : ms; }
+void SetFrameTimeoutMs(int ms) { g_frameTimeoutMs = ms < 1 ? kDefaultFrameTimeoutMs : ms; }
+
 std::size_t Server::ConversationCount() const {
   std::size_t n = 0;
   for (const auto& [id, c] : impl_->conns)
@@ -205,6 +228,7 @@ void Server::Impl::AcceptAll() {
       return;  // EAGAIN, or out of descriptors: the rest waits in the queue
     }
     PeerInfo peer;
+    CloseStalled();  // a slot held by a silent peer is free again for this one
     std::size_t live = 0;
     for (const auto& [id, c] : conns) live += c->dead ? 0 : 1;
     // Only our own user's processes may talk to us, and never this process itself.
@@ -259,8 +283,20 @@ void Server::Impl::ReadSome(Conn& c) {
     if (errno != EAGAIN && errno != EWOULDBLOCK) Close(c, true);
     return;
   }
+  if (c.in.empty()) c.partSince = Clock::now();
   c.in.append(buf, static_cast<std::size_t>(got));
   ProcessFrames(c);
+  if (c.dead || c.in.empty()) return;
+  // What stays is an unfinished frame: before the Connect is accepted only a small one may come,
+  // and all conversations together hold a bounded amount.
+  const std::size_t grenze = c.confirmed ? kMaxFrameBody : kMaxConnectFrame;
+  if (c.in.size() >= 4 && AnnouncedBody(c.in) > grenze) {
+    Close(c, true);
+    return;
+  }
+  std::size_t gesamt = 0;
+  for (const auto& [id, k] : conns) gesamt += k->in.size();
+  if (gesamt > kMaxPendingTotal) Close(c, true);
 }
 
 void Server::Impl::ProcessFrames(Conn& c) {
@@ -275,6 +311,8 @@ void Server::Impl::ProcessFrames(Conn& c) {
       return;
     }
     c.in.erase(0, used);
+    c.lastFrame = Clock::now();
+    c.partSince = c.lastFrame;
     Dispatch(c, msg);
     if (!c.dead) Flush(c);
   }
@@ -419,8 +457,20 @@ void Server::Impl::Close(Conn& c, bool notify) {
   }
 }
 
+void Server::Impl::CloseStalled() {
+  const auto now = Clock::now();
+  const auto idle = std::chrono::milliseconds(g_idleTimeoutMs.load());
+  const auto frame = std::chrono::milliseconds(g_frameTimeoutMs.load());
+  for (auto& [id, c] : conns) {
+    if (c->dead || c->inHandler || !c->out.empty()) continue;
+    const bool teil = !c->in.empty() && now - c->partSince > frame;
+    if (teil || now - c->lastFrame > idle) Close(*c, true);
+  }
+}
+
 void Server::Impl::Sweep() {
   if (depth > 0) return;  // an outer ServePending may still hold a conversation
+  CloseStalled();
   for (auto it = conns.begin(); it != conns.end();) {
     if (it->second->dead)
       it = conns.erase(it);

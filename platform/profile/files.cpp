@@ -14,6 +14,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/profile/output_target.h"
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
 namespace plat {
@@ -120,8 +122,28 @@ std::string NormalizePath(std::string_view path) {
   return ResolvePathNoCase(p);
 }
 
+namespace {
+
+// True when no process holds the write lock a writer keeps on its temporary sibling: the writer
+// died (or never was one of ours).
+bool NobodyWrites(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct flock fl {};
+  fl.l_type = F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  const bool frei = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK;
+  ::close(fd);
+  return frei;
+}
+
+}  // namespace
+
 void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefix) {
   constexpr time_t kStaleSeconds = 600;
+  // A sibling file of a writer that died goes at once; the second of grace covers the moment
+  // between a writer's creating its sibling and locking it.
+  constexpr time_t kGraceSeconds = 1;
   DIR* d = ::opendir(folder.c_str());
   if (!d) return;
   std::vector<std::string> stale;
@@ -136,9 +158,10 @@ void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefi
     }
     struct stat st;
     const std::string path = folder + "/" + name;
-    if (suffix && ::lstat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleSeconds &&
-        (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
-      stale.push_back(path);
+    if (!suffix || ::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) continue;
+    const bool old = now - st.st_mtime > kStaleSeconds && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+    const bool orphan = S_ISREG(st.st_mode) && now - st.st_mtime >= kGraceSeconds && NobodyWrites(path);
+    if (old || orphan) stale.push_back(path);
   }
   ::closedir(d);
   for (const std::string& path : stale) {
@@ -185,17 +208,22 @@ bool ReadFile(const std::string& path, std::string& content) {
   return true;
 }
 
-bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::string* error) {
+namespace {
+
+// Writes through a temporary sibling and a rename. With `followLink` a symbolic link at `pathIn`
+// is written where it points; without, the link itself is replaced by the new file.
+bool WriteAtomic(const std::string& pathIn, std::string_view content, std::string* error, bool followLink) {
   std::string path = pathIn;
-  // A settings file that is a symbolic link is written where the link points, so the link stays.
   struct stat lst;
-  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+  if (followLink && ::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
     char real[PATH_MAX];
     if (::realpath(path.c_str(), real)) path = real;
   }
   struct stat old;
-  const bool hadOld = ::stat(path.c_str(), &old) == 0;
-  if (hadOld && !S_ISREG(old.st_mode)) {
+  bool hadOld = (followLink ? ::stat(path.c_str(), &old) : ::lstat(path.c_str(), &old)) == 0;
+  if (hadOld && !followLink && S_ISLNK(old.st_mode)) {
+    hadOld = false;  // the link goes; the new file gets the mode of a new file
+  } else if (hadOld && !S_ISREG(old.st_mode)) {
     if (error) *error = path + ": not a regular file";
     return false;
   }
@@ -211,6 +239,14 @@ bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::s
     return false;
   }
   const mode_t mode = hadOld ? (old.st_mode & 07777) : NewFileMode();
+  // The sibling stays locked until it has its name: the lock tells other processes' clean-up
+  // (RemoveStaleTempSiblings) that a writer is alive; a killed writer's lock goes with it.
+  {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    (void)::fcntl(fd, F_OFD_SETLK, &fl);
+  }
   bool ok = WriteAll(fd, content);
   int err = errno;
   // Keeping the old permissions is best effort; the content matters more than the mode.
@@ -222,14 +258,11 @@ bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::s
     err = errno;
   }
 #endif
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
   if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
     ok = false;
     err = errno;
   }
+  ::close(fd);  // releases the lock; the content was synced (and checked) before the rename
   if (!ok) {
     ::unlink(tmpl.c_str());
     SetError(error, path, err);
@@ -246,6 +279,81 @@ bool WriteFileAtomic(const std::string& pathIn, std::string_view content, std::s
   }
 #endif
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error) {
+  // A settings file that is a symbolic link is written where the link points, so the link stays.
+  return WriteAtomic(path, content, error, true);
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string RealPath(const std::string& path) {
+  char buf[PATH_MAX];
+  return ::realpath(path.c_str(), buf) ? std::string(buf) : std::string();
+}
+
+bool Inside(const std::string& folder, const std::string& base) {
+  if (base.empty()) return false;
+  if (base == "/") return true;
+  return folder == base ||
+         (folder.size() > base.size() && folder.compare(0, base.size(), base) == 0 && folder[base.size()] == '/');
+}
+
+}  // namespace
+
+OwnFiles StandardOwnFiles() {
+  OwnFiles own;
+  own.folders.push_back(ProgramFolder());
+  own.extensions = {".dbf", ".dbt", ".mdx", ".ini", ".so", ".jx1", ".jx3", ".velk", ".qk"};
+  return own;
+}
+
+std::string CheckOutputTarget(const std::string& path, const OwnFiles& own) {
+  if (path.empty() || path.back() == '/') return "Keine Ausgabedatei angegeben.";
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name == "." || name == "..") return path + ": kein Dateiname.";
+  const std::string folder = RealPath(FolderOf(path));
+  if (folder.empty()) return path + ": der Ordner der Ausgabedatei existiert nicht.";
+  const std::string lower = ToLower(name);
+  for (const std::string& ext : own.extensions) {
+    if (lower.size() >= ext.size() && lower.compare(lower.size() - ext.size(), ext.size(), ToLower(ext)) == 0)
+      return path + ": eine Datei dieser Art (" + ext + ") gehört zum Programm und wird nicht ersetzt.";
+  }
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return path + ": keine gewöhnliche Datei.";
+    if (S_ISREG(st.st_mode)) {
+      for (const std::string& f : own.files) {
+        struct stat o {};
+        if (!f.empty() && ::stat(f.c_str(), &o) == 0 && o.st_dev == st.st_dev && o.st_ino == st.st_ino)
+          return path + ": eine Datei des Programms wird nicht ersetzt.";
+      }
+    }
+  }
+  for (const std::string& f : own.folders) {
+    if (Inside(folder, RealPath(f)))
+      return path + ": in den Programmordner und die Tabellenordner wird keine Ausgabe geschrieben (" + f + ").";
+  }
+  return {};
+}
+
+bool WriteOutputFile(const std::string& path, std::string_view content, const OwnFiles& own, std::string* error) {
+  const std::string reason = CheckOutputTarget(path, own);
+  if (!reason.empty()) {
+    if (error) *error = reason;
+    return false;
+  }
+  return WriteAtomic(path, content, error, false);
 }
 
 }  // namespace plat

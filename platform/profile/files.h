@@ -25,8 +25,10 @@ std::string ResolvePathNoCase(std::string_view path);
 bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
 // Removes what interrupted writes left in `folder`: entries named `prefix` followed by six
 // letters or digits (the temporary siblings of WriteFileAtomic are "<name>.tmpXXXXXX") that
-// belong to this user and were last changed more than ten minutes ago, so a write still running
-// in another process keeps its sibling. A left-behind folder of that name goes with its files.
+// belong to this user and either were last changed more than ten minutes ago or are files no live
+// writer holds: a writer keeps a lock on its sibling until the rename, so a write still running in
+// another process keeps its sibling, and a killed writer's goes at the next write. A left-behind
+// folder of that name goes with its files (after the ten minutes).
 void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefix);
 // Reads a whole regular file; false (content untouched) when it is missing, unreadable or no file.
 bool ReadFile(const std::string& path, std::string& content);

@@ -11,17 +11,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/profile/files.h"
+#include "platform/profile/settings_lock.h"
 #include "platform/text/text.h"
 
 namespace plat {
@@ -253,33 +259,58 @@ bool IsBlankLine(const std::string& line) { return TrimBlanks(line).empty(); }
 std::string g_profileFile;
 std::mutex g_profileFileMutex;
 
-// Holds an fcntl write lock (open file description lock) on a settings file for one read-modify-write, so that two
-// processes changing the same file never lose each other's keys. A writer replaces the file by rename: a lock taken on
-// a file that has been replaced meanwhile is given up and taken on the new one. A file that does not exist yet, or that
-// this user may not open for writing, gets no lock.
+// Longest wait for another process's lock on a settings file; a writer holds it only for one
+// read-modify-write, so a lock held longer belongs to a process that hangs.
+std::atomic<std::chrono::milliseconds::rep> g_sperrWartezeit{10000};
+
+// Holds an fcntl write lock (open file description lock) on a settings file for one
+// read-modify-write, so that two processes changing the same file never lose each other's keys.
+// The file is created (empty) when it does not exist yet and then locked, so two first writers
+// take turns as well. A writer replaces the file by rename: a lock taken on a file that has been
+// replaced meanwhile is given up and taken on the new one. The wait is bounded; a lock that cannot
+// be had leaves Gesperrt() false with the reason, and the caller writes nothing.
 class SchreibSperre {
  public:
   explicit SchreibSperre(const std::string& path) {
-    for (int versuch = 0; versuch < 100; ++versuch) {
-      fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-      if (fd_ < 0) return;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_sperrWartezeit.load());
+    for (;;) {
+      const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+      if (fd < 0) {
+        grund_ = std::strerror(errno);
+        return;
+      }
       struct stat offen;
-      if (::fstat(fd_, &offen) != 0 || !S_ISREG(offen.st_mode)) break;
+      if (::fstat(fd, &offen) != 0 || !S_ISREG(offen.st_mode)) {
+        ::close(fd);
+        grund_ = "keine gewöhnliche Datei";
+        return;
+      }
       struct flock fl {};
       fl.l_type = F_WRLCK;
       fl.l_whence = SEEK_SET;
-      int rc;
       // An open-file-description lock: reading the file through another descriptor and closing
       // that (as the parser does) does not release it, as it would a classic record lock.
-      while ((rc = ::fcntl(fd_, F_OFD_SETLKW, &fl)) != 0 && errno == EINTR) {
+      if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) {
+        struct stat jetzt;
+        if (::stat(path.c_str(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino) {
+          fd_ = fd;
+          return;
+        }
+        ::close(fd);  // replaced while we waited: lock the file that is there now
+      } else {
+        const int fehler = errno;
+        ::close(fd);
+        if (fehler != EAGAIN && fehler != EACCES && fehler != EINTR) {
+          grund_ = std::strerror(fehler);
+          return;
+        }
       }
-      if (rc != 0) break;
-      struct stat jetzt;
-      if (::stat(path.c_str(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino) return;
-      ::close(fd_);  // replaced while we waited: lock the file that is there now
+      if (std::chrono::steady_clock::now() >= ende) {
+        grund_ = "von einem anderen Programm gesperrt";
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
   }
   ~SchreibSperre() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock
@@ -287,8 +318,12 @@ class SchreibSperre {
   SchreibSperre(const SchreibSperre&) = delete;
   SchreibSperre& operator=(const SchreibSperre&) = delete;
 
+  bool Gesperrt() const { return fd_ >= 0; }
+  const std::string& Grund() const { return grund_; }
+
  private:
   int fd_ = -1;
+  std::string grund_;
 };
 
 // The value of a key: from the user's overlay file first when the program folder holding `file`
@@ -307,6 +342,10 @@ std::optional<std::string> FindValue(ProfileCache& cache, std::string_view secti
 }
 
 }  // namespace
+
+std::chrono::milliseconds SetProfileLockWait(std::chrono::milliseconds wait) {
+  return std::chrono::milliseconds(g_sperrWartezeit.exchange(wait.count()));
+}
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                                     const std::string& file) {
@@ -349,7 +388,14 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
   // go to the file of the same name in the user's configuration folder instead.
   const std::string& overlay = cache.Overlay(fileIn);
   const std::string& file = overlay.empty() ? fileIn : overlay;
+  // Deleting from a file that does not exist changes nothing, and makes no file.
+  if ((!key || !value) && ::access(file.c_str(), F_OK) != 0 && errno == ENOENT) return true;
   SchreibSperre sperre(file);
+  if (!sperre.Gesperrt()) {
+    std::fprintf(stderr, "Die Einstellungen %s können nicht geschrieben werden: %s\n", file.c_str(),
+                 sperre.Grund().c_str());
+    return false;
+  }
   // Under the lock the file is read afresh: another process may have changed it within the
   // same clock tick, which the cache could not tell.
   cache.Forget(file);

@@ -488,11 +488,11 @@ LaidLine Engine::LayOutLine(const CompiledLine& line) {
     // Right-aligned cells hold numbers: they stay on one line (smaller when they must), a number
     // broken inside its column reads as two numbers.
     const double breite = std::max(1.0, c.right - c.left - 2 * pad);
-    cell.layout = c.align == HAlign::Right ? MakeSingleLineLayout(c.font, cell.runs, breite, c.align)
-                                           : MakeLayout(c.font, cell.runs, breite, c.align);
-    cell.textHeight = LayoutHeight(cell.layout.get());
+    const LayoutCache::Entry& laidOut = layouts_.Get(c.font, cell.runs, breite, c.align, c.align == HAlign::Right);
+    cell.layout = laidOut.layout;
+    cell.textHeight = laidOut.height;
     height = std::max(height, cell.textHeight + 2 * pad);
-    bottoms.push_back(LineBottoms(cell.layout.get()));
+    bottoms.push_back(laidOut.bottoms);
     laid.cells.push_back(std::move(cell));
   }
   laid.height = std::max(height, line.def->minHeightMm * kUnitsPerMm);
@@ -538,6 +538,8 @@ void Engine::DrawLineSlice(const LaidLine& line, double from, double to, double 
   const double pad = def.paddingMm * kUnitsPerMm;
   if (def.filled) FillRect(*list_, {left, y, right, y + (to - from)}, def.fill);
   for (const LaidCell& c : line.cells) {
+    // an empty cell has nothing to draw (its line height counted all the same)
+    if (std::all_of(c.runs.begin(), c.runs.end(), [](const Run& r) { return r.text.empty(); })) continue;
     DrawLayoutSlice(*list_, c.layout, c.cell->font, c.cell->left + pad, y, from - pad, to - pad);
   }
   if (def.frame != CellFrame::None && def.frameWidthMm > 0) {

@@ -165,6 +165,7 @@ class Engine {
   std::vector<detail::CompiledLine> lines_;
   std::string formFolder_;
   std::map<std::string, std::optional<detail::LoadedPicture>> pictures_;
+  detail::LayoutCache layouts_;  // the table cells' texts, laid out once per job
 
   bool pageOpen_ = false;
   int pageIndex_ = 0;  // pages begun in this print

@@ -137,7 +137,18 @@ bool PngGroesseZulaessig(const std::string& bytes) {
   }
   if (tiefe != 1 && tiefe != 2 && tiefe != 4 && tiefe != 8 && tiefe != 16) return false;
   const std::uint64_t zeile = 1 + (w * kanaele * tiefe + 7) / 8;  // filter byte and the pixels
-  return zeile * h <= kMaxDeflateRatio * static_cast<std::uint64_t>(bytes.size());
+  if (zeile * h > kMaxDeflateRatio * static_cast<std::uint64_t>(bytes.size())) return false;
+  // Every chunk (length, type, data, check sum) must lie within the file up to the end chunk: the
+  // image library allocates a chunk's announced length before it reads the data, so a few bytes
+  // announcing a text chunk of 2 GiB would otherwise cost that much memory.
+  std::uint64_t at = 8;
+  while (at + 12 <= bytes.size()) {
+    const std::uint64_t laenge = be32(static_cast<std::size_t>(at));
+    if (laenge > 0x7fffffffu || at + 12 + laenge > bytes.size()) return false;
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + laenge;
+  }
+  return false;  // no end chunk within the file
 }
 
 }  // namespace

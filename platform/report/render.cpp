@@ -283,6 +283,34 @@ LayoutPtr MakeSingleLineLayout(const FormFont& font, const Runs& runs, double wi
   return MakeLayout(smaller, runs, 0, align);
 }
 
+const LayoutCache::Entry& LayoutCache::Get(const FormFont& font, const Runs& runs, double width, HAlign align,
+                                           bool singleLine) {
+  // The key holds everything the layout depends on; the font's colour is not among it (the
+  // drawing takes it). Numbers go in with all their bits.
+  std::string key;
+  auto number = [&key](double d) { key.append(reinterpret_cast<const char*>(&d), sizeof d); };
+  key += font.face;
+  key += '\0';
+  number(font.sizePt);
+  number(width);
+  key += char('0' + font.bold + 2 * font.italic + 4 * font.underline);
+  key += char('0' + int(align));
+  key += singleLine ? 'S' : 'W';
+  for (const Run& r : runs) {
+    key += char('0' + r.bold + 2 * r.italic + 4 * r.underline);
+    number(double(r.text.size()));
+    key += r.text;
+  }
+  auto [it, added] = entries_.try_emplace(std::move(key));
+  if (added) {
+    Entry& e = it->second;
+    e.layout = singleLine ? MakeSingleLineLayout(font, runs, width, align) : MakeLayout(font, runs, width, align);
+    e.height = LayoutHeight(e.layout.get());
+    e.bottoms = LineBottoms(e.layout.get());
+  }
+  return it->second;
+}
+
 double LayoutHeight(PangoLayout* layout) {
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);

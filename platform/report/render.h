@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/report/canvas.h"
@@ -75,6 +76,23 @@ std::vector<double> LineBottoms(PangoLayout* layout);
 void DrawLayoutSlice(DisplayList& list, const LayoutPtr& layout, const FormFont& font, double x, double y, double from,
                      double to);
 void FillRect(DisplayList& list, const Rect& rect, Colour colour);
+
+// The layouts of one job's table cells, each distinct text laid out and measured once per face,
+// size, style, width and alignment: a table repeats its texts (units, empty cells, equal values)
+// on many lines. A layout is not changed once made, so the lines and the display list share it.
+class LayoutCache {
+ public:
+  struct Entry {
+    LayoutPtr layout;
+    double height = 0;            // [logical units]
+    std::vector<double> bottoms;  // LineBottoms of the layout
+  };
+  // MakeSingleLineLayout (`singleLine`) or MakeLayout of the text, with its measures.
+  const Entry& Get(const FormFont& font, const Runs& runs, double width, HAlign align, bool singleLine);
+
+ private:
+  std::unordered_map<std::string, Entry> entries_;
+};
 
 void SetSourceColour(cairo_t* cr, Colour c);
 

@@ -16,19 +16,17 @@
 
 namespace velk {
 
-void LeseProjektTag(CTagParser parser) {
-  CVELKApp* app = CVELKApp::Get();
-  if (!app) return;
+void LeseProjektTag(CVELKApp& app, CTagParser parser) {
   auto opt = [&parser](const char* name) {
     std::string v;
     parser.GetOption(name, v);
     return v;
   };
   // The salutation comes as "l_sEmAnrede" when a producer sends one.
-  app->ProjektDaten(opt("NUMMER"), opt("BEARBEITER"), opt("DATUM"), opt("ENAME1"), opt("ENAME2"), opt("ESTR"),
-                    opt("EPLZ"), opt("EORT"), opt("ETEL"), opt("EFAX"), opt("EHANDY"), opt("EEMAIL"), opt("EURL"),
-                    opt("l_sEmAnrede"), opt("EANSPR"), opt("SNAME1"), opt("SNAME2"), opt("SSTR"), opt("SPLZ"),
-                    opt("SORT"), opt("KDNR"), opt("MATCHCODE"), opt("VERTNR"));
+  app.ProjektDaten(opt("NUMMER"), opt("BEARBEITER"), opt("DATUM"), opt("ENAME1"), opt("ENAME2"), opt("ESTR"),
+                   opt("EPLZ"), opt("EORT"), opt("ETEL"), opt("EFAX"), opt("EHANDY"), opt("EEMAIL"), opt("EURL"),
+                   opt("l_sEmAnrede"), opt("EANSPR"), opt("SNAME1"), opt("SNAME2"), opt("SSTR"), opt("SPLZ"),
+                   opt("SORT"), opt("KDNR"), opt("MATCHCODE"), opt("VERTNR"));
 }
 
 }  // namespace velk
@@ -68,7 +66,7 @@ void LiesArtikel(CVELKApp& app, int nummer, int sysNr, const std::string& text, 
     CVelkArtikel* zeile = nullptr;
     if (sonder != 0.0 && artNr.compare(0, praefix.size(), praefix) != 0) {
       if (abschnitt && db.m_pArtikel && db.m_pArtikel->SeekArtNr(artNr) == 0) {
-        auto neu = std::make_unique<CVelkArtikel>();
+        auto neu = abschnitt->NeueZeile();
         neu->FillFromArtikel(sysNr, true);
         neu->Merker38 = 1;
         neu->LfdNr = static_cast<int>(abschnitt->Artikel.size()) + 1;
@@ -129,7 +127,7 @@ void CZarvCadData::Exchange(std::string& text, int direction) {
     if (tag.IsEndTag()) continue;
     const std::string name = tag.GetName();
     if (name == "PROJEKT") {
-      velk::LeseProjektTag(tag);
+      velk::LeseProjektTag(m_App, tag);
     } else if (name == "ABSCHNITT") {
       const int sysNr = static_cast<int>(tag.GetNumOption("SYSNR", 0.0));
       const int nummer = LiesAbschnitt(m_App, tag);

@@ -13,6 +13,7 @@
 
 #include "foundation/dde.h"
 
+class CVELKApp;
 class CVelkProgramm;
 class CTagParser;
 
@@ -29,9 +30,9 @@ inline constexpr int ID_DDE_ZENTHOR = 32777;   // take over a calculation
 inline constexpr int ID_PROJEKTDATEN = 32779;  // project data dialog
 inline constexpr int ID_DDE_LAS = 32815;       // take over an air-flue calculation
 
-// Reads a `PROJEKT` tag (the parser's current tag) into the project through the section
-// interface's ProjektDaten.
-void LeseProjektTag(CTagParser parser);
+// Reads a `PROJEKT` tag (the parser's current tag) into the project of `app` through the
+// section interface's ProjektDaten.
+void LeseProjektTag(CVELKApp& app, CTagParser parser);
 }  // namespace velk
 
 // Base of the program's data objects: holds the program they act on.

@@ -10,19 +10,12 @@
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/exchange/tender_program.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 
 namespace velk {
 
-long long PreisInCent(double preis) {
-  if (!std::isfinite(preis)) return 0;
-  // Six decimals take the binary noise off the value; the cents are then cut from its digits.
-  const std::string text = plat::Format("%.6f", std::fabs(preis));
-  const auto punkt = text.find('.');
-  const long long ganz = plat::AtoI(text.substr(0, punkt));
-  const long long cent = ganz * 100 + (text[punkt + 1] - '0') * 10 + (text[punkt + 2] - '0');
-  return preis < 0 ? -cent : cent;
-}
+long long PreisInCent(double preis) { return Geld::AbgeschnittenAus(preis).Cent(); }
 
 std::string Kuerze(const std::string& text, std::size_t zeichen) {
   std::size_t i = 0, n = 0;

@@ -1,9 +1,6 @@
 // Take-over of calculations: the two commands, the text handlers of the calculation and the
 // air-flue topic, and the conversion through the extension.
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <string>
 
 #include "foundation/strings.h"
@@ -19,24 +16,12 @@ using velk::Uebernahme;
 
 namespace {
 
-// The state a take-over command changes for its duration: the working folder (switched to the
-// data folder, where the file dialog would start) and the keep-project flag. Restored on every
-// way out.
+// The state a take-over command changes for its duration: the keep-project flag. Restored on
+// every way out.
 class UebernahmeRahmen {
  public:
-  explicit UebernahmeRahmen(CVelkProgramm& app) : m_App(app) {
-    char buf[PATH_MAX];
-    if (::getcwd(buf, sizeof buf)) m_strAlt = buf;
-    const std::string datPfad = plat::NormalizePath(plat::GetProfileString("Global", "DatPfad", ""));
-    if (!datPfad.empty() && ::chdir(datPfad.c_str()) != 0) {
-      // A data folder that does not exist leaves the working folder as it is.
-    }
-    m_App.m_bUebernahmeLaeuft = true;
-  }
+  explicit UebernahmeRahmen(CVelkProgramm& app) : m_App(app) { m_App.m_bUebernahmeLaeuft = true; }
   ~UebernahmeRahmen() {
-    if (!m_strAlt.empty() && ::chdir(m_strAlt.c_str()) != 0) {
-      // The old folder vanished meanwhile: nothing to return to.
-    }
     m_App.m_bProjektBehalten = 0;
     m_App.m_bUebernahmeLaeuft = false;
   }
@@ -45,7 +30,6 @@ class UebernahmeRahmen {
 
  private:
   CVelkProgramm& m_App;
-  std::string m_strAlt;
 };
 
 // The extension of the file name of `pfad` in lower case; empty when it has none.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "foundation/value_context.h"
@@ -82,16 +84,16 @@ constexpr const char* kDateiNichtGeoeffnet = "Die angegebene Datei \n%s\nkonnte 
 
 bool Lesbar(const std::string& pfad) { return !pfad.empty() && ::access(pfad.c_str(), R_OK) == 0; }
 
-// A file name of the command line counts from the folder the program was started in, also after
-// the start-up made the database folder the working folder.
-void Absolut(std::string& pfad, const std::string& start) {
+// A file name of the command line counts from the folder the program was started in (relative
+// names of the settings count from the database folder).
+void VomStartordner(std::string& pfad, const std::string& start) {
   if (!pfad.empty() && pfad.front() != '/' && !start.empty()) pfad = start + "/" + pfad;
 }
 
 }  // namespace
 
 CVelkProgramm::CVelkProgramm(std::unique_ptr<CVelkErweiterung> erweiterung)
-    : m_pErweiterung(std::move(erweiterung)), m_pDokument(std::make_unique<CVELKDoc>()) {}
+    : m_pErweiterung(std::move(erweiterung)), m_pDokument(std::make_unique<CVELKDoc>(this)) {}
 
 CVelkProgramm::~CVelkProgramm() {
   if (m_bServer) DestroyDdeServer();
@@ -123,11 +125,13 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
 
   m_Kommando = LiesVelkKommandoZeile(args);
   {
+    // The one look at the process's working folder: the folder the program was started in.
     char buf[4096];
     const std::string start = ::getcwd(buf, sizeof buf) ? buf : "";
+    SetOrdner(start, {});
     for (std::string* pfad :
          {&m_Kommando.m_strDatei, &m_Kommando.m_strGanzeZeile, &m_Kommando.m_strUlmoDatei, &m_Kommando.m_strEnDatei})
-      Absolut(*pfad, start);
+      VomStartordner(*pfad, start);
   }
   m_bLoadPrj = m_Kommando.m_bLoadPrj ? 1 : 0;
   m_strPortalProjektId = m_Kommando.m_strPortalProjektId;
@@ -141,9 +145,14 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   m_pVelkDatenbank = m_pVelkDb.get();
   AnwenderInit(m_Kommando.m_bAuto || m_Kommando.m_bQkAuto);
 
-  const std::string dbOrdner = GetDatenbankPfad();
-  if (!dbOrdner.empty() && ::chdir(plat::NormalizePath(dbOrdner).c_str()) != 0) {
-    // The database opening below reports a folder that cannot be reached.
+  // Relative names of the settings count from the database folder; one that cannot be reached
+  // leaves the start folder (the database opening below reports it).
+  {
+    std::string dbOrdner = GetDatenbankPfad();
+    if (!dbOrdner.empty()) dbOrdner = plat::NormalizePath(Absolut(plat::NormalizePath(dbOrdner)));
+    std::error_code ec;
+    if (!dbOrdner.empty() && !std::filesystem::is_directory(dbOrdner, ec)) dbOrdner.clear();
+    SetOrdner(StartOrdner(), dbOrdner);
   }
 
   // The document exists from construction; its article database opens now, then the new tender

@@ -1,37 +1,44 @@
 #include "tender/model/application.h"
 
-#include <stdexcept>
-
 #include "foundation/strings.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/rtf/rtf.h"
 #include "tender/articledb/article_database.h"
 #include "tender/model/tender_document.h"
 
-namespace {
-
-// The one application object of the process. It lives in libvelkcore.so, so the program and the
-// extension library see the same registration.
-CVELKApp* g_app = nullptr;
-
-}  // namespace
-
 CVELKApp::CVELKApp() : m_pDaBa(std::make_unique<CDaBa>()), m_pAnsicht(std::make_unique<CVelkAnsicht>()) {
-  if (g_app) throw std::logic_error("the tender program has one application object");
-  g_app = this;
   m_strWaehrung1 = LoadString(16);
 }
 
-CVELKApp::~CVELKApp() {
-  if (g_app == this) g_app = nullptr;
-}
-
-CVELKApp* CVELKApp::Get() { return g_app; }
+CVELKApp::~CVELKApp() = default;
 
 std::string CVELKApp::ChangeINI(const std::string& profileName) {
   const std::string path = plat::ProgramFolder() + "/" + profileName + "_qk.INI";
   plat::SetProfileFile(path);
   return path;
+}
+
+void CVELKApp::SetOrdner(const std::string& startOrdner, const std::string& datenbankOrdner) {
+  m_strStartOrdner = startOrdner;
+  m_strDatenbankOrdner = datenbankOrdner;
+}
+
+const std::string& CVELKApp::ArbeitsOrdner() const {
+  return m_strDatenbankOrdner.empty() ? m_strStartOrdner : m_strDatenbankOrdner;
+}
+
+std::string CVELKApp::Absolut(const std::string& pfad) const {
+  const std::string& basis = ArbeitsOrdner();
+  if (pfad.empty() || pfad.front() == '/' || basis.empty()) return pfad;
+  return basis + "/" + pfad;
+}
+
+std::string CVELKApp::DatenOrdner() const {
+  const std::string datPfad = plat::GetProfileString("Global", "DatPfad", "");
+  std::string ordner = datPfad.empty() ? ArbeitsOrdner() : plat::NormalizePath(Absolut(plat::NormalizePath(datPfad)));
+  if (!ordner.empty() && ordner.back() != '/') ordner += '/';
+  return ordner;
 }
 
 void CVELKApp::SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht) {
@@ -49,21 +56,6 @@ std::string CVELKApp::GetTempPathA() const {
 std::string CVELKApp::RTFinText(const std::string& rtf) const { return plat::rtf::RTFinText(rtf); }
 
 namespace velk {
-
-CVELKDoc* Dokument() {
-  CVELKApp* app = CVELKApp::Get();
-  return app ? app->m_pDoc : nullptr;
-}
-
-CDaBa* Datenbank() {
-  CVELKApp* app = CVELKApp::Get();
-  return app ? &app->Datenbank() : nullptr;
-}
-
-int FormatVersion() {
-  const CVELKApp* app = CVELKApp::Get();
-  return app ? app->m_nFormatVersion : kFormatVersion;
-}
 
 std::string PlainFileName(const std::string& path) {
   std::string name;

@@ -3,9 +3,9 @@
 // The extension library receives a pointer to this object at start and creates, finds and fills
 // the sections and lines of the open tender only through these operations; the tender program's
 // own take-overs and commands use them too. Sections and lines stay owned by the document; the
-// interface hands out pointers. One application object exists per process: the object
-// registers itself on construction, and libvelkcore.so holds the one registration that the
-// program and the extension library share.
+// interface hands out pointers. Nothing below this object looks it up: the document is made
+// with it, sections and lines are made with their document, and the extension receives it
+// through its call interface.
 #pragma once
 
 #include <memory>
@@ -32,15 +32,26 @@ class CVELKApp {
   CVELKApp(const CVELKApp&) = delete;
   CVELKApp& operator=(const CVELKApp&) = delete;
 
-  // The application object of the process; null before one is constructed.
-  static CVELKApp* Get();
-
   // Makes "<name>_qk.INI" in the program folder the settings file of the program ("velk" gives
   // "velk_qk.INI"); every profile read and write then uses it. Returns the path.
   std::string ChangeINI(const std::string& profileName = "velk");
 
   // The article database of the program (owned; the document opens it, ExitInstance closes it).
   CDaBa& Datenbank() { return *m_pDaBa; }
+
+  // --- folders (the program sets them at start; nothing reads or changes the working folder) --
+  // The folder the program was started in and its database folder (empty when it has none or
+  // it cannot be reached).
+  void SetOrdner(const std::string& startOrdner, const std::string& datenbankOrdner);
+  const std::string& StartOrdner() const { return m_strStartOrdner; }
+  // The folder that relative names of the settings count from: the database folder, else the
+  // start folder; empty when neither is known.
+  const std::string& ArbeitsOrdner() const;
+  // `pfad` made absolute from the working folder; an absolute or empty path stays as it is.
+  std::string Absolut(const std::string& pfad) const;
+  // The folder of the tender files with a trailing "/": [Global] "DatPfad" (a relative one
+  // counts from the working folder), else the working folder; empty when neither is known.
+  std::string DatenOrdner() const;
 
   // The view interface the GUI registers; null restores the one that does nothing.
   void SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht);
@@ -105,22 +116,17 @@ class CVELKApp {
   std::string m_strWaehrung1;                   // first currency name (string 16, "Euro")
   std::string m_strWaehrung2;                   // second currency name, empty unless set
   std::string m_strSprachKZ;                    // language code ([Global] "SprachKZ")
-  int m_nFormatVersion = velk::kFormatVersion;  // version in force: the file's while one is read
   CVELKDatenbank* m_pVelkDatenbank = nullptr;   // tender database context (set at start-up, not owned)
 
  private:
   CVELKDocHooks m_DocHooks;
+  std::string m_strStartOrdner;
+  std::string m_strDatenbankOrdner;
   std::unique_ptr<CDaBa> m_pDaBa;
   std::unique_ptr<CVelkAnsicht> m_pAnsicht;
 };
 
 namespace velk {
-// The document of the application object; null without application or document.
-CVELKDoc* Dokument();
-// The article database of the application object; null without application.
-CDaBa* Datenbank();
-// The format version in force: the application's, or the current version without one.
-int FormatVersion();
 // Makes `path` (a project number from outside) a plain file-name component: separators, ".."
 // sequences and control characters are removed; what is left of "." alone becomes empty.
 std::string PlainFileName(const std::string& path);

@@ -7,19 +7,20 @@
 #include "foundation/units.h"
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 #include "tender/model/value_setup.h"
 
 namespace {
 
-double R(double x) { return RoundTo(x, 100); }
+using velk::AufCent;
 
 // p reduced by r percent, the reduction rounded to cents.
-double Abzug(double p, double r) { return p - R(p * r / 100.0); }
+double Abzug(double p, double r) { return p - AufCent(p * r / 100.0); }
 
 }  // namespace
 
-CVelkArtikel::CVelkArtikel() {
+CVelkArtikel::CVelkArtikel(CVELKDoc* doc) : m_pDoc(doc) {
   using namespace velk;
   InitText(Bezeichnung1, 1008, 22);
   InitText(Bezeichnung2, 1009, 22);
@@ -132,17 +133,17 @@ void CVelkArtikel::CalcPreise() {
   // Derived from EP and the rate every time, so a changed price or rate reaches every VAT figure.
   EPMwstBerechnen();
 
-  double netto = R(EP.m_dWert * z / 100.0) + EP.m_dWert;
-  double nettoMwst = R(EPMwst.m_dWert * z / 100.0) + EPMwst.m_dWert;
-  ListeDMNetto = R(ListeDM * z / 100.0) + ListeDM;
-  ListeEURNetto = R(ListeEUR * z / 100.0) + ListeEUR;
+  double netto = AufCent(EP.m_dWert * z / 100.0) + EP.m_dWert;
+  double nettoMwst = AufCent(EPMwst.m_dWert * z / 100.0) + EPMwst.m_dWert;
+  ListeDMNetto = AufCent(ListeDM * z / 100.0) + ListeDM;
+  ListeEURNetto = AufCent(ListeEUR * z / 100.0) + ListeEUR;
 
-  netto += R(s * netto / 100.0);
-  nettoMwst += R(s * nettoMwst / 100.0);
+  netto += AufCent(s * netto / 100.0);
+  nettoMwst += AufCent(s * nettoMwst / 100.0);
   EPreis.m_dWert = netto;
   EPreisMwst.m_dWert = nettoMwst;
-  ListeDMNetto += R(s * ListeDMNetto / 100.0);
-  ListeEURNetto += R(s * ListeEURNetto / 100.0);
+  ListeDMNetto += AufCent(s * ListeDMNetto / 100.0);
+  ListeEURNetto += AufCent(s * ListeEURNetto / 100.0);
 
   netto = Abzug(netto, r1);
   nettoMwst = Abzug(nettoMwst, r1);
@@ -162,7 +163,7 @@ void CVelkArtikel::CalcPreise() {
     GPMwst.m_dWert = q * nettoMwst;
   }
 
-  Listengesamt.m_dWert = (R(EP.m_dWert * z / 100.0) + EP.m_dWert) * q;
+  Listengesamt.m_dWert = (AufCent(EP.m_dWert * z / 100.0) + EP.m_dWert) * q;
   EPMwstGesamt = q * EPMwst.m_dWert;
   ListeDMGesamt = q * ListeDM;
   ListeEURGesamt = q * ListeEUR;
@@ -171,9 +172,9 @@ void CVelkArtikel::CalcPreise() {
 }
 
 void CVelkArtikel::EPMwstBerechnen() {
-  const CVELKDoc* doc = velk::Dokument();
+  const CVELKDoc* doc = m_pDoc;
   const double mwst = doc ? doc->MwstSatz.m_dWert : 0.0;
-  EPMwst.m_dWert = R(EP.m_dWert * (mwst / 100.0 + 1.0));
+  EPMwst.m_dWert = AufCent(EP.m_dWert * (mwst / 100.0 + 1.0));
 }
 
 void CVelkArtikel::SetPosNr(int& zaehler) {
@@ -183,7 +184,7 @@ void CVelkArtikel::SetPosNr(int& zaehler) {
     ++zaehler;
     PosNr.m_nWert = zaehler;
   }
-  const CVELKDoc* doc = velk::Dokument();
+  const CVELKDoc* doc = m_pDoc;
   const int modus = doc ? doc->LvNrModus : 0;
   if (modus == 0) {
     PosText.m_strWert = velk::Ganzzahl(PosNr.m_nWert);
@@ -201,7 +202,8 @@ void CVelkArtikel::PosSortNeu() {
 }
 
 void CVelkArtikel::PreisNachWaehrung() {
-  EP.m_dWert = velk::DokumentInEuro() ? ListeEUR : ListeDM;
+  // A free line prices in the built-in currency, which is euro.
+  EP.m_dWert = !m_pDoc || m_pDoc->InEuro() ? ListeEUR : ListeDM;
   EPEingabe.m_dWert = EP.m_dWert;
 }
 
@@ -248,16 +250,13 @@ int CVelkArtikel::CompareItem(const CQUARNListeGrid* other) const {
 
 int CVelkArtikel::fnWechselEingabe(CWerte* wert) {
   if (wert == &Menge || wert == &Rabatt || wert == &Zuschlag || wert == &EP) {
-    CVELKApp* app = CVELKApp::Get();
-    if (app && app->Ansicht().HauptfensterAktiv()) {
-      CVELKDoc* doc = app->m_pDoc;
-      if (doc) {
-        doc->SetModifiedFlag();
-        if ((Menge.m_dWert != 0.0 || Textbaustein) && doc->AktAbschnitt) doc->AktAbschnitt->MitMenge = 1;
-      }
+    CVelkAnsicht* ansicht = m_pDoc ? m_pDoc->Ansicht() : nullptr;
+    if (ansicht && ansicht->HauptfensterAktiv()) {
+      m_pDoc->SetModifiedFlag();
+      if ((Menge.m_dWert != 0.0 || Textbaustein) && m_pDoc->AktAbschnitt) m_pDoc->AktAbschnitt->MitMenge = 1;
       const double gpVorher = GP.m_dWert;
       CalcPreise();
-      if (GP.m_dWert != gpVorher || EP.m_dWert == 0.0) app->Ansicht().SummenAnzeigen();
+      if (GP.m_dWert != gpVorher || EP.m_dWert == 0.0) ansicht->SummenAnzeigen();
     }
     return 1;
   }
@@ -267,7 +266,7 @@ int CVelkArtikel::fnWechselEingabe(CWerte* wert) {
     return 1;
   }
   if (wert == &Bezeichnung1 || wert == &Bezeichnung2) {
-    if (CVELKDoc* doc = velk::Dokument()) doc->SetModifiedFlag();
+    if (m_pDoc) m_pDoc->SetModifiedFlag();
     return 0;
   }
   return 0;

@@ -13,17 +13,25 @@
 #include "foundation/values.h"
 #include "tender/model/row_base.h"
 
+class CVELKDoc;
 class CVelkAbschnitt;
 struct CVelkArtikelDaten;
 
 class CVelkArtikel : public CQUARNListeGrid, public CQUARNBase {
  public:
-  CVelkArtikel();
+  // A line of `doc`'s tender: its VAT rate, currency, numbering and article database price it.
+  // Null makes a free line (no VAT, the built-in currency, plain numbering, no database).
+  explicit CVelkArtikel(CVELKDoc* doc);
   CVelkArtikel(const CVelkArtikel&) = delete;
   ~CVelkArtikel() override;
 
+  // The document whose tender the line belongs to; null for a free line.
+  CVELKDoc* Dokument() const { return m_pDoc; }
+  // Moves the line into another document's tender (a section taking it over).
+  void SetDokument(CVELKDoc* doc) { m_pDoc = doc; }
+
   // Copies the values that identify and price the line (not its supplement, second discount and
-  // computed unit prices; see CopyTo for the full copy).
+  // computed unit prices; see CopyTo for the full copy). The target keeps its document.
   CVelkArtikel& operator=(const CVelkArtikel& other);
   // The copy that section copies and sorting make: everything the line stores.
   void CopyTo(CVelkArtikel& target) const;
@@ -123,4 +131,7 @@ class CVelkArtikel : public CQUARNListeGrid, public CQUARNBase {
   CWString LvNr;                     // tender position number ("LV-Nr.")
   CWString Sort;                     // sort key of the line inside its section
   std::string Zusatz;                // supplement memo text of the article (ZUSATZ)
+
+ private:
+  CVELKDoc* m_pDoc = nullptr;  // the line's document (not owned)
 };

@@ -3,8 +3,8 @@
 #include "tagtext/quarn_string.h"
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/catalogue_table.h"
-#include "tender/model/application.h"
 #include "tender/model/article_line.h"
+#include "tender/model/tender_document.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void CVelkArtikel::Uebernehmen(const CVelkArtikelDaten& d) {
 }
 
 void CVelkArtikel::FillFromArtikel(int sysNr, bool mitMassen) {
-  CDaBa* db = velk::Datenbank();
+  CDaBa* db = m_pDoc ? m_pDoc->Datenbank() : nullptr;
   if (!db || !db->m_pArtikel || !db->m_pArtikel->IsOpen()) return;
   CVelkArtikelDaten d;
   db->m_pArtikel->ToVelkArtikel(d);
@@ -81,7 +81,7 @@ void CVelkArtikel::FillFromArtikel(int sysNr, bool mitMassen) {
 }
 
 void CVelkArtikel::FillFromSonderart() {
-  CDaBa* db = velk::Datenbank();
+  CDaBa* db = m_pDoc ? m_pDoc->Datenbank() : nullptr;
   if (!db || !db->m_pSonderart || !db->m_pSonderart->IsOpen()) return;
   // The special-article table fills only what it has; the line's other values stay.
   CVelkArtikelDaten d;

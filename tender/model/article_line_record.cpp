@@ -3,13 +3,15 @@
 
 #include "foundation/helpers.h"
 #include "platform/archive/archive.h"
-#include "tender/model/application.h"
 #include "tender/model/article_line.h"
 #include "tender/model/catalogue_lookup.h"
 #include "tender/model/currency.h"
 #include "tender/model/record_io.h"
+#include "tender/model/tender_document.h"
 
-void CVelkArtikel::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()); }
+void CVelkArtikel::Serialize(plat::Archive& ar) {
+  Serialize(ar, m_pDoc ? m_pDoc->m_nFormatVersion : velk::kFormatVersion);
+}
 
 void CVelkArtikel::Serialize(plat::Archive& ar, int v) {
   const bool laden = ar.IsLoading();

@@ -17,7 +17,7 @@ int CAufbau::fnPlausi(std::string* meldung, CFehlerListe*) {
   return 0;
 }
 
-void CAufbau::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()); }
+void CAufbau::Serialize(plat::Archive& ar) { Serialize(ar, velk::kFormatVersion); }
 
 void CAufbau::Serialize(plat::Archive& ar, int v) {
   if (ar.IsStoring()) v = velk::kFormatVersion;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CDaBa;
 class CVelkArtikel;
 
 namespace velk {
@@ -16,6 +17,6 @@ void KatalogdatenErgaenzen(CVelkArtikel& artikel);
 // in DM and EUR, system, diameter, weight ...); false, the line unchanged, when there is none.
 bool ArtikelLaden(const std::string& artNr, CVelkArtikel& artikel);
 // The article-group text of a system; empty when unknown.
-std::string Warengruppe(int sysNr);
+std::string Warengruppe(CDaBa* db, int sysNr);
 
 }  // namespace velk

@@ -3,23 +3,17 @@
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "tender/model/application.h"
-#include "tender/model/tender_document.h"
+#include "tender/model/money.h"
 
 namespace velk {
 
-bool IstEuro(const std::string& waehrung) {
-  const CVELKApp* app = CVELKApp::Get();
+bool IstEuro(const std::string& waehrung, const CVELKApp* app) {
   const std::string erste = app ? app->m_strWaehrung1 : LoadString(16);
   const std::string zweite = app ? app->m_strWaehrung2 : std::string();
   return waehrung == erste || waehrung == zweite;
 }
 
-bool DokumentInEuro() {
-  const CVELKDoc* doc = Dokument();
-  return doc ? IstEuro(doc->Waehrung.m_strWert) : true;
-}
-
 double DmAusEuro(double eur) { return EuroToDM(eur); }
-double EuroAusDm(double dm) { return RoundTo(dm / kDmProEuro, 100); }
+double EuroAusDm(double dm) { return AufCent(dm / kDmProEuro); }
 
 }  // namespace velk

@@ -10,17 +10,17 @@
 
 #include "tender/articledb/article_records.h"
 
+class CVELKApp;
+
 namespace velk {
 
 // 1.95583 DM per EUR as the single-precision number (1.9558299779891968), the article
 // database's rate.
 inline constexpr double kDmProEuro = static_cast<double>(kDMProEuro);
 
-// True when `waehrung` equals the first or the second currency name of the application.
-bool IstEuro(const std::string& waehrung);
-// True when the tender of the application's current document is in euro (no document: the
-// first currency name, that is euro).
-bool DokumentInEuro();
+// True when `waehrung` equals the first or the second currency name of `app` (without an
+// application: the built-in first currency name).
+bool IstEuro(const std::string& waehrung, const CVELKApp* app);
 
 // A DM price derived from a EUR price and the other way round, rounded to cents.
 double DmAusEuro(double eur);

@@ -84,7 +84,7 @@ void RabatteLesen(std::string_view text, const std::string& kundenNr, CRabattGru
 }
 
 void LoadRabatte(const CVELKDoc& doc, CRabattGruppen& rabatte) {
-  const CVELKApp* app = CVELKApp::Get();
+  const CVELKApp* app = doc.App();
   const std::string ordner = app ? app->GetTempPathA() : std::string();
   if (ordner.empty()) return;  // no private folder: never read a shared one
   std::string text;
@@ -131,6 +131,5 @@ void LoadKunde(CVELKDoc& doc, CVELKDatenbank& db, const std::string& kundenNr) {
 }  // namespace velk
 
 void CVELKDoc::LoadKunde(const std::string& kundenNr) {
-  CVELKApp* app = CVELKApp::Get();
-  if (app && app->m_pVelkDatenbank) velk::LoadKunde(*this, *app->m_pVelkDatenbank, kundenNr);
+  if (CVELKApp* app = m_pApp; app && app->m_pVelkDatenbank) velk::LoadKunde(*this, *app->m_pVelkDatenbank, kundenNr);
 }

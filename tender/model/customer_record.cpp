@@ -14,7 +14,7 @@ void CVELKKunde::Clear() {
   for (CWString& t : Text) t.m_strWert.clear();
 }
 
-void CVELKKunde::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()); }
+void CVELKKunde::Serialize(plat::Archive& ar) { Serialize(ar, velk::kFormatVersion); }
 
 void CVELKKunde::Serialize(plat::Archive& ar, int v) {
   if (ar.IsStoring()) v = velk::kFormatVersion;

@@ -21,13 +21,8 @@ namespace {
 
 constexpr int kNeueZeilen = 31;  // lines of a section the add command makes
 
-CVelkAnsicht* Ansicht() {
-  CVELKApp* app = CVELKApp::Get();
-  return app ? &app->Ansicht() : nullptr;
-}
-
-void AbschnittZeigen(int nummer) {
-  if (CVelkAnsicht* a = Ansicht()) a->AbschnittZeigen(nummer, 0);
+void AbschnittZeigen(const CVELKDoc& doc, int nummer) {
+  if (CVelkAnsicht* a = doc.Ansicht()) a->AbschnittZeigen(nummer, 0);
 }
 
 CVelkAbschnitt* AbschnittNr(CVELKDoc& doc, int nummer) {
@@ -78,8 +73,8 @@ void Sortieren(CVELKDoc& doc, CWString CVelkArtikel::*schluessel) {
 }
 
 // Appends an empty section without lines; kind 0, numbered after the last.
-CVelkAbschnitt& NeuerAbschnitt(CVELKDoc& doc) {
-  auto neu = std::make_unique<CVelkAbschnitt>();
+CVelkAbschnitt& AbschnittAnhaengen(CVELKDoc& doc) {
+  auto neu = doc.NeuerAbschnitt();
   neu->Art = 0;
   neu->Nummer.m_nWert = static_cast<int>(doc.Abschnitte.size()) + 1;
   neu->Sortierung = neu->Nummer.m_nWert;
@@ -91,39 +86,35 @@ CVelkAbschnitt& NeuerAbschnitt(CVELKDoc& doc) {
 
 namespace velk {
 
-std::string DatenOrdner() {
+std::string DatenOrdner(const CVELKApp* app) {
+  if (app) return app->DatenOrdner();
   std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
-  if (ordner.empty()) {
-    std::error_code ec;
-    ordner = std::filesystem::current_path(ec).string();
-  } else {
-    ordner = plat::NormalizePath(ordner);
-  }
+  if (!ordner.empty()) ordner = plat::NormalizePath(ordner);
   if (!ordner.empty() && ordner.back() != '/') ordner += '/';
   return ordner;
 }
 
 std::string KostenAbschnittName() { return LoadString(61462); }
 
-std::string ProjektdatenPfad(const CProjekt& projekt) {
+std::string ProjektdatenPfad(const CProjekt& projekt, const CVELKApp* app) {
   // The number is typed by the user or comes from a take-over: only a plain name joins the folder.
   const std::string name = PlainFileName(projekt.ProjektNr.m_strWert);
-  return DatenOrdner() + (name.empty() ? std::string("unbenann.velk") : name + ".VELK");
+  return DatenOrdner(app) + (name.empty() ? std::string("unbenann.velk") : name + ".VELK");
 }
 
 }  // namespace velk
 
 int CVELKDoc::OnAbschnittHinzufuegen() {
-  CVelkAbschnitt& neu = NeuerAbschnitt(*this);
+  CVelkAbschnitt& neu = AbschnittAnhaengen(*this);
   for (int i = 1; i <= kNeueZeilen; ++i) {
-    auto a = std::make_unique<CVelkArtikel>();
+    auto a = neu.NeueZeile();
     a->LfdNr = i;
     neu.Artikel.push_back(std::move(a));
   }
   AktAbschnitt = &neu;
   AktArtikel = nullptr;
   const int nummer = AktAbschnitt->Nummer.m_nWert;
-  AbschnittZeigen(nummer);
+  AbschnittZeigen(*this, nummer);
   SetModifiedFlag();
   return nummer;
 }
@@ -131,7 +122,7 @@ int CVELKDoc::OnAbschnittHinzufuegen() {
 bool CVELKDoc::OnAbschnittLoeschen(const velk::AbschnittWahl& wahl) {
   CVelkAbschnitt* weg = GewaehlterAbschnitt(*this, wahl);
   if (!weg) return false;
-  if (CVELKApp* app = CVELKApp::Get(); app && app->m_pAktAbschnitt == weg) {
+  if (CVELKApp* app = m_pApp; app && app->m_pAktAbschnitt == weg) {
     app->m_pAktAbschnitt = nullptr;
     app->m_pAktArtikel = nullptr;
   }
@@ -142,7 +133,7 @@ bool CVELKDoc::OnAbschnittLoeschen(const velk::AbschnittWahl& wahl) {
     AktAbschnitt = Abschnitte.empty() ? nullptr : Abschnitte.front().get();
     AktArtikel = nullptr;
   }
-  AbschnittZeigen(1);
+  AbschnittZeigen(*this, 1);
   SummenNeu();
   SetModifiedFlag();
   return true;
@@ -181,7 +172,7 @@ int CVELKDoc::OnAbschnittKopieren(const velk::AbschnittWahl& wahl) {
   const bool euro = InEuro();
   for (const auto& a : ziel->Artikel) a->EP.m_dWert = euro ? a->ListeEUR : a->ListeDM;
 
-  AbschnittZeigen(nummer);
+  AbschnittZeigen(*this, nummer);
   SummenNeu();
   return nummer;
 }
@@ -211,7 +202,7 @@ bool CVELKDoc::OnSonstigeKosten(const velk::SonstigeKostenEingabe& e) {
         break;
       }
     }
-    if (!abschnitt) abschnitt = &NeuerAbschnitt(*this);
+    if (!abschnitt) abschnitt = &AbschnittAnhaengen(*this);
   }
   SetModifiedFlag();
   const std::string sort = velk::SortSchluessel(static_cast<int>(plat::AtoI(abschnitt->GetHighestSort())) + 10);
@@ -229,7 +220,7 @@ bool CVELKDoc::OnSonstigeKosten(const velk::SonstigeKostenEingabe& e) {
     if (frei != abschnitt->Artikel.end()) {
       zeile = frei->get();
     } else {
-      auto a = std::make_unique<CVelkArtikel>();
+      auto a = abschnitt->NeueZeile();
       a->LfdNr = static_cast<int>(abschnitt->Artikel.size()) + 1;
       zeile = abschnitt->Anhaengen(std::move(a));
       menge = 1.0;
@@ -256,7 +247,7 @@ bool CVELKDoc::OnSonstigeKosten(const velk::SonstigeKostenEingabe& e) {
   abschnitt->Art = 1;
   abschnitt->GetSumme();
   BerechneSummen();
-  AbschnittZeigen(abschnitt->Nummer.m_nWert);
+  AbschnittZeigen(*this, abschnitt->Nummer.m_nWert);
   return true;
 }
 
@@ -272,7 +263,7 @@ void CVELKDoc::OnSortVorgabe() {
         if (a->Menge.m_dWert > 0.0) a->SetPosNr(zaehler);
     }
   }
-  AbschnittZeigen(1);
+  AbschnittZeigen(*this, 1);
 }
 
 void CVELKDoc::OnSortLvNr() {
@@ -280,7 +271,7 @@ void CVELKDoc::OnSortLvNr() {
   if (SortModus == 1) return;
   Sortieren(*this, &CVelkArtikel::LvNr);
   SortModus = 1;
-  AbschnittZeigen(1);
+  AbschnittZeigen(*this, 1);
 }
 
 void CVELKDoc::OnMischkalRueckgaengig() {
@@ -301,7 +292,7 @@ void CVELKDoc::OnMischkalRueckgaengig() {
 void CVELKDoc::EntferneLeereAbschnitte() {
   velk::AbschnitteOhneMengeAmEndeLoeschen(*this);
   if (!AktAbschnitt && !Abschnitte.empty()) AktAbschnitt = Abschnitte.front().get();
-  AbschnittZeigen(1);
+  AbschnittZeigen(*this, 1);
   SummenNeu();
 }
 
@@ -311,7 +302,7 @@ bool CVELKDoc::OnProjekteZusammenfassen(const std::string& pfad) {
   Zusammenfassen = 0;
   if (!gelesen) return false;
   SetModifiedFlag();
-  AbschnittZeigen(1);
+  AbschnittZeigen(*this, 1);
   SummenNeu();
   return true;
 }
@@ -319,10 +310,10 @@ bool CVELKDoc::OnProjekteZusammenfassen(const std::string& pfad) {
 void CVELKDoc::OnProjektdaten(const velk::CProjekt& ergebnis) {
   SetModifiedFlag();
   Projekt.CopyFrom(ergebnis);
-  SetPathNameOnly(velk::ProjektdatenPfad(Projekt));
-  if (CVELKApp* app = CVELKApp::Get(); app && ListeAktiv) {
-    app->Ansicht().ProjektZeigen(Projekt.ProjektNr.m_strWert);
-    app->Ansicht().FelderZeigen();
+  SetPathNameOnly(velk::ProjektdatenPfad(Projekt, m_pApp));
+  if (CVelkAnsicht* a = Ansicht(); a && ListeAktiv) {
+    a->ProjektZeigen(Projekt.ProjektNr.m_strWert);
+    a->FelderZeigen();
   }
 }
 
@@ -349,7 +340,7 @@ void CVELKDoc::OnOptionen(int ergebnis, const std::string& waehrungVorher, bool 
     Waehrung.m_strWert = waehrungVorher;
     return;
   }
-  const CVELKApp* app = CVELKApp::Get();
+  const CVELKApp* app = m_pApp;
   const std::string sprache = app ? app->m_strSprachKZ : std::string();
   if (MwstSatz.m_dWert != MwstSatzVorher) {
     const std::string wert = plat::Format("%f", MwstSatz.m_dWert);
@@ -377,12 +368,11 @@ void CVELKDoc::OnOptionen(int ergebnis, const std::string& waehrungVorher, bool 
 
 bool CVELKDoc::OnWrite(const std::string& name) {
   if (name.empty()) return false;
-  // The name comes from a settings file: it names a document beside the program's working
-  // folder, never a path, and reaches the editor as one argument.
+  // The name comes from a settings file: it names a document in the data folder, never a path,
+  // and reaches the editor as one argument.
   bool gestartet = false;
   if (velk::PlainFileName(name) == name) {
-    std::error_code ec;
-    const std::string datei = (std::filesystem::current_path(ec) / (name + ".doc")).string();
+    const std::string datei = velk::DatenOrdner(m_pApp) + name + ".doc";
     const std::string editor = plat::GetProfileString("APath", "path", "");
     if (!editor.empty()) gestartet = plat::StartDetached({plat::ResolveProgramPath(editor), datei});
     if (!gestartet) gestartet = plat::OpenWithDesktop(datei);
@@ -398,7 +388,7 @@ std::string CVELKDoc::SpeichernUnter() {
   std::string gross = name;
   for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (gross.size() < 5 || gross.compare(gross.size() - 5, 5, ".VELK") != 0) name += ".velk";
-  const std::string vorschlag = velk::DatenOrdner() + name;
+  const std::string vorschlag = velk::DatenOrdner(m_pApp) + name;
   SetPathNameOnly(vorschlag);
   return vorschlag;
 }

@@ -11,6 +11,8 @@
 
 #include "tender/model/project_record.h"
 
+class CVELKApp;
+
 namespace velk {
 
 // Which section a delete or copy command acts on: the current one, or the one numbered `nummer`.
@@ -29,14 +31,14 @@ struct SonstigeKostenEingabe {
   int zeile = 0;        // with mode 1: the chosen line (1-based) of the cost section
 };
 
-// The folder of the tender files: [Global] "DatPfad", else the current folder; with a trailing
-// "/" (empty only when neither is known).
-std::string DatenOrdner();
+// The folder of the tender files of `app` (its DatenOrdner); without an application the
+// normalized [Global] "DatPfad" with a trailing "/", or empty (names then stay relative).
+std::string DatenOrdner(const CVELKApp* app);
 // The name of the cost section.
 std::string KostenAbschnittName();
-// The path the project data give the tender: [Global] "DatPfad" (else the current folder), then
-// the project number as a plain file name with ".VELK", or "unbenann.velk".
-std::string ProjektdatenPfad(const CProjekt& projekt);
+// The path the project data give the tender: the data folder of `app`, then the project number
+// as a plain file name with ".VELK", or "unbenann.velk".
+std::string ProjektdatenPfad(const CProjekt& projekt, const CVELKApp* app);
 
 // Picks the file to save as from the proposed path; nullopt cancels.
 using DateiWahl = std::function<std::optional<std::string>(const std::string& vorschlag)>;

@@ -58,14 +58,15 @@ void KopfAnfang(plat::Archive& ar, CVELKDocInhalt& d, int v) {
   if (v >= 3) d.Projektrabatt.Serialize(ar);
 }
 
-// The sections (fields 11 and 12). Read sections are appended to `d` in file order.
-void Abschnitte(plat::Archive& ar, CVELKDocInhalt& d, int v) {
+// The sections (fields 11 and 12). Read sections are appended to `d` in file order, made as
+// sections of `eigner`, the document that takes the content over.
+void Abschnitte(plat::Archive& ar, CVELKDocInhalt& d, int v, CVELKDoc* eigner) {
   if (ar.IsLoading()) {
     std::int32_t n = 0;
     ar >> n;
     ar.CheckCount(n, std::numeric_limits<std::int32_t>::max(), kMinAbschnittBytes, "Anzahl der Abschnitte");
     for (std::int32_t i = 0; i < n; ++i) {
-      auto s = std::make_unique<CVelkAbschnitt>();
+      auto s = std::make_unique<CVelkAbschnitt>(eigner);
       s->Serialize(ar, v);
       d.Abschnitte.push_back(std::move(s));
     }
@@ -165,9 +166,9 @@ void Rumpf(plat::Archive& ar, CVELKDocInhalt& d, int v) {
   if (v >= 83) d.Farbzuschlag.Serialize(ar);
 }
 
-void Inhalt(plat::Archive& ar, CVELKDocInhalt& d, int v) {
+void Inhalt(plat::Archive& ar, CVELKDocInhalt& d, int v, CVELKDoc* eigner) {
   KopfAnfang(ar, d, v);
-  Abschnitte(ar, d, v);
+  Abschnitte(ar, d, v, eigner);
   KopfEnde(ar, d, v);
   Rumpf(ar, d, v);
 }
@@ -184,11 +185,10 @@ const char* const kMeldungNeuereVersion =
 }  // namespace velk
 
 void CVELKDoc::Serialize(plat::Archive& ar) {
-  CVELKApp* app = CVELKApp::Get();
   if (ar.IsStoring()) {
-    if (app) app->m_nFormatVersion = velk::kFormatVersion;
+    m_nFormatVersion = velk::kFormatVersion;
     ar << static_cast<std::int32_t>(velk::kFormatVersion);
-    Inhalt(ar, *this, velk::kFormatVersion);
+    Inhalt(ar, *this, velk::kFormatVersion, this);
     return;
   }
 
@@ -197,16 +197,13 @@ void CVELKDoc::Serialize(plat::Archive& ar) {
   if (v > velk::kFormatVersion) ar.Fail(plat::ArchiveError::Kind::FutureVersion, velk::kMeldungNeuereVersion);
   if (v < 1) ar.Fail(plat::ArchiveError::Kind::BadData, "Formatversion der Angebotsdatei");
 
-  // Records read the version in force while the file is read; a failure puts the previous back.
-  const int vorher = app ? app->m_nFormatVersion : velk::kFormatVersion;
-  if (app) app->m_nFormatVersion = v;
+  // The records are read at the file's version; a failure leaves the document as it was.
   auto neu = std::make_unique<CVELKDocInhalt>();
   LadenLaeuft = 1;
   try {
-    Inhalt(ar, *neu, v);
+    Inhalt(ar, *neu, v, this);
   } catch (...) {
     LadenLaeuft = 0;
-    if (app) app->m_nFormatVersion = vorher;
     throw;
   }
   Uebernehmen(std::move(*neu), v);
@@ -228,9 +225,8 @@ void CVELKDoc::Uebernehmen(CVELKDocInhalt&& neu, int version) {
     AktAbschnitt = Abschnitte.empty() ? nullptr : Abschnitte.front().get();
   }
   velk::AbschnitteNummerieren(*this);
-  CVELKApp* app = CVELKApp::Get();
-  if (app) app->m_nFormatVersion = version;
-  if (app && ListeAktiv) app->Ansicht().Wert40Setzen(Wert40);
+  m_nFormatVersion = version;
+  if (CVelkAnsicht* a = Ansicht(); a && ListeAktiv) a->Wert40Setzen(Wert40);
 }
 
 bool CVELKDoc::OnOpenDocument(const std::string& pfad) {
@@ -253,8 +249,7 @@ bool CVELKDoc::OnOpenDocument(const std::string& pfad) {
 }
 
 bool CVELKDoc::SchreibeKopie(const std::string& pfad) {
-  CVELKApp* app = CVELKApp::Get();
-  if (app) app->m_nFormatVersion = velk::kFormatVersion;
+  m_nFormatVersion = velk::kFormatVersion;
   // The list view's request to recompute, so that the written totals are current.
   if (ListeAktiv) SummenNeu();
   plat::Archive ar(pfad);
@@ -277,7 +272,7 @@ bool CVELKDoc::OnSaveDocument(const std::string& pfad) {
 }
 
 void CVELKDoc::NachDateiZugriff(bool geschrieben, const std::string& datei) {
-  CVELKApp* app = CVELKApp::Get();
+  CVELKApp* app = m_pApp;
   if (BemerkungenDruck.m_strWert != Bemerkungen.m_strWert) BemerkungenDruck.m_strWert = Bemerkungen.m_strWert;
   LadenLaeuft = 0;
   if (Mischkalkulation == 0) BerechneSummen();

@@ -28,7 +28,7 @@ void LeereAbschnitteAmEndeLoeschen(CVELKDoc& doc) {
     doc.AktAbschnitt = nullptr;
     doc.AktArtikel = nullptr;
   }
-  if (CVELKApp* app = CVELKApp::Get(); app && app->m_pDoc == &doc) {
+  if (CVELKApp* app = doc.App(); app && app->m_pDoc == &doc) {
     if (std::any_of(erster, liste.end(), [&](const auto& s) { return s.get() == app->m_pAktAbschnitt; })) {
       app->m_pAktAbschnitt = nullptr;
       app->m_pAktArtikel = nullptr;
@@ -38,7 +38,7 @@ void LeereAbschnitteAmEndeLoeschen(CVELKDoc& doc) {
 }
 
 void AbschnitteOhneMengeAmEndeLoeschen(CVELKDoc& doc) {
-  CVELKApp* app = CVELKApp::Get();
+  CVELKApp* app = doc.App();
   while (!doc.Abschnitte.empty() && doc.Abschnitte.back()->MitMenge == 0) {
     const CVelkAbschnitt* weg = doc.Abschnitte.back().get();
     if (doc.AktAbschnitt == weg) {

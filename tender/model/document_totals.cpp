@@ -1,14 +1,10 @@
 // The tender-wide totals and the mixed calculation of the whole tender.
-#include "foundation/helpers.h"
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 
-namespace {
-
-double R(double x) { return RoundTo(x, 100); }
-
-}  // namespace
+using velk::AufCent;
 
 void CVELKDoc::BerechneSummen() {
   NettoNachRabatt = 0.0;
@@ -48,15 +44,15 @@ void CVELKDoc::BerechneSummen() {
   const double f = Folgerabatt.m_dWert;
   const double v = MwstSatz.m_dWert;
   if (d > 0.0) {
-    NettoNachRabatt = PreisSumme.m_dWert - R(d * PreisSumme.m_dWert / 100.0);
-    NettoNachRabatt2 = PreisMwstSumme - R(PreisMwstSumme * d / 100.0);
-    RabattBetrag.m_dWert = R(d / 100.0 * PreisSumme.m_dWert);
-    GesNettoDM.m_dWert = GesSummeDM - R(d * GesSummeDM / 100.0);
-    GesNettoEUR.m_dWert = GesSummeEUR - R(GesSummeEUR * d / 100.0);
+    NettoNachRabatt = PreisSumme.m_dWert - AufCent(d * PreisSumme.m_dWert / 100.0);
+    NettoNachRabatt2 = PreisMwstSumme - AufCent(PreisMwstSumme * d / 100.0);
+    RabattBetrag.m_dWert = AufCent(d / 100.0 * PreisSumme.m_dWert);
+    GesNettoDM.m_dWert = GesSummeDM - AufCent(d * GesSummeDM / 100.0);
+    GesNettoEUR.m_dWert = GesSummeEUR - AufCent(GesSummeEUR * d / 100.0);
     if (f != 0.0) {
-      FolgerabattBetrag.m_dWert = R(f / 100.0 * NettoNachRabatt);
+      FolgerabattBetrag.m_dWert = AufCent(f / 100.0 * NettoNachRabatt);
       for (double* x : {&NettoNachRabatt, &NettoNachRabatt2, &GesNettoDM.m_dWert, &GesNettoEUR.m_dWert})
-        *x -= R(f * *x / 100.0);
+        *x -= AufCent(f * *x / 100.0);
     }
   } else {
     // A negative discount already acts on every line as a supplement.
@@ -66,15 +62,15 @@ void CVELKDoc::BerechneSummen() {
     GesNettoEUR.m_dWert = GesSummeEUR;
   }
 
-  MwstBetrag = R(v / 100.0 * NettoNachRabatt);
+  MwstBetrag = AufCent(v / 100.0 * NettoNachRabatt);
   GesPreisBrutto.m_dWert = MwstBetrag + NettoNachRabatt;
   GesPreis.m_dWert = NettoNachRabatt;
   ListensummeBrutto.m_dWert = ListensummeGesamt.m_dWert + v / 100.0 * ListensummeGesamt.m_dWert;
   GesBruttoDM = GesNettoDM.m_dWert + v / 100.0 * GesNettoDM.m_dWert;
   // Here the exact rate, unlike every other conversion of the tender.
-  GesBruttoEUR = R(GesBruttoDM / 1.95583);
+  GesBruttoEUR = AufCent(GesBruttoDM / 1.95583);
 
-  if (CVELKApp* app = CVELKApp::Get(); app && app->m_pDoc == this) app->Ansicht().FelderZeigen();
+  if (m_pApp && m_pApp->m_pDoc == this) m_pApp->Ansicht().FelderZeigen();
 }
 
 void CVELKDoc::Mischkal(double ziel) {

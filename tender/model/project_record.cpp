@@ -79,7 +79,7 @@ const std::string& CProjekt::fnGetTopic() const {
   return topic;
 }
 
-void CProjekt::Serialize(plat::Archive& ar) { Serialize(ar, FormatVersion()); }
+void CProjekt::Serialize(plat::Archive& ar) { Serialize(ar, kFormatVersion); }
 
 void CProjekt::Serialize(plat::Archive& ar, int v) {
   if (ar.IsStoring()) v = kFormatVersion;

@@ -8,16 +8,17 @@
 #include "foundation/units.h"
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 #include "tender/model/value_setup.h"
 
 namespace {
 
-double R(double x) { return RoundTo(x, 100); }
+using velk::AufCent;
 
-// The list price of the document currency follows a changed unit price.
+// The list price of the line's document currency follows a changed unit price.
 void ListenpreisNachEP(CVelkArtikel& a) {
-  if (velk::DokumentInEuro())
+  if (!a.Dokument() || a.Dokument()->InEuro())
     a.ListeEUR = a.EP.m_dWert;
   else
     a.ListeDM = a.EP.m_dWert;
@@ -28,14 +29,14 @@ void ListenpreisNachEP(CVelkArtikel& a) {
 namespace velk {
 
 void ArtikelSkalieren(CVelkArtikel& artikel, double faktor) {
-  artikel.EP.m_dWert = R(artikel.EP.m_dWert * faktor);
+  artikel.EP.m_dWert = AufCent(artikel.EP.m_dWert * faktor);
   ListenpreisNachEP(artikel);
   artikel.CalcPreise();
 }
 
 }  // namespace velk
 
-CVelkAbschnitt::CVelkAbschnitt() {
+CVelkAbschnitt::CVelkAbschnitt(CVELKDoc* doc) : m_pDoc(doc) {
   using namespace velk;
   InitGanzzahl(Nummer, 1006, 9);
   InitGanzzahl(SysNr, 0, 0);
@@ -68,6 +69,11 @@ CVelkAbschnitt::CVelkAbschnitt() {
 }
 
 CVelkAbschnitt::~CVelkAbschnitt() = default;
+
+void CVelkAbschnitt::SetDokument(CVELKDoc* doc) {
+  m_pDoc = doc;
+  for (const auto& a : Artikel) a->SetDokument(doc);
+}
 
 CVelkAbschnitt& CVelkAbschnitt::operator=(const CVelkAbschnitt& other) {
   KopiereWerte(other);
@@ -133,7 +139,7 @@ void CVelkAbschnitt::KopiereWerte(const CVelkAbschnitt& o) {
 
 void CVelkAbschnitt::KopiereArtikel(const CVelkAbschnitt& quelle) {
   for (const auto& a : quelle.Artikel) {
-    auto neu = std::make_unique<CVelkArtikel>();
+    auto neu = NeueZeile();
     a->CopyTo(*neu);
     neu->LfdNr = static_cast<int>(Artikel.size()) + 1;
     Artikel.push_back(std::move(neu));
@@ -141,12 +147,13 @@ void CVelkAbschnitt::KopiereArtikel(const CVelkAbschnitt& quelle) {
 }
 
 CVelkArtikel* CVelkAbschnitt::Anhaengen(std::unique_ptr<CVelkArtikel> artikel) {
+  artikel->SetDokument(m_pDoc);
   Artikel.push_back(std::move(artikel));
   return Artikel.back().get();
 }
 
 void CVelkAbschnitt::GetSumme() {
-  const CVELKDoc* doc = velk::Dokument();
+  const CVELKDoc* doc = m_pDoc;
   const bool laengeVorschlag = Laenge.m_nStatus == CWerte::STATUS_VORSCHLAG;
 
   Gewicht.m_dWert = 0.0;
@@ -191,16 +198,16 @@ void CVelkAbschnitt::GetSumme() {
   }
 
   if (Rabatt.m_dWert >= 0.0) {
-    Abzug = R(Rabatt.m_dWert * Brutto.m_dWert / 100.0);
-    AbzugMwst = R(RabattMwst.m_dWert * BruttoMwst.m_dWert / 100.0);
-    AbzugDM = R(ListeDM * Rabatt.m_dWert / 100.0);
-    AbzugEUR = R(Rabatt.m_dWert * ListeEUR / 100.0);
+    Abzug = AufCent(Rabatt.m_dWert * Brutto.m_dWert / 100.0);
+    AbzugMwst = AufCent(RabattMwst.m_dWert * BruttoMwst.m_dWert / 100.0);
+    AbzugDM = AufCent(ListeDM * Rabatt.m_dWert / 100.0);
+    AbzugEUR = AufCent(Rabatt.m_dWert * ListeEUR / 100.0);
   }
-  Preis.m_dWert = R(Brutto.m_dWert - Abzug);
-  PreisMwst.m_dWert = R(BruttoMwst.m_dWert - AbzugMwst);
-  NettoDM = R(ListeDM - AbzugDM);
-  NettoEUR = R(ListeEUR - AbzugEUR);
-  if (laengeVorschlag) Laenge.m_dWert = R(Laenge.m_dWert);
+  Preis.m_dWert = AufCent(Brutto.m_dWert - Abzug);
+  PreisMwst.m_dWert = AufCent(BruttoMwst.m_dWert - AbzugMwst);
+  NettoDM = AufCent(ListeDM - AbzugDM);
+  NettoEUR = AufCent(ListeEUR - AbzugEUR);
+  if (laengeVorschlag) Laenge.m_dWert = AufCent(Laenge.m_dWert);
 }
 
 void CVelkAbschnitt::Mischkal(double ziel) {
@@ -217,7 +224,7 @@ void CVelkAbschnitt::Mischkal(double ziel) {
 void CVelkAbschnitt::CalcTZ_EP(int modus) {
   if (Art != 0) return;
   TZModus = modus;
-  const CVELKDoc* doc = velk::Dokument();
+  const CVELKDoc* doc = m_pDoc;
   Teuerungszuschlag.m_dWert = doc ? doc->Teuerungszuschlag.m_dWert : 0.0;
   for (const auto& up : Artikel) {
     CVelkArtikel& a = *up;
@@ -251,12 +258,11 @@ std::string CVelkAbschnitt::GetHighestSort() const {
 }
 
 void CVelkAbschnitt::AbschnBezInTab() {
-  CVELKApp* app = CVELKApp::Get();
-  const CVELKDoc* doc = velk::Dokument();
-  if (!app || !doc || !doc->ListeAktiv) return;
+  CVelkAnsicht* ansicht = m_pDoc ? m_pDoc->Ansicht() : nullptr;
+  if (!ansicht || !m_pDoc->ListeAktiv) return;
   std::string text = Bezeichnung.m_strWert;
   if (text.empty()) text = FormatString(30375, {Nummer.m_nWert});
-  app->Ansicht().TabText(Nummer.m_nWert - 1, text);
+  ansicht->TabText(Nummer.m_nWert - 1, text);
 }
 
 int CVelkAbschnitt::SetValue(int, const std::string&) { return 0; }
@@ -294,21 +300,21 @@ void CVelkAbschnitt::fnGetVorschlag(CWerte* wert) {
     Laenge.m_dWert = summe;
     Laenge.m_nStatus = CWerte::STATUS_VORSCHLAG;
   }
-  if (CVELKDoc* doc = velk::Dokument()) doc->SetModifiedFlag();
+  if (m_pDoc) m_pDoc->SetModifiedFlag();
 }
 
 int CVelkAbschnitt::fnWechselEingabe(CWerte* wert) {
-  CVELKApp* app = CVELKApp::Get();
-  if (CVELKDoc* doc = velk::Dokument()) doc->SetModifiedFlag();
+  CVelkAnsicht* ansicht = m_pDoc ? m_pDoc->Ansicht() : nullptr;
+  if (m_pDoc) m_pDoc->SetModifiedFlag();
   if (wert == &Rabatt || wert == &Teuerungszuschlag) {
-    if (app) app->Ansicht().SummenAnzeigen();
+    if (ansicht) ansicht->SummenAnzeigen();
     return 1;
   }
   if (wert == &Preis || wert == &Folgerabatt[0]) {
     // The sum before the discount that gives this price; a 100 % discount leaves no base.
     const double r = Rabatt.m_dWert;
     if (r != 100.0) Brutto.m_dWert = Preis.m_dWert * 100.0 / (100.0 - r);
-    if (app) app->Ansicht().SummenAnzeigen();
+    if (ansicht) ansicht->SummenAnzeigen();
     return 1;
   }
   if (wert == &Laenge) {

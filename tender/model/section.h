@@ -15,13 +15,23 @@
 #include "tender/model/article_line.h"
 #include "tender/model/row_base.h"
 
+class CVELKDoc;
+
 class CVelkAbschnitt : public CQUARNListeGrid, public CQUARNBase {
  public:
-  CVelkAbschnitt();
+  // A section of `doc`'s tender (null: a free section, priced as a free line is).
+  explicit CVelkAbschnitt(CVELKDoc* doc);
   CVelkAbschnitt(const CVelkAbschnitt&) = delete;
   ~CVelkAbschnitt() override;
 
-  // Copies the section's values (no lines).
+  // The document whose tender the section belongs to; null for a free section.
+  CVELKDoc* Dokument() const { return m_pDoc; }
+  // Moves the section with its lines into another document's tender (a read file taken over).
+  void SetDokument(CVELKDoc* doc);
+  // A new empty line of this section's document (not yet appended).
+  std::unique_ptr<CVelkArtikel> NeueZeile() const { return std::make_unique<CVelkArtikel>(m_pDoc); }
+
+  // Copies the section's values (no lines); the target keeps its document.
   CVelkAbschnitt& operator=(const CVelkAbschnitt& other);
   // Copies every value the section stores, the sort key and `Nummer` included (no lines).
   void KopiereWerte(const CVelkAbschnitt& quelle);
@@ -44,7 +54,7 @@ class CVelkAbschnitt : public CQUARNListeGrid, public CQUARNBase {
   // Fills the section with the enabled catalogue articles of a system and diameter, in the
   // order of their assignment's sort key.
   void Search(int sysNr, int durchm);
-  // Appends a line that the section takes over; returns it.
+  // Appends a line that the section takes over (into its document); returns it.
   CVelkArtikel* Anhaengen(std::unique_ptr<CVelkArtikel> artikel);
 
   // --- grid row ------------------------------------------------------------------------------
@@ -115,6 +125,9 @@ class CVelkAbschnitt : public CQUARNListeGrid, public CQUARNBase {
   std::string TextLang;                                // long tender text of the system
   std::string Text45;                                  // kept and stored
   std::vector<std::unique_ptr<CVelkArtikel>> Artikel;  // the lines, owned
+
+ private:
+  CVELKDoc* m_pDoc = nullptr;  // the section's document (not owned)
 };
 
 namespace velk {

@@ -44,7 +44,7 @@ int CVELKApp::GetAbschnDurchm(int n) const {
 int CVELKApp::AbschnittAnleg(int n) {
   if (!m_pDoc) return 0;
   auto& liste = m_pDoc->Abschnitte;
-  auto neu = std::make_unique<CVelkAbschnitt>();
+  auto neu = m_pDoc->NeuerAbschnitt();
   neu->Art = 0;
   if (n > 0) {
     auto it = std::find_if(liste.begin(), liste.end(), [n](const auto& s) { return s->Nummer.m_nWert == n; });
@@ -71,10 +71,10 @@ void CVELKApp::Zeichnen(int n) {
     return;
   }
   if (doc.Abschnitte.empty()) {
-    auto s = std::make_unique<CVelkAbschnitt>();
+    auto s = doc.NeuerAbschnitt();
     s->Nummer.m_nWert = 0;
     for (int i = 1; i <= 30; ++i) {
-      auto a = std::make_unique<CVelkArtikel>();
+      auto a = s->NeueZeile();
       a->LfdNr = i;
       s->Artikel.push_back(std::move(a));
     }
@@ -129,7 +129,7 @@ int CVELKApp::GetArtikelAnzahl(int n) {
 int CVELKApp::ArtikelAnleg(int n) {
   CVelkAbschnitt* s = GetAbschnZeiger(n);
   if (!s) return 0;
-  auto a = std::make_unique<CVelkArtikel>();
+  auto a = s->NeueZeile();
   a->LfdNr = static_cast<int>(s->Artikel.size()) + 1;
   const int index = a->LfdNr;
   s->Artikel.push_back(std::move(a));
@@ -140,7 +140,7 @@ void CVELKApp::SortAbschnitte() {
   if (!m_pDoc) return;
   std::vector<std::unique_ptr<CVelkAbschnitt>> sortiert;
   for (const auto& s : m_pDoc->Abschnitte) {
-    auto neu = std::make_unique<CVelkAbschnitt>();
+    auto neu = m_pDoc->NeuerAbschnitt();
     neu->KopiereWerte(*s);
     neu->Nummer.m_nWert = s->Sortierung;
     neu->KopiereArtikel(*s);
@@ -188,7 +188,7 @@ void CVELKApp::ProjektDaten(const std::string& projektNr, const std::string& bea
   p.VertNr.m_strWert = vertNr;
 
   if (!m_pDoc->GetPathName().empty()) return;
-  const std::string ordner = velk::DatenOrdner();
+  const std::string ordner = DatenOrdner();
   // The number comes from outside (a DDE peer, a companion file, a CAD program): only a plain
   // file name may be joined to the folder.
   std::string name = velk::PlainFileName(projektNr);
@@ -201,7 +201,7 @@ CVelkArtikel* CVELKApp::GetArtikelZeigerByArtNr(int n, const std::string& artNr)
   if (!s) return nullptr;
   for (const auto& a : s->Artikel)
     if (a->ArtNr.m_strWert == artNr) return a.get();
-  auto neu = std::make_unique<CVelkArtikel>();
+  auto neu = s->NeueZeile();
   if (!velk::ArtikelLaden(artNr, *neu)) return nullptr;
   neu->PreisNachWaehrung();
   neu->Laenge.m_dWert = 0.0;

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "platform/archive/archive.h"
-#include "tender/model/application.h"
 #include "tender/model/catalogue_lookup.h"
 #include "tender/model/record_io.h"
 #include "tender/model/section.h"
+#include "tender/model/tender_document.h"
 #include "tender/model/value_setup.h"
 
 namespace {
@@ -21,7 +21,9 @@ constexpr std::uint64_t kMinZeilenBytes = 16;
 using velk::Text;
 using velk::Wort;
 
-void CVelkAbschnitt::Serialize(plat::Archive& ar) { Serialize(ar, velk::FormatVersion()); }
+void CVelkAbschnitt::Serialize(plat::Archive& ar) {
+  Serialize(ar, m_pDoc ? m_pDoc->m_nFormatVersion : velk::kFormatVersion);
+}
 
 void CVelkAbschnitt::Serialize(plat::Archive& ar, int v) {
   const bool laden = ar.IsLoading();
@@ -50,7 +52,7 @@ void CVelkAbschnitt::Serialize(plat::Archive& ar, int v) {
     DeleteArtList();
     Artikel.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
-      auto a = std::make_unique<CVelkArtikel>();
+      auto a = NeueZeile();
       a->Serialize(ar, v);
       if (a->Sort.m_strWert.empty()) a->Sort.m_strWert = velk::Ganzzahl(i);
       Artikel.push_back(std::move(a));
@@ -84,5 +86,5 @@ void CVelkAbschnitt::Serialize(plat::Archive& ar, int v) {
     for (int i = 1; i < 5; ++i) Folgerabatt[i].Serialize(ar);
   if (v >= 52) LZProzent.Serialize(ar);
 
-  if (laden) Warengruppe.m_strWert = velk::Warengruppe(SysNr.m_nWert);
+  if (laden) Warengruppe.m_strWert = velk::Warengruppe(m_pDoc ? m_pDoc->Datenbank() : nullptr, SysNr.m_nWert);
 }

@@ -3,14 +3,14 @@
 
 #include "platform/text/text.h"
 #include "tender/articledb/article_database.h"
-#include "tender/model/application.h"
 #include "tender/model/catalogue_lookup.h"
 #include "tender/model/section.h"
+#include "tender/model/tender_document.h"
 
 void CVelkAbschnitt::Search(int sysNr, int durchm) {
   HatSonder = 0;
-  Warengruppe.m_strWert = velk::Warengruppe(SysNr.m_nWert);
-  CDaBa* db = velk::Datenbank();
+  CDaBa* db = m_pDoc ? m_pDoc->Datenbank() : nullptr;
+  Warengruppe.m_strWert = velk::Warengruppe(db, SysNr.m_nWert);
   if (!db || !db->m_pSysArti || !db->m_pSysArti->IsOpen() || !db->m_pArtikel || !db->m_pArtikel->IsOpen()) return;
   CSYSARTI& sysArti = *db->m_pSysArti;
   CARTIKEL& artikel = *db->m_pArtikel;
@@ -19,7 +19,7 @@ void CVelkAbschnitt::Search(int sysNr, int durchm) {
   if (sysArti.RunQuery(filter, "SYSARTI->SORT+ARTIKEL->ARTBEZ1+ARTIKEL->ARTBEZ2") != 0) return;
   do {
     if (artikel.m_ENABLE.Long() != 1) continue;
-    auto a = std::make_unique<CVelkArtikel>();
+    auto a = NeueZeile();
     // The values only: the line's value objects keep their own control ids.
     a->SysText.m_strWert = SysText.m_strWert;
     a->Durchm.m_nWert = Durchm.m_nWert;

@@ -34,7 +34,7 @@ CVELKDocInhalt::CVELKDocInhalt() {
   InitProzent(Projektrabatt, 1163, 30, 0.0, 100.0);
   InitProzent(Folgerabatt, 0, 0, 0.0, 100.0);
   InitText(Waehrung, 1069, 31);
-  Waehrung.m_strWert = CVELKApp::Get() ? CVELKApp::Get()->m_strWaehrung1 : LoadString(16);
+  Waehrung.m_strWert = LoadString(16);
   InitText(Landeswaehrung, 1258, 0);
   InitProzent(Teuerungszuschlag, 0, 0);
   InitProzent(ProzLZ, 0, 0);
@@ -51,8 +51,9 @@ CVELKDocInhalt::CVELKDocInhalt() {
 
 CVELKDocInhalt::~CVELKDocInhalt() = default;
 
-CVELKDoc::CVELKDoc() {
+CVELKDoc::CVELKDoc(CVELKApp* app) : m_pApp(app) {
   using namespace velk;
+  if (m_pApp) Waehrung.m_strWert = m_pApp->m_strWaehrung1;
   InitGeld(RabattBetrag, 0, 0);
   InitGeld(FolgerabattBetrag, 0, 0);
   InitGeld(PreisSumme, 1244, 0, 999999.99);
@@ -69,29 +70,34 @@ CVELKDoc::CVELKDoc() {
   const std::uint16_t kundenIds[5] = {1207, 1208, 1209, 0, 1210};
   CWString* kunden[5] = {&Kundenzeile1, &Kundenzeile2, &Kundenzeile3, &Kundenzeile4, &Kundenzeile5};
   for (int i = 0; i < 5; ++i) InitText(*kunden[i], kundenIds[i], 0);
-  if (CVELKApp* app = CVELKApp::Get()) app->m_pDoc = this;
+  if (m_pApp) m_pApp->m_pDoc = this;
 }
 
 CVELKDoc::~CVELKDoc() {
   DeleteAbschnitte();
-  CVELKApp* app = CVELKApp::Get();
-  if (app && app->m_pDoc == this) app->m_pDoc = nullptr;
+  if (m_pApp && m_pApp->m_pDoc == this) m_pApp->m_pDoc = nullptr;
 }
+
+CVelkAnsicht* CVELKDoc::Ansicht() const { return m_pApp ? &m_pApp->Ansicht() : nullptr; }
+
+CDaBa* CVELKDoc::Datenbank() const { return m_pApp ? &m_pApp->Datenbank() : nullptr; }
+
+bool CVELKDoc::IstEuro(const std::string& waehrung) const { return velk::IstEuro(waehrung, m_pApp); }
 
 void CVELKDoc::DeleteAbschnitte() {
   AktAbschnitt = nullptr;
   AktArtikel = nullptr;
-  if (CVELKApp* app = CVELKApp::Get(); app && app->m_pDoc == this) {
-    app->m_pAktAbschnitt = nullptr;
-    app->m_pAktArtikel = nullptr;
+  if (m_pApp && m_pApp->m_pDoc == this) {
+    m_pApp->m_pAktAbschnitt = nullptr;
+    m_pApp->m_pAktArtikel = nullptr;
   }
   Abschnitte.clear();
 }
 
-bool CVELKDoc::InEuro() const { return velk::IstEuro(Waehrung.m_strWert); }
+bool CVELKDoc::InEuro() const { return IstEuro(Waehrung.m_strWert); }
 
 int CVELKDoc::OnNewDocument() {
-  CVELKApp* app = CVELKApp::Get();
+  CVELKApp* app = m_pApp;
   Geladen = 0;
   NeuInArbeit = 1;
   DruckAusListe = 0;
@@ -107,7 +113,7 @@ int CVELKDoc::OnNewDocument() {
     Lieferzeit = 0;
     SortModus = 0;
     DruckSortierung = 0;
-    if (app) app->m_nFormatVersion = velk::kFormatVersion;
+    m_nFormatVersion = velk::kFormatVersion;
     Bemerkungen.m_strWert.clear();
     BemerkungenDruck.m_strWert.clear();
     Fusstext.m_strWert.clear();
@@ -157,11 +163,11 @@ int CVELKDoc::OnNewDocument() {
     const int n = plat::GetProfileInt("Abschnitte", "Anzahl", 10);
     const int m = plat::GetProfileInt("Elemente", "Menge", 30);
     for (int k = 0; k < n; ++k) {
-      auto s = std::make_unique<CVelkAbschnitt>();
+      auto s = NeuerAbschnitt();
       s->Nummer.m_nWert = k + 1;
       s->Sortierung = k;
       for (int i = 1; i <= m; ++i) {
-        auto a = std::make_unique<CVelkArtikel>();
+        auto a = s->NeueZeile();
         a->LfdNr = i;
         a->Sort.m_strWert = velk::SortSchluessel(i);
         s->Artikel.push_back(std::move(a));
@@ -184,12 +190,6 @@ int CVELKDoc::OnNewDocument() {
     Wert12 = 0;
   }
 
-  const std::string datPfad = plat::GetProfileString("Global", "DatPfad", "");
-  if (!datPfad.empty()) {
-    std::error_code ec;
-    std::filesystem::current_path(plat::NormalizePath(datPfad), ec);
-  }
-
   Aufbau.FussKasten = Aufbau.Innen = Aufbau.Schacht = Aufbau.Aufsatz = 1;
   Aufbau.Versatz = 0;
 
@@ -205,7 +205,7 @@ int CVELKDoc::OnNewDocument() {
 
 void CVELKDoc::SetzeWaehrung(const std::string& vorher) {
   const bool jetztEuro = InEuro();
-  const bool vorherEuro = vorher.empty() || velk::IstEuro(vorher);
+  const bool vorherEuro = vorher.empty() || IstEuro(vorher);
   for (const auto& s : Abschnitte) {
     for (const auto& a : s->Artikel) {
       if (jetztEuro)
@@ -218,13 +218,13 @@ void CVELKDoc::SetzeWaehrung(const std::string& vorher) {
     }
     s->GetSumme();
   }
-  if (CVELKApp* app = CVELKApp::Get()) app->Ansicht().AbschnittZeigen(1, 0);
+  if (CVelkAnsicht* a = Ansicht()) a->AbschnittZeigen(1, 0);
   SummenNeu();
   SetModifiedFlag();
 }
 
 void CVELKDoc::SummenNeu() {
-  if (CVELKApp* app = CVELKApp::Get()) app->Ansicht().SummenAnzeigen();
+  if (CVelkAnsicht* a = Ansicht()) a->SummenAnzeigen();
   if (AktAbschnitt) AktAbschnitt->GetSumme();
   BerechneSummen();
 }
@@ -256,8 +256,7 @@ int CVELKDoc::fnWechselEingabe(CWerte* wert) {
   SetModifiedFlag();
   if (wert == &Projektrabatt || wert == &Folgerabatt) {
     BerechneSummen();
-    if (CVELKApp* app = CVELKApp::Get())
-      app->Ansicht().AbschnittZeigen(AktAbschnitt ? AktAbschnitt->Nummer.m_nWert : 1, 0);
+    if (CVelkAnsicht* a = Ansicht()) a->AbschnittZeigen(AktAbschnitt ? AktAbschnitt->Nummer.m_nWert : 1, 0);
     return 1;
   }
   return wert == &MwstSatz ? 1 : 0;

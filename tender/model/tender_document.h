@@ -2,8 +2,10 @@
 //
 // It owns the sections with their lines, the project record, the two customer addresses, the
 // drawn build-up, the tender-wide prices, discounts, VAT rate and currency, the texts and the
-// print settings. The document registers itself with the application object, through which the
-// extension library and the lines reach it.
+// print settings. It is made with the application object that owns it (or none, a free tender
+// with the built-in currency and no views) and registers itself there for the section interface
+// of the extension; its sections and lines are made with the document and reach it, never the
+// other way round through the process.
 //
 // What a tender file stores is kept in its own base, CVELKDocInhalt: a file is read into a fresh
 // content and taken over only when the whole file was read, so a damaged, truncated or newer
@@ -19,6 +21,7 @@
 
 #include "foundation/quarn_base.h"
 #include "tender/articledb/article_records.h"
+#include "tender/model/application.h"
 #include "tender/model/build_up.h"
 #include "tender/model/customer_record.h"
 #include "tender/model/document_commands.h"
@@ -102,12 +105,28 @@ class CVELKDocInhalt {
   CWDouble Betrag82;
 };
 
+class CVELKApp;
+class CVelkAnsicht;
+class CDaBa;
+
 class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
  public:
-  CVELKDoc();
+  // The tender of `app` (not owned; null: a free tender of no program).
+  explicit CVELKDoc(CVELKApp* app = nullptr);
   ~CVELKDoc() override;
   CVELKDoc(const CVELKDoc&) = delete;
   CVELKDoc& operator=(const CVELKDoc&) = delete;
+
+  // The application the document belongs to; null for a free tender.
+  CVELKApp* App() const { return m_pApp; }
+  // The views of the application; null without one.
+  CVelkAnsicht* Ansicht() const;
+  // The article database of the application; null without one.
+  CDaBa* Datenbank() const;
+  // True when `waehrung` is one of the application's euro names (without one: the built-in name).
+  bool IstEuro(const std::string& waehrung) const;
+  // A new section of this tender (not yet in the list).
+  std::unique_ptr<CVelkAbschnitt> NeuerAbschnitt() { return std::make_unique<CVelkAbschnitt>(this); }
 
   // --- new tender, totals, prices -----------------------------------------------------------
   // Resets the document for a new tender (keeping the project when the application asks so, and
@@ -185,12 +204,12 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   // Landeswaehrung in place; `waehrungVorher` is the currency it started with, `euroGewaehlt`
   // its euro choice, `dmEndpreis` the state of its DM-print check box.
   void OnOptionen(int ergebnis, const std::string& waehrungVorher, bool euroGewaehlt, int dmEndpreis);
-  // Opens the chosen tender-text document "<name>.doc" with the editor of [APath] "path" (the
+  // Opens the chosen tender-text document "<name>.doc" of the data folder with the editor of [APath] "path" (the
   // desktop's opener when none is set). The name must be a plain file name. False after
   // message 61449 when nothing could be started.
   bool OnWrite(const std::string& name);
-  // The save-as preparation: the proposed path ([Global] "DatPfad" or the current folder, the
-  // title with ".velk"), which also becomes the document's path.
+  // The save-as preparation: the proposed path (the application's data folder, the title with
+  // ".velk"), which also becomes the document's path.
   std::string SpeichernUnter();
   // Save: in place when the tender has its file, otherwise save as. Save as: the proposal goes
   // to `wahl` (without one, the proposal is taken). True when the file was written.
@@ -275,6 +294,9 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   int Gitterzaehler = 0;         // counter of the section page's grid
   int LandNr = 0;                // active country number
   int AngebotGestartet = 1;      // a tender was started (the list view's commands are enabled)
+  // The format version of the tender's records: the read file's after reading, the current one
+  // for a new or written tender.
+  int m_nFormatVersion = velk::kFormatVersion;
 
  protected:
   // The follow-up steps after reading (`geschrieben` false) or writing a file at `datei`.
@@ -283,6 +305,7 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   void Uebernehmen(CVELKDocInhalt&& neu, int version);
 
  private:
+  CVELKApp* m_pApp = nullptr;
   bool m_bModified = false;
   std::string m_strPathName;
   std::string m_strTitel;

@@ -285,7 +285,7 @@ TEST(InstallationStructure, ArchiveRejectsImpossibleCounts) {
 }
 
 // Writes the head of an old structure record for version `v` with the given kind values.
-std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
+std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung, int absVerb = 0) {
   plat::Archive aus("alt.zen");
   auto wert = [&](int n) {
     CWShort w;
@@ -299,7 +299,7 @@ std::string AlterKopf(int v, int anordnung, int alteVariante, int sanierung) {
   wert(sanierung);                      // Sanierung
   wert(0);                              // top attachment (>= 9)
   wert(0);                              // Hosenstueck
-  wert(0);                              // AbsVerb
+  wert(absVerb);                        // AbsVerb
   wert(0);                              // component choice (>= 16)
   wert(0);                              // trouser-piece marker (>= 29)
   for (int i = 0; i < 5; ++i) wert(0);  // AnzWrz .. Nebenluft-Ort
@@ -338,6 +338,18 @@ TEST(InstallationStructure, OldDocumentConvertsTheVariant) {
     EXPECT_EQ(a.m_Betriebsart.m_nWert, f.betrieb);
     EXPECT_EQ(a.m_Zuluft.m_nWert, f.zuluft);
     EXPECT_EQ(a.m_VariantenName.m_strWert, "");
+  }
+  CAufBauE::SetGrunddatenArchiv(std::move(alt));
+}
+
+TEST(InstallationStructure, ArchiveRejectsConnectingPieceCountsNearTheIntRange) {
+  ProfilScope profil;
+  auto alt = CAufBauE::SetGrunddatenArchiv([](CGrunddaten&, plat::Archive&) {});
+  for (const int absVerb : {2147483647, 2147483646, 1000000}) {
+    plat::Archive ein(AlterKopf(53, 1, 1, 0, absVerb), "alt.zen");
+    ein.SetContentVersion(53);
+    CAufBauE a;
+    EXPECT_THROW(a.Serialize(ein), plat::ArchiveError) << absVerb;
   }
   CAufBauE::SetGrunddatenArchiv(std::move(alt));
 }

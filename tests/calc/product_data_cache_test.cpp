@@ -211,3 +211,43 @@ TEST_F(GemerkteProduktdaten, ResistanceRowsFollowAChangeByAnotherProgram) {
   EXPECT_EQ(zweite.front().first, "Umlenkung");
   EXPECT_EQ(zweite.front().second, erste.front().second);
 }
+
+// The tables look at their files only after their folder changed: two changes by another program
+// in quick succession (within one tick of the file clock) are each seen by the next run, and a
+// run without a change keeps the remembered answers.
+TEST_F(GemerkteProduktdaten, EachChangeByAnotherProgramIsSeenByTheNextRun) {
+  const MaterialQuelle gemerkt = DatenbankMaterialQuelle();
+  PruefeProduktTabellen();  // the runs before: the tables are looked at, the folder is quiet
+  PruefeProduktTabellen();
+  CMaterialDaten erster;
+  ASSERT_TRUE(gemerkt(36, erster));
+  ASSERT_FALSE(erster.kennwerte.empty());
+  const std::string pfad = kennwerte_->Data()->FilePath();
+  auto andererSchreibt = [&] {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      VerdoppleLeitfaehigkeit(pfad, 36);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  };
+  for (double faktor : {2.0, 4.0}) {
+    SCOPED_TRACE(faktor);
+    andererSchreibt();
+    PruefeProduktTabellen();
+    CMaterialDaten danach;
+    ASSERT_TRUE(gemerkt(36, danach));
+    ASSERT_EQ(danach.kennwerte.size(), erster.kennwerte.size());
+    for (std::size_t i = 0; i < erster.kennwerte.size(); ++i)
+      EXPECT_EQ(danach.kennwerte[i][2], faktor * erster.kennwerte[i][2]) << i;
+  }
+  // Nothing changed since: the next run answers the same.
+  PruefeProduktTabellen();
+  CMaterialDaten ruhig;
+  ASSERT_TRUE(gemerkt(36, ruhig));
+  for (std::size_t i = 0; i < erster.kennwerte.size(); ++i)
+    EXPECT_EQ(ruhig.kennwerte[i][2], 4 * erster.kennwerte[i][2]);
+}

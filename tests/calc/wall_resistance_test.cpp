@@ -273,7 +273,7 @@ TEST(WandwiderstandTabellen, SystemComputedLayerExpandsWithItsAirGap) {
   EXPECT_NEAR(w.m_Schichten[0].m_Dicke.m_dWert, 0.001 + 0.03 + 0.0 + 0.025 + 0.05, 1e-12);
   EXPECT_EQ(w.m_Schichten[0].m_Wdw.m_dWert, wdwVorher);
   int erweitert = 0;
-  for (const SCHICHT& e : w.m_Arbeitsliste) erweitert += e.m_nQuelle < 0 ? 1 : 0;
+  for (const auto& e : w.m_Arbeitsliste) erweitert += e.m_nQuelle < 0 ? 1 : 0;
   EXPECT_EQ(erweitert, 4);  // S3 is 0: no entry
   EXPECT_GT(w.GetWdw(), 0.0);
 }

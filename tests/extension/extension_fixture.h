@@ -69,7 +69,7 @@ class ExtensionTest : public ::testing::Test {
     ASSERT_TRUE(std::filesystem::exists(quelle / "ARTIKEL.DBF")) << "the sample catalogue is not built";
     std::filesystem::copy(quelle, dir_ / "velkdaten", std::filesystem::copy_options::recursive);
     app_ = std::make_unique<CVELKApp>();
-    doc_ = std::make_unique<CVELKDoc>();
+    doc_ = std::make_unique<CVELKDoc>(app_.get());
     app_->Datenbank().SetDbPfad((dir_ / "velkdaten").string());
     ASSERT_TRUE(app_->Datenbank().Open().AlleOffen());
     facade_ = std::make_unique<CDLLDatabase>(&app_->Datenbank());

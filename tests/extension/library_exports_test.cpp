@@ -22,12 +22,17 @@ TEST(LibraryExports, EntryPointsCarryTheirPlainNames) {
 }
 
 TEST(LibraryExports, TheLibrarySeesTheProgramsApplicationObject) {
-  // One application object per process, registered in libvelkcore.so: what the program made is
-  // what the extension's side of the core answers.
+  // The program hands its application object in through SetPointers: the library works on what
+  // the program made, and the core's code it calls lives once, in libvelkcore.so.
   CVELKApp app;
-  EXPECT_EQ(CVELKApp::Get(), &app);
+  CVelkqkApp& bibliothek = CVelkqkApp::Get();
+  CDLLDatabase* const vorherDb = bibliothek.m_pDatenbank;
+  CVELKApp* const vorherApp = bibliothek.m_pApp;
+  SetPointers(nullptr, &app);
+  EXPECT_EQ(bibliothek.m_pApp, &app);
+  SetPointers(vorherDb, vorherApp);
   Dl_info info{};
-  ASSERT_NE(::dladdr(reinterpret_cast<void*>(&CVELKApp::Get), &info), 0);
+  ASSERT_NE(::dladdr(reinterpret_cast<void*>(&velk::PlainFileName), &info), 0);
   EXPECT_NE(std::string(info.dli_fname).find("libvelkcore.so"), std::string::npos) << info.dli_fname;
 }
 

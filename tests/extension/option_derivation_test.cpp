@@ -34,9 +34,9 @@ std::string Installation(const std::string& aufbau, const std::string& abschnitt
   return "<ABGASANLAGE FORMAT=1><PROJEKT NUMMER=\"1\"><AUFBAU BELEGUNGEN=1 ABSCHNITTE=1 " + aufbau + "></AUFBAU>" +
          abschnitte + "</ABGASANLAGE>";
 }
-std::string AbschnittText(int pos, int sys) {
-  return "<ABSCHNITT POS=" + std::to_string(pos) + " SYSTEM=" + std::to_string(sys) +
-         " DURCHM=0.150 GESTRECKT=7.00></ABSCHNITT>";
+std::string AbschnittText(int pos, int sys, const std::string& durchm = "0.150") {
+  return "<ABSCHNITT POS=" + std::to_string(pos) + " SYSTEM=" + std::to_string(sys) + " DURCHM=" + durchm +
+         " GESTRECKT=7.00></ABSCHNITT>";
 }
 
 constexpr const char* kEnde = "\n<KESSEL ART=3>\n<BRENNSTOFF ART=0>\n<ABGTEMP TW=190>";
@@ -89,6 +89,14 @@ TEST_F(OptionDerivation, GroupsAndLinesOfInstallationsAndTemplates) {
        "\n<DACHDURCHFUEHRUNG ART=0>\n<DORVIK_EINTRITT ART=0>\n<WANDABSTAND ABSTAND=50>" + std::string(kEnde)},
       {"template without chimney", 2, "<SCHORNTEMPLATE></SCHORNTEMPLATE>", 0x02, 1,
        "\n<SCHORN ERWPAKET=\"FU\" ZWEITE_PRUEFOEFFNUNG=\"0\" SCHLEIFUNG=\"0\">" + std::string(kEnde)},
+      // Diameters from a damaged file are refused with their key named, the chooser is not asked.
+      {"section of 88,000 km", 0, Installation("", AbschnittText(1, 20, "8.8e7")), 0, 2, ""},
+      {"section of 10.001 m", 0, Installation("", AbschnittText(1, 20, "10.001")), 0, 2, ""},
+      {"section of 10 m", 0, Installation("", AbschnittText(1, 20, "10")), 0x08, 1, zweite + kEnde},
+      {"section of -0.15 m", 0, Installation("", AbschnittText(1, 20, "-0.15")), 0, 2, ""},
+      {"template of -1 mm", 2, "<SCHORNTEMPLATE><SCHORN SYSTEM=185 DURCHM=-1 LAENGE=8></SCHORNTEMPLATE>", 0x10, 2, ""},
+      {"template of 1e300 mm", 2, "<SCHORNTEMPLATE><SCHORN SYSTEM=185 DURCHM=1e300 LAENGE=8></SCHORNTEMPLATE>", 0x10, 2,
+       ""},
   };
   for (const Fall& f : faelle) {
     protokoll_.meldungen.clear();
@@ -99,6 +107,61 @@ TEST_F(OptionDerivation, GroupsAndLinesOfInstallationsAndTemplates) {
     EXPECT_EQ(ergebnis, f.ergebnis) << f.name;
     EXPECT_EQ(optionen, f.zeilen) << f.name;
     EXPECT_EQ(protokoll_.meldungen.size(), f.ergebnis == 2 ? 1u : 0u) << f.name;
+  }
+}
+
+TEST_F(OptionDerivation, ImplausibleDiameterNamesItsKey) {
+  AufzeichnendeWahl::Aufruf aufruf;
+  CVelkqkApp::Get().SetOptionenWahl(std::make_unique<AufzeichnendeWahl>(aufruf, 1));
+  std::string optionen;
+  int ergebnis = 1;
+  GetOptionen(0, 0, 2, "<SCHORNTEMPLATE><SCHORN SYSTEM=185 DURCHM=8.8e10 LAENGE=8></SCHORNTEMPLATE>", optionen,
+              &ergebnis);
+  EXPECT_EQ(ergebnis, 2);
+  EXPECT_EQ(aufruf.aufrufe, 0);
+  ASSERT_EQ(protokoll_.meldungen.size(), 1u);
+  EXPECT_NE(protokoll_.meldungen[0].find("DURCHM"), std::string::npos) << protokoll_.meldungen[0];
+  EXPECT_NE(protokoll_.meldungen[0].find("nicht plausibel"), std::string::npos) << protokoll_.meldungen[0];
+}
+
+TEST_F(OptionDerivation, DamagedNumbersOfATakeOverAreRefusedWithTheirKey) {
+  std::string viele, zuViele;
+  for (int i = 0; i < optionen::kHoechstAbschnitte; ++i) viele += AbschnittText(i + 1, 20);
+  zuViele = viele + AbschnittText(1, 20);
+  struct Fall {
+    const char* name;
+    std::string text;
+    const char* teil;  // part of the message; empty: taken over
+  };
+  const Fall faelle[] = {
+      {"sound", Installation("", AbschnittText(1, 20)), ""},
+      {"text option that starts like inf", Installation("TYP=\"Infrarot\"", AbschnittText(1, 20)), ""},
+      {"count of the int range", Installation("", "<BELEGUNG POS=1 ANZAHL=2147483647></BELEGUNG>"),
+       "BELEGUNG ANZAHL=2147483647"},
+      {"length of 10^12 m", Installation("", "<ABSCHNITT POS=1 SYSTEM=20 DURCHM=0.15 GESTRECKT=1e12></ABSCHNITT>"),
+       "GESTRECKT=1e12"},
+      {"diameter nan", Installation("", AbschnittText(1, 20, "nan")), "DURCHM=nan keine endliche Zahl"},
+      {"diameter -inf", Installation("", AbschnittText(1, 20, "-inf")), "DURCHM=-inf keine endliche Zahl"},
+      {"diameter 1e309", Installation("", AbschnittText(1, 20, "1e309")), "DURCHM=1e309 keine endliche Zahl"},
+      {"diameter of 88,000 km", Installation("", AbschnittText(1, 20, "8.8e7")), "DURCHM=8.8e7"},
+      {"wall of no number", Installation("", "<ABSCHNITT POS=1 SYSTEM=20 DURCHM=0.15 WA=NaN></ABSCHNITT>"), "WA=NaN"},
+      {"as many sections as a document holds", Installation("", viele), ""},
+      {"one section more", Installation("", zuViele), "mehr als 500 Abschnitte"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string grund = PruefeAnlagenText(f.text);
+    if (*f.teil == '\0') {
+      EXPECT_EQ(grund, "") << f.name;
+    } else {
+      EXPECT_NE(grund.find(f.teil), std::string::npos) << f.name << ": " << grund;
+    }
+    // The take-over stops before the chooser: the caller learns of the refusal.
+    protokoll_.meldungen.clear();
+    std::string optionen;
+    int ergebnis = 1;
+    GetOptionen(0, 0, 0, f.text, optionen, &ergebnis);
+    EXPECT_EQ(ergebnis, *f.teil == '\0' ? 1 : 2) << f.name;
+    EXPECT_EQ(protokoll_.meldungen.size(), *f.teil == '\0' ? 0u : 1u) << f.name;
   }
 }
 

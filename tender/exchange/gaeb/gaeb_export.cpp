@@ -63,11 +63,6 @@ void SetGaebDateiDialog(GaebDateiDialog dialog) { DateiDialog() = std::move(dial
 
 using velk::GaebFehler;
 
-bool CGaebExport::Export(int phasenIndex, const std::string& datei) {
-  CVELKDoc* doc = velk::Dokument();
-  return doc ? Export(phasenIndex, datei, *doc) : false;
-}
-
 bool CGaebExport::Export(int phasenIndex, const std::string& datei, CVELKDoc& doc) {
   const int phase = velk::GaebPhase(phasenIndex);
   if (phase == 0) return false;

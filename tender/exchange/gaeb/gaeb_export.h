@@ -40,11 +40,9 @@ class CGaebExport {
  public:
   CGaebExport() = default;
 
-  // Writes phase index 0 (81), 1 (83) or 2 (84) of the application's document to `datei`; an
-  // empty name asks through the save dialog. true when the file was written. A refused export or
-  // an unwritable target shows its message and writes nothing.
-  bool Export(int phasenIndex, const std::string& datei);
-  // The same for a given document.
+  // Writes phase index 0 (81), 1 (83) or 2 (84) of `doc` to `datei`; an empty name asks through
+  // the save dialog. true when the file was written. A refused export or an unwritable target
+  // shows its message and writes nothing.
   bool Export(int phasenIndex, const std::string& datei, CVELKDoc& doc);
 
   // The file text of a phase (81, 83, 84) in the target character set, records ended by CR LF.

@@ -54,10 +54,8 @@ bool GaebAutoSpeichern(CVELKDoc& doc, const std::string& tenderDatei) {
   return exporter.Export(ziel.phasenIndex, ziel.datei, doc);
 }
 
-void GaebAutoSaveEinrichten() {
-  if (CVELKApp* app = CVELKApp::Get()) {
-    app->DokumentHooks().GaebAutoSave = [](CVELKDoc& doc, const std::string& datei) { GaebAutoSpeichern(doc, datei); };
-  }
+void GaebAutoSaveEinrichten(CVELKApp& app) {
+  app.DokumentHooks().GaebAutoSave = [](CVELKDoc& doc, const std::string& datei) { GaebAutoSpeichern(doc, datei); };
 }
 
 }  // namespace velk

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CVELKApp;
 class CVELKDoc;
 
 namespace velk {
@@ -39,7 +40,7 @@ GaebAutoZiel GaebAutoSaveZiel(int autoSave, const std::string& tenderDatei);
 // file beside it without asking. true when a file was written.
 bool GaebAutoSpeichern(CVELKDoc& doc, const std::string& tenderDatei);
 
-// Fills the application's save hook with the automatic export (called once at start).
-void GaebAutoSaveEinrichten();
+// Fills the save hook of `app` with the automatic export (called once at start).
+void GaebAutoSaveEinrichten(CVELKApp& app);
 
 }  // namespace velk

@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "tender/exchange/print/velk_print.h"
 #include "tender/model/currency.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 #include "tender/model/user_data.h"
 #include "tender/model/value_setup.h"
@@ -308,7 +309,7 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
       summeMwst += a->PreisMwst.m_dWert;
     }
   }
-  const double rabattMaterial = rabatte ? RoundTo(summe * doc.Projektrabatt.m_dWert / 100.0, 100) : 0.0;
+  const double rabattMaterial = rabatte ? velk::AufCent(summe * doc.Projektrabatt.m_dWert / 100.0) : 0.0;
   job.DefineField("GesMaterialpreis", Geld(summe), N);
   job.DefineField("MatpreisMitZuschlag", Geld(summe - rabattMaterial), N);
   job.DefineField("GesRabattMaterialpreis", Geld(summe - rabattMaterial), N);
@@ -322,7 +323,7 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   job.DefineField("SummeGes", r.Blank(Geld(summe)));
   job.DefineField("SummeGesMwst", r.Blank(Geld(summeMwst)));
   job.DefineField("NettoGesPreis", r.Leer(rabatte ? Geld(doc.NettoNachRabatt) : Text(doc.ListensummeGesamt)), N);
-  if (velk::IstEuro(w)) {
+  if (doc.IstEuro(w)) {
     job.DefineField("NettoGesPreisEuro", "", N);
     job.DefineField("NettoGesPreisDM", r.Leer(Geld(doc.GesPreis.m_dWert * velk::kDmProEuro)), N);
   } else {
@@ -463,8 +464,8 @@ void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel
 
   // Purchase prices: the catalogue price of the tender's currency less the system's percentage.
   const double prozent = plat::AtoF(plat::GetProfileString("BM", plat::Format("R%d", z.SysNr.m_nWert), "0.00"));
-  const double katalog = velk::IstEuro(doc.Waehrung.m_strWert) ? z.KatalogEUR : z.KatalogDM;
-  m_dVhtEPreis = RoundTo(katalog * (1.0 - prozent / 100.0), 100);
+  const double katalog = doc.InEuro() ? z.KatalogEUR : z.KatalogDM;
+  m_dVhtEPreis = velk::AufCent(katalog * (1.0 - prozent / 100.0));
   m_dVhtGPreis = m_dVhtEPreis * z.Menge.m_dWert;
   m_dVhtAbschnitt += m_dVhtGPreis;
   job.DefineField("ART_VHT_BEST_E_PREIS", plat::Format("%f", m_dVhtEPreis), N);

@@ -8,9 +8,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "platform/dde/dde.h"
+#include "platform/dde/server_limits.h"
 #include "tests/platform/dde/dde_test_support.h"
 #include "tests/platform/dde/partner.h"
 
@@ -283,4 +287,80 @@ TEST_F(DdeRobustness, ConversationsBeyondTheLimitAreClosed) {
   for (int i = 0; i < 50 && !again; ++i) again = Conversation::Connect(kService, "T", 500);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Request("echo").outcome, Outcome::Data);
+}
+
+// A peer that opens conversations and then says nothing holds their slots only for the idle time:
+// the next client gets a slot after it, and the silent conversations are closed.
+TEST_F(DdeRobustness, SilentConversationsLoseTheirSlots) {
+  const int vorher = IdleTimeoutMs();
+  SetIdleTimeoutMs(300);  // the partner process takes the setting over at its start
+  auto partner = StartPartner();
+  SetIdleTimeoutMs(vorher);
+  std::vector<int> stumm;
+  for (std::size_t i = 0; i < kMaxConversations; ++i) {
+    const int fd = ddetest::RawConnect(folder_.SocketOf(kService, partner->Pid()));
+    ASSERT_GE(fd, 0) << i;
+    stumm.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ExpectStillServing();
+  for (const int fd : stumm) {
+    bool closed = false;
+    ddetest::RawReceive(fd, 3000, closed);
+    EXPECT_TRUE(closed) << "a silent conversation is closed";
+    ::close(fd);
+  }
+  EXPECT_EQ(partner->Stop(), 0);
+}
+
+// An unfinished frame must complete within the frame time; a frame before the Connect may only be
+// small; and unfinished frames of all conversations together are bounded.
+TEST_F(DdeRobustness, UnfinishedFramesAreBounded) {
+  const int vorher = FrameTimeoutMs();
+  SetFrameTimeoutMs(300);
+  auto partner = StartPartner();
+  SetFrameTimeoutMs(vorher);
+  const std::string connect = ddetest::Frame(ConnectMsg(kService, "T"));
+  const std::string pokeKopf = std::string("\x01\x03", 2) + Le32(1);
+  struct Fall {
+    const char* was;
+    std::string bytes;
+    int warte;  // ms before another client makes the server look again
+  };
+  const Fall faelle[] = {
+      {"a poke that never ends", connect + Le32(1u << 20) + pokeKopf + std::string(1000, 'p'), 400},
+      {"a connect frame of 1 MiB", Le32(1u << 20) + std::string("\x01\x01", 2) + Le32(0) + std::string(100, 'c'), 0},
+  };
+  for (const Fall& f : faelle) {
+    const int fd = ddetest::RawConnect(folder_.SocketOf(kService, partner->Pid()));
+    ASSERT_GE(fd, 0) << f.was;
+    (void)ddetest::RawSend(fd, f.bytes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(f.warte));
+    ExpectStillServing();
+    bool closed = false;
+    ddetest::RawReceive(fd, 3000, closed);
+    EXPECT_TRUE(closed) << f.was;
+    ::close(fd);
+  }
+  // Five conversations each sending all but the last byte of a 15 MiB poke: together beyond what
+  // the server holds, so at least one of them is closed while the server keeps serving.
+  std::vector<int> fds;
+  const std::size_t koerper = 15u << 20;
+  for (int i = 0; i < 5; ++i) {
+    const int fd = ddetest::RawConnect(folder_.SocketOf(kService, partner->Pid()));
+    ASSERT_GE(fd, 0);
+    (void)ddetest::RawSend(
+        fd, connect + Le32(static_cast<std::uint32_t>(koerper)) + pokeKopf + std::string(koerper - 6 - 1, 'p'));
+    fds.push_back(fd);
+  }
+  int geschlossen = 0;
+  for (const int fd : fds) {
+    bool closed = false;
+    ddetest::RawReceive(fd, 500, closed);
+    geschlossen += closed ? 1 : 0;
+    ::close(fd);
+  }
+  EXPECT_GE(geschlossen, 1);
+  ExpectStillServing();
+  EXPECT_EQ(partner->Stop(), 0);
 }

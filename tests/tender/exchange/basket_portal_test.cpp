@@ -20,10 +20,10 @@ struct Zeile {
 };
 
 void Abschnitt(CVELKDoc& doc, int alternativ, const std::vector<Zeile>& zeilen) {
-  auto s = std::make_unique<CVelkAbschnitt>();
+  auto s = doc.NeuerAbschnitt();
   s->Alternativ = alternativ;
   for (const Zeile& z : zeilen) {
-    auto a = std::make_unique<CVelkArtikel>();
+    auto a = std::make_unique<CVelkArtikel>(&doc);
     a->Bezeichnung1.m_strWert = z.bez;
     a->ArtNr.m_strWert = z.artNr;
     a->Match.m_strWert = z.match;
@@ -176,12 +176,41 @@ TEST_F(VelkProgrammTest, RelativeNamenZaehlenVomStartordner) {
                 "<ABGASANLAGE FORMAT=1 ERZEUGER=\"Harlen 13384\"><ABSCHNITT BEZ=\"A\">"
                 "<ARTIKEL ARTNR=\"X 1\" BEZ=\"Rohr\" ANZAHL=2 PREIS=3.5></ABSCHNITT></ABGASANLAGE>");
   ASSERT_EQ(0, ::chdir(start.c_str()));
-  // The start-up makes the database folder the working folder; the names still count from here.
+  // The names count from the folder the program was started in.
   EXPECT_TRUE(Starte({"ULMO_File=korb.xml", "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=Haus.QK"}));
   EXPECT_EQ(0, app_->m_nJobStatus);
   const std::string korb = LiesDatei(start / "korb.xml");
   EXPECT_NE(std::string::npos, korb.find("<Anzahl>2</Anzahl>")) << korb;
   EXPECT_NE(std::string::npos, korb.find("<Einheitspreis>350</Einheitspreis>")) << korb;
+}
+
+// A run started from another folder: the command line's names count from there, the tender's
+// file goes to the data folder of the settings, and the process's working folder never changes.
+TEST_F(VelkProgrammTest, LaufAusAnderemOrdnerLaesstDenArbeitsordner) {
+  const auto start = dir_ / "anderswo";
+  const auto daten = dir_ / "angebote";
+  std::filesystem::create_directories(start);
+  std::filesystem::create_directories(daten);
+  SchreibeDatei(prog_ / "velk_qk.INI", "[Global]\n1stemal=0\nDatPfad=" + daten.string() + "\n");
+  SchreibeDatei(start / "Haus.QK",
+                "<ABGASANLAGE FORMAT=1 ERZEUGER=\"Harlen 13384\"><ABSCHNITT BEZ=\"A\">"
+                "<ARTIKEL ARTNR=\"X 1\" BEZ=\"Rohr\" ANZAHL=2 PREIS=3.5></ABSCHNITT></ABGASANLAGE>");
+  ASSERT_EQ(0, ::chdir(start.c_str()));
+  ASSERT_TRUE(Starte({"ULMO_File=korb.xml", "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=Haus.QK"}));
+  EXPECT_EQ(std::filesystem::current_path(), start);
+  EXPECT_EQ(app_->StartOrdner(), start.string());
+  EXPECT_TRUE(std::filesystem::exists(start / "korb.xml"));
+  EXPECT_EQ(app_->DatenOrdner(), daten.string() + "/");
+
+  // The project number names the tender's file in the data folder; saving writes it there.
+  velk::CProjekt projekt;
+  projekt.ProjektNr.m_strWert = "P-7";
+  app_->Dokument().OnProjektdaten(projekt);
+  EXPECT_EQ(app_->Dokument().GetPathName(), (daten / "P-7.VELK").string());
+  ASSERT_TRUE(app_->Dokument().OnFileSaveAs());
+  EXPECT_TRUE(std::filesystem::exists(daten / "P-7.VELK"));
+  EXPECT_FALSE(std::filesystem::exists(start / "P-7.VELK"));
+  EXPECT_EQ(std::filesystem::current_path(), start);
 }
 
 TEST_F(VelkProgrammTest, PortalAdressenLeerenFehlendeFelder) {

@@ -30,6 +30,7 @@ namespace velktest {
 // tag's BEZ, with one line per ARTIKEL tag (its ARTNR, ANZAHL and PREIS).
 struct ErweiterungsProtokoll {
   int setPointers = 0;
+  CVELKApp* app = nullptr;  // handed in by SetPointers, as the extension receives it
   int optionen = 0;
   int konvertiert = 0;
   int ergebnis = 1;
@@ -47,7 +48,7 @@ class TestErweiterung : public CVelkErweiterung {
     void vGetZenthString(std::string& text, std::string&) override {
       ++p_.konvertiert;
       p_.letzterText = text;
-      CVELKApp* app = CVELKApp::Get();
+      CVELKApp* app = p_.app;
       app->Loeschen();  // as the extension does: the take-over replaces the sections
       CTagParser tag;
       int pos = 0, nummer = 0;
@@ -71,7 +72,10 @@ class TestErweiterung : public CVelkErweiterung {
    private:
     ErweiterungsProtokoll& p_;
   };
-  void SetPointers(CDLLDatabase*, CVELKApp*) override { ++p_.setPointers; }
+  void SetPointers(CDLLDatabase*, CVELKApp* app) override {
+    ++p_.setPointers;
+    p_.app = app;
+  }
   void GetOptionen(int, int, int, const std::string&, std::string& optionen, int* result) override {
     ++p_.optionen;
     optionen = "OPT";

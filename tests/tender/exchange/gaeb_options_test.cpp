@@ -90,7 +90,7 @@ namespace {
 
 TEST_F(GaebOptionsTest, SavingTheTenderRunsTheAutomaticExport) {
   BeispielAngebot();
-  velk::GaebAutoSaveEinrichten();
+  velk::GaebAutoSaveEinrichten(*app_);
   plat::WriteProfileInt("GAEB", "AutoSave", 11);
   const auto tender = dir_ / "Projekt.2026" / "Anlage.velk";
   std::filesystem::create_directories(tender.parent_path());

@@ -45,7 +45,7 @@ class TenderOutputTest : public TenderModelTest {
 
   CVelkArtikel& Zeile(CVelkAbschnitt& a, int posNr, const std::string& artNr, const std::string& bez1, double menge,
                       double ep, double rabatt = 0.0) {
-    auto z = std::make_unique<CVelkArtikel>();
+    auto z = std::make_unique<CVelkArtikel>(doc_.get());
     z->PosNr.m_nWert = posNr;
     z->ArtNr.m_strWert = artNr;
     z->Bezeichnung1.m_strWert = bez1;
@@ -63,7 +63,7 @@ class TenderOutputTest : public TenderModelTest {
   }
 
   CVelkAbschnitt& NeuerAbschnitt(const std::string& bez, const std::string& sysText, int durchm) {
-    auto s = std::make_unique<CVelkAbschnitt>();
+    auto s = std::make_unique<CVelkAbschnitt>(doc_.get());
     s->Nummer.m_nWert = static_cast<int>(doc_->Abschnitte.size()) + 1;
     s->Bezeichnung.m_strWert = bez;
     s->SysText.m_strWert = sysText;

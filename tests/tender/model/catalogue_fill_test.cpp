@@ -87,7 +87,7 @@ TEST_F(CatalogueFill, FromTheArticleTableInEitherCurrency) {
     SCOPED_TRACE(f.waehrung);
     doc_->Waehrung.m_strWert = f.waehrung;
     ASSERT_EQ(db.m_pArtikel->SeekArtNr(kRohr), 0);
-    CVelkArtikel a;
+    CVelkArtikel a(doc_.get());
     a.Menge.m_dWert = 4.0;
     a.FillFromArtikel(80, true);
     EXPECT_EQ(a.ArtNr.m_strWert, kRohr);
@@ -108,7 +108,7 @@ TEST_F(CatalogueFill, FromTheArticleTableInEitherCurrency) {
   }
   // Without the dimensions the length stays.
   ASSERT_EQ(db.m_pArtikel->SeekArtNr(kNurZusatz), 0);
-  CVelkArtikel b;
+  CVelkArtikel b(doc_.get());
   b.FillFromArtikel(80, false);
   EXPECT_EQ(b.Bezeichnung1.m_strWert, "Wandfutter\nzweite Zeile");  // the supplement memo stands in
   EXPECT_DOUBLE_EQ(b.Laenge.m_dWert, 0.0);
@@ -126,7 +126,7 @@ TEST_F(CatalogueFill, MeasuringBendOfSystem60SortsAfterTheBoilerConnection) {
   for (Fall f : {Fall{"10081187", 60, "000053"}, Fall{"10081187", 80, ""}, Fall{"10081087", 60, ""}}) {
     SCOPED_TRACE(f.artNr);
     ASSERT_EQ(db.m_pArtikel->SeekArtNr(f.artNr), 0);
-    CVelkArtikel a;
+    CVelkArtikel a(doc_.get());
     a.FillFromArtikel(f.sysNr, false);
     EXPECT_EQ(a.Sort.m_strWert, f.sort);  // otherwise the article's own (empty) sort key
   }
@@ -135,7 +135,7 @@ TEST_F(CatalogueFill, MeasuringBendOfSystem60SortsAfterTheBoilerConnection) {
 TEST_F(CatalogueFill, FromTheSpecialArticleTable) {
   CDaBa& db = app_->Datenbank();
   ASSERT_EQ(db.m_pSonderart->SeekArtNr("SO-1"), 0);
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.SysNr.m_nWert = 76;
   a.Menge.m_dWert = 2.0;
   a.FillFromSonderart();
@@ -151,7 +151,7 @@ TEST_F(CatalogueFill, FromTheSpecialArticleTable) {
 }
 
 TEST_F(CatalogueFill, SectionSearch) {
-  CVelkAbschnitt s;
+  CVelkAbschnitt s(doc_.get());
   s.SysNr.m_nWert = 80;
   s.SysText.m_strWert = "Abgassystem";
   s.Durchm.m_nWert = 180;
@@ -167,7 +167,7 @@ TEST_F(CatalogueFill, SectionSearch) {
   EXPECT_EQ(s.Artikel[1]->SysText.m_nID, 1154);  // the line's own column
   EXPECT_EQ(s.Artikel[2]->ArtNr.m_strWert, kNurZusatz);
 
-  CVelkAbschnitt andere;
+  CVelkAbschnitt andere(doc_.get());
   andere.Search(80, 150);
   EXPECT_TRUE(andere.Artikel.empty());
 }
@@ -204,7 +204,7 @@ TEST_F(CatalogueFill, LoadedLineTakesSystemAndDiameterFromTheCatalogue) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.artNr);
-    CVelkArtikel a;
+    CVelkArtikel a(doc_.get());
     a.ArtNr.m_strWert = f.artNr;
     a.SysNr.m_nWert = f.sysNr;
     a.SysText.m_strWert = "alt";
@@ -212,7 +212,7 @@ TEST_F(CatalogueFill, LoadedLineTakesSystemAndDiameterFromTheCatalogue) {
     plat::Archive aus;
     a.Serialize(aus);
     plat::Archive ein(aus.Bytes(), "zeile");
-    CVelkArtikel b;
+    CVelkArtikel b(doc_.get());
     b.Serialize(ein, velk::kFormatVersion);
     EXPECT_EQ(b.SysNr.m_nWert, f.erwSysNr);
     EXPECT_EQ(b.Durchm.m_nWert, f.erwDurchm);

@@ -26,13 +26,13 @@ class DocumentCommands : public TenderModelTest {
  protected:
   void SetUp() override {
     TenderModelTest::SetUp();
-    // A new tender makes the data folder the current folder: it is put back afterwards.
+    // No command changes the process's working folder.
     arbeitsordner_ = fs::current_path();
     app_->SetAnsicht(std::make_unique<ZeigeProtokoll>(gezeigt_));
     ASSERT_EQ(doc_->OnNewDocument(), 1);
   }
   void TearDown() override {
-    fs::current_path(arbeitsordner_);
+    EXPECT_EQ(fs::current_path(), arbeitsordner_);
     TenderModelTest::TearDown();
   }
   void Profil(const std::string& text) {
@@ -269,7 +269,9 @@ TEST_F(DocumentCommands, SaveOfANeverStoredTenderProposesTheDataFolder) {
   fs::create_directories(daten);
   Profil("[Global]\nDatPfad=" + daten.string() + "\n");
   ASSERT_EQ(doc_->OnNewDocument(), 1);
-  EXPECT_EQ(fs::current_path(), daten);  // the data folder becomes the current folder
+  // The data folder is the application's; the working folder stays.
+  EXPECT_EQ(app_->DatenOrdner(), daten.string() + "/");
+  EXPECT_EQ(fs::current_path(), arbeitsordner_);
   std::string vorgeschlagen;
   auto wahl = [&](const std::string& v) -> std::optional<std::string> {
     vorgeschlagen = v;

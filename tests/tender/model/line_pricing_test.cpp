@@ -32,7 +32,7 @@ TEST_F(LinePricing, PriceChainTable) {
   };
   for (const PreisFall& f : faelle) {
     SCOPED_TRACE(f.name);
-    CVelkArtikel a;
+    CVelkArtikel a(doc_.get());
     a.EP.m_dWert = f.ep;
     a.Zuschlag.m_dWert = f.z;
     a.AbschnittZuschlag = f.abschnittZuschlag;
@@ -48,7 +48,7 @@ TEST_F(LinePricing, PriceChainTable) {
 }
 
 TEST_F(LinePricing, VatFiguresFollowEveryChange) {
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.EP.m_dWert = 100.0;
   a.Menge.m_dWert = 2.0;
   a.CalcPreise();
@@ -69,7 +69,7 @@ TEST_F(LinePricing, VatFiguresFollowEveryChange) {
 }
 
 TEST_F(LinePricing, ListPricesRunThroughTheSameChain) {
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.EP.m_dWert = 10.0;
   a.ListeEUR = 10.0;
   a.ListeDM = velk::DmAusEuro(10.0);
@@ -91,7 +91,7 @@ TEST_F(LinePricing, CurrencyRule) {
   EXPECT_DOUBLE_EQ(velk::EuroAusDm(19.56), 10.0);
   EXPECT_DOUBLE_EQ(velk::DmAusEuro(0.0), 0.0);
 
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.ListeEUR = 10.0;
   a.ListeDM = velk::DmAusEuro(10.0);
   doc_->Waehrung.m_strWert = "Euro";
@@ -110,7 +110,7 @@ TEST_F(LinePricing, CurrencyRule) {
   // A second name set by the program counts as euro too.
   app_->m_strWaehrung2 = "EUR";
   doc_->Waehrung.m_strWert = "EUR";
-  EXPECT_TRUE(velk::DokumentInEuro());
+  EXPECT_TRUE(doc_->InEuro());
 }
 
 TEST_F(LinePricing, PositionNumbers) {
@@ -136,7 +136,7 @@ TEST_F(LinePricing, PositionNumbers) {
     doc_->LvNrModus = m.modus;
     int zaehler = 0;
     for (int i = 0; i < 4; ++i) {
-      CVelkArtikel a;
+      CVelkArtikel a(doc_.get());
       a.Menge.m_dWert = zeilen[i].menge;
       a.Bezeichnung1.m_strWert = zeilen[i].bez;
       a.SetPosNr(zaehler);
@@ -150,7 +150,7 @@ TEST_F(LinePricing, PositionNumbers) {
 }
 
 TEST_F(LinePricing, GridColumnsAndOrder) {
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.ArtNr.m_strWert = "AB- 100 0500 0180 01";
   a.Match.m_strWert = "ROHR500";
   a.Durchm.m_nWert = 180;
@@ -173,7 +173,7 @@ TEST_F(LinePricing, GridColumnsAndOrder) {
   EXPECT_EQ(t, "altern.");
   EXPECT_EQ(a.SetValue(1022, "x"), 0);
 
-  CVelkArtikel b;
+  CVelkArtikel b(doc_.get());
   b.Sort.m_strWert = "000002";
   EXPECT_EQ(a.CompareItem(&b), -1);
   EXPECT_EQ(b.CompareItem(&a), 1);
@@ -182,7 +182,7 @@ TEST_F(LinePricing, GridColumnsAndOrder) {
 }
 
 TEST_F(LinePricing, PlausibilityReportsLimitsInOrder) {
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.Menge.m_dWert = 1000.0;
   a.Rabatt.m_dWert = 120.0;
   std::string meldung;
@@ -192,7 +192,7 @@ TEST_F(LinePricing, PlausibilityReportsLimitsInOrder) {
   EXPECT_NE(meldung.find("Anzahl"), std::string::npos);
   EXPECT_LT(meldung.find("Anzahl"), meldung.find("Rabatt"));
 
-  CVelkArtikel ok;
+  CVelkArtikel ok(doc_.get());
   ok.Menge.m_dWert = 3.0;
   EXPECT_EQ(ok.fnPlausi(&meldung, nullptr), 0);
   EXPECT_TRUE(meldung.empty());
@@ -225,7 +225,7 @@ TEST_F(LinePricing, EditsRecomputeAndAskForTotals) {
 }
 
 TEST_F(LinePricing, CopiesKeepWhatTheLineStores) {
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.ArtNr.m_strWert = "AB- 1";
   a.EP.m_dWert = 12.0;
   a.Zuschlag.m_dWert = 4.0;
@@ -236,13 +236,13 @@ TEST_F(LinePricing, CopiesKeepWhatTheLineStores) {
   a.Text68 = "frei";
   a.Wert67.m_nWert = 67;
 
-  CVelkArtikel zugewiesen;
+  CVelkArtikel zugewiesen(doc_.get());
   zugewiesen = a;
   EXPECT_EQ(zugewiesen.Kopiermerker, 5);
   EXPECT_DOUBLE_EQ(zugewiesen.Wert30, 7.25);
   EXPECT_DOUBLE_EQ(zugewiesen.Zuschlag.m_dWert, 0.0);  // assignment leaves the supplement
 
-  CVelkArtikel kopie;
+  CVelkArtikel kopie(doc_.get());
   a.CopyTo(kopie);
   EXPECT_EQ(kopie.ArtNr.m_strWert, "AB- 1");
   EXPECT_DOUBLE_EQ(kopie.Wert30, 7.25);

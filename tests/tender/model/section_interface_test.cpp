@@ -257,7 +257,12 @@ TEST_F(SectionInterface, SettingsFileBesideTheProgram) {
   EXPECT_EQ(plat::GetProfileFile(), pfad);
   EXPECT_EQ(app_->m_strWaehrung1, "Euro");
   EXPECT_TRUE(app_->m_strWaehrung2.empty());
-  EXPECT_THROW(CVELKApp zweite, std::logic_error);
+  // A second application object stands beside the first with its own document.
+  CVELKApp zweite;
+  CVELKDoc zweitesDokument(&zweite);
+  EXPECT_EQ(zweite.m_pDoc, &zweitesDokument);
+  EXPECT_EQ(app_->m_pDoc, doc_.get());
+  EXPECT_EQ(zweitesDokument.App(), &zweite);
 }
 
 }  // namespace

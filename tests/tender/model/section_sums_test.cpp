@@ -228,7 +228,7 @@ TEST_F(SectionSums, PriceEditGivesTheSumBeforeDiscount) {
   // Brutto = Preis x 100 / (100 - Rabatt); a 100 % discount leaves Brutto as it was.
   const Fall faelle[] = {{90.0, 10.0, 100.0}, {105.0, -5.0, 100.0}, {50.0, 0.0, 50.0}, {0.0, 100.0, 77.0}};
   for (const Fall& f : faelle) {
-    CVelkAbschnitt s;
+    CVelkAbschnitt s(doc_.get());
     s.Brutto.m_dWert = 77.0;
     s.Preis.m_dWert = f.preis;
     s.Rabatt.m_dWert = f.rabatt;

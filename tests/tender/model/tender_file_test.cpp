@@ -188,12 +188,12 @@ TEST_F(TenderFile, EveryVersionGateTakesItsFields) {
   for (int v : versionen) {
     SCOPED_TRACE("version " + std::to_string(v));
     doc_ = nullptr;
-    doc_ = std::make_unique<CVELKDoc>();
+    doc_ = std::make_unique<CVELKDoc>(app_.get());
     doc_->Artikeldatenversion = "vorher";
     const std::string pfad = Schreiben("v" + std::to_string(v) + ".velk", AlteDatei(v).Bytes());
     ASSERT_TRUE(doc_->OnOpenDocument(pfad)) << (meldungen_.empty() ? "" : meldungen_.back());
     const CVELKDoc& d = *doc_;
-    EXPECT_EQ(app_->m_nFormatVersion, v);
+    EXPECT_EQ(doc_->m_nFormatVersion, v);
     EXPECT_EQ(d.DruckArt, 2);
     EXPECT_EQ(d.AusschreibungsOption, 3);
     EXPECT_EQ(d.MwstAusweisen, 0);
@@ -262,7 +262,7 @@ TEST_F(TenderFile, CurrentVersionIsWrittenBackByteForByte) {
   const double netto = doc_->NettoNachRabatt;
 
   doc_ = nullptr;
-  doc_ = std::make_unique<CVELKDoc>();
+  doc_ = std::make_unique<CVELKDoc>(app_.get());
   ASSERT_TRUE(doc_->OnOpenDocument(erste));
   ASSERT_EQ(doc_->Abschnitte.size(), 2u);
   EXPECT_EQ(doc_->Abschnitte[0]->Bezeichnung.m_strWert, "Schornstein Ø 130");
@@ -333,7 +333,7 @@ TEST_F(TenderFile, RefusedFilesLeaveTheOpenTenderUnchanged) {
     EXPECT_EQ(doc_->Projekt.ProjektNr.m_strWert, "P-2026-17");
     EXPECT_TRUE(doc_->IsModified());
     EXPECT_EQ(doc_->LadenLaeuft, 0);
-    EXPECT_EQ(app_->m_nFormatVersion, 84);
+    EXPECT_EQ(doc_->m_nFormatVersion, 84);
   }
 }
 

@@ -65,7 +65,7 @@ class TenderModelTest : public ::testing::Test {
     });
     app_ = std::make_unique<CVELKApp>();
     app_->SetAnsicht(std::make_unique<AnsichtProtokoll>(ansicht_));
-    doc_ = std::make_unique<CVELKDoc>();
+    doc_ = std::make_unique<CVELKDoc>(app_.get());
     doc_->MwstSatz.m_dWert = 19.0;
   }
   void TearDown() override {
@@ -79,10 +79,10 @@ class TenderModelTest : public ::testing::Test {
 
   // A section appended to the document with the given lines (EP, quantity).
   CVelkAbschnitt& Abschnitt(const std::vector<std::pair<double, double>>& zeilen) {
-    auto s = std::make_unique<CVelkAbschnitt>();
+    auto s = doc_->NeuerAbschnitt();
     s->Nummer.m_nWert = static_cast<int>(doc_->Abschnitte.size()) + 1;
     for (const auto& [ep, menge] : zeilen) {
-      auto a = std::make_unique<CVelkArtikel>();
+      auto a = s->NeueZeile();
       a->Bezeichnung1.m_strWert = "Rohr";
       a->EP.m_dWert = ep;
       a->ListeEUR = ep;

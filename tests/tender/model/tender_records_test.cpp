@@ -79,7 +79,7 @@ TEST_F(TenderRecords, LineAtEveryVersionGate) {
     plat::Archive aus;
     AlteZeile(aus, v);
     plat::Archive ein(aus.Bytes(), "zeile");
-    CVelkArtikel a;
+    CVelkArtikel a(doc_.get());
     a.Serialize(ein, v);
     EXPECT_TRUE(ein.AtEnd());
     EXPECT_EQ(a.LfdNr, 3);
@@ -205,7 +205,7 @@ void ZeilenGleich(const CVelkArtikel& a, const CVelkArtikel& b) {
 }
 
 TEST_F(TenderRecords, SectionRoundTripAtTheCurrentVersion) {
-  CVelkAbschnitt s;
+  CVelkAbschnitt s(doc_.get());
   s.Nummer.m_nWert = 2;
   s.SysNr.m_nWert = 80;
   s.SysText.m_strWert = "Dolvex";
@@ -237,14 +237,14 @@ TEST_F(TenderRecords, SectionRoundTripAtTheCurrentVersion) {
   s.Merker83 = 83;
   for (int i = 0; i < 5; ++i) s.Folgerabatt[i].m_dWert = i + 0.5;
   s.LZProzent.m_dWert = 2.25;
-  for (int k = 1; k <= 3; ++k) Zeile(*s.Anhaengen(std::make_unique<CVelkArtikel>()), k);
+  for (int k = 1; k <= 3; ++k) Zeile(*s.Anhaengen(std::make_unique<CVelkArtikel>(doc_.get())), k);
 
   plat::Archive aus;
   s.Serialize(aus);
   const std::string datei = (dir_ / "abschnitt.velk").string();
   aus.SaveToFile(datei);
   plat::Archive ein = plat::Archive::OpenForLoad(datei);
-  CVelkAbschnitt t;
+  CVelkAbschnitt t(doc_.get());
   t.Serialize(ein, velk::kFormatVersion);
   EXPECT_TRUE(ein.AtEnd());
   EXPECT_EQ(t.Nummer.m_nWert, 2);
@@ -338,7 +338,7 @@ TEST_F(TenderRecords, SectionAtEveryVersionGate) {
   for (int v : versionen) {
     SCOPED_TRACE(v);
     plat::Archive ein(AlterAbschnitt(v), "abschnitt");
-    CVelkAbschnitt s;
+    CVelkAbschnitt s(doc_.get());
     s.Serialize(ein, v);
     EXPECT_TRUE(ein.AtEnd());
     EXPECT_EQ(s.Nummer.m_nWert, 4);
@@ -372,7 +372,7 @@ TEST_F(TenderRecords, DamagedSectionStopsWithAnArchiveError) {
   // Cut anywhere: the archive's end-of-file error, never a crash or a huge allocation.
   for (std::size_t n : {std::size_t{0}, std::size_t{10}, gut.size() / 2, gut.size() - 1}) {
     plat::Archive ein(gut.substr(0, n), "abschnitt");
-    CVelkAbschnitt s;
+    CVelkAbschnitt s(doc_.get());
     EXPECT_THROW(s.Serialize(ein, 84), plat::ArchiveError) << n;
   }
   // A line count that the remaining bytes cannot hold.
@@ -385,7 +385,7 @@ TEST_F(TenderRecords, DamagedSectionStopsWithAnArchiveError) {
   Wert(ar, "");
   ar << std::string("") << std::string("") << std::int32_t{0} << std::int32_t{0x7FFFFFFF};
   plat::Archive ein(ar.Bytes(), "abschnitt");
-  CVelkAbschnitt s;
+  CVelkAbschnitt s(doc_.get());
   try {
     s.Serialize(ein, 84);
     ADD_FAILURE() << "no error";
@@ -532,12 +532,12 @@ TEST_F(TenderRecords, BuildUpRecord) {
 }
 
 TEST_F(TenderRecords, RecordsFollowTheVersionInForce) {
-  // The plain Serialize reads at the application's version while a file is read.
+  // The plain Serialize reads at the version of the line's document (its file's).
   plat::Archive ar;
   AlteZeile(ar, 3);
-  app_->m_nFormatVersion = 3;
+  doc_->m_nFormatVersion = 3;
   plat::Archive ein(ar.Bytes(), "zeile");
-  CVelkArtikel a;
+  CVelkArtikel a(doc_.get());
   a.Serialize(ein);
   EXPECT_TRUE(ein.AtEnd());
   EXPECT_DOUBLE_EQ(a.Laenge.m_dWert, 2.5);

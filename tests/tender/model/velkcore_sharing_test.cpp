@@ -1,6 +1,6 @@
 // libvelkcore.so holds each global of the tender core once: a second shared library on it (as
-// the extension will be) sees the executable's unit table, settings file, application object and
-// document.
+// the extension is) sees the executable's unit table and settings file, and through the
+// application object the program hands it, the program's document.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -12,6 +12,7 @@
 #include "tender_model_fixture.h"
 
 extern "C" {
+void ProbeAnwendung(CVELKApp* app);
 const void* ProbeEinheitListe();
 const void* ProbeApplication();
 const char* ProbeProfileFile();
@@ -22,7 +23,17 @@ namespace {
 
 using velktest::TenderModelTest;
 
-class VelkCoreSharing : public TenderModelTest {};
+class VelkCoreSharing : public TenderModelTest {
+ protected:
+  void SetUp() override {
+    TenderModelTest::SetUp();
+    ProbeAnwendung(app_.get());
+  }
+  void TearDown() override {
+    ProbeAnwendung(nullptr);
+    TenderModelTest::TearDown();
+  }
+};
 
 TEST_F(VelkCoreSharing, OneCopyOfEveryGlobal) {
   EXPECT_EQ(ProbeEinheitListe(), static_cast<const void*>(&EinheitListe()));
@@ -45,14 +56,13 @@ std::string Modul(const void* p) {
 TEST_F(VelkCoreSharing, TheGlobalsLiveInTheCoreLibrary) {
   EXPECT_EQ(Modul(&EinheitListe()), "libvelkcore.so");
   EXPECT_EQ(Modul(ProbeEinheitListe()), "libvelkcore.so");
-  EXPECT_EQ(Modul(reinterpret_cast<const void*>(&CVELKApp::Get)), "libvelkcore.so");
+  EXPECT_EQ(Modul(reinterpret_cast<const void*>(&velk::PlainFileName)), "libvelkcore.so");
 }
 
-TEST_F(VelkCoreSharing, TheLibrarySeesTheApplicationGoAway) {
+TEST_F(VelkCoreSharing, TheLibrarySeesTheDocumentGoAway) {
   doc_.reset();
   EXPECT_EQ(ProbeDokument(), nullptr);
-  app_.reset();
-  EXPECT_EQ(ProbeApplication(), nullptr);
+  EXPECT_EQ(ProbeApplication(), static_cast<const void*>(app_.get()));
 }
 
 }  // namespace

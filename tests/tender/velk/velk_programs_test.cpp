@@ -143,6 +143,49 @@ TEST_F(VelkProgramme, BestellprogrammLaufInEinenLeerenOrdner) {
   EXPECT_NE(std::string::npos, l.aus.find("Nettosumme: ")) << l.aus;
 }
 
+// The libraries the dynamic loader binds to `programm`, as "name => path" lines (what ldd lists,
+// from the loader itself), and the folders it searches for them ("search path=...", with the
+// search path the program and its libraries carry).
+std::string GebundeneBibliotheken(const std::string& programm, const std::string& ausgabe) {
+  std::string fehler;
+  plat::RunProgram({"/bin/sh", "-c", "LD_TRACE_LOADED_OBJECTS=1 LD_DEBUG=libs \"$0\" >\"$1\" 2>&1", programm, ausgabe},
+                   {}, 30000, &fehler);
+  return ReadAll(ausgabe) + fehler;
+}
+
+// A copy of the program folder works wherever it is: the programs bind the libraries beside them
+// (their search path is their own folder, never the build folder), and the main job runs there.
+TEST_F(VelkProgramme, KopierterProgrammordnerBindetSeineBibliothekenUndLaeuft) {
+  const std::string kopie = folder_.Path() + "/woanders/prog";
+  std::filesystem::create_directories(kopie);
+  std::filesystem::copy(QK_PROGRAM_DIR, kopie, std::filesystem::copy_options::recursive);
+  const std::string velk = kopie + "/velk";
+  const std::string gebunden = GebundeneBibliotheken(velk, folder_.Path() + "/ldd.txt");
+  for (const char* bibliothek : {"libvelkcore.so", "libvelkqk.so"}) {
+    EXPECT_NE(std::string::npos, gebunden.find(std::string(bibliothek) + " => " + kopie + "/" + bibliothek))
+        << gebunden;
+  }
+  EXPECT_EQ(std::string::npos, gebunden.find(QK_PROGRAM_DIR)) << gebunden;
+
+  const std::string pdf = folder_.Path() + "/Beispiel.pdf";
+  std::string fehler;
+  const int rc = plat::RunProgram(
+      {kopie + "/qk13384", "<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"}, {}, 60000, &fehler);
+  EXPECT_EQ(0, rc) << fehler;
+  EXPECT_EQ(0u, ReadAll(pdf).rfind("%PDF-", 0));
+
+  const std::string ordner = folder_.Path() + "/ausgabe";
+  std::filesystem::create_directories(ordner);
+  const std::string aus = folder_.Path() + "/velk-out.txt";
+  const int rcVelk = plat::RunProgram(
+      {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus + "\" 2>&1", velk, "ULMO_File=" + ordner + "/Warenkorb.xml",
+       "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + kopie + "/BeispielDolvex.QK"},
+      {}, 30000, &fehler);
+  ASSERT_EQ(0, rcVelk) << ReadAll(aus) << fehler;
+  EXPECT_EQ(0u, ReadAll(ordner + "/Warenkorb.xml").find("<Warenkorb><Warenkorbzeile>"));
+  EXPECT_NE(std::string::npos, ReadAll(aus).find("Nettosumme: ")) << ReadAll(aus);
+}
+
 TEST_F(VelkProgramme, BestellprogrammOhneBegleitdateiEndetMitFehler) {
   const std::string ordner = folder_.Path() + "/ausgabe";
   const apptest::Lauf l = Bestellung(ordner, folder_.Path() + "/fehlt.QK");
