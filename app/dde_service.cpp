@@ -2,6 +2,7 @@
 #include "app/dde_service.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -82,6 +83,11 @@ bool CZenthorApp::StartVelkAndWait() {
     plat::dde::ServeUntil(*server, [&p] { return !p.Running(); });
   else
     p.Wait(plat::Process::kInfinite);
+  // A tender program that could take nothing over (no user to do it) says why on its own output;
+  // the log of the run keeps that it ended so.
+  if (p.Ended() && (!p.Exited() || p.ExitCode() != 0))
+    std::fprintf(stderr, "qk13384: Das Angebotsprogramm hat nichts übernommen (Status %d).\n",
+                 p.Exited() ? p.ExitCode() : 128 + p.Signal());
   return true;
 }
 

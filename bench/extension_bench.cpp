@@ -25,6 +25,7 @@ class Still : public CVelkqkMeldungen {
  public:
   void Meldung(const std::string&) override {}
   bool Frage(const std::string&) override { return true; }
+  bool BestellFrage(const std::string&) override { return true; }
 };
 
 // The tender program as a take-over finds it: application, empty tender, the sample catalogue in a

@@ -10,3 +10,14 @@ endif()
 qk_bench(bench_velk_dde_request ${CMAKE_CURRENT_SOURCE_DIR}/velk_dde_request_bench.cpp DEPS app)
 target_compile_definitions(bench_velk_dde_request PRIVATE QK_PROGRAM_DIR="${QK_PROGRAM_DIR}")
 add_dependencies(bench_velk_dde_request sample_document2)
+# The chain of one calculation as a process pair: mksample (calculate, save, companion file) and
+# velk's ordering-program run (take-over, basket).
+if(TARGET velkqk)
+  qk_bench(bench_calculation_to_basket ${CMAKE_CURRENT_SOURCE_DIR}/calculation_to_basket_bench.cpp DEPS platform_process)
+  add_dependencies(bench_calculation_to_basket mksample velk sample_tables)
+  target_compile_definitions(bench_calculation_to_basket PRIVATE
+    QK_MKSAMPLE="$<TARGET_FILE:mksample>"
+    QK_VELK="$<TARGET_FILE:velk>"
+    QK_PROGRAM_DIR="${QK_PROGRAM_DIR}"
+    QK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

@@ -19,6 +19,10 @@
 
 namespace {
 
+// Entries of these types are fittings of the resistance table (bends and elbows of a product line)
+// that keep the angle they were made with.
+bool HatTabellenWinkel(int typ) { return typ == 19 || typ == 21 || typ == 22 || typ == 23 || typ == 25; }
+
 struct ZetaGrenzen {
   bool gelesen = false;
   double anzMax = 10, zetaMin = -100, zetaMax = 100;
@@ -526,9 +530,12 @@ int CZeta::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
     CEinzelWiderstand& e = m_Eintrag[i];
     pruefe(e.m_Anzahl);
     if (e.m_Anzahl.m_nWert == 0) LoescheEintrag(i);
+    // A fitting of the resistance table keeps the angle it was made with (the installation's tag
+    // text hands it on, and the tender's rules choose the article by it); other entries carry
+    // no angle of their own.
     if (e.m_bHosenstueck)
       pruefe(e.m_Winkel);
-    else if (e.m_nTyp != 19)
+    else if (!HatTabellenWinkel(e.m_nTyp))
       e.m_Winkel.m_dWert = 0.0;
     pruefe(e.m_Zeta);
   }

@@ -9,6 +9,12 @@ namespace {
 
 constexpr const char* kVerbTitel = "Verbindungsstück";
 constexpr const char* kWinkelschall = "Winkelschalldämpfer 87° WAG";
+constexpr const char* kVerbNichtUebernommen =
+    "Das Verbindungsstück %s (Produktsystem %.0f) wird nicht übernommen: seine Rohre, Bögen und der "
+    "Kesselanschluss fehlen im Angebot.\nBitte stellen Sie sie aus unserem Lieferprogramm zusammen.";
+constexpr const char* kVerbOhneLinie =
+    "Das Verbindungsstück %s ist aus dem Produktsystem %.0f berechnet, das zu keiner Produktlinie des "
+    "Lieferprogramms gehört; es wird nicht übernommen.";
 // Connecting pieces nested deeper than this are passed over (their children count for the piece
 // around them), so no text can exhaust the stack.
 constexpr int kMaxVerbTiefe = 32;
@@ -133,8 +139,16 @@ double CSP_Zenth2VELK::nReadVerbStueck(std::string& text, double& position) {
   const int s = nGanz(sys);
   const bool erster = m_nVerbZaehler == 1;
 
-  // Only the main product systems give a connecting piece a section of its own.
+  // Only the main product systems give a connecting piece a section of its own. The pieces of
+  // the other lines are left to the user, who is told which part of the calculation that is.
   if (s != 76 && s != 80 && s != 60 && s != 310 && s != 320) {
+    if (m_nKaskade == 0 && systemCalc != 0) {
+      const std::string stueck = sNum2Str(belegung, 1, 0) + "." + sNum2Str(pos, 1, 0);
+      if (s == -1)
+        vOhneArtikel(plat::Format(kVerbOhneLinie, stueck.c_str(), systemCalc));
+      else if (m_bArtikel)
+        vMeldung(plat::Format(kVerbNichtUebernommen, stueck.c_str(), systemCalc));
+    }
     if (m_bArtikel && m_bLAS != 1 && ((erster && m_nAktSysNr == 80) || (!erster && vorSys == 80))) {
       vInsertUebergang(76, m_nAktAbschnNr, 80, erster ? m_nAktDurchm : durchm);
       m_nStossAnz += m_nAnzZuege;

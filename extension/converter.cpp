@@ -16,6 +16,9 @@ constexpr const char* kNichtVerbunden =
     "Die Erweiterung ist nicht mit dem Angebotsprogramm verbunden; es wird nichts übernommen.";
 constexpr const char* kKaskade =
     "Bitte stellen Sie das Verbindungsstück für Schornsteinabschnitt %.0f aus unserem Lieferprogramm zusammen.";
+constexpr const char* kOhneAngebotslinie =
+    "Schornsteinabschnitt %.0f ist aus dem Produktsystem %.0f berechnet, das zu keiner Produktlinie des "
+    "Lieferprogramms gehört.\nDer Abschnitt wird ohne Artikel übernommen.";
 constexpr const char* kKesselanschluss =
     "Bitte wählen Sie den entsprechenden Kesselanschluss\naus folgender Liste aus, um die "
     "Materialaufstellung\nzu vervollständigen.";
@@ -58,6 +61,17 @@ bool CSP_Zenth2VELK::bFrage(const std::string& text) {
   bool ja = false;
   vImProtokoll([&] { ja = CVelkqkApp::Get().Meldungen().Frage(text); });
   return ja;
+}
+
+bool CSP_Zenth2VELK::bBestellFrage(const std::string& text) {
+  bool ja = false;
+  vImProtokoll([&] { ja = CVelkqkApp::Get().Meldungen().BestellFrage(text); });
+  return ja;
+}
+
+void CSP_Zenth2VELK::vOhneArtikel(const std::string& text) {
+  ++m_nOhneArtikel;
+  vMeldung(text);
 }
 
 void CSP_Zenth2VELK::vImProtokoll(const std::function<void()>& anzeigen) {
@@ -294,6 +308,7 @@ double CSP_Zenth2VELK::nReadAbschnitte(std::string& text, double& position) {
     if (m_nHosenEinbau == 1 || (m_nHosenEinbau == 2 && pos >= 1)) m_nAnzZuege = 2;
 
     const double sys = nTranslateSysNr(systemCalc);
+    if (sys == -1) vOhneArtikel(plat::Format(kOhneAngebotslinie, pos, systemCalc));
     const double durchm = nTranslateDurchm(sys, durchmCalc);
     double vorSys = m_nAktSysNr;
     double vorDurchm = m_nAktDurchm;

@@ -70,6 +70,11 @@ class CSP_Zenth2VELK {
   // redrawn before the first; afterwards shown again, or emptied when no section was made).
   void vMeldung(const std::string& text);
   bool bFrage(const std::string& text);
+  // A question whose Yes changes what is ordered (see CVelkqkMeldungen::BestellFrage).
+  bool bBestellFrage(const std::string& text);
+  // Notes that a part of the calculation (a section, a connecting piece) stays without its
+  // articles, and tells the user which and why.
+  void vOhneArtikel(const std::string& text);
   void vImProtokoll(const std::function<void()>& anzeigen);
 
   // --- pipes, bends and branches (rules/pipes_bends_branches.cpp) ------------------------------
@@ -168,6 +173,7 @@ class CSP_Zenth2VELK {
   double m_nSchornAbschnNr = 0;      // tender number of the current chimney section
   double m_bIsolierung = 0;          // the section is insulated
   double m_nAbschnAngelegt = 0;      // tender sections created by this conversion
+  int m_nOhneArtikel = 0;            // parts of the calculation left without their articles
   bool m_bArtikel = true;            // article switch: rules and section creation run while set
   bool m_bBrennstoff = false;        // solid-fuel flag
   double m_nAbgasTemp = 0;           // flue-gas temperature [degC]

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kDurchmesserFrage =
     "Der Durchmesser %4.0f mm ist nicht im Lieferprogramm!\nSoll dieser durch den Durchmesser %4.0f mm ersetzt "
     "werden?";
+// The note after the replacement was refused.
+constexpr const char* kOhneErsatz = "Der Abschnitt mit dem Durchmesser %4.0f mm wird ohne Artikel übernommen.";
 // The message of a system without catalogue diameters.
 constexpr const char* kOhneDurchmesser =
     "Für den Durchmesser %4.0f mm des Systems %.0f ist kein Durchmesser im Lieferprogramm.\nDer Abschnitt wird "
@@ -78,14 +80,18 @@ double CSP_Zenth2VELK::nTranslateDurchm(double s, double m) {
   // A system without catalogue diameters, or a diameter below zero, has nothing to offer: the
   // calculated diameter stays, and no article is inserted for the element.
   if (liste.empty() || d < 0) {
-    vMeldung(plat::Format(kOhneDurchmesser, d, s));
+    vOhneArtikel(plat::Format(kOhneDurchmesser, d, s));
     m_bArtikel = false;
     return d;
   }
   double r = liste.front();
   for (double k : liste)
     if (k <= d) r = k;
-  if (r != d) m_bArtikel = bFrage(plat::Format(kDurchmesserFrage, d, r));
+  // Another diameter than the calculated one is ordered only when a user agrees to it.
+  if (r != d) {
+    m_bArtikel = bBestellFrage(plat::Format(kDurchmesserFrage, d, r));
+    if (!m_bArtikel) vOhneArtikel(plat::Format(kOhneErsatz, d));
+  }
   return r;
 }
 

@@ -23,6 +23,7 @@ class Still : public CVelkqkMeldungen {
  public:
   void Meldung(const std::string&) override {}
   bool Frage(const std::string&) override { return m_bAntwort; }
+  bool BestellFrage(const std::string&) override { return m_bAntwort; }
 };
 
 struct ExtensionUmgebung {

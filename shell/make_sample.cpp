@@ -4,19 +4,24 @@
 //
 //   mksample --prog <program folder> --request <request file> --out <document.JX1>
 //            [--system <product system of chimney and connecting piece> --diameter <[m]>]
+//            [--connector-system <product system of the connecting piece>]
+//            [--fitting <designation of the resistance table>]...
 //
 // With a product system, the chimney and the connecting piece are built of that system with that
-// diameter, and the companion file (the tag text the tender program takes over) is written beside
-// the document.
+// diameter (the connecting piece of its own system when one is named), and the connecting piece
+// gets one of each fitting named, taken from the resistance table by its designation. Every
+// sample is saved as a user's save is: its companion file (the tag text the tender program takes
+// over) is written beside it.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "document/calc_document.h"
 #include "exchange/batch_run.h"
-#include "exchange/companion_file.h"
+#include "exchange/document_save.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/module_setup.h"
 #include "platform/profile/files.h"
@@ -29,6 +34,18 @@ namespace {
 void SetzeText(CWString& wert, const char* text) {
   wert.SetText(text);
   wert.m_nStatus = CWerte::STATUS_BENUTZER;
+}
+
+// Saves the calculated sample as every save of a calculation does: the document, then its
+// companion file beside it.
+int Speichere(CZenthorDoc& doc, const std::string& ziel) {
+  std::string fehler;
+  if (SpeichereBerechnung(doc, ziel, false, &fehler) != SpeicherErgebnis::Gespeichert) {
+    std::fprintf(stderr, "mksample: %s\n", fehler.c_str());
+    return 1;
+  }
+  std::printf("mksample: %s calculated and stored\n", ziel.c_str());
+  return 0;
 }
 
 // A multiple occupancy from a request of lines "I<TAB>KEY<TAB>VALUE": each BELEGUNG line adds an
@@ -84,17 +101,16 @@ int MehrfachBeispiel(CZenthorApp& app, const std::string& anfrage, const std::st
     std::fprintf(stderr, "mksample: the multiple-occupancy sample did not calculate\n");
     return 1;
   }
-  doc->OnSaveDocument(ziel);
-  std::printf("mksample: %s calculated and stored\n", ziel.c_str());
-  return 0;
+  return Speichere(*doc, ziel);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string prog, anfrage, ziel;
-  int system = 0;
+  int system = 0, verbSystem = 0;
   double durchmesser = 0.0;  // [m]
+  std::vector<std::string> formstuecke;
   bool mehrfach = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
@@ -106,6 +122,10 @@ int main(int argc, char** argv) {
       ziel = argv[i + 1];
     else if (opt == "--system")
       system = std::atoi(argv[i + 1]);
+    else if (opt == "--connector-system")
+      verbSystem = std::atoi(argv[i + 1]);
+    else if (opt == "--fitting")
+      formstuecke.emplace_back(argv[i + 1]);
     else if (opt == "--kind")
       mehrfach = std::string(argv[i + 1]) == "multiple";
     else if (opt == "--diameter")
@@ -145,9 +165,17 @@ int main(int argc, char** argv) {
       CRohr* schorn = doc->m_arrSchorn.GetSize() > 0 ? doc->m_arrSchorn.Get(0) : nullptr;
       for (CRohr* r : {verb, schorn}) {
         if (!r) continue;
-        SetzeRohrSchicht(*r, system);
+        SetzeRohrSchicht(*r, r == verb && verbSystem != 0 ? verbSystem : system);
         if (durchmesser > 0.0) r->m_Dh.m_dWert = durchmesser;
         BerechneRohrGeometrie(*r);
+      }
+    }
+    for (const std::string& name : formstuecke) {
+      CRohr* verb = doc->m_arrVerb.GetSize() > 0 ? doc->m_arrVerb.Get(0) : nullptr;
+      if (verb == nullptr || verb->m_Zeta.AddAusZetaTabelle(0, 0.0, 0, 0xFFFF, 1, 0, 0.0, name) < 0) {
+        std::fprintf(stderr, "mksample: no connecting piece or no fitting \"%s\" in the resistance table\n",
+                     name.c_str());
+        return 1;
       }
     }
     SetzeText(doc->m_Projekt.m_Nummer, "Beispiel 2026-01");
@@ -162,13 +190,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "mksample: the sample installation did not calculate\n");
       return 1;
     }
-    doc->OnSaveDocument(ziel);
-    std::string fehler;
-    if (system != 0 && !SchreibeBegleitdatei(*doc, ziel, &fehler)) {
-      std::fprintf(stderr, "mksample: %s\n", fehler.c_str());
-      return 1;
-    }
-    std::printf("mksample: %s calculated and stored\n", ziel.c_str());
+    return Speichere(*doc, ziel);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "mksample: %s\n", e.what());
     return 1;

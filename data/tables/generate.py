@@ -301,6 +301,20 @@ SYSTEMS = [
      "EN 1856-1"),
     (52405, "ZIRO-Plus LAS", 524, "VCFPLA", [(2, 0.0005), None, None, (43, 0.0), (2, 0.0005)], 0.0,
      (0.001, 0.001, 0.001), 200, 45, "Z-7.2-3253", "EN 1856-1"),
+    # the lines the tender program sells besides those above: DORVIK (air-flue PP), ZIRO-Plus L90 and
+    # the three SELVO systems
+    (29, "DORVIK LAS konzentrisch PP", 503, "VCFPLA", [(5, 0.002), None, None, (43, 0.0), (3, 0.0006)], 0.0,
+     (0.001, 0.001, 0.001), 120, 45, "Z-7.5-3260", "EN 14471"),
+    (52406, "DORVIK LAS Luft-Abgas-System PP", 503, "VCFPLA", [(5, 0.002), None, None, (43, 0.0), (3, 0.0006)],
+     0.0, (0.001, 0.001, 0.001), 120, 45, "Z-7.5-3261", "EN 14471"),
+    (52409, "ZIRO-Plus L90 LAS", 524, "VCFPLA", [(2, 0.0005), None, None, (43, 0.0), (2, 0.0005)], 0.0,
+     (0.001, 0.001, 0.001), 200, 45, "Z-7.2-3254", "EN 1856-1"),
+    (52411, "SELVO starr Edelstahl", 524, "VCEFP", [(2, 0.0006)], 0.0, (0.001, 0, 0.005), 200, 45, "Z-7.2-3260",
+     "EN 1856-1"),
+    (52412, "SELVO flex Edelstahl flexibel", 524, "EFP", [(2, 0.0004)], 0.0, (0.003, 0, 0.005), 200, 90,
+     "Z-7.2-3261", "EN 1856-2"),
+    (52413, "SELVO konzentrisch", 524, "VCFPLA", [(2, 0.0005), None, None, (43, 0.0), (2, 0.0005)], 0.0,
+     (0.001, 0.001, 0.001), 200, 45, "Z-7.2-3262", "EN 1856-1"),
 ]
 
 # Quick selection: template chimney types map to these numbers (the [QuickSpeed] defaults); each must
@@ -329,7 +343,8 @@ def system_rows():
                                50 if soot else 0, wdw)
         rows.append(row)
     numbers = {r["SYSNR"] for r in rows}
-    for n in QUICK_SELECTION + [51722, 51744, 52410, 52407, 52401, 20, 21, 24, 25]:
+    for n in QUICK_SELECTION + [51722, 51744, 52410, 52407, 52401, 20, 21, 24, 25, 29, 52406, 52409, 52411, 52412,
+                                52413]:
         assert n in numbers, n
     return rows
 
@@ -385,9 +400,16 @@ def section_rows():
     rows += concentric(24, CONCENTRIC[:2], 0.0005, 0.0006)
     rows += concentric(52404, CONCENTRIC[:3] + [(0.110, 0.160)], 0.002, 0.0006)
     rows += concentric(52405, CONCENTRIC, 0.0005, 0.0005)
+    for s in (29, 52406):
+        rows += concentric(s, [(0.080, 0.125), (0.110, 0.160)], 0.002, 0.0006)
+    for s in (52409, 52413):
+        rows += concentric(s, [(0.060, 0.100), (0.080, 0.125), (0.110, 0.160)], 0.0005, 0.0005)
+    rows += round_sections(52411, [0.060, 0.080, 0.100, 0.110, 0.130], 0.0006)
+    rows += round_sections(52412, [0.060, 0.080, 0.100, 0.110], 0.0004)
     # ceramic air-flue system: round flue in a square air shaft
     rows += [dict(QFORM=0, SYSNR=23, WEITE1=d, WEITE2=0.0, WA=0.01, QFORM_S=1, W1_S=s, W2_S=0.0, WA_S=0.045)
-             for d, s in ((0.120, 0.200), (0.140, 0.220), (0.160, 0.250), (0.180, 0.270), (0.200, 0.300))]
+             for d, s in ((0.080, 0.160), (0.120, 0.200), (0.140, 0.220), (0.160, 0.250), (0.180, 0.270),
+                          (0.200, 0.300))]
     # masonry: square and rectangular flues
     for w1, w2, form in ((0.135, 0.0, 1), (0.200, 0.0, 1), (0.270, 0.0, 1), (0.135, 0.200, 2),
                          (0.200, 0.270, 2), (0.135, 0.270, 2)):

@@ -527,8 +527,36 @@ MORE_CUSTOMERS = [
 ]
 
 
+MATCH_WIDTH = 15  # field MATCH of ARTIKEL
+
+
+def unique_match_codes(cat):
+    """Gives every article a match code of its own: the ordering basket and the tender name an
+    article by it. Composite articles keep theirs (the catalogue table and composite_articles.ini
+    name them by it); of the others sharing a code, the one with the lowest number keeps it and
+    the rest get a letter (B, C, ...) at its end."""
+    fixed = {row["ARTNR"]: row["VARIANTE"] for row in cat.table if row["ROLLE"] == "Verbundartikel"}
+    taken = set(fixed.values())
+    for number in sorted(cat.articles):
+        article = cat.articles[number]
+        if number in fixed:
+            continue
+        code = article["MATCH"]
+        if code in taken:
+            for letter in "BCDEFGHIJKLMNOPQRSTUVWXYZ":
+                candidate = code[:MATCH_WIDTH - 1] + letter
+                if candidate not in taken:
+                    code = candidate
+                    break
+            else:
+                raise SystemExit(f"no free match code for {number} ({article['MATCH']})")
+            article["MATCH"] = code
+        taken.add(code)
+
+
 def run():
     cat = build_catalogue()
+    unique_match_codes(cat)
     write_csv('SYSTEMS', [dict(SYSNR=s, HERST=v[0], BEZEICH=v[1], DURCHM="|".join(str(d) for d in v[6]),
                                ENABLE=1, AUS_KURZ=v[7], AUS_LANG=v[8], WG=v[2], ZUBEHOER=0, POS=v[3], VERB=v[4],
                                SCHORN=v[5]) for s, v in sorted(SYSTEMS.items(), key=lambda i: i[1][3])])

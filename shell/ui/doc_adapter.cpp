@@ -9,6 +9,7 @@
 #include "document/calc_document.h"
 #include "document/commands.h"
 #include "exchange/calculation_mail.h"
+#include "exchange/document_save.h"
 #include "exchange/exchange_modes.h"
 #include "exchange/portal.h"
 #include "exchange/project_database.h"
@@ -183,12 +184,19 @@ bool CZenthorWxDoc::SaveAs() {
 
 bool CZenthorWxDoc::DoSaveDocument(const wxString& datei) {
   if (m_pDok == nullptr) return false;
-  try {
-    m_pDok->OnSaveDocument(datei.utf8_string());
-  } catch (const std::exception& e) {
-    QMessageBox(e.what(), {}, MB_OK | MB_ICONEXCLAMATION);
+  // The save stores the document and then writes its companion file (the installation's tag
+  // text the tender program takes over) beside it, as every save of a calculation does.
+  std::string fehler;
+  const SpeicherErgebnis ergebnis = SpeichereBerechnung(*m_pDok, datei.utf8_string(), false, &fehler);
+  if (ergebnis == SpeicherErgebnis::Fehlgeschlagen) {
+    QMessageBox(fehler.empty() ? "Die Berechnung konnte nicht gespeichert werden." : fehler, {},
+                MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
+  // The calculation is saved; an old companion file beside it would hand the tender program an
+  // outdated installation, so the user learns that it could not be renewed.
+  if (ergebnis == SpeicherErgebnis::OhneBegleitdatei)
+    QMessageBox("Die Berechnung wurde gespeichert.\n" + fehler, {}, MB_OK | MB_ICONEXCLAMATION);
   m_App.MerkeZuletztGeoeffnet(datei.utf8_string());
   // OnSaveDocument takes the new name after this; the title follows in Modify(false).
   return true;

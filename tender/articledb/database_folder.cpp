@@ -15,6 +15,7 @@ namespace {
 constexpr unsigned kIdsIniFehlt = 30700;
 constexpr unsigned kIdsPfadLeer = 30701;
 constexpr unsigned kIdsPfadWurzel = 30702;
+constexpr unsigned kIdsPfadProgramm = 30705;
 
 bool IsFile(const std::string& path) {
   struct stat st {};
@@ -56,12 +57,24 @@ CVelkDbOrdner ReadVelkDbOrdner(const std::string& programFolder) {
   }
   std::string folder = pfad;
   std::replace(folder.begin(), folder.end(), '\\', '/');
-  // A drive letter of a settings file written on Windows ("C:/...") cannot be a folder here.
-  if (folder.size() >= 2 && folder[1] == ':') folder = folder.substr(2);
+  // A drive letter of a settings file written on Windows ("C:/...") cannot be a folder here; a
+  // drive without a folder ("C:") names no folder at all.
+  if (folder.size() >= 2 && folder[1] == ':') folder = plat::Trim(folder.substr(2));
+  if (folder.empty()) {
+    result.ordner = standard;
+    result.meldung = FormatString(kIdsPfadLeer, {ini, standard});
+    return result;
+  }
   folder = CleanFolder(folder.front() == '/' ? folder : prog + "/" + folder);
   if (folder == "/") {
     result.ordner = standard;
     result.meldung = FormatString(kIdsPfadWurzel, {pfad, standard});
+    return result;
+  }
+  // The program folder holds the programs, never their tables.
+  if (folder == prog) {
+    result.ordner = standard;
+    result.meldung = FormatString(kIdsPfadProgramm, {pfad, standard});
     return result;
   }
   result.ordner = folder;

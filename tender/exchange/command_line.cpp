@@ -87,7 +87,12 @@ void LiesTags(const std::string& text, CVelkKommandoZeile& k) {
   CTagParser tag;
   int pos = 0;
   while (tag.ReadTag(text, pos)) {
-    if (tag.IsEndTag() || tag.GetName() != "ZARVWEB") continue;
+    if (tag.IsEndTag()) continue;
+    if (tag.GetName() == "QERMAND") {
+      k.m_bPartnerUebergabe = true;
+      continue;
+    }
+    if (tag.GetName() != "ZARVWEB") continue;
     k.m_bPortal = true;
     k.m_bAuto = true;
     tag.GetOption("PROJEKTID", k.m_strPortalProjektId);

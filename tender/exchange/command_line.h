@@ -6,7 +6,8 @@
 // argument, or as "KEYWORD=value" for those that carry a value, so that a file name that happens
 // to contain "CAD", "LAS" or "AUTO" never switches a mode. Keywords are written in capitals; the
 // ordering program's keywords are also found in any letter case, and every value keeps its case.
-// Arguments that start with "<" are tag text; a `ZARVWEB` tag starts the portal mode.
+// Arguments that start with "<" are tag text; a `ZARVWEB` tag starts the portal mode, a `QERMAND`
+// tag marks the hand-over of the calculation program's partner run.
 #pragma once
 
 #include <string>
@@ -32,6 +33,10 @@ struct CVelkKommandoZeile {
 
   bool m_bPortal = false;  // a ZARVWEB tag
   std::string m_strPortalProjektId;
+
+  // A QERMAND tag: the calculation program's partner run hands its calculation over for a user
+  // to take it over and price it (the tag is the calculation program's own command line).
+  bool m_bPartnerUebergabe = false;
 
   // The ordering-program mode; every other keyword and tag is then ignored.
   bool m_bUlmo = false;

@@ -114,13 +114,15 @@ void CZarvCadData::Exchange(std::string& text, int direction) {
     text.clear();
     return;
   }
-  // A transfer replaces the content of the tender; a modified one is never lost to it.
-  if (m_App.Dokument().IsModified() && !m_App.ModifiziertesAngebotErsetzen()) {
-    QMessageBox(LoadString(30870), {}, MB_OK | MB_ICONEXCLAMATION);
-    throw CDDEerrData();
-  }
+  // A transfer makes a new tender (a modified one is never lost to it, and a tender read from a
+  // file is not overwritten by the next save). The project data stay unless the transfer
+  // carries its own.
+  m_App.m_bProjektBehalten = 1;
+  const bool neu = m_App.NeuesAngebot();
+  m_App.m_bProjektBehalten = 0;
+  if (!neu) throw CDDEerrData();
   CVELKDoc& doc = m_App.Dokument();
-  doc.DeleteAbschnitte();
+  doc.DeleteAbschnitte();  // the sections come from the transfer, not the new tender's empty ones
   CTagParser tag;
   int pos = 0;
   while (tag.ReadTag(text, pos)) {

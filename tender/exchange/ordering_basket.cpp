@@ -114,7 +114,15 @@ int CVelkProgramm::ArtlistForUlmo() {
   if (!geschrieben) return 1;
   // Without the extension the basket stays empty: written as the ordering program expects, but
   // the run failed.
-  return ergebnis == velk::Uebernahme::Verweigert ? 3 : 0;
+  if (ergebnis == velk::Uebernahme::Verweigert) return 3;
+  // Parts of the calculation without their articles (the extension named them): the basket does
+  // not hold all the installation needs.
+  if (m_nOhneArtikel > 0) {
+    std::fprintf(stderr, "velk: %d Teil(e) der Berechnung ohne Artikel übernommen; der Warenkorb ist unvollständig.\n",
+                 m_nOhneArtikel);
+    return 4;
+  }
+  return 0;
 }
 
 std::string CVelkProgramm::GetPortInfoData() {

@@ -80,8 +80,10 @@ Uebernahme CVelkProgramm::Konvertiere(const std::string& text, int keinHinweis) 
   }
   auto konverter = m_pErweiterung->NeuerKonverter();
   konverter->SetKeinHinweis(keinHinweis);
+  m_nOhneArtikel = 0;
   switch (velk::Konvertiere(m_pErweiterung.get(), konverter.get(), text, *m_pDokument)) {
     case velk::Konvertierung::Konvertiert:
+      m_nOhneArtikel = konverter->OhneArtikel();
       ++m_nUebernahmen;
       m_pDokument->BerechneSummen();
       Ansicht().SummenAnzeigen();

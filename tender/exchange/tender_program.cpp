@@ -15,6 +15,7 @@
 #include "tender/articledb/database_folder.h"
 #include "tender/articledb/dll_database.h"
 #include "tender/articledb/tender_database.h"
+#include "tender/exchange/gaeb/gaeb_options.h"
 #include "tender/exchange/ordering_basket.h"
 #include "tender/model/tender_document.h"
 
@@ -162,6 +163,8 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   DokumentHooks().WritePortInfo = [](CVELKDoc&, const std::string& projektNr, const std::string& datei) {
     velk::WritePortInfo(projektNr, datei);
   };
+  // The automatic GAEB export follows every save of the tender ([GAEB] "AutoSave").
+  DokumentHooks().GaebAutoSave = [](CVELKDoc& doc, const std::string& datei) { velk::GaebAutoSpeichern(doc, datei); };
   m_pDokument->OnNewDocument();
   m_pDokument->StartAuswahl = 0;
   m_pDokument->ErsteNeuanlage = 0;

@@ -140,6 +140,7 @@ class CVelkProgramm : public CVELKApp {
   bool m_bUebernahmeLaeuft = false;  // inside a take-over command (its new tender is made)
   velk::Uebernahme m_nLetzteUebernahme = velk::Uebernahme::Nichts;  // of the last text handled
   int m_nUebernahmen = 0;                                           // conversions run since start
+  int m_nOhneArtikel = 0;  // parts of the last converted calculation the extension left without articles
 
   CZarvCadData m_ZarvCadData{*this};
   CZenthData m_ZenthData{*this};

@@ -16,6 +16,9 @@ void CVelkArtikel::Serialize(plat::Archive& ar) {
 void CVelkArtikel::Serialize(plat::Archive& ar, int v) {
   const bool laden = ar.IsLoading();
   if (!laden) v = velk::kFormatVersion;
+  // A line without its system or diameter takes them from the catalogue: before it is written,
+  // so that a save writes what the next save of the unchanged tender writes too.
+  if (!laden) velk::KatalogdatenErgaenzen(*this);
 
   // Words in front of the value records.
   if (laden) {
@@ -119,5 +122,5 @@ void CVelkArtikel::Serialize(plat::Archive& ar, int v) {
   if (v >= 67) Wert67.Serialize(ar);
   if (v >= 76) Rabatt2.Serialize(ar);
 
-  velk::KatalogdatenErgaenzen(*this);
+  if (laden) velk::KatalogdatenErgaenzen(*this);
 }

@@ -13,6 +13,7 @@ class VelkqkKonverter : public CVelkErweiterung::Konverter {
   void vGetZenthString(std::string& text, std::string& optionen) override {
     m_Konverter.vGetZenthString(text, optionen);
   }
+  int OhneArtikel() const override { return m_Konverter.m_nOhneArtikel; }
 
  private:
   CSP_Zenth2VELK m_Konverter;

@@ -28,6 +28,19 @@ void Verwendung(std::FILE* out) {
       out);
 }
 
+// What a start without a file waits for, in the user's words.
+std::string WartetAuf(const CVelkKommandoZeile& k) {
+  if (k.m_bPortal)
+    return "wartet auf die Berechnung des Portalprojekts \"" + k.m_strPortalProjektId +
+           "\" vom Berechnungsprogramm (Thema BERECHNUNGEN)";
+  if (k.m_bLas) return "wartet auf eine Luft-Abgas-Berechnung vom LAS-Programm (Thema BERECHNUNGENLAS)";
+  if (k.m_bAuto) return "wartet auf eine Berechnung vom Berechnungsprogramm (Thema BERECHNUNGEN)";
+  if (k.m_bCad) return "wartet auf die Abschnitte des CAD-Programms (Thema ZarvData)";
+  if (k.m_bQkAuto)
+    return "wartet auf eine Berechnung, die das Berechnungsprogramm übergibt (Thema BERECHNUNGEN, Befehl HOLEDATEN)";
+  return "wartet auf Berechnungen, die das Berechnungsprogramm übergibt (Thema BERECHNUNGEN, Befehl HOLEDATEN)";
+}
+
 int Lauf(const std::vector<std::string>& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     Verwendung(stdout);
@@ -37,12 +50,23 @@ int Lauf(const std::vector<std::string>& args) {
   const bool gestartet = app.InitInstance(args);
   const CVelkKommandoZeile& k = app.Kommando();
   if (k.m_bUlmo) {
-    if (app.m_nJobStatus == 0 || app.m_nJobStatus == 3) {
+    if (app.m_nJobStatus == 0 || app.m_nJobStatus == 3 || app.m_nJobStatus == 4) {
       std::printf("Warenkorb: %s\n", app.m_strUlmoDatei.c_str());
       std::fputs(app.Uebersicht().c_str(), stdout);
     }
     app.ExitInstance();
     return gestartet ? 0 : (app.m_nJobStatus > 0 ? app.m_nJobStatus : 1);
+  }
+  if (k.m_bPartnerUebergabe && !k.OhneStartbild()) {
+    // The partner run hands its calculation over for a user, who takes it over in the tender
+    // program's window; without windows nobody can, and serving the topics until a signal would
+    // keep the calculation program's run waiting for ever.
+    std::fputs(
+        "velk: Übergabe aus dem Partnerlauf des Berechnungsprogramms: ohne Fenster kann niemand die "
+        "Berechnung übernehmen; es wird nichts übernommen.\n",
+        stdout);
+    app.ExitInstance();
+    return 2;
   }
   if (k.m_nShell != CVelkKommandoZeile::Shell::Neu && !k.OhneStartbild()) {
     // A tender file for the user: without windows its content is printed.
@@ -60,7 +84,8 @@ int Lauf(const std::vector<std::string>& args) {
     app.ExitInstance();
     return 1;
   }
-  std::fprintf(stderr, "velk: ohne Fenster; bedient die DDE-Themen bis zum Beenden\n");
+  std::fprintf(stderr, "velk: ohne Fenster; %s; bedient die DDE-Themen bis zum Beenden (SIGINT, SIGTERM)\n",
+               WartetAuf(k).c_str());
   int uebernahmen = app.m_nUebernahmen;
   while (!g_ende) {
     app.RunPostedCommands();

@@ -41,6 +41,8 @@ class AufzeichnendeMeldungen : public CVelkqkMeldungen {
     p_.fragen.push_back(text);
     return m_bAntwort;
   }
+  // A user is there: the question that changes the order is answered like any other.
+  bool BestellFrage(const std::string& text) override { return Frage(text); }
 
  private:
   Protokoll& p_;

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "document/calc_document.h"
+#include "exchange/installation_tag_text.h"
+#include "platform/process/process.h"
 #include "platform/profile/profile.h"
+#include "platform/text/text.h"
 #include "shell/ui/doc_adapter.h"
 #include "shell/ui/splitter_frame.h"
 #include "tests/shell/shell_gui_fixture.h"
@@ -187,6 +190,49 @@ TEST_F(DokumentBefehle, ARunningCalculationKeepsItsWindowAndTheProgramAndAllowsN
   ASSERT_NE(nullptr, app_->MainFrame());
   EXPECT_EQ(1u, app_->Dokumente().size());
   EXPECT_FALSE(app_->LaeuftBerechnung());
+}
+
+// Saving in the windows leaves the companion file beside the calculation, and the tender program
+// takes that file over: its ordering-program run prices the installation the save described.
+TEST_F(DokumentBefehle, SaveWritesTheCompanionFileTheTenderProgramTakesOver) {
+  const std::string quelle = prog_ + "/Quelle.JX1";
+  fs::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielDolvex.JX1", quelle);
+  CZenthorDoc* doc = app_->OeffneMitMeldung(quelle);
+  ASSERT_NE(nullptr, doc);
+  EXPECT_FALSE(fs::exists(prog_ + "/Quelle.QK")) << "opening a calculation writes no companion file";
+  CZenthorWxDoc* adapter = app_->FensterDokument(*doc);
+  ASSERT_NE(nullptr, adapter);
+
+  const std::string haus = prog_ + "/Haus.JX1", begleit = prog_ + "/Haus.QK";
+  {
+    DateiDialog dialog(haus);
+    ASSERT_TRUE(adapter->SaveAs());
+  }
+  ASSERT_TRUE(fs::exists(begleit));
+  EXPECT_EQ(plat::Utf8ToCp1252(DdeAnlagenAntwort(doc)), apptest::ReadAll(begleit));
+
+  // A plain save after a change renews it with the text as it stands now.
+  doc->SetzeBemerkung("zweiter Stand");
+  doc->m_Projekt.m_Nummer.m_strWert = "Haus 2";
+  ASSERT_TRUE(adapter->Save());
+  const std::string text = apptest::ReadAll(begleit);
+  EXPECT_EQ(plat::Utf8ToCp1252(DdeAnlagenAntwort(doc)), text);
+  EXPECT_NE(std::string::npos, text.find("NUMMER=\"Haus 2\"")) << text;
+
+  // The tender program takes the saved file over.
+  const std::string ausgabe = folder_.Path() + "/korb";
+  fs::create_directories(ausgabe);
+  const std::string aus = folder_.Path() + "/velk-out.txt", err = folder_.Path() + "/velk-err.txt";
+  std::string fehler;
+  const int status = plat::RunProgram(
+      {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus + "\" 2>\"" + err + "\"", "/usr/bin/env",
+       "XDG_CONFIG_HOME=" + folder_.Path() + "/config", QK_VELK, "ULMO_File=" + ausgabe + "/Warenkorb.xml",
+       "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + begleit},
+      {}, 60000, &fehler);
+  ASSERT_EQ(0, status) << apptest::ReadAll(err) << fehler;
+  const std::string korb = apptest::ReadAll(ausgabe + "/Warenkorb.xml");
+  EXPECT_NE(std::string::npos, korb.find("<Warenkorbzeile>")) << korb;
+  EXPECT_NE(std::string::npos, apptest::ReadAll(aus).find("Nettosumme: ")) << apptest::ReadAll(aus);
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ std::string KomponentenDatei(const std::string& abschnitt) {
 
 }  // namespace
 
+std::pair<std::string, std::string> CVelkPrint::Bauvorhaben(const CVELKDoc& doc) {
+  const std::string eigen1 = plat::Trim(doc.Bauvorhaben1.m_strWert), eigen2 = plat::Trim(doc.Bauvorhaben2.m_strWert);
+  if (!eigen1.empty() || !eigen2.empty()) return {eigen1, eigen2};
+  const velk::CProjekt& p = doc.Projekt;
+  const std::string name = plat::Trim(p.SName1.m_strWert + " " + p.SName2.m_strWert);
+  const std::string ort = plat::Trim(p.SPlz.m_strWert + " " + p.SOrt.m_strWert);
+  const std::string strasse = plat::Trim(p.SStrasse.m_strWert);
+  return {name, strasse.empty() || ort.empty() ? strasse + ort : strasse + ", " + ort};
+}
+
 void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
   plat::report::Job& job = *m_pJob;
   job.DefineVariableStart();
@@ -105,8 +115,9 @@ void CVelkPrint::SetAnwenderVariablen(CVELKDoc& doc) {
   job.DefineVariable("Firmadruck", plat::Format("%d", doc.Firmadruck), ValueKind::Boolean);
   job.DefineVariable("Bemerkung", m_bDesigner ? "Bemerkung" : "");
   job.DefineVariable("UEBERSCHRIFT", "");  // the tender keeps no heading of its own
-  job.DefineVariable("Bauvorhaben1", doc.Bauvorhaben1.m_strWert);
-  job.DefineVariable("Bauvorhaben2", doc.Bauvorhaben2.m_strWert);
+  const auto [bauvorhaben1, bauvorhaben2] = Bauvorhaben(doc);
+  job.DefineVariable("Bauvorhaben1", bauvorhaben1);
+  job.DefineVariable("Bauvorhaben2", bauvorhaben2);
   const CVELKKunde& l = doc.Lieferadresse;
   const std::pair<const char*, int> liefer[] = {
       {"LieferName1", CVELKKunde::kName1},   {"LieferName2", CVELKKunde::kName2},

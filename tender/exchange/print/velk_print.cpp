@@ -256,8 +256,9 @@ NoticeAnswer CVelkPrint::SkizzeCallback(CVELKDoc& doc, Notice& n) {
       f.height = 40;
       n.canvas->SetFont(f);
       n.canvas->SetTextColour({0, 0, 0});
+      const auto [bauvorhaben1, bauvorhaben2] = Bauvorhaben(doc);
       n.canvas->DrawText(anwender.Name1 + " / Projekt: " + doc.Projekt.ProjektNr.m_strWert +
-                             " / Bauvorhaben: " + doc.Bauvorhaben1.m_strWert + " " + doc.Bauvorhaben2.m_strWert,
+                             " / Bauvorhaben: " + plat::Trim(bauvorhaben1 + " " + bauvorhaben2),
                          {n.rect.left, n.rect.bottom}, plat::report::kAlignLeft | plat::report::kAlignBottom);
       n.canvas->Restore();
       return NoticeAnswer::Handled;

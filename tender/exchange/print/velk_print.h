@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/report/report.h"
 
@@ -59,6 +60,9 @@ class CVelkPrint {
 
   // Carriage returns become blanks; line feeds stay.
   static std::string CrZuLeerzeichen(std::string text);
+  // The two lines of the building project as printed: the tender's own, or, when it names none,
+  // the site of the calculation it was made from (name; street, postcode and place).
+  static std::pair<std::string, std::string> Bauvorhaben(const CVELKDoc& doc);
   // "\nbestehend aus:" and the entries "1", "2", ... of a settings section up to the first empty.
   static std::string LeseTextListe(const std::string& abschnitt);
   // The same from another settings-form file.

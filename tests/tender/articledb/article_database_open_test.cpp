@@ -154,16 +154,20 @@ TEST_P(DatabaseFolder, ComesFromVelkDIniInTheProgramFolder) {
   EXPECT_NE(ordner.ordner, "/");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DatabaseFolder,
-                         ::testing::Values(FolderCase{"missing", nullptr, "velkdaten", true},
-                                           FolderCase{"empty_path", "[Datenbank]\nPfad=\n", "velkdaten", true},
-                                           FolderCase{"no_section", "[Global]\nX=1\n", "velkdaten", true},
-                                           FolderCase{"relative", "[Datenbank]\nPfad=daten\\velk\n", "daten/velk",
-                                                      false},
-                                           FolderCase{"absolute", "[Datenbank]\nPfad=/srv/velk/\n", "/srv/velk", false},
-                                           FolderCase{"root", "[Datenbank]\nPfad=\\\n", "velkdaten", true},
-                                           FolderCase{"drive_root", "[Datenbank]\nPfad=C:\\\n", "velkdaten", true}),
-                         [](const ::testing::TestParamInfo<FolderCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatabaseFolder,
+    ::testing::Values(FolderCase{"missing", nullptr, "velkdaten", true},
+                      FolderCase{"empty_path", "[Datenbank]\nPfad=\n", "velkdaten", true},
+                      FolderCase{"no_section", "[Global]\nX=1\n", "velkdaten", true},
+                      FolderCase{"relative", "[Datenbank]\nPfad=daten\\velk\n", "daten/velk", false},
+                      FolderCase{"absolute", "[Datenbank]\nPfad=/srv/velk/\n", "/srv/velk", false},
+                      FolderCase{"root", "[Datenbank]\nPfad=\\\n", "velkdaten", true},
+                      FolderCase{"drive_root", "[Datenbank]\nPfad=C:\\\n", "velkdaten", true},
+                      FolderCase{"drive_only", "[Datenbank]\nPfad=C:\n", "velkdaten", true},
+                      FolderCase{"drive_blank", "[Datenbank]\nPfad=D: \n", "velkdaten", true},
+                      FolderCase{"program_folder", "[Datenbank]\nPfad=.\n", "velkdaten", true},
+                      FolderCase{"program_folder_drive", "[Datenbank]\nPfad=C:.\\\n", "velkdaten", true}),
+    [](const ::testing::TestParamInfo<FolderCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ArticleDbOpen, SettingsFileNameIsMatchedWithoutRegardToCase) {
   WriteBytes(dir_ / "VELKD.INI", "[datenbank]\npfad=Daten\n");

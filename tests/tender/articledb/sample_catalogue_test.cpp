@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "articledb_test_support.h"
 #include "tender/articledb/catalogue_table.h"
@@ -162,6 +164,25 @@ TEST_F(SampleCatalogue, EveryArticleIsAssignedToItsSystemAndDiameter) {
     EXPECT_GT(zuord, 0) << nr << ": no dimension set";
   }
   EXPECT_GT(count, 900);
+}
+
+// The ordering basket and the tender name every article by its match code: two articles that
+// shared one could not be told apart there.
+TEST_F(SampleCatalogue, EveryArticleHasAMatchCodeOfItsOwn) {
+  CARTIKEL& art = *daba_.m_pArtikel;
+  std::map<std::string, std::string> erstes;  // match code -> the first article number with it
+  std::vector<std::string> doppelt;
+  art.SelectTag({});
+  for (int rc = art.Top(); rc == db::kSuccess; rc = art.Skip(1)) {
+    const std::string nr = Str4ToCString(art.m_ARTNR);
+    if (nr == CARTIKEL::kVersionArtNr) continue;
+    const std::string match = Str4ToCString(art.m_MATCH);
+    EXPECT_FALSE(match.empty()) << nr;
+    const auto [it, neu] = erstes.emplace(match, nr);
+    if (!neu) doppelt.push_back(match + ": " + it->second + " und " + nr);
+  }
+  EXPECT_GT(erstes.size(), 900u);
+  EXPECT_TRUE(doppelt.empty()) << doppelt.size() << " doubled, first " << doppelt.front();
 }
 
 TEST_F(SampleCatalogue, PipesHaveTheUsefulLengthsOfThePipeRules) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ TEST(SampleSystemNumbers, LinesTranslateToTheTenderSystemTheyName) {
                                                           {"ZIRO Unterdruck", 185},
                                                           {"ZIRO Überdruck", 190},
                                                           {"DORVIK", 200},
-                                                          {"SELVO", 310}};
+                                                          {"SELVO starr", 310},
+                                                          {"SELVO flex", 300},
+                                                          {"SELVO konzentrisch", 320}};
   const mkdata::CsvTable csv = mkdata::ReadCsv(std::string(QK_SOURCE_DIR) + "/data/tables/BAUART.csv");
   std::size_t name = 0, sysnr = 0;
   for (std::size_t i = 0; i < csv.header.size(); ++i) {
@@ -44,7 +47,10 @@ TEST(SampleSystemNumbers, LinesTranslateToTheTenderSystemTheyName) {
     if (csv.header[i] == "SYSNR") sysnr = i;
   }
   int named = 0;
+  std::set<int> calculated;  // the tender systems a calculation can be made of
   for (const auto& row : csv.rows) {
+    const int tenderSystem = TenderSystem(std::stol(row[sysnr]));
+    if (tenderSystem != -1) calculated.insert(tenderSystem);
     for (const auto& [prefix, tender] : lines) {
       if (row[name].rfind(prefix, 0) != 0) continue;
       ++named;
@@ -58,6 +64,8 @@ TEST(SampleSystemNumbers, LinesTranslateToTheTenderSystemTheyName) {
     }
   }
   EXPECT_GE(named, 9);
+  // Every line the tender program sells can be calculated, saved and taken over.
+  EXPECT_EQ(calculated, (std::set<int>{60, 76, 80, 100, 110, 180, 185, 190, 200, 300, 310, 320}));
 }
 
 }  // namespace

@@ -103,6 +103,28 @@ TEST(KommandoZeileWerte, ZarvwebProjektId) {
   EXPECT_TRUE(k.OhneStartbild());
 }
 
+// The calculation program's partner run starts the tender program with its own command line.
+TEST(KommandoZeileWerte, PartnerlaufUebergabe) {
+  struct Fall {
+    std::vector<std::string> args;
+    bool uebergabe;
+  };
+  const Fall faelle[] = {
+      {{"<QERMAND IN=\"/tmp/a b.txt\" OUT=o.txt DEBUG=0>"}, true},
+      {{"<QERMAND IN=a.txt OUT=o.txt>", "AUTO"}, true},
+      {{"QERMAND"}, false},  // a plain word is a file name
+      {{"</QERMAND>"}, false},
+      {{"AUTO"}, false},
+  };
+  for (const Fall& f : faelle) {
+    const CVelkKommandoZeile k = LiesVelkKommandoZeile(f.args);
+    EXPECT_EQ(f.uebergabe, k.m_bPartnerUebergabe) << f.args.front();
+    if (f.uebergabe) {
+      EXPECT_TRUE(k.m_strDatei.empty()) << "the tag names no tender file";
+    }
+  }
+}
+
 TEST(KommandoZeileWerte, LadewerteMitJahr) {
   const CVelkKommandoZeile k =
       LiesVelkKommandoZeile({"LOADPRJ=\"4711\"", "JAHR=\"2026\"", "LOADINTERNENR=12", "LOADKNR=\"K-9\""});

@@ -168,6 +168,22 @@ TEST_F(Themen, CadUebertragungErsetztKeinGeaendertesAngebot) {
   EXPECT_EQ(vorher, Listing());
 }
 
+// A transfer into a tender read from a file makes a new tender: the next save does not overwrite
+// that file, and the project data stay.
+TEST_F(Themen, CadUebertragungMachtEinNeuesAngebot) {
+  StarteMitFenster();
+  Poke(velk::kThemaZarvData, kCad);
+  const std::string datei = (dir_ / "Gespeichert.velk").string();
+  ASSERT_TRUE(app_->Dokument().OnSaveDocument(datei));
+  ASSERT_FALSE(app_->Dokument().IsModified());
+  Poke(velk::kThemaZarvData, "<ABSCHNITT BEZ=\"Neu\" ART=0 SYSNR=76 DURCHM=150></ABSCHNITT>");
+  EXPECT_TRUE(app_->Dokument().GetPathName().empty());
+  EXPECT_TRUE(app_->Dokument().IsModified());
+  ASSERT_EQ(1u, app_->Dokument().Abschnitte.size());
+  EXPECT_EQ("Neu", app_->Dokument().Abschnitte.front()->Bezeichnung.m_strWert);
+  EXPECT_EQ("CAD-7", app_->Dokument().Projekt.ProjektNr.m_strWert);
+}
+
 TEST_F(Themen, LeereDatenWerdenAbgewiesen) {
   StarteMitFenster();
   for (const char* t : {velk::kThemaZarvData, velk::kThemaBerechnungen, velk::kThemaFromKunde}) {

@@ -83,5 +83,40 @@ TEST_F(PrintLayoutTest, ComponentListAndLineBreaks) {
   EXPECT_EQ(CVelkPrint::CrZuLeerzeichen("a\r\nb\rc"), "a \nb c");
 }
 
+// The footer and the head print the building project: the tender's own, else the site that a
+// take-over brought from the calculation.
+TEST_F(PrintLayoutTest, BuildingProjectFallsBackToTheSiteOfTheCalculation) {
+  struct Fall {
+    const char* name;
+    const char *b1, *b2, *sName1, *sName2, *sStr, *sPlz, *sOrt;
+    std::pair<std::string, std::string> erwartet;
+  };
+  const Fall faelle[] = {
+      {"site",
+       "",
+       "",
+       "Einfamilienhaus Muster",
+       "",
+       "Lindenweg 4",
+       "79098",
+       "Freiburg",
+       {"Einfamilienhaus Muster", "Lindenweg 4, 79098 Freiburg"}},
+      {"site without street", "", "", "Haus", "Nord", "", "79098", "Freiburg", {"Haus Nord", "79098 Freiburg"}},
+      {"own text wins", "Neubau Halle 3", "", "Haus", "", "Weg 1", "1", "Ort", {"Neubau Halle 3", ""}},
+      {"nothing", "", "", "", "", "", "", "", {"", ""}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    doc_->Bauvorhaben1.m_strWert = f.b1;
+    doc_->Bauvorhaben2.m_strWert = f.b2;
+    doc_->Projekt.SName1.m_strWert = f.sName1;
+    doc_->Projekt.SName2.m_strWert = f.sName2;
+    doc_->Projekt.SStrasse.m_strWert = f.sStr;
+    doc_->Projekt.SPlz.m_strWert = f.sPlz;
+    doc_->Projekt.SOrt.m_strWert = f.sOrt;
+    EXPECT_EQ(f.erwartet, CVelkPrint::Bauvorhaben(*doc_));
+  }
+}
+
 }  // namespace
 }  // namespace velktest

@@ -1,5 +1,6 @@
 // The start-up of the tender program: the settings it reads, the first start, the district
 // library, and the commands the modes of the command line post.
+#include <filesystem>
 #include <string>
 
 #include "exchange_test_support.h"
@@ -95,6 +96,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ModusFall{"zarvweb", {"<ZARVWEB PROJEKTID=\"9\">"}, {}}, ModusFall{"qkauto", {"QKAUTO"}, {}},
                       ModusFall{"pfad_mit_auto", {"/daten/AUTO/LAS.velk"}, {}}),
     [](const ::testing::TestParamInfo<ModusFall>& i) { return std::string(i.param.name); });
+
+// The program installs the automatic GAEB export at its start: a save writes the GAEB file beside
+// the tender when [GAEB] "AutoSave" asks for one.
+TEST_F(VelkProgrammTest, SpeichernSchreibtDieGaebDateiDerEinstellung) {
+  struct Fall {
+    const char* autoSave;
+    bool gaeb;
+  };
+  for (const Fall f : {Fall{"11", true}, Fall{"0", false}}) {
+    SCOPED_TRACE(f.autoSave);
+    SchreibeDatei(prog_ / "velk_qk.INI", std::string("[Global]\n1stemal=0\n[GAEB]\nAutoSave=") + f.autoSave + "\n");
+    plat::FlushProfileCache();
+    ASSERT_TRUE(Starte());
+    const auto ordner = dir_ / (std::string("AutoSave") + f.autoSave);
+    std::filesystem::create_directories(ordner);
+    ASSERT_TRUE(app_->Dokument().OnSaveDocument((ordner / "Anlage.velk").string()));
+    EXPECT_EQ(f.gaeb, std::filesystem::exists(ordner / "Anlage.d81"));
+    app_.reset();
+  }
+}
 
 TEST_F(VelkProgrammTest, AngebotsdateiMitLeerzeichenWirdGeoeffnet) {
   ASSERT_TRUE(Starte());

@@ -92,10 +92,16 @@ TEST_F(UebernahmeAusgaben, AngebotsdateiGaebUndPdf) {
   const double netto = doc.NettoNachRabatt;
   EXPECT_GT(netto, 0.0);
 
-  // The tender file reads back to the same tender.
+  // The tender file reads back to the same tender. The first save after the take-over writes the
+  // bytes that the next save of the unchanged tender writes, and so does a save after reopening.
   const std::string datei = (dir_ / "Angebot Dolvex.velk").string();
   ASSERT_TRUE(doc.OnSaveDocument(datei));
+  const std::string erste = Lies(datei);
+  ASSERT_TRUE(doc.OnSaveDocument(datei));
+  EXPECT_TRUE(erste == Lies(datei)) << "the second save changed the file";
   ASSERT_TRUE(app.OpenDocumentFile(datei));
+  ASSERT_TRUE(doc.OnSaveDocument(datei));
+  EXPECT_TRUE(erste == Lies(datei)) << "a save after reopening changed the file";
   doc.BerechneSummen();
   EXPECT_EQ(zeilen, Zeilen(doc));
   EXPECT_NEAR(netto, doc.NettoNachRabatt, 0.005);

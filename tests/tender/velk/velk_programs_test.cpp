@@ -4,8 +4,10 @@
 // must give the tender that the companion file of the same calculation gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -225,6 +227,199 @@ TEST_F(VelkProgramme, UebergabeErreichtLaufendesAngebotsprogramm) {
   EXPECT_EQ(Angebot(ulmo.aus), Angebot(aus)) << velk.Fehler();
   EXPECT_TRUE(messages_.empty()) << messages_.front();
   app.ExitInstance();
+}
+
+// The partner run of the calculation program without a display: it sizes the installation of the
+// bundled request, appends its result lines and starts the tender program with its own command
+// line. Without windows nobody can take the calculation over there: the tender program says so
+// and ends, and the run ends within its time with its result lines.
+TEST_F(VelkProgramme, PartnerlaufEndetMitSeinenErgebniszeilen) {
+  std::filesystem::create_symlink(QK_VELK, prog_ + "/velk");
+  const std::string anfrage = folder_.Path() + "/anfrage.txt", antwort = folder_.Path() + "/antwort.txt";
+  std::filesystem::copy_file(std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage", anfrage);
+  const std::string vorher = ReadAll(anfrage);
+  const apptest::Lauf l =
+      apptest::StarteProgramm(prog_, {"<QERMAND IN=\"" + anfrage + "\" OUT=\"" + antwort + "\" DEBUG=0>"}, 60000,
+                              {"XDG_CONFIG_HOME=" + folder_.Path() + "/config", "DISPLAY="});
+  ASSERT_EQ(0, l.status) << l.aus << l.fehler;
+  const std::string nachher = ReadAll(anfrage);
+  ASSERT_EQ(0u, nachher.find(vorher));
+  const std::string zeilen = nachher.substr(vorher.size());
+  for (const char* name : {"VERB_Temp", "dDhcalc", "dDicke", "sDha", "sH"})
+    EXPECT_NE(std::string::npos, zeilen.find(std::string("R\t") + name + "\t")) << zeilen;
+  EXPECT_FALSE(std::filesystem::exists(antwort)) << ReadAll(antwort);
+  // The tender program ran, with the run's own tag, and ended without taking anything over.
+  EXPECT_NE(std::string::npos, l.aus.find("es wird nichts übernommen")) << l.aus << l.fehler;
+  EXPECT_NE(std::string::npos, l.fehler.find("Das Angebotsprogramm hat nichts übernommen")) << l.fehler;
+}
+
+// One basket line: quantity, article code (match code), short text and unit price [cent].
+struct Korbzeile {
+  double anzahl = 0;
+  std::string nummer, text;
+  long cent = 0;
+};
+
+std::string Element(const std::string& xml, const std::string& name, std::size_t& pos) {
+  const std::string auf = "<" + name + ">", zu = "</" + name + ">";
+  const std::size_t a = xml.find(auf, pos);
+  if (a == std::string::npos) return {};
+  const std::size_t e = xml.find(zu, a);
+  pos = e == std::string::npos ? xml.size() : e + zu.size();
+  return xml.substr(a + auf.size(), e - a - auf.size());
+}
+
+std::vector<Korbzeile> LiesKorb(const std::string& xml) {
+  std::vector<Korbzeile> zeilen;
+  std::size_t pos = 0;
+  for (;;) {
+    const std::string zeile = Element(xml, "Warenkorbzeile", pos);
+    if (zeile.empty()) break;
+    std::size_t p = 0;
+    Korbzeile z;
+    z.anzahl = std::stod("0" + Element(zeile, "Anzahl", p));
+    z.nummer = Element(zeile, "Artikelnummer", p);
+    z.text = Element(zeile, "Kurztext", p);
+    z.cent = std::stol("0" + Element(zeile, "Einheitspreis", p));
+    zeilen.push_back(z);
+  }
+  return zeilen;
+}
+
+// A product line as the calculation builds it: chimney and connecting piece of the line's systems
+// at a catalogue diameter, the connecting piece holding one of each fitting the line sells.
+struct Produktlinie {
+  const char* name;
+  int system, verbSystem;
+  double durchmesser;  // [m]
+  std::vector<std::string> formstuecke;
+  bool rohre = true;  // the line's rules fill the sections with pipes (KELDRIX PRO's do not)
+};
+
+class ZwoelfLinien : public VelkProgramme {
+ protected:
+  // Calculates and saves the line's installation (mksample: the document's own code, as the
+  // calculation program saves), then hands the companion file to velk's ordering-program run.
+  apptest::Lauf Kette(const Produktlinie& l, const std::vector<std::string>& formstuecke,
+                      std::vector<Korbzeile>& korb) {
+    const std::string stamm = folder_.Path() + "/" + l.name + std::to_string(++laeufe_);
+    std::vector<std::string> argv{QK_MKSAMPLE,
+                                  "--prog",
+                                  QK_PROGRAM_DIR,
+                                  "--request",
+                                  std::string(QK_SOURCE_DIR) + "/samples/BeispielDolvex.anfrage",
+                                  "--out",
+                                  stamm + ".JX1",
+                                  "--system",
+                                  std::to_string(l.system),
+                                  "--connector-system",
+                                  std::to_string(l.verbSystem),
+                                  "--diameter",
+                                  plat::Format("%.3f", l.durchmesser)};
+    for (const std::string& f : formstuecke) argv.insert(argv.end(), {"--fitting", f});
+    std::string fehler;
+    apptest::Lauf lauf;
+    lauf.status = plat::RunProgram(argv, {}, 60000, &fehler);
+    lauf.fehler = fehler;
+    if (lauf.status != 0) return lauf;
+    if (!std::filesystem::exists(stamm + ".QK")) {
+      lauf.status = -2;
+      lauf.fehler = "no companion file beside " + stamm + ".JX1";
+      return lauf;
+    }
+    lauf = Bestellung(stamm + "-korb", stamm + ".QK");
+    korb = LiesKorb(ReadAll(stamm + "-korb/Warenkorb.xml"));
+    return lauf;
+  }
+  int laeufe_ = 0;
+};
+
+// Pieces of the basket other than pipes (a fitting shortens the pipe fill by its own length).
+double Stueck(const std::vector<Korbzeile>& korb) {
+  double n = 0;
+  for (const Korbzeile& z : korb)
+    if (plat::ToLower(z.text).find("rohr") == std::string::npos) n += z.anzahl;
+  return n;
+}
+
+TEST_F(ZwoelfLinien, VonDerBerechnungZumBepreistenWarenkorb) {
+  const std::vector<std::string> dolvex{"EDELROHR Winkel W87°", "EDELROHR Bogen B87°",
+                                        "EDELROHR Winkel 45°",  "EDELROHR Winkel 30°",
+                                        "EDELROHR Winkel 15°",  "EDELROHR Winkel 0-30° verstellbar",
+                                        "EDELROHR Bogen BT87°", "EDELROHR Bogen RB(D)87°"};
+  const std::vector<std::string> pasmir{"EDELROHR DW Winkel W87°",
+                                        "EDELROHR DW Bogen B87°",
+                                        "EDELROHR DW Winkel 45°",
+                                        "EDELROHR DW Winkel 30°",
+                                        "EDELROHR DW Winkel 15°",
+                                        "EDELROHR DW Revisionsbogen RB(D)87°",
+                                        "EDELROHR DW Revisionsbogen 87° RBD"};
+  const std::vector<std::string> torvel{"TORVEL Bogen 87°", "TORVEL Bogen 45°", "TORVEL Revisionsbogen PW 87°",
+                                        "TORVEL Messbogen PWM 87°"};
+  const std::vector<std::string> winkel{"Bogen 90°", "Bogen 45°", "Bogen 30°", "Bogen 15°"};
+  // The lines whose connecting piece has a section of its own price its fittings; the others'
+  // connecting pieces are left to the user, who is told so.
+  const Produktlinie linien[] = {
+      {"Dolvex", 20, 20, 0.130, dolvex},
+      {"Pasmir", 21, 21, 0.150, pasmir},
+      {"Torvel", 23, 24, 0.080, torvel},
+      {"KeldrixPro", 25, 25, 0.080, {}, false},
+      {"KeldrixSL", 52404, 52404, 0.080, {}},
+      {"ZiroPlusL30", 52405, 52405, 0.080, {}},
+      {"ZiroPlusL90", 52409, 52409, 0.080, {}},
+      {"ZiroUnterdruck", 52410, 52410, 0.130, {}},
+      {"ZiroUeberdruck", 52408, 52408, 0.130, {}},
+      {"Dorvik", 52406, 52406, 0.080, {}},
+      {"SelvoFlex", 52412, 52412, 0.080, {}},
+      {"SelvoStarr", 52411, 52411, 0.080, winkel},
+      {"SelvoKonzentrisch", 52413, 52413, 0.080, winkel},
+  };
+  for (const Produktlinie& l : linien) {
+    SCOPED_TRACE(l.name);
+    std::vector<Korbzeile> korb;
+    const apptest::Lauf lauf = Kette(l, {}, korb);
+    ASSERT_EQ(0, lauf.status) << lauf.aus << lauf.fehler;
+    ASSERT_FALSE(korb.empty());
+    std::map<std::string, std::string> texte;  // article code -> short text
+    bool rohr = false;
+    for (const Korbzeile& z : korb) {
+      EXPECT_GT(z.anzahl, 0) << z.nummer;
+      EXPECT_GT(z.cent, 0) << z.nummer << " " << z.text;
+      EXPECT_FALSE(z.nummer.empty()) << z.text;
+      const auto [it, neu] = texte.emplace(z.nummer, z.text);
+      EXPECT_TRUE(neu || it->second == z.text) << z.nummer << " names " << it->second << " and " << z.text;
+      rohr = rohr || plat::ToLower(z.text).find("rohr") != std::string::npos;
+    }
+    EXPECT_EQ(l.rohre, rohr) << "pipes in the basket";
+    // Every fitting of the connecting piece is at least one more priced piece. The connecting
+    // piece has room for two more fittings beside its boiler connection and its bend.
+    for (std::size_t i = 0; i < l.formstuecke.size(); i += 2) {
+      std::vector<std::string> paar(l.formstuecke.begin() + i,
+                                    l.formstuecke.begin() + std::min(i + 2, l.formstuecke.size()));
+      SCOPED_TRACE(paar.front());
+      std::vector<Korbzeile> mit;
+      const apptest::Lauf l2 = Kette(l, paar, mit);
+      ASSERT_EQ(0, l2.status) << l2.aus << l2.fehler;
+      for (const Korbzeile& z : mit) EXPECT_GT(z.cent, 0) << z.nummer << " " << z.text;
+      EXPECT_GE(Stueck(mit) - Stueck(korb), static_cast<double>(paar.size()));
+    }
+  }
+}
+
+// A calculation at 160 mm of a line whose catalogue has no 160 mm: without a user nobody may agree
+// to order the next smaller diameter. The run names the question with its answer No on its error
+// output, orders no smaller diameter and ends with a non-zero status.
+TEST_F(ZwoelfLinien, OhneBenutzerWirdKeinAndererDurchmesserBestellt) {
+  std::vector<Korbzeile> korb;
+  const apptest::Lauf lauf = Kette({"Dolvex160", 20, 20, 0.160, {}}, {}, korb);
+  EXPECT_NE(0, lauf.status);
+  EXPECT_NE(std::string::npos, lauf.fehler.find("160 mm ist nicht im Lieferprogramm")) << lauf.fehler;
+  EXPECT_NE(std::string::npos, lauf.fehler.find("-> Nein")) << lauf.fehler;
+  EXPECT_NE(std::string::npos, lauf.fehler.find("unvollständig")) << lauf.fehler;
+  for (const Korbzeile& z : korb) {
+    EXPECT_EQ(std::string::npos, z.nummer.find("-150")) << z.nummer << " " << z.text;
+    EXPECT_EQ(std::string::npos, z.text.find("DN 150")) << z.nummer << " " << z.text;
+  }
 }
 
 }  // namespace
