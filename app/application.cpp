@@ -20,7 +20,6 @@
 #include "foundation/tab_heat_generators.h"
 #include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
-#include "foundation/value_context.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
@@ -50,27 +49,13 @@ std::string Kuerze(std::string s, std::size_t n) {
 const char* const CZenthorApp::ANWENDER_SCHLUESSEL[ANWENDER_FELDER] = {"Name1", "Name2", "Name3", "Strasse", "PLZOrt",
                                                                        "TEL",   "FAX",   "Handy", "eMail",   "WWW"};
 
-CZenthorApp::CZenthorApp() : m_Dde(*this) {
-  g_pApp = this;
-  // The values the user edits belong to the document the program answers for: they read and
-  // clear its calculated state.
-  RegisterCalculatedFlagHooks({[this] {
-                                 CZenthorDoc* d = FindeAntwortDokument();
-                                 return d != nullptr && d->BerechnetHaken().isCalculated();
-                               },
-                               [this] {
-                                 if (CZenthorDoc* d = FindeAntwortDokument()) d->BerechnetHaken().clearCalculated();
-                               }});
-}
+CZenthorApp::CZenthorApp() : m_Dde(*this) { g_pApp = this; }
 
 CZenthorApp::~CZenthorApp() {
   if (m_bDdeGestartet) DestroyDdeServer();
   m_arrDokumente.clear();
   m_arrEigene.clear();
-  if (g_pApp == this) {
-    g_pApp = nullptr;
-    UnregisterCalculatedFlagHooks();
-  }
+  if (g_pApp == this) g_pApp = nullptr;
 }
 
 CZenthorApp* CZenthorApp::Get() { return g_pApp; }

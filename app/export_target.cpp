@@ -10,22 +10,20 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 
 namespace {
 
+// The folder of `pfad` ("." for a bare name).
 std::string Ordner(const std::string& pfad) {
-  const std::size_t slash = pfad.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : pfad.substr(0, slash);
+  const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+  return ordner.empty() ? std::string(".") : ordner.string();
 }
 
-std::string Name(const std::string& pfad) {
-  const std::size_t slash = pfad.find_last_of('/');
-  return slash == std::string::npos ? pfad : pfad.substr(slash + 1);
-}
+std::string Name(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 
 std::string Echt(const std::string& pfad) {
   char buf[PATH_MAX];

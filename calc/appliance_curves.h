@@ -87,6 +87,7 @@ class CWRZKennlinie : public CQUARNBase, public CObject, public CDokumentTeil {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   // Links the curves and their sets to the document whose switches they read.

@@ -106,6 +106,7 @@ class CGrunddaten : public CObject, public CQUARNBase, public CDokumentTeil {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   // Limit texts of every input in page order; answers the number of values outside their limits.
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 

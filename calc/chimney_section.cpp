@@ -354,7 +354,7 @@ CAbgasZustand* CSchorn::PruefeAlle(const CAbgasZustand* ein, int aufruf) {
   }
   const bool fall = ein != nullptr && ein->m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] != 0;
   CRechnen* rec = GetRecord(fall, m_nAktZustand);
-  if (rec == nullptr) throw std::out_of_range("CSchorn::PruefeAlle: kein Betriebszustand");
+  if (rec == nullptr) throw std::out_of_range("CSchorn::PruefeAlle: no operating-state record");
   rec->m_dPruef[0] = ergebnis->Pruef(CAbgasZustand::PR_DRUCKBILANZ);
   rec->m_dPruef[1] = ergebnis->Pruef(CAbgasZustand::PR_DRUCKBILANZ_2);
   rec->m_dPruef[2] = ergebnis->Pruef(CAbgasZustand::PR_LUFTDRUCK);
@@ -365,7 +365,7 @@ void CSchorn::UebernehmeZweigWert(double& wert, int& art, int index) {
   if (m_pVorgaenger == nullptr || m_pVorgaenger->GetModulTyp() != MODUL_ABZWEIG) return;
   m_pVorgaenger->UebernehmeZweigWert(wert, art, index);
   CRechnen* rec = GetRecord(false, index);
-  if (rec == nullptr) throw std::out_of_range("CSchorn::UebernehmeZweigWert: kein Betriebszustand");
+  if (rec == nullptr) throw std::out_of_range("CSchorn::UebernehmeZweigWert: no operating-state record");
   rec->m_dPruef[3] = wert;
 }
 
@@ -390,13 +390,7 @@ int CSchorn::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
   wert.clear();
   einheit.clear();
   auto zahl = [&](double x, double f, const char* fmt = "%.2f") {
-    std::string s = plat::Format(fmt, RoundTo(x, f));
-    const std::string& sep = GetDecimalSeparator();
-    if (sep != ".") {
-      const std::size_t p = s.find('.');
-      if (p != std::string::npos) s.replace(p, 1, sep);
-    }
-    return s;
+    return MitDezimaltrenner(plat::Format(fmt, RoundTo(x, f)));
   };
   auto summe = [&](CWDouble& basis, unsigned text) {
     label = LoadString(text);

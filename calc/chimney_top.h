@@ -97,6 +97,11 @@ class CSKopf : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
+  void VerbindeWerte(CRechenstand* stand) override {
+    m_wDaemmWiderstand.SetzeRechenstand(stand);
+    m_Wdw.VerbindeWerte(stand);
+  }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;

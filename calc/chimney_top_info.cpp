@@ -22,13 +22,8 @@ std::string ZahlText(double wert) {
   std::string s = plat::Format("%.6f", wert);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
-  const std::string& sep = GetDecimalSeparator();
-  if (sep != ".") {
-    const auto p = s.find('.');
-    if (p != std::string::npos) s.replace(p, 1, sep);
-  }
   if (s == "-0") s = "0";
-  return s;
+  return MitDezimaltrenner(s);
 }
 
 double P(double x) { return RoundTo(x, 100); }

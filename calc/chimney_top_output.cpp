@@ -248,11 +248,7 @@ int CSKopf::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, s
     }
     break;
   }
-  const std::string& sep = GetDecimalSeparator();
-  if (!wert.empty() && sep != ".") {
-    const auto p = wert.find('.');
-    if (p != std::string::npos) wert.replace(p, 1, sep);
-  }
+  wert = MitDezimaltrenner(wert);
   return 1;
 }
 

@@ -29,16 +29,6 @@ constexpr std::uint16_t kCtlL = 1127, kCtlDh = 1251, kCtlB = 1254, kCtlR = 1256,
 
 double ProfilZahl(const char* key, const char* def) { return plat::AtoF(plat::GetProfileString("VerbLuft", key, def)); }
 
-// First "." of a display text replaced by the user's decimal separator.
-std::string MitDezimaltrenner(std::string text) {
-  const std::string& sep = GetDecimalSeparator();
-  if (!sep.empty() && sep != ".") {
-    const std::size_t p = text.find('.');
-    if (p != std::string::npos) text[p] = sep[0];
-  }
-  return text;
-}
-
 CAusgabeZeile* Zeile(CObjektArray& liste, int n, int level, const std::string& label) {
   CAusgabeZeile* z = AddAusgabeZeile(liste, n, 0, 0, level);
   z->m_strText = label;

@@ -86,6 +86,11 @@ class CVerbLuft : public CObject, public CQUARNBase, public CDokumentTeil {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
+  void VerbindeWerte(CRechenstand* stand) override {
+    m_SummeZeta.SetzeRechenstand(stand);
+    m_Zeta.VerbindeWerte(stand);
+  }
   // Number of duct values outside their limits; the fittings are checked only when none is.
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,

@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "foundation/value_context.h"
+
 class CAufBauE;
 class CModul;
 class CSKopf;
@@ -90,7 +92,8 @@ bool DokumentVersionAb(const plat::Archive& ar, int minVersion);
 
 // The answers of one document. The base answers as a document without content: every fact 0, no
 // secondary-air device, not calculated, switches off. The calculation document derives from it.
-class CDokumentAbfrage {
+// It is also the calculation state its modules' values show and their edits discard.
+class CDokumentAbfrage : public CRechenstand {
  public:
   CDokumentAbfrage() = default;
   CDokumentAbfrage(const CDokumentAbfrage&) = delete;
@@ -105,6 +108,10 @@ class CDokumentAbfrage {
   // Calculated flag as the result views and verdicts read it: set after a successful
   // calculation, cleared by every change.
   virtual bool IstBerechnet() const { return false; }
+  // The state the document's values read (CRechenstand): whether the document holds a valid
+  // calculation, and discarding it when an input changes. The base holds none.
+  bool HatBerechnung() const override { return false; }
+  void VerwirfBerechnung() override {}
   // [Global] "EN13384A3" (default 0), read by the document at construction: with it on, fuels of
   // group 1 get no dew-point increase.
   virtual int GetEN13384A3() const { return 0; }
@@ -174,6 +181,8 @@ class CDokumentKontext : public CDokumentAbfrage {
   }
   bool HatNebenluftGeraet() override { return m_bNebenluftGeraet; }
   bool IstBerechnet() const override { return m_bBerechnet; }
+  bool HatBerechnung() const override { return m_bBerechnet; }
+  void VerwirfBerechnung() override { m_bBerechnet = false; }
   int GetEN13384A3() const override { return m_nEN13384A3; }
   using CDokumentAbfrage::SetBetriebszustandFlags;
   using CDokumentAbfrage::SetBetriebszustandIndex;
@@ -217,8 +226,16 @@ class CDokumentTeil {
   }
   // The linked document itself; null when the object belongs to none.
   CDokumentAbfrage* GetDokumentZeiger() const { return m_Dokument.Get(); }
-  // Links the object, and the parts it owns that ask too, to `dokument`.
-  virtual void SetzeDokument(CDokumentAbfrage* dokument) { m_Dokument.Setze(dokument); }
+  // Links the object, and the parts it owns that ask too, to `dokument`; its computed values
+  // follow (VerbindeWerte).
+  virtual void SetzeDokument(CDokumentAbfrage* dokument) {
+    m_Dokument.Setze(dokument);
+    VerbindeWerte(DokumentRechenstand());
+  }
+  // Links the values the object's calculation computes to `stand`, the calculation state of the
+  // document that owns the object: they show "*" while that document holds no calculation.
+  // Default: the object computes none.
+  virtual void VerbindeWerte(CRechenstand* stand) {}
 
   std::intptr_t QueryDocumentFact(int code, std::intptr_t a1 = 0, std::intptr_t a2 = 0) const {
     return Dokument().QueryFact(code, a1, a2);
@@ -230,6 +247,9 @@ class CDokumentTeil {
   std::int16_t GetBetriebszustandIndex() const { return Dokument().GetBetriebszustandIndex(); }
   int GetBerechnet() const { return Dokument().IstBerechnet() ? 1 : 0; }
   int GetEN13384A3() const { return Dokument().GetEN13384A3(); }
+  // The calculation state of the object's document, which its values show and their edits
+  // discard.
+  CRechenstand* DokumentRechenstand() const { return &Dokument(); }
 
  protected:
   CDokumentTeil() = default;

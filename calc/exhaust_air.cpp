@@ -245,7 +245,7 @@ int CAbgasAbluft::GetWerteZeile(int*& cursor, std::string& label, std::string& w
       break;
     default: return 0;
   }
-  Dezimal(wert);
+  wert = MitDezimaltrenner(wert);
   return 1;
 }
 

@@ -37,6 +37,10 @@ class CAbgasAbluft : public CNebenLuft {
 
   void fnEinheitChanged(CWerte* wert) override;
   const std::string& fnGetTopic() const override;
+  void VerbindeWerte(CRechenstand* stand) override {
+    m_SummeZeta.SetzeRechenstand(stand);
+    m_ZetaListe.VerbindeWerte(stand);
+  }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;

@@ -31,15 +31,6 @@ std::string NameOhneNummer(const std::string& text, long* nummer = nullptr) {
   return text.substr(0, tab == 0 ? 0 : tab - 1);
 }
 
-std::string MitDezimaltrenner(std::string text) {
-  const std::string& sep = GetDecimalSeparator();
-  if (!sep.empty() && sep != ".") {
-    const std::size_t p = text.find('.');
-    if (p != std::string::npos) text[p] = sep[0];
-  }
-  return text;
-}
-
 CAusgabeZeile* Zeile(CObjektArray& liste, int n, int level, const std::string& label, const std::string& wert = {},
                      const std::string& einheit = {}) {
   CAusgabeZeile* z = AddAusgabeZeile(liste, n, 0, 0, level);

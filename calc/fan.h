@@ -61,6 +61,7 @@ class CSauger : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;

@@ -98,6 +98,12 @@ class CWTauscher : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte*) override { return 0; }
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
+  void VerbindeWerte(CRechenstand* stand) override {
+    SetzeRechenstand(stand, {&m_VolumenVoll, &m_VolumenTeil, &m_EintrittFlaeche, &m_EintrittUmfang, &m_AustrittFlaeche,
+                             &m_AustrittUmfang, &m_FolgeQuerschnitt});
+    m_Zeta.VerbindeWerte(stand);
+  }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;

@@ -16,14 +16,6 @@ std::string Text(unsigned id, const char* vorgabe) {
   return s.empty() ? std::string(vorgabe) : s;
 }
 
-std::string MitDezimaltrenner(std::string text) {
-  const std::string& sep = GetDecimalSeparator();
-  if (!sep.empty() && sep != ".")
-    for (char& c : text)
-      if (c == '.') c = sep[0];
-  return text;
-}
-
 // A value line with an inlet and an outlet column.
 void Wertzeile(CObjektArray& liste, int& zeile, const CModul& m, const std::string& label, double ein, double aus,
                const char* einheit) {

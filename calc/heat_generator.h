@@ -412,6 +412,8 @@ class CWaerme : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override;
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
+  void VerbindeWerte(CRechenstand* stand) override { m_Zeta.VerbindeWerte(stand); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
  private:

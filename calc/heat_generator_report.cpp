@@ -23,14 +23,6 @@ std::string Text(unsigned id, const char* vorgabe) {
   return s.empty() ? std::string(vorgabe) : s;
 }
 
-// The first "." of a value text becomes the user's decimal separator.
-std::string MitDezimaltrenner(std::string text) {
-  const std::string& sep = GetDecimalSeparator();
-  if (!text.empty() && !sep.empty() && sep != ".")
-    if (const std::size_t p = text.find('.'); p != std::string::npos) text[p] = sep[0];
-  return text;
-}
-
 // Document query 50: 1 while the installation has no active flue-gas fan.
 constexpr int kDqKeinSauger = 50;
 

@@ -55,6 +55,7 @@ class CAufRaum : public CObject, public CQUARNBase, public CDokumentTeil {
     m_Leitung.SetzeDokument(dokument);
   }
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   CWDouble m_Foerderdruck;  // necessary supply-air delivery pressure [Pa]
@@ -82,6 +83,7 @@ class CAufRaum_MF : public CObject, public CQUARNBase, public CDokumentTeil {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   CWShort m_RaumArt;               // 0 boiler room, 1 room-air network

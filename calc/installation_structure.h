@@ -157,6 +157,7 @@ class CAufBauE : public CObject, public CQUARNBase, public CDokumentTeil {
   int fnWechselEingabe(CWerte*) override { return 0; }
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetStatus() const { return m_nEingabeStatus; }
 

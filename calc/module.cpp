@@ -19,7 +19,6 @@ std::function<void()>& Pumpe() {
   static std::function<void()> pumpe;
   return pumpe;
 }
-int g_nAbbruch = 0;
 
 bool NameIst(const CModul* m, const char* name) { return std::strcmp(m->GetRuntimeClassName(), name) == 0; }
 
@@ -350,9 +349,6 @@ void CModul::VerarbeiteNachrichten() {
 std::function<void()> CModul::SetNachrichtenPumpe(std::function<void()> pumpe) {
   return std::exchange(Pumpe(), std::move(pumpe));
 }
-
-void CModul::SetAbbruch(int wert) { g_nAbbruch = wert; }
-int CModul::GetAbbruch() { return g_nAbbruch; }
 
 int CModul::PruefeObergrenze(const CAufBauE* aufbau, double grenze, double wert) {
   return aufbau != nullptr && aufbau->IstNassbetrieb() && wert > grenze ? 2 : 1;

@@ -189,9 +189,6 @@ class CModul : public CObject, public CDokumentTeil {
   static void VerarbeiteNachrichten();
   // The GUI registers the one-message pump; an empty function removes it.
   static std::function<void()> SetNachrichtenPumpe(std::function<void()> pumpe);
-  // The document's stop request (2 = stopped by the user); the drivers test it between passes.
-  static void SetAbbruch(int wert);
-  static int GetAbbruch();
 
   // 2 (wet) when the installation is in wet operation and `wert` is above `grenze`, else 1 (dry).
   static int PruefeObergrenze(const CAufBauE* aufbau, double grenze, double wert);

@@ -32,10 +32,7 @@ void COpti_E::HaengeVerbAn() {
   if (neu == nullptr || alt == nullptr) return;
   // The copy takes everything of the last piece except where the new piece sits.
   const std::int32_t belegung = neu->m_nBelegung, position = neu->m_nPosition, gruppe = neu->m_nGruppe;
-  const int maske = CRohr::GetKopierMaske();
-  CRohr::SetKopierMaske(-1);
   *neu = *alt;
-  CRohr::SetKopierMaske(maske);
   neu->m_nBelegung = belegung;
   neu->m_nPosition = position;
   neu->m_nGruppe = gruppe;

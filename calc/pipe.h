@@ -61,7 +61,7 @@ class CRohr : public CModul, public CQUARNBase {
   CRohr();
   ~CRohr() override;
   CRohr(const CRohr&) = delete;
-  // Copies the groups of the process-wide copy mask (see SetKopierMaske); pipe_archive.cpp.
+  // Copies everything of `other` (KopiereGruppen with KOPIE_ALLES); pipe_archive.cpp.
   CRohr& operator=(const CRohr& other);
   bool operator==(const CRohr& other) const;
   bool operator!=(const CRohr& other) const { return !(*this == other); }
@@ -70,12 +70,13 @@ class CRohr : public CModul, public CQUARNBase {
 
   // Groups copied by operator=: bit 4 values, bit 2 cross-section, bit 1 construction; -1 all.
   enum : int { KOPIE_KONSTRUKTION = 1, KOPIE_QUERSCHNITT = 2, KOPIE_WERTE = 4, KOPIE_ALLES = -1 };
-  static void SetKopierMaske(int maske) { s_nKopierMaske = maske; }
+  // Copies the groups `gruppen` (KOPIE_* bits) of `other` and leaves the rest: taking one
+  // section's cross-section or construction over to the other sections copies just that group.
+  void KopiereGruppen(const CRohr& other, int gruppen);
   // Interactive checks (an input page's take-over) may show the side-ratio warning as a box;
   // loading, imports and batch runs only get it in the message text.
   static void SetInteraktivePruefung(bool an);
   static bool IstInteraktivePruefung();
-  static int GetKopierMaske() { return s_nKopierMaske; }
 
   // --- module operations ------------------------------------------------------------------------
   int GetArt() const override { return m_nArt; }
@@ -122,6 +123,7 @@ class CRohr : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte* wert) override;
   // Proposals from the construction-type records and the zone defaults (pipe_defaults.cpp).
   void fnGetVorschlag(CWerte* wert) override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
 
   // --- calculation of one operating state (pipe_calculation.cpp) --------------------------------
   // One variant (1 = A with steady state, 0 = B without) into `rec`; false when a stepwise
@@ -229,7 +231,6 @@ class CRohr : public CModul, public CQUARNBase {
   // Kernel switch ([Global] "RSVariante"; 1 selects the closed-form counter-flow kernel).
   static void SetRechenkern(int rs) { s_nRechenkern = rs ? 1 : 0; }
   static int GetRechenkern() { return s_nRechenkern; }
-  static int GetInstanzen() { return s_nInstanzen; }
 
   // --- members in declared order ------------------------------------------------------------------
   CWString m_Bezeichnung;          // construction designation (first layer's type)
@@ -298,6 +299,13 @@ class CRohr : public CModul, public CQUARNBase {
   std::int32_t m_nSchnellwahl = 0;               // quick-selection number
   // Links the section and the transfer opening it owns to the document.
   void SetzeDokument(CDokumentAbfrage* dokument) override;
+  void VerbindeWerte(CRechenstand* stand) override {
+    SetzeRechenstand(stand, {&m_Wdw, &m_SummeZeta, &m_MantelSummeZeta, &m_MantelWdw});
+    m_Wandaufbau.VerbindeWerte(stand);
+    m_WandRechnung.VerbindeWerte(stand);
+    m_Zeta.VerbindeWerte(stand);
+    m_ZetaLuft.VerbindeWerte(stand);
+  }
   // Unlinked, the module answers to the document of its structure.
   CDokumentAbfrage* DokumentDesBesitzers() const override;
   CAufBauE* m_pAufBau = nullptr;                 // installation structure, not owned
@@ -383,7 +391,6 @@ class CRohr : public CModul, public CQUARNBase {
 
   static int s_nInstanzen;
   static int s_nRechenkern;
-  static int s_nKopierMaske;
 };
 
 // Deletes the objects of `anzahl` entries from `erster` of a pointer array and removes the range.

@@ -11,8 +11,6 @@
 #include "platform/archive/archive.h"
 #include "platform/text/text.h"
 
-int CRohr::s_nKopierMaske = CRohr::KOPIE_ALLES;
-
 namespace {
 
 // Limits of what a stored section can hold; a file beyond them is damaged or crafted.
@@ -90,9 +88,13 @@ double CRohr::BerechneLuftDruck(const CAbgasZustand& g, int, int) {
 // --- copy -----------------------------------------------------------------------------------------
 
 CRohr& CRohr::operator=(const CRohr& o) {
-  if (this == &o) return *this;
-  const int maske = s_nKopierMaske;
-  if (maske & KOPIE_WERTE) {
+  KopiereGruppen(o, KOPIE_ALLES);
+  return *this;
+}
+
+void CRohr::KopiereGruppen(const CRohr& o, int gruppen) {
+  if (this == &o) return;
+  if (gruppen & KOPIE_WERTE) {
     m_nEingabeStatus = o.m_nEingabeStatus;
     KopiereIndex(o);
     m_L = o.m_L;
@@ -136,7 +138,7 @@ CRohr& CRohr::operator=(const CRohr& o) {
     m_NichtKonvergiert = o.m_NichtKonvergiert;
     m_Produkt = o.m_Produkt;
   }
-  if (maske & KOPIE_QUERSCHNITT) {
+  if (gruppen & KOPIE_QUERSCHNITT) {
     m_QForm = o.m_QForm;
     m_Dh = o.m_Dh;
     m_A = o.m_A;
@@ -153,7 +155,7 @@ CRohr& CRohr::operator=(const CRohr& o) {
     m_MantelUa = o.m_MantelUa;
     m_MantelDha = o.m_MantelDha;
   }
-  if (maske & KOPIE_KONSTRUKTION) {
+  if (gruppen & KOPIE_KONSTRUKTION) {
     m_pAufBau = o.m_pAufBau;
     for (int i = 0; i < 3; ++i) m_nProdukt[i] = o.m_nProdukt[i];
     m_Bezeichnung = o.m_Bezeichnung;
@@ -179,7 +181,6 @@ CRohr& CRohr::operator=(const CRohr& o) {
     m_nSystem = o.m_nSystem;
     m_nSchnellwahl = o.m_nSchnellwahl;
   }
-  return *this;
 }
 
 // --- comparison -----------------------------------------------------------------------------------

@@ -391,15 +391,7 @@ void CRohr::Zwischenergebnisse(int ersterZustand, int endZustand, int& zeile, CO
 
 bool CRohr::ErgebnisWerteZeile(int k, const CRechnen& a, const CRechnen& b, bool markierung, std::string& label,
                                std::string& wert, std::string& einheit) const {
-  auto zahl = [](double x, double f) {
-    std::string s = plat::Format("%.2f", RoundTo(x, f));
-    const std::string& sep = GetDecimalSeparator();
-    if (sep != ".") {
-      const std::size_t p = s.find('.');
-      if (p != std::string::npos) s.replace(p, 1, sep);
-    }
-    return s;
-  };
+  auto zahl = [](double x, double f) { return MitDezimaltrenner(plat::Format("%.2f", RoundTo(x, f))); };
   switch (k) {
     case 0:
       label = LoadString(10171);

@@ -210,6 +210,7 @@ class CLuftVerbund : public CObject, public CQUARNBase, public CDokumentTeil {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string*, CFehlerListe*) override { return 0; }
 
   std::unique_ptr<CLVRaum> m_pWurzel;     // root room (project node)

@@ -469,13 +469,6 @@ void CNebenLuft::Ausgabe(CObjektArray& liste, int& zeile) {
   }
 }
 
-void CNebenLuft::Dezimal(std::string& text) {
-  const std::string& sep = GetDecimalSeparator();
-  if (text.empty() || sep.empty() || sep == ".") return;
-  const auto p = text.find('.');
-  if (p != std::string::npos) text[p] = sep[0];
-}
-
 int CNebenLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                               int skip) {
   if (skip != 0) return 0;
@@ -511,7 +504,7 @@ int CNebenLuft::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
       break;
     default: return 0;
   }
-  Dezimal(wert);
+  wert = MitDezimaltrenner(wert);
   return 1;
 }
 

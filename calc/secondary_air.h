@@ -100,6 +100,7 @@ class CNebenLuft : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;
@@ -139,8 +140,6 @@ class CNebenLuft : public CModul, public CQUARNBase {
   void Grunddaten(double& pL, double& rL, double& sE) const;
   // f_R of the gas state's fuel for its moisture mode; 0 for an unknown fuel.
   static double FaktorR(const CAbgasZustand& g);
-  // Replaces "." by the user's decimal separator.
-  static void Dezimal(std::string& text);
   // Result lines of the mixed gas after the admixture: composition, then under the heading
   // `ueberschrift` temperature, density and velocity before (a) and after (b).
   static void SchreibeMischung(CZeilenSchreiber& w, const CNebWerte& a, const CNebWerte& b, unsigned ueberschrift);

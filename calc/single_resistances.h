@@ -113,7 +113,12 @@ class CZeta : public CQUARNBase, public CObject, public CDokumentTeil {
   int fnWechselEingabe(CWerte* wert) override;
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
+  // The entries' coefficients are computed by the list.
+  void VerbindeWerte(CRechenstand* stand) override {
+    for (CEinzelWiderstand& e : m_Eintrag) SetzeRechenstand(stand, {&e.m_Winkel, &e.m_Zeta});
+  }
 
   CEinzelWiderstand m_Eintrag[ANZ_EINTRAEGE];  // 0..3 the user's, 4 unused, 5 enlargement, 6 contraction
   CWString m_SchalldArt;                       // text of the silencer choice

@@ -90,6 +90,7 @@ class CUeberStroem : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte*) override { return 0; }
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
   // Record of state `index` of a variant (true = A), or null.

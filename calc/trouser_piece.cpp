@@ -162,11 +162,7 @@ int CHosenSt::GetWerteZeile(int*& cursor, std::string& label, std::string& wert,
     case 6: label = LoadString(10019), wert = plat::Format("%.2f", z->m_dDp), einheit = "Pa"; break;
     default: return 0;
   }
-  const std::string& sep = GetDecimalSeparator();
-  if (!wert.empty() && !sep.empty() && sep != ".") {
-    const auto p = wert.find('.');
-    if (p != std::string::npos) wert[p] = sep[0];
-  }
+  wert = MitDezimaltrenner(wert);
   return 1;
 }
 

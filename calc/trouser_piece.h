@@ -64,6 +64,7 @@ class CHosenSt : public CModul, public CQUARNBase {
   int fnWechselEingabe(CWerte*) override { return 0; }
   void fnEingabeGrenzen() override {}
   const std::string& fnGetTopic() const override;
+  CRechenstand* Rechenstand() const override { return DokumentRechenstand(); }
   int fnPlausi(std::string*, CFehlerListe*) override { return 0; }
   int GetWerteZeile(int*& cursor, std::string& label, std::string& wert, std::string& einheit, int index,
                     int skip) override;

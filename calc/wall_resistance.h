@@ -177,6 +177,13 @@ class CWdw : public CQUARNBase, public CObject {
   const std::string& fnGetTopic() const override;
   int fnPlausi(std::string* meldung, CFehlerListe* fehler) override;
 
+  // Links the values the wall computes (its resistance, the layers' conductivities and
+  // resistances) to the calculation state of the owner's document.
+  void VerbindeWerte(CRechenstand* stand) {
+    SetzeRechenstand(stand, {&m_Wdw, &m_Dicke});
+    for (SCHICHT& s : m_Schichten) SetzeRechenstand(stand, {&s.m_Dicke, &s.m_Wlz, &s.m_Wdw});
+  }
+
   std::array<SCHICHT, ANZ_SCHICHTEN> m_Schichten;  // 0 innermost (flue-gas side), 4 the shaft wall
   // A layer as the resistance sum sees it: plain numbers, its characteristic table by reference.
   struct ArbeitsSchicht {

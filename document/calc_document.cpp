@@ -89,12 +89,9 @@ void CZenthorDoc::LiesProfil() {
   SetUndoTiefe(plat::GetProfileInt("Global", "UndoBuffer", 10));
 }
 
-CalculatedFlagHooks CZenthorDoc::BerechnetHaken() {
-  return {[this] { return m_bBerechnet != 0; },
-          [this] {
-            m_bBerechnet = 0;
-            SetBerechnet(0);
-          }};
+void CZenthorDoc::VerwirfBerechnung() {
+  m_bBerechnet = 0;
+  SetBerechnet(0);
 }
 
 void CZenthorDoc::VerbindeModule(bool kette) {

@@ -66,7 +66,8 @@ class CZenthorDoc : public CDokumentAbfrage {
   // File version this program writes.
   static constexpr int DATEI_VERSION = 118;
   // Name of the crash-recovery copy in the private temporary folder. Each process keeps its own
-  // copy, "ZntTempCalc.<process id>.$$$"; a copy of the plain name comes from an older program.
+  // copy, "ZntTempCalc.<process id>.$$$"; a copy under the plain name, which carries no process
+  // id, is offered for recovery as well.
   static constexpr const char* CRASH_DATEI = "ZntTempCalc.$$$";
   enum class Art { Dokument, Kopie };
 
@@ -143,7 +144,6 @@ class CZenthorDoc : public CDokumentAbfrage {
   void SetUndoTiefe(int tiefe);
   int GetUndoTiefe() const { return m_nUndoTiefe; }
   int GetUndoAnzahl() const { return static_cast<int>(m_undo.size()); }
-  int GetRedoAnzahl() const { return static_cast<int>(m_redo.size()); }
   // Keeps the current state before a change.
   void MerkeFuerUndo();
   // Snapshot copy: the state of the last load, calculation or undo step. The calculation
@@ -168,9 +168,10 @@ class CZenthorDoc : public CDokumentAbfrage {
   // The document's "EN13384A3" switch (from the settings at construction, or the presets).
   int GetEN13384A3() const override { return m_nEN13384A3; }
   void SetEN13384A3(int on) { m_nEN13384A3 = on != 0 ? 1 : 0; }
-  // How the typed values read and clear this document's calculated state, for whoever makes it
-  // the document the user edits (foundation/value_context.h).
-  CalculatedFlagHooks BerechnetHaken();
+  // The calculation state the document's values read: whether it holds a valid calculation, and
+  // discarding it when an input changes.
+  bool HatBerechnung() const override { return m_bBerechnet != 0; }
+  void VerwirfBerechnung() override;
   // Links every module and record the document owns to this document; with `kette` also every
   // module of the chain (a run calls it so, when the chain is sound).
   void VerbindeModule(bool kette = false);
@@ -361,7 +362,6 @@ class CZenthorDoc : public CDokumentAbfrage {
     bool m_bEigener;
     std::unique_ptr<plat::ProfileSnapshot> m_pEinstellungen;
   };
-  const CLaufEinstellungen& LaufEinstellungen() const { return m_LaufEinstellungen; }
   void RunCalculation();
   bool IterateMulti(int index, int einmal, int temperatur);
   bool RechneDruckAlleVolllast(double d, double a, double b, int einmal);

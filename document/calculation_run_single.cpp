@@ -79,10 +79,7 @@ bool g_bAutomatikLauf = false;
 void CZenthorDoc::SetAutomatikLauf(bool an) { g_bAutomatikLauf = an; }
 bool CZenthorDoc::IstAutomatikLauf() { return g_bAutomatikLauf; }
 
-void CZenthorDoc::SetAbbruch(int code) {
-  m_nAbbruch = code;
-  CModul::SetAbbruch(code);
-}
+void CZenthorDoc::SetAbbruch(int code) { m_nAbbruch = code; }
 
 void CZenthorDoc::RegistriereNeuberechnung() {
   static const bool einmal = [] {
@@ -168,7 +165,6 @@ void CZenthorDoc::OnBerechnung() {
         SetBerechnet(0);
         m_bQuerschnittReihe = 0;
         m_nAbbruch = 0;
-        CModul::SetAbbruch(0);
         Aktualisiere(*this, 0);
         if (dynamic_cast<const RunCancelledError*>(&fehler) == nullptr) MeldeBenutzer(LoadString(10876));
       }

@@ -13,16 +13,6 @@
 
 namespace {
 
-// Sets the copy mask of the pipe sections for one copy and restores "everything" afterwards,
-// also when the copy throws.
-class KopierMaske {
- public:
-  explicit KopierMaske(int maske) { CRohr::SetKopierMaske(maske); }
-  ~KopierMaske() { CRohr::SetKopierMaske(CRohr::KOPIE_ALLES); }
-  KopierMaske(const KopierMaske&) = delete;
-  KopierMaske& operator=(const KopierMaske&) = delete;
-};
-
 bool KomplettOderGeaendert(const CQUARNBase& m) { return m.m_nEingabeStatus == 1 || m.m_nEingabeStatus == 3; }
 
 // The marks a section carries for the structure, which a copy of another section's data must
@@ -78,12 +68,11 @@ int CZenthorDoc::IstWandaufbauGeaendert(const CRohr& a, const CRohr& k) const {
 
 namespace {
 void KopiereAufAlleSchorn(CModulListe<CSchorn>& arr, const CSchorn& quelle, int hose, int maske) {
-  KopierMaske m(maske);
   for (int i = 0; i < arr.GetSize(); ++i) {
     CSchorn* s = arr.Get(i);
     if (s == nullptr || s == &quelle || s->m_bTeilstueck != 0) continue;
     if (hose == 2 && i == 0) continue;
-    *s = quelle;
+    s->KopiereGruppen(quelle, maske);
   }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "document/calc_document.h"
 #include "exchange/exchange_modes.h"
@@ -25,10 +26,7 @@ void Melde(const std::string& text) {
   if (AustauschHooks().meldung) AustauschHooks().meldung(text);
 }
 
-std::string DateiName(const std::string& pfad) {
-  const std::size_t p = pfad.find_last_of('/');
-  return p == std::string::npos ? pfad : pfad.substr(p + 1);
-}
+std::string DateiName(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 
 }  // namespace
 

@@ -42,21 +42,9 @@ class JobKontext : public CDruckKontext {
 
 }  // namespace
 
-COFTDruck::COFTDruck(rep::OwnerWindow parent) : m_hParent(parent) {}
+COFTDruck::COFTDruck(rep::OwnerWindow parent) : CDruckauftrag(parent) {}
 
 COFTDruck::~COFTDruck() = default;
-
-int COFTDruck::Fehler(int code, const std::string& text) {
-  m_strFehler = text;
-  QMessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION);
-  return code;
-}
-
-std::vector<std::string> COFTDruck::Ausgabedateien() const {
-  return m_pJob ? m_pJob->OutputFiles() : std::vector<std::string>{};
-}
-
-int COFTDruck::Seitenzahl() const { return m_pJob ? m_pJob->PageCount() : 0; }
 
 void COFTDruck::ReplacePlatzhalter(std::string& text, CZenthorDoc& doc) {
   const CProjekt& p = doc.m_Projekt;
@@ -79,21 +67,12 @@ void COFTDruck::DefineKopfVariablen(CZenthorDoc& doc) {
 }
 
 int COFTDruck::OpenJob(std::string& projekt, CZenthorDoc& doc) {
-  try {
-    m_strTempPfad = plat::PrivateTempFolder();
-  } catch (const std::exception&) {
-    m_strTempPfad.clear();
-  }
   projekt = ZntFormularPfad(ZntFormular::Oberflaeche);
   const int formArt = ZntFormularArt();
-  m_pJob = std::make_unique<rep::Job>(m_hParent);
-  rep::Job& job = *m_pJob;
+  rep::Job& job = OeffneAuftrag(false);
   CZenthorDoc* dok = &doc;
   const COberflTemp** check = &m_pCheck;
   job.SetCallback([dok, check](rep::Notice& n) { return NotifyCallback(n, *dok, *check); });
-  job.SetPreviewFolder(m_strTempPfad);
-  job.ProhibitPreviewAction(rep::PreviewAction::SaveAs);
-  job.ProhibitPreviewAction(rep::PreviewAction::SendMail);
 
   DefineKopfVariablen(doc);
   JobKontext k(job);
@@ -106,13 +85,7 @@ int COFTDruck::OpenJob(std::string& projekt, CZenthorDoc& doc) {
   job.DefineVariable("RaumLuftSeite1", "0");
   job.DefineVariable("Sauger", "0");
 
-  job.DefineFieldStart();
-  for (const char* feld : {"Info1", "Info2", "LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3", "Wert4",
-                           "Wert5", "Header"}) {
-    job.DefineField(feld, feld);
-  }
-  job.DefineField("InfoFlag", "1", rep::ValueKind::Number);
-  job.DefineField("Bemerkung", "", rep::ValueKind::RichText);
+  DefiniereTabellenFelder(job);
   job.DefineVariable("FormArt", std::to_string(formArt), rep::ValueKind::Number);
   job.DefineVariable("FktNW", "0");
   job.DefineVariable("Bemerk", "1");
@@ -152,52 +125,12 @@ int COFTDruck::Drucken(int modus, CZenthorDoc& doc, COberflTemp& check, const st
     }
     default: dialog = true; break;
   }
-  if (!format.empty()) {
-    rep::Target t;
-    if (!rep::ParseTargetName(format, t)) {
-      return Fehler(rep::kErrTarget, CZntPrint::FehlerText(rep::kErrTarget, "Export", 0, format.c_str()));
-    }
-    format = std::string(rep::TargetName(t));
-    job.SetExportParameter(format, rep::kExportFile, datei);
-    job.SetExportParameter(format, rep::kExportPath, ordner);
-    job.SetExportParameter(format, rep::kExportQuiet, "1");
-    if (t == rep::Target::Pdf) {
-      job.SetExportParameter(format, rep::kPdfFontMode, "1");
-    } else if (t == rep::Target::Jpeg) {
-      job.SetExportParameter(format, rep::kPictureBitsPerPixel, "24");
-    }
-  }
-  if (designer != 0 && job.DefineLayout("Designer", projekt) < 0) {
-    QMessageBox("Error by calling LlDefineLayout", {}, MB_OK | MB_ICONEXCLAMATION);
-  }
-  int ergebnis = job.PrintStart(projekt, ziel);
-  if (ergebnis >= 0) {
-    if (!format.empty()) {
-      ergebnis = job.SetTarget(format);
-    } else {
-      job.SetOfferedTargets("PRN;FILE;HTML;RTF;PDF");
-      job.SetDefaultTarget("RTF");
-    }
-  }
-  if (ergebnis < 0) {
-    std::string text = CZntPrint::FehlerText(ergebnis, "LlPrintStart", 151, "OFTprint");
-    if (!job.LastError().empty()) text += "\n" + job.LastError();
-    m_pJob.reset();
-    return Fehler(ergebnis, text);
-  }
-  if (modus == 1 || modus == 2) {
-    job.RestorePrinterConfiguration(CZntPrint::DruckerDatei(modus));
-  } else if (modus != 6 && format != "PDF") {
-    job.SetPrinterToDefault();
-  }
-  if (dialog) {
-    const std::string titel = LoadString(10625) + " " + doc.m_Projekt.m_Nummer.m_strWert;
-    if (job.PrintOptionsDialog(titel) < 0) {
-      job.PrintEnd();
-      m_pJob.reset();
-      return 0;
-    }
-  }
+  if (!format.empty() && !SetzeExport(job, format, datei, ordner))
+    return Fehler(rep::kErrTarget, CZntPrint::FehlerText(rep::kErrTarget, "Export", 0, format.c_str()));
+  int ergebnis = StarteDruck(projekt, ziel, format, designer != 0, "PRN;FILE;HTML;RTF;PDF", 151, "OFTprint");
+  if (ergebnis < 0) return ergebnis;
+  WaehleDrucker(modus, format);
+  if (dialog && !OptionenBestaetigt(doc.m_Projekt.m_Nummer.m_strWert)) return 0;
 
   std::string bemerkung = doc.m_Bemerkung.m_strWert;
   ReplacePlatzhalter(bemerkung, doc);
@@ -208,13 +141,7 @@ int COFTDruck::Drucken(int modus, CZenthorDoc& doc, COberflTemp& check, const st
   job.DefineVariable("Bemerk", "0");
   r = PrintZeilen(check);
   ergebnis = job.PrintEnd();
-  if (ziel == rep::Destination::Preview) {
-    const int v = job.PreviewDisplay();
-    if (v != 0)
-      QMessageBox(CZntPrint::FehlerText(v, "LlPreviewDisplay", 231, "OFTprint"), {}, MB_OK | MB_ICONEXCLAMATION);
-    job.PreviewDeleteFiles();
-  }
-  job.SetPrinterToDefault();
+  BeendeAusgabe(ziel, 231, "OFTprint");
   if (r < 0 && r != rep::kPageFull) return Fehler(r, job.LastError());
   if (ergebnis < 0) return Fehler(ergebnis, job.LastError());
   return 0;
@@ -309,8 +236,8 @@ rep::NoticeAnswer COFTDruck::NotifyCallback(rep::Notice& n, CZenthorDoc& doc, co
 }
 
 void ZeichneOberflaechenSkizze(rep::Canvas& c, const rep::Rect& r) {
-  // Proportions of the old 583 x 423 picture: building component below, insulation on it, the flue
-  // standing in the corner.
+  // The sketch fills the box at a width-to-height ratio of about 1.38: building component below,
+  // insulation on it, the flue standing in the corner.
   const double w = r.Width(), h = r.Height();
   auto X = [&](double f) { return r.left + f * w; };
   auto Y = [&](double f) { return r.top + f * h; };

@@ -11,16 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "exchange/report_print_job.h"
 #include "foundation/object_array.h"
 #include "platform/report/report.h"
 
 class CZenthorDoc;
 class COberflTemp;
 
-class COFTDruck {
+class COFTDruck : public CDruckauftrag {
  public:
   explicit COFTDruck(plat::report::OwnerWindow parent = nullptr);
-  ~COFTDruck();
+  ~COFTDruck() override;
   COFTDruck(const COFTDruck&) = delete;
   COFTDruck& operator=(const COFTDruck&) = delete;
 
@@ -39,19 +40,9 @@ class COFTDruck {
   static plat::report::NoticeAnswer NotifyCallback(plat::report::Notice& notice, CZenthorDoc& doc,
                                                    const COberflTemp* check);
 
-  const std::string& LetzterFehler() const { return m_strFehler; }
-  std::vector<std::string> Ausgabedateien() const;
-  int Seitenzahl() const;
-
  private:
-  int Fehler(int code, const std::string& text);
-
   CObjektArray m_arrZeilen;
-  plat::report::OwnerWindow m_hParent;
-  std::string m_strTempPfad;
-  std::unique_ptr<plat::report::Job> m_pJob;
   const COberflTemp* m_pCheck = nullptr;  // the check being printed, while Drucken runs
-  std::string m_strFehler;
 };
 
 // The report sketch of the check: a rectangular flue in a corner against an insulating layer on a

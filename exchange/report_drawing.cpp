@@ -33,8 +33,8 @@ Symbol SymbolVon(int id) {
   return Symbol::Keins;
 }
 
-// The pictures are small line symbols instead of the bitmaps of the old resources: they print sharp
-// at every size and need no files.
+// The pictures are small line symbols drawn on the canvas: they print sharp at every size and need
+// no picture files.
 void ZeichneSymbol(rep::Canvas& c, Symbol s, const rep::Rect& r) {
   const double w = r.Width(), h = r.Height();
   auto P = [&r, w, h](double fx, double fy) { return rep::Point{r.left + fx * w, r.top + fy * h}; };

@@ -1,6 +1,7 @@
 // Unattended export of the calculation report.
 #include "exchange/report_export.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "document/calc_document.h"
@@ -30,12 +31,8 @@ int ExportiereBericht(CZenthorDoc& doc, const std::string& format, const std::st
     ~Zurueck() { SetMessageBoxHandler(std::move(h)); }
   } zurueck{alt};
 
-  std::string ordner, name = datei;
-  const std::size_t slash = datei.find_last_of('/');
-  if (slash != std::string::npos) {
-    ordner = slash == 0 ? "/" : datei.substr(0, slash);
-    name = datei.substr(slash + 1);
-  }
+  const std::filesystem::path pfad(datei);
+  const std::string ordner = pfad.parent_path().string(), name = pfad.filename().string();
   CZntPrint druck;
   const int r = druck.Print(CZntPrint::MODUS_EXPORT, doc, format, name, ordner);
   if (dateien) *dateien = druck.Ausgabedateien();

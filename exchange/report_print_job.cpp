@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 #include "calc/document_query.h"
 #include "document/calc_document.h"
@@ -37,13 +38,7 @@ std::string ProgrammName() {
   std::string name = "qk13384";
   char buf[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  if (n > 0) {
-    std::string pfad(buf, static_cast<std::size_t>(n));
-    const std::size_t slash = pfad.find_last_of('/');
-    name = slash == std::string::npos ? pfad : pfad.substr(slash + 1);
-    const std::size_t punkt = name.find_last_of('.');
-    if (punkt != std::string::npos && punkt > 0) name.erase(punkt);
-  }
+  if (n > 0) name = std::filesystem::path(std::string(buf, static_cast<std::size_t>(n))).stem().string();
   return name;
 }
 
@@ -90,6 +85,114 @@ class BerechnetWaehrendDruck {
 
 }  // namespace
 
+// --- the frame of a print job ----------------------------------------------------------------------
+
+CDruckauftrag::~CDruckauftrag() = default;
+
+std::vector<std::string> CDruckauftrag::Ausgabedateien() const {
+  return m_pJob ? m_pJob->OutputFiles() : std::vector<std::string>{};
+}
+
+int CDruckauftrag::Seitenzahl() const { return m_pJob ? m_pJob->PageCount() : 0; }
+
+int CDruckauftrag::Fehler(int code, const std::string& text) {
+  m_strFehler = text;
+  QMessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION);
+  return code;
+}
+
+rep::Job& CDruckauftrag::OeffneAuftrag(bool alleVorschauAktionen) {
+  try {
+    m_strTempPfad = plat::PrivateTempFolder();
+  } catch (const std::exception&) {
+    m_strTempPfad.clear();
+  }
+  m_pJob = std::make_unique<rep::Job>(m_hOwner);
+  rep::Job& job = *m_pJob;
+  job.SetPreviewFolder(m_strTempPfad);
+  if (alleVorschauAktionen) job.AllowAllPreviewActions();
+  job.ProhibitPreviewAction(rep::PreviewAction::SaveAs);
+  job.ProhibitPreviewAction(rep::PreviewAction::SendMail);
+  return job;
+}
+
+void CDruckauftrag::DefiniereTabellenFelder(rep::Job& job) {
+  job.DefineFieldStart();
+  for (const char* feld : {"Info1", "Info2", "LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3", "Wert4",
+                           "Wert5", "Header"}) {
+    job.DefineField(feld, feld);
+  }
+  job.DefineField("InfoFlag", "1", rep::ValueKind::Number);
+  job.DefineField("Bemerkung", "", rep::ValueKind::RichText);
+}
+
+bool CDruckauftrag::SetzeExport(rep::Job& job, std::string& format, const std::string& datei,
+                                const std::string& ordner) {
+  rep::Target t;
+  if (!rep::ParseTargetName(format, t)) return false;
+  format = std::string(rep::TargetName(t));
+  job.SetExportParameter(format, rep::kExportFile, datei);
+  job.SetExportParameter(format, rep::kExportPath, ordner);
+  job.SetExportParameter(format, rep::kExportQuiet, "1");
+  if (t == rep::Target::Pdf) {
+    job.SetExportParameter(format, rep::kPdfFontMode, "1");
+  } else if (t == rep::Target::Jpeg) {
+    // a planner's report keeps its grey table headings; black and white would drop them
+    job.SetExportParameter(format, rep::kPictureBitsPerPixel, "24");
+  }
+  return true;
+}
+
+int CDruckauftrag::StarteDruck(const std::string& formular, rep::Destination ziel, const std::string& format,
+                               bool designer, const char* angebot, long zeile, const char* quelle) {
+  rep::Job& job = *m_pJob;
+  if (designer && job.DefineLayout("Designer", formular) < 0)
+    QMessageBox("Der Formular-Designer konnte nicht aufgerufen werden.", {}, MB_OK | MB_ICONEXCLAMATION);
+  int ergebnis = job.PrintStart(formular, ziel);
+  if (ergebnis >= 0) {
+    if (!format.empty()) {
+      ergebnis = job.SetTarget(format);
+    } else {
+      job.SetOfferedTargets(angebot);
+      job.SetDefaultTarget("RTF");
+    }
+  }
+  if (ergebnis < 0) {
+    std::string text = Fehlertext195Impl(ergebnis, "LlPrintStart", zeile, quelle);
+    if (!job.LastError().empty()) text += "\n" + job.LastError();
+    m_pJob.reset();
+    return Fehler(ergebnis, text);
+  }
+  return ergebnis;
+}
+
+void CDruckauftrag::WaehleDrucker(int modus, const std::string& format) {
+  if (modus == CZntPrint::MODUS_DRUCKER1 || modus == CZntPrint::MODUS_DRUCKER2) {
+    m_pJob->RestorePrinterConfiguration(CZntPrint::DruckerDatei(modus == CZntPrint::MODUS_DRUCKER1 ? 1 : 2));
+  } else if (modus != CZntPrint::MODUS_DRUCKERNAME && format != "PDF") {
+    m_pJob->SetPrinterToDefault();
+  }
+}
+
+bool CDruckauftrag::OptionenBestaetigt(const std::string& projektNummer) {
+  if (m_pJob->PrintOptionsDialog(LoadString(10625) + " " + projektNummer) >= 0) return true;
+  m_pJob->PrintEnd();
+  m_pJob.reset();
+  return false;
+}
+
+void CDruckauftrag::BeendeAusgabe(rep::Destination ziel, long zeile, const char* quelle) {
+  rep::Job& job = *m_pJob;
+  if (ziel == rep::Destination::Preview) {
+    const int v = job.PreviewDisplay();
+    if (v != 0) QMessageBox(Fehlertext195Impl(v, "LlPreviewDisplay", zeile, quelle), {}, MB_OK | MB_ICONEXCLAMATION);
+    job.PreviewDeleteFiles();
+  }
+  job.SetPrinterToDefault();
+}
+
+// --- the calculation report ------------------------------------------------------------------------
+
 std::string CZntPrint::FehlerText(long code, const char* wo, long zeile, const char* quelle) {
   return Fehlertext195Impl(code, wo, zeile, quelle);
 }
@@ -99,7 +202,7 @@ std::string CZntPrint::DruckerDatei(int n) {
   return plat::UserConfigFolder() + "/" + ProgrammName() + (n == 1 ? "_PRT_1.prt" : "_PRT_2.prt");
 }
 
-CZntPrint::CZntPrint(rep::OwnerWindow owner) : m_hOwner(owner) {}
+CZntPrint::CZntPrint(rep::OwnerWindow owner) : CDruckauftrag(owner) {}
 
 CZntPrint::~CZntPrint() = default;
 
@@ -111,18 +214,6 @@ void CZntPrint::DefiniereFeld(const std::string& name, const std::string& inhalt
   if (m_pJob) m_pJob->DefineField(name, inhalt, Kind(art));
 }
 
-int CZntPrint::Fehler(int code, const std::string& text) {
-  m_strFehler = text;
-  QMessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION);
-  return code;
-}
-
-std::vector<std::string> CZntPrint::Ausgabedateien() const {
-  return m_pJob ? m_pJob->OutputFiles() : std::vector<std::string>{};
-}
-
-int CZntPrint::Seitenzahl() const { return m_pJob ? m_pJob->PageCount() : 0; }
-
 int CZntPrint::OpenJob(std::string& formular, CZenthorDoc& doc) {
   // The chimney top's result texts are enumerated once before the print variables (its own rule).
   {
@@ -132,22 +223,12 @@ int CZntPrint::OpenJob(std::string& formular, CZenthorDoc& doc) {
     for (int n = 0; n < 1000 && doc.m_SKopf.GetWerteZeile(cursor, label, wert, einheit, index, 0) != 0; ++n) {
     }
   }
-  try {
-    m_strTempPfad = plat::PrivateTempFolder();
-  } catch (const std::exception&) {
-    m_strTempPfad.clear();
-  }
   formular = ZntFormularPfad(doc.IsMehrfach());
   const int formArt = ZntFormularArt();
 
-  m_pJob = std::make_unique<rep::Job>(m_hOwner);
-  rep::Job& job = *m_pJob;
+  rep::Job& job = OeffneAuftrag(true);
   CZenthorDoc* dok = &doc;
   job.SetCallback([dok](rep::Notice& n) { return NotifyCallback(n, *dok); });
-  job.SetPreviewFolder(m_strTempPfad);
-  job.AllowAllPreviewActions();
-  job.ProhibitPreviewAction(rep::PreviewAction::SaveAs);
-  job.ProhibitPreviewAction(rep::PreviewAction::SendMail);
 
   DefineKopfVariablen(doc);
   DefineProduktVariablen(doc);
@@ -160,13 +241,7 @@ int CZntPrint::OpenJob(std::string& formular, CZenthorDoc& doc) {
     DefineWaermeerzeuger(doc);
   }
 
-  job.DefineFieldStart();
-  for (const char* feld : {"Info1", "Info2", "LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3", "Wert4",
-                           "Wert5", "Header"}) {
-    job.DefineField(feld, feld);
-  }
-  job.DefineField("InfoFlag", "1", rep::ValueKind::Number);
-  job.DefineField("Bemerkung", "", rep::ValueKind::RichText);
+  DefiniereTabellenFelder(job);
   job.DefineVariable("SkizzeMETA", rep::Picture{});
   job.DefineVariable("SkizzeBMP", rep::Picture{});
   DefiniereVariable("FormArt", std::to_string(formArt), Art::ZAHL);
@@ -220,60 +295,17 @@ int CZntPrint::Print(int modus, CZenthorDoc& doc, const std::string& formatArg, 
     }
     default: ziel = rep::Destination::Export; break;
   }
-  if (!format.empty()) {
-    rep::Target t;
-    if (!rep::ParseTargetName(format, t))
-      return Fehler(rep::kErrTarget, FehlerText(rep::kErrTarget, "Export", 0, format.c_str()));
-    const std::string name(rep::TargetName(t));
-    job.SetExportParameter(name, rep::kExportFile, datei);
-    job.SetExportParameter(name, rep::kExportPath, ordner);
-    job.SetExportParameter(name, rep::kExportQuiet, "1");
-    if (t == rep::Target::Pdf) {
-      job.SetExportParameter(name, rep::kPdfFontMode, "1");
-    } else if (t == rep::Target::Jpeg) {
-      // a planner's report keeps its grey table headings; black and white would drop them
-      job.SetExportParameter(name, rep::kPictureBitsPerPixel, "24");
-    }
-    format = name;
-  }
+  if (!format.empty() && !SetzeExport(job, format, datei, ordner))
+    return Fehler(rep::kErrTarget, FehlerText(rep::kErrTarget, "Export", 0, format.c_str()));
 
   SammleErgebnisZeilen(doc, detail);
 
-  if (designer != 0 && job.DefineLayout("Designer", formular) < 0) {
-    QMessageBox("Error by calling LlDefineLayout", {}, MB_OK | MB_ICONEXCLAMATION);
-  }
-
-  int ergebnis = job.PrintStart(formular, ziel);
-  if (ergebnis >= 0) {
-    if (!format.empty()) {
-      ergebnis = job.SetTarget(format);
-    } else {
-      job.SetOfferedTargets("PRN;FILE;HTML;RTF;PICTURE_JPEG;PDF");
-      job.SetDefaultTarget("RTF");
-    }
-  }
-  if (ergebnis < 0) {
-    std::string text = FehlerText(ergebnis, "LlPrintStart", 426, "zntprint");
-    if (!job.LastError().empty()) text += "\n" + job.LastError();
-    m_pJob.reset();
-    return Fehler(ergebnis, text);
-  }
-
-  if (modus == MODUS_DRUCKER1 || modus == MODUS_DRUCKER2) {
-    job.RestorePrinterConfiguration(DruckerDatei(modus == MODUS_DRUCKER1 ? 1 : 2));
-  } else if (modus != MODUS_DRUCKERNAME && format != "PDF") {
-    job.SetPrinterToDefault();
-  }
-
+  int ergebnis =
+      StarteDruck(formular, ziel, format, designer != 0, "PRN;FILE;HTML;RTF;PICTURE_JPEG;PDF", 426, "zntprint");
+  if (ergebnis < 0) return ergebnis;
+  WaehleDrucker(modus, format);
   const bool dialog = modus == MODUS_OPTIONEN || modus > MODUS_EMAIL || modus < 0;
-  if (dialog) {
-    const std::string titel = LoadString(10625) + " " + doc.m_Projekt.m_Nummer.m_strWert;
-    if (job.PrintOptionsDialog(titel) < 0) {
-      job.PrintEnd();
-      m_pJob.reset();
-      return 0;
-    }
-  }
+  if (dialog && !OptionenBestaetigt(doc.m_Projekt.m_Nummer.m_strWert)) return 0;
 
   std::string bemerkung = doc.m_Bemerkung.m_strWert;
   ReplacePlatzhalter(bemerkung, doc);
@@ -307,13 +339,7 @@ int CZntPrint::Print(int modus, CZenthorDoc& doc, const std::string& formatArg, 
     DefineSauger(doc);
   }
   ergebnis = job.PrintEnd();
-
-  if (ziel == rep::Destination::Preview) {
-    const int v = job.PreviewDisplay();
-    if (v != 0) QMessageBox(FehlerText(v, "LlPreviewDisplay", 625, "zntprint"), {}, MB_OK | MB_ICONEXCLAMATION);
-    job.PreviewDeleteFiles();
-  }
-  job.SetPrinterToDefault();
+  BeendeAusgabe(ziel, 625, "zntprint");
   if (ergebnis < 0) return Fehler(ergebnis, job.LastError());
   return 0;
 }

@@ -23,7 +23,58 @@
 class CZenthorDoc;
 class CRohr;
 
-class CZntPrint : public CDruckKontext {
+// The frame both report print jobs (the calculation report and the surface-temperature report)
+// are built on: the job while it runs with its preview folder, the steps every run takes the same
+// way, the last error and what the run produced.
+class CDruckauftrag {
+ public:
+  explicit CDruckauftrag(plat::report::OwnerWindow owner) : m_hOwner(owner) {}
+  virtual ~CDruckauftrag();
+  CDruckauftrag(const CDruckauftrag&) = delete;
+  CDruckauftrag& operator=(const CDruckauftrag&) = delete;
+
+  plat::report::Job* GetJob() { return m_pJob.get(); }
+  const std::string& LetzterFehler() const { return m_strFehler; }
+  // Files written by the last export and the page count of the last print.
+  std::vector<std::string> Ausgabedateien() const;
+  int Seitenzahl() const;
+
+ protected:
+  // Opens a new job whose preview lives in the private temporary folder. Saving and mailing from
+  // the preview stay with the program; with `alleVorschauAktionen` every other action is offered.
+  plat::report::Job& OeffneAuftrag(bool alleVorschauAktionen);
+  // The fields of the result table the forms print row by row.
+  static void DefiniereTabellenFelder(plat::report::Job& job);
+  // The export parameters for the target named `format` (file, folder, quiet; a PDF embeds its
+  // fonts, a JPEG keeps 24 bits so that grey headings stay). `format` becomes the target's own
+  // name; false when no target has that name.
+  static bool SetzeExport(plat::report::Job& job, std::string& format, const std::string& datei,
+                          const std::string& ordner);
+  // Starts the print of `formular` into `ziel` (with `designer` the form designer is offered
+  // first): into the export target `format`, or, without one, offering the targets `angebot` with
+  // RTF first. A failure ends the job and is reported with the place `zeile`, `quelle` in its
+  // text; the answer is then negative.
+  int StarteDruck(const std::string& formular, plat::report::Destination ziel, const std::string& format, bool designer,
+                  const char* angebot, long zeile, const char* quelle);
+  // The printer of print mode `modus` (CZntPrint::Modus): the saved definition of printer 1 or 2,
+  // the named printer left as it is, else the default printer unless a PDF is exported.
+  void WaehleDrucker(int modus, const std::string& format);
+  // The print-options dialog titled with the project number; false (and the job ended) when the
+  // user cancels it.
+  bool OptionenBestaetigt(const std::string& projektNummer);
+  // Shows the preview after a preview print (a failure reported with `zeile`, `quelle`), then
+  // gives the printer back to its default.
+  void BeendeAusgabe(plat::report::Destination ziel, long zeile, const char* quelle);
+  // Keeps `text` as the run's error, tells the user and answers `code`.
+  int Fehler(int code, const std::string& text);
+
+  plat::report::OwnerWindow m_hOwner;
+  std::string m_strTempPfad;
+  std::unique_ptr<plat::report::Job> m_pJob;
+  std::string m_strFehler;
+};
+
+class CZntPrint : public CDruckKontext, public CDruckauftrag {
  public:
   // Print modes (the first argument of Print).
   enum Modus : int {
@@ -87,22 +138,10 @@ class CZntPrint : public CDruckKontext {
   // --- drawing callback (report_drawing.cpp) ---
   static plat::report::NoticeAnswer NotifyCallback(plat::report::Notice& notice, CZenthorDoc& doc);
 
-  plat::report::Job* GetJob() { return m_pJob.get(); }
-  const std::string& LetzterFehler() const { return m_strFehler; }
-  // Files written by the last export and the page count of the last print.
-  std::vector<std::string> Ausgabedateien() const;
-  int Seitenzahl() const;
-
  private:
   enum class Tabelle { ERGEBNIS, RAUMLUFT, SAUGER };
   // Prints the line list as table rows by the grouping rule and ends the table.
   int DruckeZeilen(Tabelle art);
-  int Fehler(int code, const std::string& text);
-
-  plat::report::OwnerWindow m_hOwner;
-  std::string m_strTempPfad;
-  std::unique_ptr<plat::report::Job> m_pJob;
-  std::string m_strFehler;
 };
 
 // Hooks the GUI registers: the installation schematic comes with the navigator, the fan diagram
@@ -120,4 +159,5 @@ struct CReportZeichner {
 };
 // Registers the drawers; returns the previous set so that a test can restore it.
 CReportZeichner SetReportZeichner(CReportZeichner zeichner);
+
 const CReportZeichner& GetReportZeichner();

@@ -44,6 +44,11 @@ class CQUARNBase {
   // A fault text for the field `controlId` when its own limit check gives none. Default: empty.
   virtual std::string GetFieldText(int controlId);
 
+  // The calculation state of the document that owns the object: the values it hands to a dialog
+  // are linked to it, so they show its state and their edits discard its calculation. Default:
+  // none (an object of no document).
+  virtual CRechenstand* Rechenstand() const { return nullptr; }
+
   // Stores the display unit of `wert` in the class's section: key "0x%04X" of its control id,
   // text "%d # 0x%04X" (decimal for reading back, hexadecimal for the human reader).
   void SaveEinheit(const CWerte& wert) const;

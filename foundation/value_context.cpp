@@ -9,7 +9,6 @@ namespace {
 
 std::optional<std::string> g_dezimaltrenner;
 int g_grenzenModus = GRENZEN_STANDARD;
-CalculatedFlagHooks g_hooks;
 
 }  // namespace
 
@@ -29,13 +28,12 @@ const std::string& GetDecimalSeparator() {
 void SetDecimalSeparator(const std::string& sep) { g_dezimaltrenner = sep.empty() ? std::string(".") : sep; }
 void ResetDecimalSeparator() { g_dezimaltrenner.reset(); }
 
+std::string MitDezimaltrenner(std::string text) {
+  const std::string& sep = GetDecimalSeparator();
+  if (!sep.empty() && sep != ".")
+    if (const std::size_t p = text.find('.'); p != std::string::npos) text[p] = sep[0];
+  return text;
+}
+
 int GetInputLimitMode() { return g_grenzenModus; }
 void SetInputLimitMode(int mode) { g_grenzenModus = mode; }
-
-void RegisterCalculatedFlagHooks(CalculatedFlagHooks hooks) { g_hooks = std::move(hooks); }
-void UnregisterCalculatedFlagHooks() { g_hooks = {}; }
-
-bool IsDocumentCalculated() { return g_hooks.isCalculated ? g_hooks.isCalculated() : false; }
-void ClearDocumentCalculated() {
-  if (g_hooks.clearCalculated) g_hooks.clearCalculated();
-}

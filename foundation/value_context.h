@@ -1,11 +1,11 @@
-// Process-wide state that the typed values read but do not own.
+// What the typed values read but do not own.
 //
-// The decimal separator belongs to the application start-up, the input-limit mode and the
-// calculated flag to the calculation document. The values only need to read them (and clear the
-// flag), so they meet here instead of the foundation depending on the document.
+// The decimal separator and the input-limit mode belong to the application start-up and hold for
+// the whole program. The calculated flag belongs to each calculation document: the values reach
+// it through the link to their document's calculation state, so the foundation does not depend on
+// the document.
 #pragma once
 
-#include <functional>
 #include <string>
 
 // The separator the user types and reads numbers with ("," or "."). Until set, it is the
@@ -13,6 +13,10 @@
 // the user's locale (LC_NUMERIC from the environment), read once.
 const std::string& GetDecimalSeparator();
 void SetDecimalSeparator(const std::string& sep);
+// `text`, a number written with ".", as the user reads it: its first "." replaced by the first
+// character of the user's decimal separator when that is not ".". Value lines and reports write
+// their numbers so.
+std::string MitDezimaltrenner(std::string text);
 // Forgets a set or cached separator so that the next read looks again (tests).
 void ResetDecimalSeparator();
 
@@ -21,13 +25,22 @@ enum EingabeGrenzenModus { GRENZEN_STANDARD = 0, GRENZEN_ERWEITERT = 1, GRENZEN_
 int GetInputLimitMode();
 void SetInputLimitMode(int mode);
 
-// The current document's calculated flag. The document registers how to read and clear it; with
-// nothing registered no document holds a calculation (not calculated, clearing does nothing).
-struct CalculatedFlagHooks {
-  std::function<bool()> isCalculated;
-  std::function<void()> clearCalculated;
+// The calculation state of the document a typed value belongs to. A value the calculation
+// computed shows "*" while its document holds no valid calculation, and an edit that changes a
+// number discards the calculation. The document implements it; each value holds a link to the
+// state of its own document (CWerte::SetzeRechenstand), so two open documents never touch each
+// other's state. A value linked to none belongs to no document: nothing is calculated for it and
+// its edits discard nothing.
+class CRechenstand {
+ public:
+  // True while the document holds a valid calculation.
+  virtual bool HatBerechnung() const = 0;
+  // Discards the document's calculation (an input changed).
+  virtual void VerwirfBerechnung() = 0;
+
+ protected:
+  CRechenstand() = default;
+  CRechenstand(const CRechenstand&) = default;
+  CRechenstand& operator=(const CRechenstand&) = default;
+  ~CRechenstand() = default;
 };
-void RegisterCalculatedFlagHooks(CalculatedFlagHooks hooks);
-void UnregisterCalculatedFlagHooks();
-bool IsDocumentCalculated();
-void ClearDocumentCalculated();

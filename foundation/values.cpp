@@ -91,7 +91,7 @@ double ObereGrenze(double max, double f) { return max >= 0 ? max * f : max / f; 
 
 CWerte::CWerte() { m_Undo.resize(static_cast<std::size_t>(std::max(GetUndoSize(), 0))); }
 
-CWerte::CWerte(const CWerte& other) : CObject(other) { *this = other; }
+CWerte::CWerte(const CWerte& other) : CObject(other), m_pRechenstand(other.m_pRechenstand) { *this = other; }
 
 CWerte& CWerte::operator=(const CWerte& other) {
   if (this == &other) return *this;
@@ -215,7 +215,7 @@ void CWDouble::GetText(std::string& text, bool intern) {
     key = m_nEinheit;
   }
   m_dAnzeige = zahl;
-  if (m_nStatus == STATUS_BERECHNET && !IsDocumentCalculated()) {
+  if (m_nStatus == STATUS_BERECHNET && !DokumentBerechnet()) {
     text = "*";
     return;
   }
@@ -235,7 +235,7 @@ void CWDouble::SetText(const std::string& text) {
   std::string t = text;
   ErstesErsetzen(t, Dezimaltrenner(), ".");
   const double zahl = plat::AtoF(t);
-  if (zahl != m_dAnzeige) ClearDocumentCalculated();
+  if (zahl != m_dAnzeige) VerwirfBerechnung();
   m_dAnzeige = zahl;
   m_dWert = m_nEinheit != m_nEinheitIntern ? EinheitListe().Convert(zahl, m_nEinheit, m_nEinheitIntern) : zahl;
 }

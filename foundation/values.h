@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "foundation/object.h"
+#include "foundation/value_context.h"
 
 // Receives the control ids of fields whose limit check failed (the dialog focuses the first).
 using CFehlerListe = std::vector<int>;
@@ -77,6 +79,13 @@ class CWerte : public CObject {
     return s;
   }
 
+  // Links the value to the calculation state of the document that owns it (null: no document).
+  // The owner passes its state down when it hands the value out to be shown or edited. A copy of
+  // a value keeps the link (a copy made for editing belongs to the same document); assigning one
+  // value to another keeps the target's link, since the number moves but the owner stays.
+  void SetzeRechenstand(CRechenstand* stand) { m_pRechenstand = stand; }
+  CRechenstand* GetRechenstand() const { return m_pRechenstand; }
+
   // Name of the display unit, empty for no unit or a key the unit table does not hold.
   std::string GetEinheitName() const;
 
@@ -112,12 +121,26 @@ class CWerte : public CObject {
   std::vector<CUndoBuffer> m_Undo;     // ring, entry size()-1 the newest
   std::int32_t m_nUndoPos = -1;        // newest entry not yet returned by Undo, -1 = none
 
+ private:
+  CRechenstand* m_pRechenstand = nullptr;  // calculation state of the owning document, not owned
+
  protected:
+  // True while the value's document holds a valid calculation (false for a value of no document).
+  bool DokumentBerechnet() const { return m_pRechenstand != nullptr && m_pRechenstand->HatBerechnung(); }
+  // Discards the calculation of the value's document, if it belongs to one.
+  void VerwirfBerechnung() const {
+    if (m_pRechenstand != nullptr) m_pRechenstand->VerwirfBerechnung();
+  }
   // Common tail of every kind's record: state word, display unit, stored flag.
   void SerializeCommon(plat::Archive& ar);
   // Pushes the current display text when the field was modified (first step of SetText).
   void PushModifiedText();
 };
+
+// Links each of `werte` to `stand` (CWerte::SetzeRechenstand).
+inline void SetzeRechenstand(CRechenstand* stand, std::initializer_list<CWerte*> werte) {
+  for (CWerte* wert : werte) wert->SetzeRechenstand(stand);
+}
 
 class CWDouble : public CWerte {
  public:

@@ -90,7 +90,6 @@ class CQUARNBitmapButtonGroup {
   void UpdateFromValue();
   CQUARNBitmapButton* Button(int index) const;
   int Count() const { return static_cast<int>(m_Knoepfe.size()); }
-  uilib::ButtonGroupModel& Modell() { return m_Modell; }
   // The label of a button: the static text that follows it.
   static wxWindow* Label(CQUARNBitmapButton* button);
 

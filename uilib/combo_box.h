@@ -68,7 +68,6 @@ class CMyComboBox : public wxOwnerDrawnComboBox, public CDlgItem {
   void SetFocusActive();
 
   CParsedEdit* PartnerEdit() const { return m_pPartner; }
-  CComboEdit* DisplayPartner() const { return m_pAnzeige.get(); }
   // The width of the dropped list, measured on the next focus after a reset.
   int DropWidth() const { return m_nDropBreite; }
   int MeasureCount() const { return m_nMessungen; }

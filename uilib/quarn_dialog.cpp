@@ -123,7 +123,12 @@ CQUARNFelder::~CQUARNFelder() = default;
 wxWindow* CQUARNFelder::Control(int id) const { return id > 0 ? m_Host.FindWindow(id) : nullptr; }
 
 void CQUARNFelder::AddWert(CWerte* wert) {
-  if (wert && !IstGebunden(wert)) m_Werte.push_back(wert);
+  if (!wert || IstGebunden(wert)) return;
+  // A value of the edited object shows its document's calculation state, and an edit discards
+  // that document's calculation (not another open document's).
+  if (m_pData != nullptr)
+    if (CRechenstand* stand = m_pData->Rechenstand()) wert->SetzeRechenstand(stand);
+  m_Werte.push_back(wert);
 }
 
 void CQUARNFelder::RemoveWert(CWerte* wert) { std::erase(m_Werte, wert); }

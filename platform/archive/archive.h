@@ -44,7 +44,7 @@ class Archive {
  public:
   enum class Mode { Load, Store };
 
-  // Storing archive; `fileName` only names the target in errors and for IsLegacy-style checks.
+  // Storing archive; `fileName` only names the target in errors and for checks of its extension.
   explicit Archive(std::string fileName = {});
   // Loading archive over the given bytes.
   Archive(std::string bytes, std::string fileName);

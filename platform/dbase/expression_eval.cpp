@@ -3,6 +3,7 @@
 // Texts are built by appending to one output string, so building the keys of a tag allocates
 // nothing per record once the buffer has grown; this keeps opening a large table fast.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -371,14 +372,8 @@ std::string FormatStr(double value, int length, int decimals) {
 }
 
 namespace {
-long DaysFromCivil(long y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<long>(doe) - 719468;
-}
+// Julian day number of the civil calendar's 1970-01-01, the first day of std::chrono's system clock.
+constexpr long kJulianUnixEpoch = 2440588;
 }  // namespace
 
 double DateTextToJulian(std::string_view text) {
@@ -389,26 +384,21 @@ double DateTextToJulian(std::string_view text) {
     if (c < '0' || c > '9') return 0.0;
     v[i] = c - '0';
   }
-  long y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
-  unsigned m = static_cast<unsigned>(v[4] * 10 + v[5]);
-  unsigned d = static_cast<unsigned>(v[6] * 10 + v[7]);
+  const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+  const unsigned m = static_cast<unsigned>(v[4] * 10 + v[5]);
+  const unsigned d = static_cast<unsigned>(v[6] * 10 + v[7]);
   if (m < 1 || m > 12 || d < 1 || d > 31) return 0.0;
-  return static_cast<double>(DaysFromCivil(y, m, d) + 2440588);  // 1970-01-01 is JD 2440588
+  // A day beyond the month's end counts on into the next month (0229 of a common year is 0301).
+  const std::chrono::sys_days tag{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
+  return static_cast<double>(tag.time_since_epoch().count() + kJulianUnixEpoch);
 }
 
 std::string JulianToDateText(double julian) {
   if (!std::isfinite(julian) || julian < 1721426 || julian > 5373484) return std::string(8, ' ');
-  long z = static_cast<long>(julian) - 2440588 + 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  long y = static_cast<long>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  y += m <= 2;
-  return plat::Format("%04ld%02u%02u", y, m, d);
+  const std::chrono::year_month_day datum{
+      std::chrono::sys_days{std::chrono::days{static_cast<long>(julian) - kJulianUnixEpoch}}};
+  return plat::Format("%04d%02u%02u", static_cast<int>(datum.year()), static_cast<unsigned>(datum.month()),
+                      static_cast<unsigned>(datum.day()));
 }
 
 }  // namespace plat::dbase

@@ -25,18 +25,14 @@ std::string Mm(double units) {
   return s + "mm";
 }
 
+// Text for HTML: the reserved characters as entities, a line break as "<br>".
 std::string Escape(std::string_view s) {
   std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\n': out += "<br>"; break;
-      case '\r': break;
-      default: out += c;
-    }
+  for (char c : plat::XmlText(s)) {
+    if (c == '\n')
+      out += "<br>";
+    else if (c != '\r')
+      out += c;
   }
   return out;
 }

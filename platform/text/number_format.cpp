@@ -3,9 +3,9 @@
 // Floating conversions start from the exact decimal expansion of the double (every double is a
 // finite binary fraction, so at most 767 significant digits) and round that digit string half away
 // from zero. Because the digits are exact, "the next digit is 5 or more" is the whole rounding rule:
-// a true tie rounds away from zero and anything below the tie stays, exactly as the old runtime
-// printed it. Integer, character and pointer conversions go through snprintf, which has no locale
-// dependence for them.
+// a true tie rounds away from zero and anything below the tie stays, so stored files and reports
+// come out the same on every machine. Integer, character and pointer conversions go through
+// snprintf, which has no locale dependence for them.
 #include <sys/types.h>
 #include <charconv>
 #include <cmath>

@@ -63,5 +63,8 @@ std::string TrimLeft(std::string_view s);
 // The first `chars` characters of UTF-8 text (never cutting inside a character); with `pad`
 // filled with blanks to `chars` characters, for columns of a fixed-width list.
 std::string FitColumn(std::string_view utf8, std::size_t chars, bool pad);
+// Text for XML and HTML: "&", "<", ">" and '"' written as entities, and "'" too with
+// `apostroph` (for attributes that may be quoted with it). Everything else stays as it is.
+std::string XmlText(std::string_view text, bool apostroph = false);
 
 }  // namespace plat

@@ -229,4 +229,25 @@ std::string FitColumn(std::string_view utf8, std::size_t chars, bool pad) {
   return r;
 }
 
+std::string XmlText(std::string_view text, bool apostroph) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'':
+        if (apostroph) {
+          out += "&apos;";
+          break;
+        }
+        [[fallthrough]];
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace plat

@@ -27,19 +27,7 @@ std::string Kuerze(const std::string& text, std::size_t zeichen) {
   return text.substr(0, i);
 }
 
-std::string XmlText(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string XmlText(const std::string& text) { return plat::XmlText(text); }
 
 std::string UlmoWarenkorb(const CVELKDoc& doc) {
   std::string x = "<Warenkorb>";

@@ -183,9 +183,6 @@ TEST(ModulWalk, MessagePumpRunsOncePerModuleInLongWalks) {
   wurzel.BerechneBaum();  // the single-occupancy walk has no pump
   EXPECT_EQ(gepumpt, 4);
   CModul::SetNachrichtenPumpe(std::move(alt));
-  CModul::SetAbbruch(2);
-  EXPECT_EQ(CModul::GetAbbruch(), 2);
-  CModul::SetAbbruch(0);
 }
 
 TEST(ModulWalk, TauscheAnschlussAlleStartsEveryBranchFromTheValuesWhereItLeaves) {

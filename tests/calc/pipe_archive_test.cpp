@@ -13,11 +13,9 @@
 
 namespace {
 
-// Restores the document version and the copy mask whatever a test sets.
+// Stores pipe sections through the archive and reads them back.
 class ArchivTest : public ::testing::Test {
  protected:
-  void TearDown() override { CRohr::SetKopierMaske(CRohr::KOPIE_ALLES); }
-
   static std::string Speichere(CRohr& r, const std::string& name = "anlage.zen") {
     plat::Archive ar(name);
     r.Serialize(ar);
@@ -244,8 +242,7 @@ TEST_F(ArchivTest, CopyMasksSelectTheirGroups) {
   ziel.m_BauartListe[0].Add(b);
   ziel.m_L.m_dWert = 3.0;
 
-  CRohr::SetKopierMaske(CRohr::KOPIE_QUERSCHNITT);
-  ziel = quelle;
+  ziel.KopiereGruppen(quelle, CRohr::KOPIE_QUERSCHNITT);
   EXPECT_EQ(ziel.m_QForm.m_nWert, QFORM_RECHTECK);
   EXPECT_DOUBLE_EQ(ziel.m_a.m_dWert, 0.2);
   EXPECT_DOUBLE_EQ(ziel.m_MantelDh.m_dWert, 0.3);
@@ -253,8 +250,7 @@ TEST_F(ArchivTest, CopyMasksSelectTheirGroups) {
   EXPECT_NE(ziel.m_s.m_dWert, 0.004);
   EXPECT_EQ(ziel.m_BauartListe[0].GetSize(), 1);
 
-  CRohr::SetKopierMaske(CRohr::KOPIE_KONSTRUKTION);
-  ziel = quelle;
+  ziel.KopiereGruppen(quelle, CRohr::KOPIE_KONSTRUKTION);
   EXPECT_DOUBLE_EQ(ziel.m_s.m_dWert, 0.004);
   EXPECT_EQ(ziel.m_Bezeichnung.m_strWert, "Edelstahlrohr");
   EXPECT_EQ(ziel.m_nSystem, 45);
@@ -262,7 +258,6 @@ TEST_F(ArchivTest, CopyMasksSelectTheirGroups) {
   EXPECT_EQ(ziel.m_BauartListe[0].GetSize(), 0);
   EXPECT_EQ(ziel.m_BauartListe[1].GetSize(), 0);
 
-  CRohr::SetKopierMaske(CRohr::KOPIE_ALLES);
   ziel = quelle;
   EXPECT_FALSE(ziel != quelle);
   EXPECT_EQ(ziel.GetZustandsAnzahl(), 2);

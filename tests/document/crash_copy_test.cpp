@@ -58,8 +58,8 @@ TEST_F(CrashKopie, JederProzessHatSeineEigeneKopie) {
 }
 
 TEST_F(CrashKopie, ZurueckgelasseneKopienWerdenAngebotenUndUebernommen) {
-  // The copy of a process that ended, an older program's copy of the plain name, and files that
-  // only look alike.
+  // The copy of a process that ended, a copy under the plain name without a process id, and files
+  // that only look alike.
   CZenthorDoc d;
   d.m_Bemerkung.m_strWert = "gerettet";
   d.SchreibeCrashKopie();

@@ -290,15 +290,60 @@ TEST_F(DocumentTest, QueriesReachTheirOwnDocumentNeverACopy) {
 
   d.m_bBerechnet = 1;
   d.SetBerechnet(1);
-  RegisterCalculatedFlagHooks(d.BerechnetHaken());  // as the program does for the edited document
-  EXPECT_TRUE(IsDocumentCalculated());
-  ClearDocumentCalculated();
+  CRechenstand* stand = d.m_SKopf.Rechenstand();  // as the module hands it to its values
+  ASSERT_EQ(stand, static_cast<CRechenstand*>(&d));
+  EXPECT_TRUE(stand->HatBerechnung());
+  stand->VerwirfBerechnung();
   EXPECT_EQ(d.m_bBerechnet, 0);
   d.m_bBerechnet = 1;
   d.SetModifiedFlag(true);
   EXPECT_EQ(d.m_bBerechnet, 0);
   EXPECT_EQ(d.GetBerechnet(), 0);
-  UnregisterCalculatedFlagHooks();
+}
+
+// Two documents side by side: the values of each show and clear only their own document's
+// calculated state. An edited value is linked as the dialog engine links it (to the state of the
+// object it edits); the computed values follow their module's document, in a copy too.
+TEST_F(DocumentTest, AnEditInOneDocumentLeavesTheOtherDocumentCalculated) {
+  SetDecimalSeparator(".");
+  CZenthorDoc erster, zweiter;
+  for (CZenthorDoc* d : {&erster, &zweiter}) {
+    d->m_bBerechnet = 1;
+    d->SetBerechnet(1);
+    d->m_SKopf.m_wDaemmWiderstand.m_nStatus = CWerte::STATUS_BERECHNET;
+    d->m_SKopf.m_wDaemmWiderstand.m_dWert = 0.5;
+    d->m_SKopf.m_wDaemmDicke.m_dWert = 0.02;
+  }
+  auto berechnetGezeigt = [](CZenthorDoc& d) { return d.m_SKopf.m_wDaemmWiderstand.GetText() != "*"; };
+  auto bearbeite = [](CZenthorDoc& d, const char* text) {
+    CWDouble& eingabe = d.m_SKopf.m_wDaemmDicke;
+    eingabe.SetzeRechenstand(d.m_SKopf.Rechenstand());
+    eingabe.GetText();  // shown in the field
+    eingabe.SetText(text);
+  };
+  ASSERT_TRUE(berechnetGezeigt(erster));
+  ASSERT_TRUE(berechnetGezeigt(zweiter));
+
+  bearbeite(erster, "0.05");
+  EXPECT_EQ(erster.m_bBerechnet, 0);
+  EXPECT_EQ(erster.GetBerechnet(), 0);
+  EXPECT_FALSE(berechnetGezeigt(erster));
+  EXPECT_EQ(zweiter.m_bBerechnet, 1);
+  EXPECT_TRUE(berechnetGezeigt(zweiter));
+
+  erster.m_bBerechnet = 1;
+  erster.SetBerechnet(1);
+  bearbeite(zweiter, "0.07");
+  EXPECT_EQ(zweiter.m_bBerechnet, 0);
+  EXPECT_FALSE(berechnetGezeigt(zweiter));
+  EXPECT_EQ(erster.m_bBerechnet, 1);
+  EXPECT_TRUE(berechnetGezeigt(erster));
+
+  // A copy of the first document answers for its own values.
+  CZenthorDoc kopie(CZenthorDoc::Art::Kopie);
+  kopie.CopyFrom(erster);
+  EXPECT_EQ(kopie.m_SKopf.m_wDaemmWiderstand.GetRechenstand(), static_cast<CRechenstand*>(&kopie));
+  EXPECT_EQ(erster.m_SKopf.m_wDaemmWiderstand.GetRechenstand(), static_cast<CRechenstand*>(&erster));
 }
 
 TEST_F(DocumentTest, UndoAndRedoRestoreWholeStates) {

@@ -119,13 +119,18 @@ TEST_F(EditTest, CopiesToAllSectionsSkipFirstWithBreechesPiece) {
   EXPECT_DOUBLE_EQ(S(1)->m_L.m_dWert, 3.0);   // only the cross-section is copied
   EXPECT_DOUBLE_EQ(S(2)->m_Dh.m_dWert, 0.3);  // the top attachment is a section like the others
   EXPECT_EQ(S(2)->m_bAufsatz, 1);             // and stays the top attachment
-  EXPECT_EQ(CRohr::GetKopierMaske(), CRohr::KOPIE_ALLES);
+  CSchorn ganz;
+  ganz = *S(1);  // a plain copy after the take-over still copies everything
+  EXPECT_DOUBLE_EQ(ganz.m_L.m_dWert, 3.0);
+  EXPECT_DOUBLE_EQ(ganz.m_Dh.m_dWert, 0.3);
   doc_->m_AufBau.m_Hosenstueck.m_nWert = 0;
   doc_->CopySchornDatenToOthers(quelle);
   EXPECT_DOUBLE_EQ(S(0)->m_Wandaufbau.m_Schichten[0].m_Dicke.m_dWert, 0.07);
   EXPECT_DOUBLE_EQ(S(0)->m_Dh.m_dWert, 0.2);
   EXPECT_DOUBLE_EQ(S(0)->m_L.m_dWert, 2.0);
-  EXPECT_EQ(CRohr::GetKopierMaske(), CRohr::KOPIE_ALLES);
+  ganz = *S(0);
+  EXPECT_DOUBLE_EQ(ganz.m_L.m_dWert, 2.0);
+  EXPECT_DOUBLE_EQ(ganz.m_Wandaufbau.m_Schichten[0].m_Dicke.m_dWert, 0.07);
 }
 
 TEST_F(EditTest, CopyToSameTypeKeepsNumbersAndStructureMarks) {

@@ -44,7 +44,6 @@ class FoundationTest : public ::testing::Test {
     ResetDataPathCache();
     SetDecimalSeparator(".");
     SetInputLimitMode(GRENZEN_STANDARD);
-    UnregisterCalculatedFlagHooks();
     CWerte::SetUndoSizeForTest(0);
     oldBox_ = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned type) {
       boxes_.push_back(text);
@@ -55,7 +54,6 @@ class FoundationTest : public ::testing::Test {
   void TearDown() override {
     SetMessageBoxHandler(oldBox_);
     SetMessageBeepHandler(oldBeep_);
-    UnregisterCalculatedFlagHooks();
     SetInputLimitMode(GRENZEN_STANDARD);
     SetDecimalSeparator(".");
     CWerte::SetUndoSizeForTest(0);
@@ -65,15 +63,21 @@ class FoundationTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  // A document whose calculated flag the test controls.
-  void UseDocument(bool calculated) {
-    calculated_ = calculated;
-    RegisterCalculatedFlagHooks({[this] { return calculated_; }, [this] { calculated_ = false; }});
-  }
+  // The calculation state of a document that the test controls: values linked to it (Document())
+  // read it, and their edits clear it.
+  struct TestDocument : CRechenstand {
+    explicit TestDocument(bool& calculated) : calculated(calculated) {}
+    bool HatBerechnung() const override { return calculated; }
+    void VerwirfBerechnung() override { calculated = false; }
+    bool& calculated;
+  };
+  void UseDocument(bool calculated) { calculated_ = calculated; }
+  CRechenstand* Document() { return &document_; }
 
   std::filesystem::path dir_;
   std::string ini_;
   bool calculated_ = false;
+  TestDocument document_{calculated_};
   std::vector<std::string> boxes_;
   std::vector<int> beeps_;
   MessageBoxHandler oldBox_;

@@ -39,6 +39,7 @@ TEST_P(DoubleDisplayText, FormatsByUnitKey) {
   SetDecimalSeparator(f.trenner);
   UseDocument(f.berechnet);
   CWDouble d = MakeDouble(f.wert, f.anzeige, f.intern, f.status);
+  d.SetzeRechenstand(Document());
   EXPECT_EQ(d.GetText(), f.erwartet);
 }
 
@@ -91,6 +92,7 @@ TEST_F(FoundationTest, IntegerAndTextValuesShowThemselves) {
 TEST_F(FoundationTest, SetTextConvertsToTheInternalUnit) {
   UseDocument(true);
   CWDouble d = MakeDouble(250.0, EH_MBAR, EH_PA);
+  d.SetzeRechenstand(Document());
   EXPECT_EQ(d.GetText(), "2.5");
   d.SetText("3");
   EXPECT_DOUBLE_EQ(d.m_dWert, 300.0);
@@ -101,6 +103,7 @@ TEST_F(FoundationTest, SetTextConvertsToTheInternalUnit) {
 TEST_F(FoundationTest, SetTextOfTheShownNumberKeepsTheCalculation) {
   UseDocument(true);
   CWDouble d = MakeDouble(250.0, EH_MBAR, EH_PA);
+  d.SetzeRechenstand(Document());
   d.SetText(d.GetText());
   EXPECT_TRUE(calculated_);
   EXPECT_DOUBLE_EQ(d.m_dWert, 250.0);
@@ -121,6 +124,7 @@ TEST_F(FoundationTest, ShortSetTextTruncatesAndLeavesTheCalculation) {
   UseDocument(true);
   SetDecimalSeparator(",");
   CWShort s;
+  s.SetzeRechenstand(Document());
   struct {
     const char* text;
     std::int32_t wert;
@@ -536,11 +540,39 @@ TEST_F(FoundationTest, DecimalSeparatorFromTheSettingsElseTheLocale) {
 }
 
 TEST_F(FoundationTest, WithoutADocumentNothingIsCalculated) {
-  UnregisterCalculatedFlagHooks();
-  EXPECT_FALSE(IsDocumentCalculated());
-  ClearDocumentCalculated();  // nothing registered: no effect, no crash
   CWDouble d = MakeDouble(1.0, EH_PA, EH_PA, CWerte::STATUS_BERECHNET);
+  ASSERT_EQ(d.GetRechenstand(), nullptr);
+  d.SetText("2");  // no document: the edit discards nothing, no crash
+  d.m_dWert = 1.0;
   EXPECT_EQ(d.GetText(), "*");
+}
+
+// Each value reads and clears the state of the document it is linked to; two documents side by
+// side never touch each other's state, and a copy made for editing stays with its document.
+TEST_F(FoundationTest, EachValueTouchesOnlyItsOwnDocument) {
+  bool ersterBerechnet = true, zweiterBerechnet = true;
+  TestDocument erster(ersterBerechnet), zweiter(zweiterBerechnet);
+  CWDouble a = MakeDouble(1.0, EH_PA, EH_PA, CWerte::STATUS_BERECHNET);
+  CWDouble b = MakeDouble(1.0, EH_PA, EH_PA, CWerte::STATUS_BERECHNET);
+  a.SetzeRechenstand(&erster);
+  b.SetzeRechenstand(&zweiter);
+  CWDouble kopie = a;
+  EXPECT_EQ(kopie.GetRechenstand(), &erster);
+  b = a;  // the number moves, the owner stays
+  EXPECT_EQ(b.GetRechenstand(), &zweiter);
+
+  kopie.SetText("5");
+  EXPECT_FALSE(ersterBerechnet);
+  EXPECT_TRUE(zweiterBerechnet);
+  EXPECT_EQ(a.GetText(), "*");
+  EXPECT_EQ(b.GetText(), "1*");
+
+  ersterBerechnet = true;
+  b.SetText("7");
+  EXPECT_TRUE(ersterBerechnet);
+  EXPECT_FALSE(zweiterBerechnet);
+  EXPECT_EQ(a.GetText(), "1*");
+  EXPECT_EQ(b.GetText(), "*");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(Rechenfenster, CancelStopsTheRunOfItsOwnDocumentWhileAnotherWindowIsActiv
   EXPECT_EQ(laufend.GetBerechnet(), 0) << "the run of the window's document was stopped";
   EXPECT_EQ(andere.GetBerechnet(), andereVorher);
   EXPECT_EQ(andere.m_nAbbruch, 0);
-  EXPECT_EQ(CModul::GetAbbruch(), 0);
+  EXPECT_EQ(laufend.m_nAbbruch, 0) << "the stop ends with the run it stopped";
 }
 
 TEST_F(Rechenfenster, SeriesWindowWaitsAfterACrossSectionUntilWeiterOrCancel) {

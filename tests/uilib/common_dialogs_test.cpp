@@ -243,9 +243,13 @@ TEST_F(CommonDialogs, MarginsAreLimitedValuesAndAWideOneIsAFieldError) {
   const std::string form = Path("rand.LST");
   fs::copy_file(std::string(QK_TEST_DATA) + "/dialogs/margins_form.LST", form);
   // A margin is a print setting: entering one leaves the document's calculated state alone.
-  int geloescht = 0;
-  RegisterCalculatedFlagHooks({[] { return true; }, [&] { ++geloescht; }});
+  struct ZaehlDokument : CRechenstand {
+    bool HatBerechnung() const override { return true; }
+    void VerwirfBerechnung() override { ++geloescht; }
+    int geloescht = 0;
+  } dokument;
   CDlgFormularRand dlg(nullptr, form);
+  dlg.Wert(1040).SetzeRechenstand(&dokument);
   Zeige(dlg);
   auto* links = dynamic_cast<CParsedEdit*>(dlg.FindWindow(1040));
   ASSERT_NE(nullptr, links);
@@ -258,8 +262,7 @@ TEST_F(CommonDialogs, MarginsAreLimitedValuesAndAWideOneIsAFieldError) {
     EXPECT_EQ(links->GetFehlerText(), fall.gut ? std::string() : RandMeldung() + "\r\n") << fall.text;
     links->m_bFehlerAnzeige = 0;
   }
-  EXPECT_EQ(geloescht, 0);
-  UnregisterCalculatedFlagHooks();
+  EXPECT_EQ(dokument.geloescht, 0);
 
   // Left with 2.01 cm: the prompt line shows the margin message and the field gets the focus back.
   ASSERT_TRUE(Fokus(links));

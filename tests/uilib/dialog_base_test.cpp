@@ -37,6 +37,28 @@ TEST_F(DialogBase, BindingOnceAndUnbinding) {
   EXPECT_FALSE(dlg->Felder().IstGebunden(&daten_.m_Hoehe));
 }
 
+// The dialog links the values of the object it edits to that object's document: a stored edit
+// discards that document's calculation, and computed values show its state.
+TEST_F(DialogBase, BoundValuesBelongToTheEditedObjectsDocument) {
+  struct Dokument : CRechenstand {
+    bool HatBerechnung() const override { return berechnet; }
+    void VerwirfBerechnung() override { berechnet = false; }
+    bool berechnet = true;
+  } dokument;
+  daten_.stand = &dokument;
+  auto* dlg = Zeige();
+  EXPECT_EQ(daten_.m_Temp.GetRechenstand(), &dokument);
+  EXPECT_EQ(daten_.m_Anzahl.GetRechenstand(), &dokument);
+  dlg->Edit(kTemp)->ChangeValue("12");
+  dlg->Edit(kTemp)->MarkDirty();
+  EXPECT_EQ(dlg->UpdateData(1), 1);
+  EXPECT_FALSE(dokument.berechnet);
+  daten_.m_Temp.m_nStatus = CWerte::STATUS_BERECHNET;
+  EXPECT_EQ(daten_.m_Temp.GetText(), "*");
+  dokument.berechnet = true;
+  EXPECT_NE(daten_.m_Temp.GetText(), "*");
+}
+
 TEST_F(DialogBase, StorePassOrderAndStop) {
   auto* dlg = Zeige();
   // A parsed edit never typed into is not read.

@@ -68,6 +68,7 @@ class CTestDaten : public CQUARNBase {
     return faulty.empty() && !plausiOhneFeld ? 0 : 1;
   }
   std::string GetFieldText(int id) override { return "Feldtext " + std::to_string(id); }
+  CRechenstand* Rechenstand() const override { return stand; }
 
   CWShort m_Anzahl;
   CWDouble m_Temp;
@@ -75,6 +76,7 @@ class CTestDaten : public CQUARNBase {
   CWString m_Bem;
   CWString m_Name;
   std::string topic = "TESTDATEN";
+  CRechenstand* stand = nullptr;  // calculation state of the document the object belongs to
   int vorschlaege = 0, voreinstellungen = 0, einheitGeaendert = 0, grenzen = 0;
   int wechselAntwort = 1;
   std::vector<int> geaendert;

@@ -36,22 +36,6 @@ const rep::Pen kAchsenStift{{0, 0, 0, 255}, 1, rep::LineStyle::Solid};
 
 }  // namespace
 
-std::string XmlText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 // --- axis base --------------------------------------------------------------------------------
 
 void CQUARNAchse::Setze(const AchsParameter& p, int fontGroesse) {
@@ -325,7 +309,7 @@ void CQUARNDiagramm::WriteXml(std::string& xml) const {
         "<Attribute Logarit=\"%d\" Startwert=\"%.1f\" Endwert=\"%.1f\" Step=\"%.1f\" Startdekade=\"%d\" "
         "Enddekade=\"%d\" Beschriftung=\"%s\" XAchse=\"%d\" Grid=\"%d\" Sci=\"%d\" Laenge=\"%d\" Nachkomma=\"%d\"/>",
         a->m_bLogarithmisch ? 1 : 0, a->m_dStartwert, a->m_dEndwert, a->m_dStep, a->m_nStartdekade, a->m_nEnddekade,
-        XmlText(a->m_strBeschriftung).c_str(), a->m_bXAchse ? 1 : 0, a->m_bGrid ? 1 : 0, a->m_bSci ? 1 : 0,
+        plat::XmlText(a->m_strBeschriftung, true).c_str(), a->m_bXAchse ? 1 : 0, a->m_bGrid ? 1 : 0, a->m_bSci ? 1 : 0,
         a->m_nLaenge, a->m_nNachkomma);
     xml += plat::Format("<Achsmasse Anz=\"%d\">", int(a->m_Achsmasse.size()));
     for (double m : a->m_Achsmasse) xml += plat::Format("<Wert>%f</Wert>", m);

@@ -152,6 +152,3 @@ class CQUARNDiagramm {
   CDiagRect m_Bereich;
   int m_nFontGroesse = 100;  // [tenths of a point]
 };
-
-// Text with &, <, >, " and ' written as XML entities.
-std::string XmlText(const std::string& text);

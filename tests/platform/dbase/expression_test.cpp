@@ -1,5 +1,6 @@
 // The dBASE expression evaluator as a table of cases, and literal quoting.
 #include "platform/dbase/expression_program.h"
+#include "platform/dbase/table_impl.h"
 #include "platform/text/text.h"
 #include "tests/platform/dbase/dbase_test_util.h"
 
@@ -169,6 +170,26 @@ TEST_F(ExpressionTest, LiteralsNeverChangeTheExpression) {
     const auto& prog = e->Compiled();
     EXPECT_EQ(prog.nodes.size(), 3u) << in;  // field, literal, comparison
   }
+}
+
+// Date texts and Julian day numbers: the reference day 1970-01-01 is JD 2440588; a day beyond the
+// month's end counts on into the next month; the range ends at the years 1 and 9999.
+TEST(DbaseDates, JulianDayNumbersOfTheCivilCalendar) {
+  struct Fall {
+    const char* text;
+    double julian;
+  };
+  for (const Fall& f : {Fall{"19700101", 2440588}, Fall{"20000229", 2451604}, Fall{"20240301", 2460371},
+                        Fall{"00010101", 1721426}, Fall{"99991231", 5373484}}) {
+    EXPECT_EQ(db::DateTextToJulian(f.text), f.julian) << f.text;
+    EXPECT_EQ(db::JulianToDateText(f.julian), f.text) << f.text;
+  }
+  EXPECT_EQ(db::JulianToDateText(db::DateTextToJulian("20230229")), "20230301");
+  EXPECT_EQ(db::JulianToDateText(db::DateTextToJulian("20240431")), "20240501");
+  for (const char* falsch : {"", "2024011", "2024-1-1", "20241301", "20240100", "20240132", "        "})
+    EXPECT_EQ(db::DateTextToJulian(falsch), 0.0) << falsch;
+  EXPECT_EQ(db::JulianToDateText(0), std::string(8, ' '));
+  EXPECT_EQ(db::JulianToDateText(5373485), std::string(8, ' '));
 }
 
 }  // namespace

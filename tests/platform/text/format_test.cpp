@@ -379,4 +379,16 @@ TEST_F(GermanLocale, FormattingAndParsingIgnoreTheLocale) {
   EXPECT_EQ(v, 2.75);
 }
 
+TEST(XmlText, WritesTheReservedCharactersAsEntities) {
+  struct Fall {
+    const char* text;
+    bool apostroph;
+    const char* erwartet;
+  };
+  for (const Fall& f : {Fall{"a&b<c>d\"e", false, "a&amp;b&lt;c&gt;d&quot;e"}, Fall{"&amp;", false, "&amp;amp;"},
+                        Fall{"Rohr 'A'", false, "Rohr 'A'"}, Fall{"Rohr 'A'", true, "Rohr &apos;A&apos;"},
+                        Fall{"Höhe\n[m]", false, "Höhe\n[m]"}, Fall{"", true, ""}})
+    EXPECT_EQ(plat::XmlText(f.text, f.apostroph), f.erwartet) << f.text;
+}
+
 }  // namespace
