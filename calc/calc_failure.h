@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "foundation/ui_hooks.h"
+
 // Base of every failure that ends a calculation run; the driver of the run catches it.
 class CalcFailure : public std::runtime_error {
  public:
@@ -50,13 +52,5 @@ class RunCancelledError : public CalcFailure {
   int m_nCode;
 };
 
-// Where the calculation tells the user something: the text and the message-box style (MB_OK ...).
-// The application provides it (a message box in the windows, standard error headless); an empty
-// sink falls back to the application's message-box hook.
-using MessageSink = std::function<void(const std::string& text, unsigned type)>;
-
-// Where the calculation asks the user a yes/no question: the text and the message-box style
-// (MB_YESNO with its icon); true for yes. The application provides it like the message sink; an
-// empty sink falls back to the application's message-box hook, whose headless answer is the
-// default button.
-using QuestionSink = std::function<bool(const std::string& text, unsigned type)>;
+// The calculation tells and asks the user through the message and question sinks of
+// foundation/ui_hooks.h (MessageSink, QuestionSink).

@@ -48,6 +48,17 @@ void QMessageBeep(int type);
 // The answer a box of `type` gives when nobody is asked: its default button.
 int DefaultMessageBoxAnswer(unsigned type);
 
+// Where code below the windows tells the user something: the text and the message-box style
+// (MB_OK ...). The application provides it (a message box in the windows, standard error
+// headless); an empty sink falls back to the message-box hook.
+using MessageSink = std::function<void(const std::string& text, unsigned type)>;
+
+// Where code below the windows asks the user a yes/no question: the text and the message-box
+// style (MB_YESNO with its icon); true for yes. The application provides it like the message
+// sink; an empty sink falls back to the message-box hook, whose headless answer is the default
+// button.
+using QuestionSink = std::function<bool(const std::string& text, unsigned type)>;
+
 using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, unsigned type)>;
 using MessageBeepHandler = std::function<void(int type)>;
 // An empty function removes the handler. Returns the previous one so that a test can restore it.

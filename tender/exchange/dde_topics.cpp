@@ -153,7 +153,7 @@ void CZarvKundeData::Exchange(std::string& text, int direction) {
   const auto auf = gleich == std::string::npos ? gleich : text.find('"', gleich);
   const auto zu = auf == std::string::npos ? auf : text.find('"', auf + 1);
   if (zu == std::string::npos) {
-    QMessageBox(LoadString(30873), {}, MB_OK | MB_ICONEXCLAMATION);
+    m_App.Melde(LoadString(30873), MB_OK | MB_ICONEXCLAMATION);
     throw CDDEerrData();
   }
   m_App.LadeKunde(text.substr(auf + 1, zu - auf - 1));

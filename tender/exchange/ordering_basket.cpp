@@ -73,8 +73,7 @@ std::string PortalWert(const char* key, std::size_t zeichen) {
 bool CVelkProgramm::vWriteUlmoXML() {
   std::string fehler;
   if (!plat::WriteFileAtomic(m_strUlmoDatei, velk::UlmoWarenkorb(Dokument()), &fehler)) {
-    QMessageBox(LoadString(73) + "\n" + m_strUlmoDatei + (fehler.empty() ? "" : "\n" + fehler), {},
-                MB_OK | MB_ICONEXCLAMATION);
+    Melde(LoadString(73) + "\n" + m_strUlmoDatei + (fehler.empty() ? "" : "\n" + fehler), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   return true;
@@ -83,16 +82,16 @@ bool CVelkProgramm::vWriteUlmoXML() {
 int CVelkProgramm::ArtlistForUlmo() {
   const CVelkKommandoZeile& k = Kommando();
   if (!k.m_bUlmoVersion) {
-    QMessageBox(LoadString(30876), {}, MB_OK | MB_ICONEXCLAMATION);
+    Melde(LoadString(30876), MB_OK | MB_ICONEXCLAMATION);
     return 2;
   }
   if (m_strUlmoDatei.empty()) {
-    QMessageBox(LoadString(30877), {}, MB_OK | MB_ICONEXCLAMATION);
+    Melde(LoadString(30877), MB_OK | MB_ICONEXCLAMATION);
     return 2;
   }
   std::string text;
   if (!velk::LiesBegleitdatei(k.m_strEnDatei, text)) {
-    QMessageBox(FormatText(LoadString(30875), {k.m_strEnDatei}), {}, MB_OK | MB_ICONEXCLAMATION);
+    Melde(FormatText(LoadString(30875), {k.m_strEnDatei}), MB_OK | MB_ICONEXCLAMATION);
     return 1;
   }
   const velk::Uebernahme ergebnis = Konvertiere(text, 0);

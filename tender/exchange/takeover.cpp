@@ -156,7 +156,7 @@ void CZenthData::Exchange(std::string& text, int direction) {
   if (IstAbgasanlage(text, erzeuger) && erzeuger.empty()) {
     m_App.m_nBeantwortet = 1;
     m_App.m_nLetzteUebernahme = Uebernahme::Verweigert;
-    QMessageBox(LoadString(57672), {}, MB_OK | MB_ICONEXCLAMATION);
+    m_App.Melde(LoadString(57672), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   m_App.m_nBeantwortet = 1;
@@ -205,7 +205,7 @@ void CLasData::Exchange(std::string& text, int direction) {
 
 bool CLasData::LeseLasDaten(const std::string& /*text*/) {
   m_App.m_nLetzteUebernahme = Uebernahme::Verweigert;
-  QMessageBox(LoadString(30872), {}, MB_OK | MB_ICONINFORMATION);
+  m_App.Melde(LoadString(30872), MB_OK | MB_ICONINFORMATION);
   return false;
 }
 

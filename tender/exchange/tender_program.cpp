@@ -159,7 +159,7 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   // The document exists from construction; its article database opens now, then the new tender
   // of the start (no project dialog follows it).
   const CDaBaOpenResult offen = Datenbank().Open();
-  if (!offen.AlleOffen()) QMessageBox(offen.Meldung(), {}, MB_OK | MB_ICONEXCLAMATION);
+  if (!offen.AlleOffen()) Melde(offen.Meldung(), MB_OK | MB_ICONEXCLAMATION);
   DokumentHooks().WritePortInfo = [](CVELKDoc&, const std::string& projektNr, const std::string& datei) {
     velk::WritePortInfo(projektNr, datei);
   };
@@ -199,8 +199,7 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
     } else if (shellOeffnen && Lesbar(k.m_strGanzeZeile)) {
       m_bGeoeffnet = OpenDocumentFile(k.m_strGanzeZeile);
     } else {
-      QMessageBox(FormatText(kDateiNichtGeoeffnet, {shellOeffnen ? k.m_strGanzeZeile : oeffnen}), {},
-                  MB_OK | MB_ICONEXCLAMATION);
+      Melde(FormatText(kDateiNichtGeoeffnet, {shellOeffnen ? k.m_strGanzeZeile : oeffnen}), MB_OK | MB_ICONEXCLAMATION);
     }
   }
   if (k.m_bQkAuto) {
@@ -257,8 +256,8 @@ void CVelkProgramm::LadeKehrbezirk() {
   // Only a plain file name, loaded from the program folder: the settings file may lie in a shared
   // database folder that other users can write.
   if (name.empty() || !m_Kehrbezirk.Open(name)) {
-    QMessageBox(LoadString(10260) + (m_Kehrbezirk.Error().empty() ? "" : "\n" + m_Kehrbezirk.Error()), {},
-                MB_OK | MB_ICONEXCLAMATION);
+    Melde(LoadString(10260) + (m_Kehrbezirk.Error().empty() ? "" : "\n" + m_Kehrbezirk.Error()),
+          MB_OK | MB_ICONEXCLAMATION);
     m_nKehrSW = 0;
     return;
   }
@@ -304,7 +303,7 @@ bool CVelkProgramm::ModifiziertesAngebotErsetzen() { return false; }
 
 bool CVelkProgramm::NeuesAngebot() {
   if (m_pDokument->IsModified() && !ModifiziertesAngebotErsetzen()) {
-    QMessageBox(LoadString(30870), {}, MB_OK | MB_ICONEXCLAMATION);
+    Melde(LoadString(30870), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   m_pDokument->ProjektdatenAbfragen = 0;

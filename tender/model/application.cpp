@@ -19,6 +19,24 @@ std::string CVELKApp::ChangeINI(const std::string& profileName) {
   return path;
 }
 
+void CVELKApp::SetMeldungsSenken(MessageSink meldung, QuestionSink frage) {
+  m_Meldung = std::move(meldung);
+  m_Frage = std::move(frage);
+}
+
+void CVELKApp::Melde(const std::string& text, unsigned type) const {
+  if (m_Meldung)
+    m_Meldung(text, type);
+  else
+    QMessageBox(text, {}, type);
+}
+
+bool CVELKApp::Frage(const std::string& text, unsigned type) const {
+  if (m_Frage) return m_Frage(text, type);
+  const int antwort = QMessageBox(text, {}, type);
+  return antwort == IDYES || antwort == IDOK;
+}
+
 void CVELKApp::SetOrdner(const std::string& startOrdner, const std::string& datenbankOrdner) {
   m_strStartOrdner = startOrdner;
   m_strDatenbankOrdner = datenbankOrdner;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/ui_hooks.h"
 #include "tender/model/document_hooks.h"
 #include "tender/model/view_hooks.h"
 
@@ -52,6 +53,13 @@ class CVELKApp {
   // The folder of the tender files with a trailing "/": [Global] "DatPfad" (a relative one
   // counts from the working folder), else the working folder; empty when neither is known.
   std::string DatenOrdner() const;
+
+  // --- the user -----------------------------------------------------------------------------
+  // Where the tender model and the program tell and ask the user; empty sinks fall back to the
+  // message-box hook (the GUI's box, or standard error and the default answer headless).
+  void SetMeldungsSenken(MessageSink meldung, QuestionSink frage);
+  void Melde(const std::string& text, unsigned type = MB_OK) const;
+  bool Frage(const std::string& text, unsigned type = MB_YESNO | MB_ICONQUESTION) const;
 
   // The view interface the GUI registers; null restores the one that does nothing.
   void SetAnsicht(std::unique_ptr<CVelkAnsicht> ansicht);
@@ -120,6 +128,8 @@ class CVELKApp {
 
  private:
   CVELKDocHooks m_DocHooks;
+  MessageSink m_Meldung;
+  QuestionSink m_Frage;
   std::string m_strStartOrdner;
   std::string m_strDatenbankOrdner;
   std::unique_ptr<CDaBa> m_pDaBa;

@@ -38,7 +38,7 @@ CVelkAbschnitt* GewaehlterAbschnitt(CVELKDoc& doc, const velk::AbschnittWahl& wa
     s = doc.AktAbschnitt;
   else if (wahl.nummer >= 1 && wahl.nummer <= static_cast<int>(doc.Abschnitte.size()))
     s = AbschnittNr(doc, wahl.nummer);
-  if (!s) QMessageBox(LoadString(61450), {}, MB_OK | MB_ICONWARNING);
+  if (!s) doc.Melde(LoadString(61450), MB_OK | MB_ICONWARNING);
   return s;
 }
 
@@ -377,7 +377,7 @@ bool CVELKDoc::OnWrite(const std::string& name) {
     if (!editor.empty()) gestartet = plat::StartDetached({plat::ResolveProgramPath(editor), datei});
     if (!gestartet) gestartet = plat::OpenWithDesktop(datei);
   }
-  if (!gestartet) QMessageBox(LoadString(61449), {}, MB_OK | MB_ICONWARNING);
+  if (!gestartet) Melde(LoadString(61449), MB_OK | MB_ICONWARNING);
   return gestartet;
 }
 

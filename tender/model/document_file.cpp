@@ -235,9 +235,9 @@ bool CVELKDoc::OnOpenDocument(const std::string& pfad) {
     Serialize(ar);
   } catch (const plat::ArchiveError& e) {
     if (e.kind() == plat::ArchiveError::Kind::FutureVersion)
-      QMessageBox(velk::kMeldungNeuereVersion, {}, MB_OK | MB_ICONWARNING);
+      Melde(velk::kMeldungNeuereVersion, MB_OK | MB_ICONWARNING);
     else
-      QMessageBox(FormatString(30760, {pfad, e.what()}), {}, MB_OK | MB_ICONERROR);
+      Melde(FormatString(30760, {pfad, e.what()}), MB_OK | MB_ICONERROR);
     return false;
   }
   if (!Zusammenfassen) {
@@ -257,7 +257,7 @@ bool CVELKDoc::SchreibeKopie(const std::string& pfad) {
   try {
     ar.SaveToFile(pfad);
   } catch (const plat::ArchiveError& e) {
-    QMessageBox(FormatString(30761, {pfad, e.what()}), {}, MB_OK | MB_ICONERROR);
+    Melde(FormatString(30761, {pfad, e.what()}), MB_OK | MB_ICONERROR);
     return false;
   }
   return true;

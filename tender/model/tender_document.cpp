@@ -80,6 +80,13 @@ CVELKDoc::~CVELKDoc() {
 
 CVelkAnsicht* CVELKDoc::Ansicht() const { return m_pApp ? &m_pApp->Ansicht() : nullptr; }
 
+void CVELKDoc::Melde(const std::string& text, unsigned type) const {
+  if (m_pApp)
+    m_pApp->Melde(text, type);
+  else
+    QMessageBox(text, {}, type);
+}
+
 CDaBa* CVELKDoc::Datenbank() const { return m_pApp ? &m_pApp->Datenbank() : nullptr; }
 
 bool CVELKDoc::IstEuro(const std::string& waehrung) const { return velk::IstEuro(waehrung, m_pApp); }

@@ -123,6 +123,8 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   CVelkAnsicht* Ansicht() const;
   // The article database of the application; null without one.
   CDaBa* Datenbank() const;
+  // Tells the user through the application's message sink (the message-box hook without one).
+  void Melde(const std::string& text, unsigned type = MB_OK) const;
   // True when `waehrung` is one of the application's euro names (without one: the built-in name).
   bool IstEuro(const std::string& waehrung) const;
   // A new section of this tender (not yet in the list).

@@ -70,7 +70,7 @@ bool CGaebExport::Export(int phasenIndex, const std::string& datei, CVELKDoc& do
   try {
     text = Erzeuge(phase, doc);
   } catch (const GaebFehler& e) {
-    QMessageBox(e.what(), {}, MB_OK | MB_ICONEXCLAMATION);
+    doc.Melde(e.what(), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   std::string ziel = datei;
@@ -86,7 +86,7 @@ bool CGaebExport::Export(int phasenIndex, const std::string& datei, CVELKDoc& do
     if (ziel.empty()) return false;
   }
   if (!plat::WriteFileAtomic(ziel, text)) {
-    QMessageBox("Datei kann nicht geöffnet werden.", {}, MB_OK);
+    doc.Melde("Datei kann nicht geöffnet werden.", MB_OK);
     return false;
   }
   return true;

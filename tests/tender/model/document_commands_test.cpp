@@ -425,4 +425,39 @@ TEST_F(DocumentCommands, WriteStartsTheEditorWithThePlainName) {
 }
 
 }  // namespace
+// The commands and the file reader tell the user through the application's sinks: a recording
+// sink sees each message with its style, the message-box hook sees none.
+TEST_F(DocumentCommands, MessagesAndQuestionsGoThroughTheApplicationsSinks) {
+  std::vector<std::pair<std::string, unsigned>> gemeldet;
+  app_->SetMeldungsSenken([&](const std::string& text, unsigned typ) { gemeldet.emplace_back(text, typ); }, {});
+  meldungen_.clear();
+  velk::AbschnittWahl wahl;
+  wahl.anderer = true;
+  wahl.nummer = 99;
+  EXPECT_FALSE(doc_->OnAbschnittLoeschen(wahl));
+  ASSERT_EQ(gemeldet.size(), 1u);
+  EXPECT_EQ(gemeldet[0].first, LoadString(61450));
+  EXPECT_EQ(gemeldet[0].second, MB_OK | MB_ICONWARNING);
+
+  const std::string fehlt = (dir_ / "fehlt.velk").string();
+  EXPECT_FALSE(doc_->OnOpenDocument(fehlt));
+  ASSERT_EQ(gemeldet.size(), 2u);
+  EXPECT_NE(gemeldet[1].first.find(fehlt), std::string::npos) << gemeldet[1].first;
+  EXPECT_EQ(gemeldet[1].second, MB_OK | MB_ICONERROR);
+  EXPECT_TRUE(meldungen_.empty());
+
+  // The question sink answers; without one the hook's default button does.
+  std::vector<std::string> gefragt;
+  app_->SetMeldungsSenken({}, [&](const std::string& text, unsigned) {
+    gefragt.push_back(text);
+    return false;
+  });
+  EXPECT_FALSE(app_->Frage("Angebot ersetzen?"));
+  EXPECT_EQ(gefragt, std::vector<std::string>{"Angebot ersetzen?"});
+  app_->SetMeldungsSenken({}, {});
+  EXPECT_TRUE(app_->Frage("Weiter?", MB_YESNO | MB_ICONQUESTION));
+  EXPECT_FALSE(app_->Frage("Löschen?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+  EXPECT_EQ(meldungen_.size(), 2u);
+}
+
 }  // namespace velktest
