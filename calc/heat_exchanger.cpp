@@ -8,6 +8,7 @@
 #include "calc/operating_state.h"
 #include "foundation/physical_constants.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
 
@@ -26,11 +27,6 @@ std::uint16_t s_nEinheitTemperatur = EH_GRAD_C;
 std::uint16_t s_nEinheitDruck = EH_PA;
 std::uint16_t s_nEinheitLaenge = EH_M;
 
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
-
 bool IstVolllast(std::int16_t flags) { return (flags & (BZ_VOLLLAST | kVolllastAuch)) != 0; }
 
 }  // namespace
@@ -47,7 +43,7 @@ const std::string& CWTauscher::fnGetTopic() const {
   return topic;
 }
 
-std::string CWTauscher::GetBezeichnung() { return Text(10590, "Wärmetauscher"); }
+std::string CWTauscher::GetBezeichnung() { return LoadStringOr(10590, "Wärmetauscher"); }
 
 void CWTauscher::LeseEinheiten() {
   // A throw-away object answers the section name; the units are the same for every object.

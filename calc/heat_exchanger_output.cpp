@@ -6,15 +6,11 @@
 #include "calc/print_context.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "foundation/value_context.h"
 #include "platform/text/text.h"
 
 namespace {
-
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
 
 // A value line with an inlet and an outlet column.
 void Wertzeile(CObjektArray& liste, int& zeile, const CModul& m, const std::string& label, double ein, double aus,
@@ -46,22 +42,22 @@ void CWTauscher::Ausgabe(CObjektArray& liste, int& zeile) {
     const CRechnen* r = GetZustand(i);
     if (r == nullptr) continue;
     CAusgabeZeile* kopf = AddAusgabeZeile(liste, zeile++, m_nBelegung, m_nPosition, CAusgabeZeile::LEVEL_GRUPPE);
-    kopf->m_strText = Text(10591, "Eintritt/Austritt") + " " + r->m_strBezeichnung;
+    kopf->m_strText = LoadStringOr(10591, "Eintritt/Austritt") + " " + r->m_strBezeichnung;
     const double m = r->m_dMassenstrom;
     const double rhoE = r->m_RhoE.m_dWert, rhoA = r->m_RhoA.m_dWert;
     auto volumen = [m](double rho) { return rho > 0.0 ? m / rho * 3600.0 : 0.0; };
-    Wertzeile(liste, zeile, *this, Text(10347, "Abgasmassenstrom"), m, m, "kg/s");
-    Wertzeile(liste, zeile, *this, Text(10348, "Abgastemperatur"), r->m_TEintritt.m_dWert, r->m_TAustritt.m_dWert,
-              "°C");
-    Wertzeile(liste, zeile, *this, Text(10186, "mittlere Dichte"), rhoE, rhoA, "kg/m³");
-    Wertzeile(liste, zeile, *this, Text(10517, "Volumenstrom"), volumen(rhoE), volumen(rhoA), "m³/h");
-    Wertzeile(liste, zeile, *this, Text(10048, "mittlere Abgasgeschwindigkeit"), r->m_WE.m_dWert, r->m_WA.m_dWert,
-              "m/s");
-    Wertzeile(liste, zeile, *this, Text(10052, "ZETA-Wert"), r->m_Zeta13.m_dWert, r->m_Zeta23.m_dWert, "");
-    Wertzeile(liste, zeile, *this, Text(10183, "Widerstandsdruck"), r->m_P13.m_dWert, r->m_P23.m_dWert, "Pa");
+    Wertzeile(liste, zeile, *this, LoadStringOr(10347, "Abgasmassenstrom"), m, m, "kg/s");
+    Wertzeile(liste, zeile, *this, LoadStringOr(10348, "Abgastemperatur"), r->m_TEintritt.m_dWert,
+              r->m_TAustritt.m_dWert, "°C");
+    Wertzeile(liste, zeile, *this, LoadStringOr(10186, "mittlere Dichte"), rhoE, rhoA, "kg/m³");
+    Wertzeile(liste, zeile, *this, LoadStringOr(10517, "Volumenstrom"), volumen(rhoE), volumen(rhoA), "m³/h");
+    Wertzeile(liste, zeile, *this, LoadStringOr(10048, "mittlere Abgasgeschwindigkeit"), r->m_WE.m_dWert,
+              r->m_WA.m_dWert, "m/s");
+    Wertzeile(liste, zeile, *this, LoadStringOr(10052, "ZETA-Wert"), r->m_Zeta13.m_dWert, r->m_Zeta23.m_dWert, "");
+    Wertzeile(liste, zeile, *this, LoadStringOr(10183, "Widerstandsdruck"), r->m_P13.m_dWert, r->m_P23.m_dWert, "Pa");
     AddAusgabeZeile(liste, zeile++, m_nBelegung, m_nPosition, CAusgabeZeile::LEVEL_LEER);
     CAusgabeZeile* summe = AddAusgabeZeile(liste, zeile++, m_nBelegung, m_nPosition, CAusgabeZeile::LEVEL_WERT);
-    summe->m_strText = Text(10183, "Widerstandsdruck");
+    summe->m_strText = LoadStringOr(10183, "Widerstandsdruck");
     int spalte = 0;
     SetzeAusgabeWert(spalte, summe, r->m_PR.m_dWert);
     summe->m_strEinheit = "Pa";
@@ -78,24 +74,24 @@ void CWTauscher::Drucken(CDruckKontext* kontext, int, int) {
     return z;
   };
   neu(CAusgabeZeile::LEVEL_MODUL, GetBezeichnung());
-  neu(CAusgabeZeile::LEVEL_WERT, Text(10334, "Hersteller"))->m_strWert1 = m_Hersteller.m_strWert;
-  neu(CAusgabeZeile::LEVEL_WERT, Text(10335, "Typ"))->m_strWert1 = m_Typ.m_strWert;
-  neu(CAusgabeZeile::LEVEL_WERT, Text(10336, "Bau-/Erfassungsjahr"))->m_strWert1 = m_Baujahr.m_strWert;
+  neu(CAusgabeZeile::LEVEL_WERT, LoadStringOr(10334, "Hersteller"))->m_strWert1 = m_Hersteller.m_strWert;
+  neu(CAusgabeZeile::LEVEL_WERT, LoadStringOr(10335, "Typ"))->m_strWert1 = m_Typ.m_strWert;
+  neu(CAusgabeZeile::LEVEL_WERT, LoadStringOr(10336, "Bau-/Erfassungsjahr"))->m_strWert1 = m_Baujahr.m_strWert;
   auto wertepaar = [&](const std::string& label, CWDouble& voll, CWDouble& teil) {
     CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT, label);
     z->m_strWert1 = voll.GetText();
     if (m_bTeillast) z->m_strWert2 = teil.GetText();
     z->m_strEinheit = voll.GetEinheitName();
   };
-  wertepaar(Text(10348, "Abgastemperatur"), m_TAustrittVoll, m_TAustrittTeil);
-  wertepaar(Text(10225, "notwendiger Förderdruck"), m_DruckVoll, m_DruckTeil);
-  wertepaar(Text(10585, "Betriebsvolumenstrom"), m_VolumenVoll, m_VolumenTeil);
+  wertepaar(LoadStringOr(10348, "Abgastemperatur"), m_TAustrittVoll, m_TAustrittTeil);
+  wertepaar(LoadStringOr(10225, "notwendiger Förderdruck"), m_DruckVoll, m_DruckTeil);
+  wertepaar(LoadStringOr(10585, "Betriebsvolumenstrom"), m_VolumenVoll, m_VolumenTeil);
   auto stutzen = [&](unsigned titel, const char* titelText, CWShort& form, CWDouble& d, CWDouble& b1, CWDouble& b2) {
     const int f = form.m_nWert;
-    neu(CAusgabeZeile::LEVEL_WERT, Text(titel, titelText))->m_strWert1 =
-        f >= QFORM_RUND && f <= QFORM_OVAL ? Text(196u + static_cast<unsigned>(f), FormText(f)) : std::string();
+    neu(CAusgabeZeile::LEVEL_WERT, LoadStringOr(titel, titelText))->m_strWert1 =
+        f >= QFORM_RUND && f <= QFORM_OVAL ? LoadStringOr(196u + static_cast<unsigned>(f), FormText(f)) : std::string();
     auto mass = [&](unsigned id, const char* label, CWDouble& w) {
-      CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT, Text(id, label));
+      CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT, LoadStringOr(id, label));
       z->m_strWert1 = w.GetText();
       z->m_strEinheit = w.GetEinheitName();
     };
@@ -116,10 +112,10 @@ void CWTauscher::Drucken(CDruckKontext* kontext, int, int) {
   for (CEinzelWiderstand& e : m_Zeta.m_Eintrag) {
     if (e.m_Anzahl.m_nWert == 0) continue;
     if (!kopf) {
-      CAusgabeZeile* k = neu(CAusgabeZeile::LEVEL_GRUPPE, Text(10168, "EINZELWIDERSTANDSZAHLEN"));
-      k->m_strWert1 = Text(10169, "Anzahl ");
-      k->m_strWert2 = Text(10170, "Winkel ");
-      k->m_strWert3 = Text(10171, "Zeta");
+      CAusgabeZeile* k = neu(CAusgabeZeile::LEVEL_GRUPPE, LoadStringOr(10168, "EINZELWIDERSTANDSZAHLEN"));
+      k->m_strWert1 = LoadStringOr(10169, "Anzahl ");
+      k->m_strWert2 = LoadStringOr(10170, "Winkel ");
+      k->m_strWert3 = LoadStringOr(10171, "Zeta");
       kopf = true;
     }
     CAusgabeZeile* z = neu(CAusgabeZeile::LEVEL_WERT, e.m_Bezeichnung.m_strWert);
@@ -146,17 +142,17 @@ int CWTauscher::GetWerteZeile(int*& cursor, std::string& label, std::string& wer
     case 0: wert = m_Hersteller.m_strWert; return 1;
     case 1: wert = m_Typ.m_strWert; return 1;
     case 2:
-      label = Text(10595, "Ta");
+      label = LoadStringOr(10595, "Ta");
       wert = zahl(r->m_TAustritt.m_dWert);
       einheit = "°C";
       return 1;
     case 3:
-      label = Text(10210, "V");
+      label = LoadStringOr(10210, "V");
       wert = zahl(r->m_RhoA.m_dWert > 0.0 ? r->m_dMassenstrom / r->m_RhoA.m_dWert * 3600.0 : 0.0);
       einheit = "m³/h";
       return 1;
     case 4:
-      label = Text(10596, "P");
+      label = LoadStringOr(10596, "P");
       wert = zahl(r->m_PR.m_dWert);
       einheit = "Pa";
       return 1;

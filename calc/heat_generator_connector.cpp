@@ -7,15 +7,7 @@
 #include "calc/heat_generator.h"
 #include "foundation/physical_constants.h"
 #include "foundation/strings.h"
-
-namespace {
-
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
-
-}  // namespace
+#include "foundation/tab_texts.h"
 
 bool CWaerme::GetStutzenMasse(double& dh, double& a, double& b, double& mantelDh, double& mantelA,
                               double& mantelB) const {
@@ -49,12 +41,12 @@ void CWaerme::BerechneStutzenUebergang() {
   switch (art) {
     case CZeta::UEBERGANG_PLOETZLICH:
       m_dZetaStutzen = m_Zeta.ZetaErweiterung(stutzen, folge);
-      e.m_Bezeichnung.m_strWert = Text(134, "Übergang klein -> groß");
+      e.m_Bezeichnung.m_strWert = LoadStringOr(134, "Übergang klein -> groß");
       break;
     case CZeta::UEBERGANG_KONISCH:
       // The flow widens from the connector: the cone takes the enlargement table.
       m_dZetaStutzen = m_Zeta.ZetaKonischErweiterung(m_Zeta.m_dAnschlussNachbar[1], stutzen, folge);
-      e.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
+      e.m_Bezeichnung.m_strWert = LoadStringOr(136, "Übergang konisch");
       break;
     case CZeta::UEBERGANG_EINGABE:
       m_dZetaStutzen = m_Zeta.m_dAnschlussNachbar[0];
@@ -62,7 +54,7 @@ void CWaerme::BerechneStutzenUebergang() {
       e.m_Zeta.m_dWert = m_dZetaStutzen;
       e.m_Anzahl.m_nWert = 1;
       e.m_bAutomatisch = 0;
-      e.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
+      e.m_Bezeichnung.m_strWert = LoadStringOr(1070, "Übergang, Zeta manuell");
       break;
     default: break;
   }

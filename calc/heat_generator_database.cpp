@@ -11,19 +11,11 @@
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
 #include "foundation/tab_heat_generators.h"
+#include "foundation/tab_texts.h"
 #include "foundation/ui_hooks.h"
 #include "platform/dbase/types.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
-
-namespace {
-
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
-
-}  // namespace
 
 std::string CWaerme::GetFeuerstaettenArt() const {
   const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
@@ -53,7 +45,7 @@ std::string CWaerme::GetFeuerstaettenArt() const {
     a = art({{1054, "Ölofen"}});
   else
     a = art({{1051, "Kohleofen"}, {1052, "Kaminofen"}, {1078, "automatisch beschickt"}});
-  return Text(a.id, a.text);
+  return LoadStringOr(a.id, a.text);
 }
 
 // --- the heat-generator table ----------------------------------------------------------------------

@@ -3,25 +3,17 @@
 #include "foundation/fuel_list.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "platform/text/text.h"
 #include "tagtext/tag_parser.h"
 
-namespace {
-
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
-
-}  // namespace
-
 std::string CWaerme::GetBrennstoffText() const {
-  if (m_nStrukturArt == 2) return Text(10584, "Abluftanlage");
+  if (m_nStrukturArt == 2) return LoadStringOr(10584, "Abluftanlage");
   const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
   const std::string name = b != nullptr ? LoadString(static_cast<unsigned>(b->RESID)) : std::string();
   if (m_nStrukturArt == 1) {
     // The format comes from the string table; only its single %s is filled.
-    std::string f = Text(174, "Offener Kamin (%s)");
+    std::string f = LoadStringOr(174, "Offener Kamin (%s)");
     const std::size_t p = f.find("%s");
     if (p != std::string::npos) f.replace(p, 2, name);
     return f;

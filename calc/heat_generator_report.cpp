@@ -12,16 +12,12 @@
 #include "foundation/fuel_list.h"
 #include "foundation/output_line.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "foundation/value_context.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
 namespace {
-
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
 
 // Document query 50: 1 while the installation has no active flue-gas fan.
 constexpr int kDqKeinSauger = 50;
@@ -46,7 +42,7 @@ std::string KurzIntern(const CWDouble& art, double wert) {
 
 // "%s (Belegung %d, Position %d)" filled by hand, so that a text never acts as a format.
 std::string MitBelegung(const std::string& name, int belegung, int position) {
-  std::string f = Text(10245, "%s (Belegung %d, Position %d)");
+  std::string f = LoadStringOr(10245, "%s (Belegung %d, Position %d)");
   const std::size_t s = f.find("%s");
   if (s != std::string::npos) f.replace(s, 2, name);
   for (int zahl : {belegung, position}) {
@@ -76,17 +72,18 @@ void DruckeKennlinien(CWaerme& w, CObjektArray& liste, int nr) {
   if (w.m_Einstellwert.m_nWert != 0)
     saetze.push_back({CWRZKennlinie::SATZ_EINSTELLWERT, 10238, "- in Betrieb, Einstellwert"});
 
-  zeile(1, Text(10227, "Kennlinie Abgastemperatur"))->m_strWert1 = Text(10228, "MIT Beharrung - OHNE Beharrung");
+  zeile(1, LoadStringOr(10227, "Kennlinie Abgastemperatur"))->m_strWert1 =
+      LoadStringOr(10228, "MIT Beharrung - OHNE Beharrung");
   CAusgabeZeile* k = zeile(0, "");
-  k->m_strEinheit = Text(10229, "y0/°C");
-  k->m_strWert1 = Text(10230, "y1/°C  ");
-  k->m_strWert2 = Text(10231, "y2    ");
-  k->m_strWert3 = Text(10232, "y0/°C  ");
-  k->m_strWert4 = Text(10233, "y1/°C  ");
-  k->m_strWert5 = Text(10234, "y2    ");
+  k->m_strEinheit = LoadStringOr(10229, "y0/°C");
+  k->m_strWert1 = LoadStringOr(10230, "y1/°C  ");
+  k->m_strWert2 = LoadStringOr(10231, "y2    ");
+  k->m_strWert3 = LoadStringOr(10232, "y0/°C  ");
+  k->m_strWert4 = LoadStringOr(10233, "y1/°C  ");
+  k->m_strWert5 = LoadStringOr(10234, "y2    ");
   for (const Satz& s : saetze) {
     CWRZKennlinieFaktoren& f = w.m_Kennlinie.m_Satz[s.index];
-    CAusgabeZeile* z = zeile(0, Text(s.id, s.text));
+    CAusgabeZeile* z = zeile(0, LoadStringOr(s.id, s.text));
     z->m_strEinheit = f.m_Mit[0].GetShortText();
     z->m_strWert1 = f.m_Mit[1].GetShortText();
     z->m_strWert2 = f.m_Mit[2].GetShortText();
@@ -95,15 +92,15 @@ void DruckeKennlinien(CWaerme& w, CObjektArray& liste, int nr) {
     z->m_strWert5 = f.m_Ohne[2].GetShortText();
   }
 
-  k = zeile(0, Text(10239, "Kennlinie Förderdruck"));
-  k->m_strWert1 = Text(10240, "b0    ");
-  k->m_strWert2 = Text(10241, "b1    ");
-  k->m_strWert3 = Text(10242, "b2    ");
-  k->m_strWert4 = Text(10243, "b3    ");
-  k->m_strWert5 = Text(10244, "b4    ");
+  k = zeile(0, LoadStringOr(10239, "Kennlinie Förderdruck"));
+  k->m_strWert1 = LoadStringOr(10240, "b0    ");
+  k->m_strWert2 = LoadStringOr(10241, "b1    ");
+  k->m_strWert3 = LoadStringOr(10242, "b2    ");
+  k->m_strWert4 = LoadStringOr(10243, "b3    ");
+  k->m_strWert5 = LoadStringOr(10244, "b4    ");
   for (const Satz& s : saetze) {
     CWRZKennlinieFaktoren& f = w.m_Kennlinie.m_Satz[s.index];
-    CAusgabeZeile* z = zeile(0, Text(s.id, s.text));
+    CAusgabeZeile* z = zeile(0, LoadStringOr(s.id, s.text));
     z->m_strEinheit = f.m_B[0].GetEinheitName();
     for (int i = 0; i < 5; ++i) z->Text(1 + i) = f.m_B[i].GetShortText();
   }
@@ -135,26 +132,26 @@ int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
     case 2: label = GetBrennstoffText(); break;
     case 3:
       if (m_nStrukturArt == 1) {
-        label = Text(10209, "m");
+        label = LoadStringOr(10209, "m");
         wert = m_MVL.GetText();
         einheit = m_MVL.GetEinheitName();
       } else if (m_VolFlag) {
-        label = Text(10210, "V");
+        label = LoadStringOr(10210, "V");
         wert = (teil ? m_VolTL : m_VolVL).GetText();
         einheit = m_VolVL.GetEinheitName();
       } else {
-        label = Text(10211, "Qn");
+        label = LoadStringOr(10211, "Qn");
         wert = wahl(m_QnTL, m_QnEW, m_QnVL).GetText();
         einheit = m_QnVL.GetEinheitName();
       }
       break;
     case 4:
-      label = Text(10212, "Tw");
+      label = LoadStringOr(10212, "Tw");
       wert = wahl(m_TwTL, m_TwEW, m_TwVL).GetText();
       einheit = m_TwVL.GetEinheitName();
       break;
     case 5:
-      label = m_PwuFlag ? Text(10213, "Pwo") : Text(10214, "Pw");
+      label = m_PwuFlag ? LoadStringOr(10213, "Pwo") : LoadStringOr(10214, "Pw");
       wert = (m_PwuFlag ? wahl(m_PwuTL, m_PwuEW, m_PwuVL) : wahl(m_PwTL, m_PwEW, m_PwVL)).GetText();
       einheit = m_PwVL.GetEinheitName();
       break;
@@ -163,33 +160,33 @@ int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
       // diverter needs, which then takes the place of the overpressure shortfall.
       const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
       if (!Dokument().IstMehrfach() && b != nullptr && b->ATMO != 0) {
-        label = Text(10825, "Pwtat");
+        label = LoadStringOr(10825, "Pwtat");
         wert = InEinheitVon(m_PwVL, GetNebenluftWert(zustand));
         einheit = m_PwVL.GetEinheitName();
       } else if (m_PwuFlag && !Dokument().IstMehrfach() && !ueberdruck && r != nullptr) {
-        label = Text(10672, "Pwotat");
+        label = LoadStringOr(10672, "Pwotat");
         wert = InEinheitVon(m_PwuVL, r->defizit);
         einheit = m_PwVL.GetEinheitName();
       }
       break;
     }
     case 7:
-      label = Text(10215, "Dhw");
+      label = LoadStringOr(10215, "Dhw");
       wert = m_Dh.GetText();
       einheit = m_Dh.GetEinheitName();
       break;
     case 8:
-      label = Text(10670, "Rho");
+      label = LoadStringOr(10670, "Rho");
       wert = plat::Format("%.2f", r->rechnen.m_Rho.m_dWert);
       einheit = "kg/m³";
       break;
     case 9:
-      label = Text(10195, "wm");
+      label = LoadStringOr(10195, "wm");
       wert = plat::Format("%.2f", r->rechnen.m_W.m_dWert);
       einheit = "m/s";
       break;
     case 10:
-      label = Text(10194, "PR");
+      label = LoadStringOr(10194, "PR");
       wert = plat::Format("%.2f", r->rechnen.m_PR.m_dWert);
       einheit = "Pa";
       break;
@@ -201,18 +198,18 @@ int CWaerme::GetWerteZeile(int*& cursor, std::string& label, std::string& wert, 
 
 void CWaerme::Ausgabe(CObjektArray& liste, int& zeile) {
   ++zeile;
-  AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 1)->m_strText = Text(10216, "Feuerstätte");
+  AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 1)->m_strText = LoadStringOr(10216, "Feuerstätte");
   const bool ueberdruck = m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0;
   auto wertzeile = [&](unsigned id, const char* text, double w, const char* einheit) {
     CAusgabeZeile* z = AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 0);
-    z->m_strText = Text(id, text);
+    z->m_strText = LoadStringOr(id, text);
     int spalte = 0;
     SetzeAusgabeWert(spalte, z, w);
     z->m_strEinheit = einheit;
   };
   for (const CZustand& r : m_ZustaendeOhne) {
     AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 2)->m_strText =
-        Text(10217, "Abgasstutzen") + " " + r.rechnen.m_strBezeichnung;
+        LoadStringOr(10217, "Abgasstutzen") + " " + r.rechnen.m_strBezeichnung;
     AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 4);
     wertzeile(10218, "mittlere Dichte", r.rechnen.m_Rho.m_dWert, "kg/m³");
     wertzeile(10219, "mittlere Abgasgeschwindigkeit", r.rechnen.m_W.m_dWert, "m/s");
@@ -236,7 +233,7 @@ void CWaerme::Zwischenergebnisse(int von, int bis, int& zeile, CObjektArray& lis
   // only the columns are missing then.
   const CZustand* erster = von < anzahl ? &m_ZustaendeOhne[static_cast<std::size_t>(von)] : nullptr;
   AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 1)->m_strText = " ";
-  std::string kopf = MitBelegung(Text(10216, "Feuerstätte"), m_nBelegung, m_nPosition);
+  std::string kopf = MitBelegung(LoadStringOr(10216, "Feuerstätte"), m_nBelegung, m_nPosition);
   kopf = plat::ToUpper(kopf);
   AddAusgabeZeile(liste, zeile, m_nBelegung, m_nPosition, 2)->m_strText = kopf;
   // Each quantity: from the record without steady state, or the one with it when the first
@@ -256,32 +253,33 @@ void CWaerme::Zwischenergebnisse(int von, int bis, int& zeile, CObjektArray& lis
   auto mNenn = [](const CZustand& r) { return r.mNenn; };
   auto co2 = [](const CZustand& r) { return r.co2Bezug; };
   auto temp = [](const CZustand& r) { return r.tBezug; };
-  zeileVon(Text(10246, "Nennmassenstrom"), "kg/s", mNenn, mNenn, 1.0);
+  zeileVon(LoadStringOr(10246, "Nennmassenstrom"), "kg/s", mNenn, mNenn, 1.0);
   zeileVon(
-      Text(10247, "tats. Massenstrom"), "kg/s", [](const CZustand& r) { return r.rechnen.m_dMassenstrom; }, mNenn, 1.0);
-  zeileVon(Text(10248, "CO2-Gehalt"), "%", co2, co2, 1.0);
+      LoadStringOr(10247, "tats. Massenstrom"), "kg/s", [](const CZustand& r) { return r.rechnen.m_dMassenstrom; },
+      mNenn, 1.0);
+  zeileVon(LoadStringOr(10248, "CO2-Gehalt"), "%", co2, co2, 1.0);
   zeileVon(
-      Text(10249, "tats. CO2-Gehalt"), "%", [](const CZustand& r) { return r.rechnen.m_dCO2; }, co2, 1.0);
-  zeileVon(Text(10250, "Abgastemperatur"), "°C", temp, temp, 1.0);
+      LoadStringOr(10249, "tats. CO2-Gehalt"), "%", [](const CZustand& r) { return r.rechnen.m_dCO2; }, co2, 1.0);
+  zeileVon(LoadStringOr(10250, "Abgastemperatur"), "°C", temp, temp, 1.0);
   zeileVon(
-      Text(10251, "tats. Abgastemperatur"), "°C", [](const CZustand& r) { return r.rechnen.m_TEintritt.m_dWert; }, temp,
-      1.0);
+      LoadStringOr(10251, "tats. Abgastemperatur"), "°C",
+      [](const CZustand& r) { return r.rechnen.m_TEintritt.m_dWert; }, temp, 1.0);
   zeileVon(
-      Text(10225, "notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pwNenn; }, temp, 1.0);
+      LoadStringOr(10225, "notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pwNenn; }, temp, 1.0);
   zeileVon(
-      Text(10252, "tats. notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pw; }, temp, 1.0);
+      LoadStringOr(10252, "tats. notwendiger Förderdruck"), "Pa", [](const CZustand& r) { return r.pw; }, temp, 1.0);
   zeileVon(
-      Text(10253, "tats. notw. Förderdruck Zuluft"), "Pa", [](const CZustand& r) { return r.pb; }, temp, 1.0);
+      LoadStringOr(10253, "tats. notw. Förderdruck Zuluft"), "Pa", [](const CZustand& r) { return r.pb; }, temp, 1.0);
   const bool ueberdruck = m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0;
   const double f = ueberdruck ? -1.0 : 1.0;
   auto pz = [](const CZustand& r) { return r.pz; };
   auto pGesamt = [](const CZustand& r) { return r.pGesamt; };
-  zeileVon(ueberdruck ? Text(10284, "vorhand. Überdruck Abgaseinführung :")
-                      : Text(10254, "notw. Unterdruck Abgaseinführung"),
+  zeileVon(ueberdruck ? LoadStringOr(10284, "vorhand. Überdruck Abgaseinführung :")
+                      : LoadStringOr(10254, "notw. Unterdruck Abgaseinführung"),
            "Pa", pz, temp, f);
   // Without an active fan the second pressure at the flue inlet is the first one again.
-  const std::string zweite =
-      ueberdruck ? Text(10282, "Überdruck Abgaseinführung :") : Text(10255, "Unterdruck Abgaseinführung");
+  const std::string zweite = ueberdruck ? LoadStringOr(10282, "Überdruck Abgaseinführung :")
+                                        : LoadStringOr(10255, "Unterdruck Abgaseinführung");
   if (QueryDocumentFact(kDqKeinSauger) != 0)
     zeileVon(zweite, "Pa", pz, temp, f);
   else
@@ -320,23 +318,24 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
   const bool mehrfach = Dokument().IstMehrfach();
   const bool teil = m_Teillast.m_nWert != 0, ew = m_Einstellwert.m_nWert != 0;
   const bool restrikt = plat::GetProfileInt("WRZ", "Restrikt", 0) != 0;
-  std::string titel = art == 2 ? Text(10584, "Abluftanlage") : Text(57682, "Feuerstätte");
+  std::string titel = art == 2 ? LoadStringOr(10584, "Abluftanlage") : LoadStringOr(57682, "Feuerstätte");
   zeile(0, mehrfach ? MitBelegung(titel, m_nBelegung, m_nPosition) : titel);
   if (plat::GetProfileInt("LuL", "PrintHrstWRZ", 1) != 0)
-    zeile(1, Text(10334, "Hersteller"))->m_strWert1 = m_Hersteller.m_strWert;
-  zeile(1, Text(10335, "Typ"))->m_strWert1 = m_Typ.m_strWert;
-  zeile(1, Text(10336, "Bau-/Erfassungsjahr"))->m_strWert1 = m_Baujahr.m_strWert;
-  if (!m_Beschreibung.m_strWert.empty()) zeile(1, Text(10622, "Beschreibung"))->m_strWert1 = m_Beschreibung.m_strWert;
-  if (art != 2) zeile(1, Text(10337, "Brennstoff"))->m_strWert1 = GetBrennstoffText();
-  if (mehrfach && !restrikt) zeile(1, Text(10222, "Art"))->m_strWert1 = GetFeuerstaettenArt();
+    zeile(1, LoadStringOr(10334, "Hersteller"))->m_strWert1 = m_Hersteller.m_strWert;
+  zeile(1, LoadStringOr(10335, "Typ"))->m_strWert1 = m_Typ.m_strWert;
+  zeile(1, LoadStringOr(10336, "Bau-/Erfassungsjahr"))->m_strWert1 = m_Baujahr.m_strWert;
+  if (!m_Beschreibung.m_strWert.empty())
+    zeile(1, LoadStringOr(10622, "Beschreibung"))->m_strWert1 = m_Beschreibung.m_strWert;
+  if (art != 2) zeile(1, LoadStringOr(10337, "Brennstoff"))->m_strWert1 = GetBrennstoffText();
+  if (mehrfach && !restrikt) zeile(1, LoadStringOr(10222, "Art"))->m_strWert1 = GetFeuerstaettenArt();
   if (teil) {
     CAusgabeZeile* k = zeile(0, "");
-    k->m_strWert1 = Text(10338, "Volllast");
-    k->m_strWert2 = Text(10339, "Teillast");
-    if (ew) k->m_strWert3 = Text(10223, "Ein.wert");
+    k->m_strWert1 = LoadStringOr(10338, "Volllast");
+    k->m_strWert2 = LoadStringOr(10339, "Teillast");
+    if (ew) k->m_strWert3 = LoadStringOr(10223, "Ein.wert");
   }
   auto werte = [&](unsigned id, const char* text, CWDouble& vl, CWDouble* tl, CWDouble* e) {
-    CAusgabeZeile* z = zeile(0, Text(id, text));
+    CAusgabeZeile* z = zeile(0, LoadStringOr(id, text));
     z->m_strWert1 = vl.GetShortText();
     if (teil && tl != nullptr) z->m_strWert2 = tl->GetShortText();
     if (ew && e != nullptr) z->m_strWert3 = e->GetShortText();
@@ -363,7 +362,7 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
     werte(10225, "notwendiger Förderdruck", m_PwVL, &m_PwTL, &m_PwEW);
   const bool ueberdruck = m_pAufBau != nullptr && m_pAufBau->m_Betriebsart.m_nWert != 0;
   if (!mehrfach && !ueberdruck && m_PwuFlag) {
-    CAusgabeZeile* z = zeile(0, Text(10626, "tatsächlicher Überdruck"));
+    CAusgabeZeile* z = zeile(0, LoadStringOr(10626, "tatsächlicher Überdruck"));
     z->m_strEinheit = "Pa";
     const std::string voll = KurzIntern(m_PwuVL, GetFoerderdruckDefizit(BZ_VOLLLAST));
     if (ew) {
@@ -374,8 +373,8 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
     }
   }
   if (m_MitPfMax.m_nWert) {
-    CAusgabeZeile* z = zeile(
-        0, m_PwuFlag ? Text(10936, "Kleinster zulässiger Überdruck") : Text(10935, "Größter zulässiger Unterdruck"));
+    CAusgabeZeile* z = zeile(0, m_PwuFlag ? LoadStringOr(10936, "Kleinster zulässiger Überdruck")
+                                          : LoadStringOr(10935, "Größter zulässiger Unterdruck"));
     z->m_strWert1 = m_PfMaxVL.GetShortText();
     if (teil) z->m_strWert2 = m_PfMaxTL.GetShortText();
     z->m_strEinheit = m_PfMaxVL.GetEinheitName();
@@ -383,10 +382,10 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
   werte(10099, "Verhältnis Luft-/Abgasmenge", m_LuftVerhaeltnis, nullptr, nullptr);
   const int form = m_QForm.m_nWert;
   static const char* const kFormen[] = {"rund", "quadratisch", "rechteckig", "oval"};
-  zeile(1, Text(10226, "Abgasstutzen - Form"))->m_strWert1 =
-      form >= 0 && form <= 3 ? Text(196u + static_cast<unsigned>(form), kFormen[form]) : std::string();
+  zeile(1, LoadStringOr(10226, "Abgasstutzen - Form"))->m_strWert1 =
+      form >= 0 && form <= 3 ? LoadStringOr(196u + static_cast<unsigned>(form), kFormen[form]) : std::string();
   auto mass = [&](unsigned id, const char* text, CWDouble& w) {
-    CAusgabeZeile* z = zeile(0, Text(id, text));
+    CAusgabeZeile* z = zeile(0, LoadStringOr(id, text));
     z->m_strWert1 = w.GetShortText();
     z->m_strEinheit = w.GetEinheitName();
     return z;
@@ -409,10 +408,10 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
   for (CEinzelWiderstand& e : m_Zeta.m_Eintrag) {
     if (e.m_Anzahl.m_nWert == 0) continue;
     if (!kopf) {
-      CAusgabeZeile* k = zeile(0, Text(10168, "EINZELWIDERSTANDSZAHLEN"));
-      k->m_strWert1 = Text(10169, "Anzahl ");
-      k->m_strWert2 = Text(10170, "Winkel ");
-      k->m_strWert3 = Text(10171, "Zeta");
+      CAusgabeZeile* k = zeile(0, LoadStringOr(10168, "EINZELWIDERSTANDSZAHLEN"));
+      k->m_strWert1 = LoadStringOr(10169, "Anzahl ");
+      k->m_strWert2 = LoadStringOr(10170, "Winkel ");
+      k->m_strWert3 = LoadStringOr(10171, "Zeta");
       kopf = true;
     }
     CAusgabeZeile* z = zeile(0, e.m_Bezeichnung.m_strWert);
@@ -429,12 +428,13 @@ void CWaerme::Drucken(CDruckKontext* kontext, int, int) {
     static const char* const kRaumArten[] = {"Heizraum", "Lüftungsverbund", "-",
                                              "Belüftung über Verbrennungsluftleitung"};
     const int raumArt = raum.m_RaumArt.m_nWert;
-    zeile(1, Text(10000, "Aufstellraum"))->m_strWert1 =
-        raumArt >= 0 && raumArt <= 3 ? Text(262u + static_cast<unsigned>(raumArt), kRaumArten[raumArt]) : std::string();
-    CAusgabeZeile* z = zeile(0, Text(10003, "notwendiger Förderdruck Zuluft"));
+    zeile(1, LoadStringOr(10000, "Aufstellraum"))->m_strWert1 =
+        raumArt >= 0 && raumArt <= 3 ? LoadStringOr(262u + static_cast<unsigned>(raumArt), kRaumArten[raumArt])
+                                     : std::string();
+    CAusgabeZeile* z = zeile(0, LoadStringOr(10003, "notwendiger Förderdruck Zuluft"));
     z->m_strWert1 = raum.m_Foerderdruck.GetShortText();
     z->m_strEinheit = raum.m_Foerderdruck.GetEinheitName();
-    z = zeile(0, Text(10004, "Exponent"));
+    z = zeile(0, LoadStringOr(10004, "Exponent"));
     z->m_strWert1 = raum.m_Exponent.GetShortText();
     z->m_strEinheit = raum.m_Exponent.GetEinheitName();
   }

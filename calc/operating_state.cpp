@@ -9,6 +9,7 @@
 #include "foundation/helpers.h"
 #include "foundation/physical_constants.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
 
@@ -22,11 +23,6 @@ constexpr int kKondMaxIterationen = 10000;
 
 // The texts of the operating-state description; the literal is used when the string table lacks
 // the number, so a description is never empty.
-std::string Text(unsigned id, const char* fallback) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(fallback) : s;
-}
-
 using Wert = CWDouble CRechnen::*;
 // Values 1..15 and 31..52 (the layer arrays and the kernel array are mapped separately).
 constexpr Wert kWerte1bis15[15] = {&CRechnen::m_KWert,        &CRechnen::m_KWertAussen,  &CRechnen::m_Abkuehlzahl,
@@ -356,15 +352,15 @@ const std::string& CRechnen::GetBezeichnung(int flags) {
   m_nBetriebsFlags = flags;
   std::string zustand;
   if (flags & BZ_VOLLLAST)
-    zustand = Text(139, "VL/Einstellwert");
+    zustand = LoadStringOr(139, "VL/Einstellwert");
   else if (flags & BZ_TEILLAST)
-    zustand = Text(140, "TL");
+    zustand = LoadStringOr(140, "TL");
   else
-    zustand = Text(141, "Wrz. aus");
+    zustand = LoadStringOr(141, "Wrz. aus");
   m_strBezeichnung = " (" + zustand;
-  if (m_nFeuchte == NASS) m_strBezeichnung += ", " + Text(137, "mit Kondensation");
+  if (m_nFeuchte == NASS) m_strBezeichnung += ", " + LoadStringOr(137, "mit Kondensation");
   if ((flags & BZ_NEBENLUFT) && Grunddaten().Dokument().HatNebenluftGeraet())
-    m_strBezeichnung += ", " + Text(138, "NL aktiv");
+    m_strBezeichnung += ", " + LoadStringOr(138, "NL aktiv");
   m_strBezeichnung += ")";
   return m_strBezeichnung;
 }

@@ -11,6 +11,7 @@
 #include "foundation/helpers.h"
 #include "foundation/physical_constants.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "foundation/ui_hooks.h"
 #include "foundation/units.h"
 #include "platform/archive/archive.h"
@@ -37,11 +38,6 @@ using zeta_tabelle::Linear;
 using zeta_tabelle::Stueckweise;
 
 // A text of the string table, or the built-in German text when the table lacks it.
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
-
 // ζ per piece preset for the breeches pieces after the guideline.
 double HosenZeta(int typ) { return typ == 30 ? 2.6 : 0.6; }
 
@@ -335,7 +331,8 @@ void CZeta::SetzeUebergang(Uebergang seite, double fVor, double fNach) {
         ZetaErweiterung(fVor, fNach);
       else
         ZetaKontraktion(fVor, fNach);
-      e.m_Bezeichnung.m_strWert = erw ? Text(134, "Übergang klein -> groß") : Text(135, "Übergang groß -> klein");
+      e.m_Bezeichnung.m_strWert =
+          erw ? LoadStringOr(134, "Übergang klein -> groß") : LoadStringOr(135, "Übergang groß -> klein");
       e.m_bHosenstueck = 0;
       break;
     case UEBERGANG_KONISCH:
@@ -344,7 +341,7 @@ void CZeta::SetzeUebergang(Uebergang seite, double fVor, double fNach) {
         ZetaKonischErweiterung(winkel, fVor, fNach);
       else
         ZetaKonisch(winkel, fVor, fNach);
-      e.m_Bezeichnung.m_strWert = Text(136, "Übergang konisch");
+      e.m_Bezeichnung.m_strWert = LoadStringOr(136, "Übergang konisch");
       e.m_Winkel.m_dWert = winkel;
       e.m_bHosenstueck = 1;
       break;
@@ -354,7 +351,7 @@ void CZeta::SetzeUebergang(Uebergang seite, double fVor, double fNach) {
       e.m_Zeta.m_dWert = zeta.m_dWert;
       e.m_Zeta.m_nStatus = CWerte::STATUS_BENUTZER;
       e.m_Anzahl.m_nWert = 1;
-      e.m_Bezeichnung.m_strWert = Text(1070, "Übergang, Zeta manuell");
+      e.m_Bezeichnung.m_strWert = LoadStringOr(1070, "Übergang, Zeta manuell");
       e.m_bHosenstueck = 0;
       return;
   }

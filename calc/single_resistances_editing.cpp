@@ -10,6 +10,7 @@
 #include "calc/single_resistances.h"
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "foundation/ui_hooks.h"
 #include "platform/archive/archive.h"
 #include "platform/profile/profile.h"
@@ -18,11 +19,6 @@
 namespace {
 
 // A text of the string table, or the built-in German text when the table lacks it.
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string s = LoadString(id);
-  return s.empty() ? std::string(vorgabe) : s;
-}
-
 ZetaTabellenQuelle& Tabelle() {
   static ZetaTabellenQuelle q = DatenbankZetaTabellenQuelle();
   return q;
@@ -87,10 +83,10 @@ bool CZeta::SetHoseVorgabe(bool nachRichtlinie, int variante) {
     if (m_Eintrag[i].m_Anzahl.m_nWert == 0) ziel = i;
   if (ziel < 0) {
     Dokument().MeldeBenutzer(
-        Text(10365,
-             "In dem Abschnitt vor dem Hosenstück ist kein Platz mehr bei den Einzelwiderständen.\n"
-             "Fassen Sie Einzwelwiderstandszahlen zusammen und fügen Sie das Hosenstück als "
-             "Einzelwiderstand ein."));
+        LoadStringOr(10365,
+                     "In dem Abschnitt vor dem Hosenstück ist kein Platz mehr bei den Einzelwiderständen.\n"
+                     "Fassen Sie Einzwelwiderstandszahlen zusammen und fügen Sie das Hosenstück als "
+                     "Einzelwiderstand ein."));
     return false;
   }
   CEinzelWiderstand& e = m_Eintrag[ziel];
@@ -104,9 +100,9 @@ bool CZeta::SetHoseVorgabe(bool nachRichtlinie, int variante) {
   e.m_bHosenstueck = typ == 14 ? 1 : 0;
   e.m_Zeta.m_dWert = typ == 14 ? 0.7 : HosenZeta(typ);
   e.m_Zeta.m_nStatus = CWerte::STATUS_VORSCHLAG;
-  e.m_Bezeichnung.m_strWert = typ == 14   ? Text(10359, "Hosenstück")
-                              : typ == 29 ? Text(10582, "Hosenstück nach ZVH (einfach)")
-                                          : Text(10581, "Hosenstück nach ZVH (mit Abzweige)");
+  e.m_Bezeichnung.m_strWert = typ == 14   ? LoadStringOr(10359, "Hosenstück")
+                              : typ == 29 ? LoadStringOr(10582, "Hosenstück nach ZVH (einfach)")
+                                          : LoadStringOr(10581, "Hosenstück nach ZVH (mit Abzweige)");
   e.m_bAutomatisch = 1;
   return true;
 }
@@ -119,9 +115,9 @@ bool CZeta::FuegeEintraegeHinzu(const CZeta& andere) {
     for (int j = 0; j < ANZ_FREI && ziel < 0; ++j)
       if (m_Eintrag[j].m_Anzahl.m_nWert == 0) ziel = j;
     if (ziel < 0) {
-      Dokument().MeldeBenutzer(Text(10370,
-                                    "Zusammenführung der Abschnitte fehlgeschlagen!\nEs können nicht alle "
-                                    "Einzelwiderstände zusammengefasst werden."));
+      Dokument().MeldeBenutzer(LoadStringOr(10370,
+                                            "Zusammenführung der Abschnitte fehlgeschlagen!\nEs können nicht alle "
+                                            "Einzelwiderstände zusammengefasst werden."));
       return false;
     }
     CEinzelWiderstand& e = m_Eintrag[ziel];

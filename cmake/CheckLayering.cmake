@@ -1,48 +1,60 @@
 # Fails when a library includes a header of a folder above it. Run as a CTest test:
 #   cmake -DROOT=<source folder> -P CheckLayering.cmake
 #
-# The libraries stand in two chains over a common base, each folder including only itself and what
-# stands below it:
-#   platform < foundation < calc < document < exchange < app < uilib/core < shell/core < uilib < shell
-#   (tagtext < calc as well; the core folders are the window-free halves of the window libraries)
-#   platform, foundation, tagtext < tender/articledb < tender/model < tender/exchange
+# The libraries stand over a common base, each folder including only itself and what stands
+# below it:
+#   platform < foundation; platform < tagtext                     (the base)
+#   base < uilib/core < uilib                                     (the window library both programs
+#                                                                  stand on: the base alone below it)
+#   base < calc < document < exchange < app < shell/core < shell  (the calculation program; shell/core
+#                                                                  also on uilib/core, shell on uilib)
+#   base < tender/articledb < tender/model < tender/exchange      (the tender program)
 #   tender/model < extension
-#   tender/exchange, extension < tender/velk (the velk executable)
-# Files directly in tender/ (the shared library's glue) may include every tender folder. bench/,
-# fuzz/ and tools/ sit on top of everything but never include a test header. A folder that is not
-# in the table is not checked; the table names folders before they exist, so a new one is covered
-# as soon as it has files. Only quoted includes that start with a folder name count ("calc/x.h");
-# <...> and includes relative to the file's own folder are left alone.
+#   tender/exchange, uilib < tender/ui (the tender program's windows)
+#   tender/exchange, tender/ui, extension < tender/velk (the velk executable)
+# The core folders are the window-free halves of the window libraries. Neither tender/ nor
+# extension/ ever include calc/, document/, exchange/, app/ or shell/: besides the table above,
+# this is checked on its own, so the rule holds even if a row is widened by mistake. Files directly
+# in tender/ (the shared library's glue) may include every tender folder. bench/, fuzz/ and tools/
+# sit on top of everything but never include a test header. A folder that is not in the table is
+# not checked; the table names folders before they exist, so a new one is covered as soon as it has
+# files. Only quoted includes that start with a folder name count ("calc/x.h"); <...> and includes
+# relative to the file's own folder are left alone.
 
 set(base platform foundation tagtext)
-set(qk_chain ${base} calc document exchange app uilib/core shell/core uilib shell)
-set(tender_chain ${base} tender/articledb tender/model tender/exchange)
 
 # may_<layer>: what a file of <layer> may include.
 set(may_platform platform)
 set(may_foundation platform foundation)
 set(may_tagtext platform tagtext)
-set(may_calc platform foundation tagtext calc)
+set(may_uilib/core ${base} uilib/core)
+set(may_uilib ${may_uilib/core} uilib)
+set(may_calc ${base} calc)
 set(may_document ${may_calc} document)
 set(may_exchange ${may_document} exchange)
 set(may_app ${may_exchange} app)
-set(may_uilib/core ${may_app} uilib/core)
-set(may_shell/core ${may_uilib/core} shell/core)
-set(may_uilib ${may_shell/core} uilib)
-set(may_shell ${may_uilib} shell)
+set(may_shell/core ${may_app} uilib/core shell/core)
+set(may_shell ${may_shell/core} uilib shell)
 set(may_tender/articledb ${base} tender/articledb)
 set(may_tender/model ${may_tender/articledb} tender/model)
 set(may_tender/exchange ${may_tender/model} tender/exchange)
-set(may_tender ${may_tender/exchange} tender)
+set(may_tender/ui ${may_tender/exchange} ${may_uilib} tender/ui)
+set(may_tender ${may_tender/exchange} tender/ui tender)
 set(may_extension ${may_tender/model} extension)
-# The velk executable: the tender libraries and the extension it links.
-set(may_tender/velk ${may_tender} extension tender/velk)
-set(top ${qk_chain} tender extension tender/velk bench fuzz tools)
+# The velk executable: the tender libraries, their windows and the extension it links.
+set(may_tender/velk ${may_tender} uilib/core uilib extension tender/velk)
+set(top ${may_shell} tender extension tender/velk bench fuzz tools)
 set(may_bench ${top})
 set(may_fuzz ${top})
 set(may_tools ${top})
-set(layers platform foundation tagtext calc document exchange app uilib/core shell/core uilib shell
-           tender/articledb tender/model tender/exchange tender tender/velk extension bench fuzz tools)
+set(layers platform foundation tagtext uilib/core uilib calc document exchange app shell/core shell
+           tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension bench fuzz tools)
+
+# never_<layer>: what a file of <layer> must not include, whatever its row says.
+set(calculation_program calc document exchange app shell)
+foreach(layer tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension)
+  set(never_${layer} ${calculation_program})
+endforeach()
 
 # The layer of a path relative to ROOT ("tender/model/x.h" -> tender/model, "calc/x.h" -> calc).
 function(layer_of path out)
@@ -95,6 +107,12 @@ foreach(dir ${layers})
         continue()
       endif()
       is_allowed("${inc}" "${may_${own}}" ok)
+      if(ok AND never_${own})
+        is_allowed("${inc}" "${never_${own}}" forbidden)
+        if(forbidden)
+          set(ok FALSE)
+        endif()
+      endif()
       if(NOT ok)
         list(APPEND bad "${f} (${own}) includes \"${target}\" (${inc})")
       endif()

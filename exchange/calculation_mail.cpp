@@ -8,6 +8,7 @@
 #include "exchange/exchange_modes.h"
 #include "exchange/plain_id.h"
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 
@@ -17,11 +18,6 @@ constexpr unsigned kIdMailNichtGeladen = 61840;
 constexpr unsigned kIdMailUngueltig = 61841;
 constexpr unsigned kIdMailFehler = 61842;
 
-std::string Text(unsigned id, const char* vorgabe) {
-  std::string t = LoadString(id);
-  return t.empty() ? std::string(vorgabe) : t;
-}
-
 void Melde(const std::string& text) {
   if (AustauschHooks().meldung) AustauschHooks().meldung(text);
 }
@@ -30,7 +26,7 @@ std::string DateiName(const std::string& pfad) { return std::filesystem::path(pf
 
 }  // namespace
 
-std::string MailFrageBerechnung() { return Text(61843, "Soll die Projektdatei ebenfalls versendet werden ?"); }
+std::string MailFrageBerechnung() { return LoadStringOr(61843, "Soll die Projektdatei ebenfalls versendet werden ?"); }
 
 std::string MailBerichtFormat() {
   const std::string f = plat::GetProfileString("eMail", "Format", "PDF");
@@ -91,7 +87,7 @@ plat::MailStatus OnFileSendMail(CZenthorDoc& doc, const std::string& titel, cons
                                 const std::function<bool()>& frageBerechnung,
                                 const std::function<plat::MailResult(const plat::MailMessage&)>& senden) {
   if (!senden && !plat::IsMailAvailable()) {
-    Melde(Text(kIdMailNichtGeladen, "Die Unterstützung für das Mailsystem kann nicht geladen werden."));
+    Melde(LoadStringOr(kIdMailNichtGeladen, "Die Unterstützung für das Mailsystem kann nicht geladen werden."));
     return plat::MailStatus::Unavailable;
   }
   CBerechnungsMail mail;
@@ -105,9 +101,9 @@ plat::MailStatus OnFileSendMail(CZenthorDoc& doc, const std::string& titel, cons
     std::remove(mail.berechnungDatei.c_str());
   const plat::MailResult r = senden ? senden(mail.nachricht) : plat::SendMail(mail.nachricht);
   if (r.status == plat::MailStatus::Unavailable)
-    Melde(Text(kIdMailUngueltig, "Die Mailsystem-DLL ist ungültig."));
+    Melde(LoadStringOr(kIdMailUngueltig, "Die Mailsystem-DLL ist ungültig."));
   else if (r.status == plat::MailStatus::Failed)
-    Melde(Text(kIdMailFehler, "Fehler bei \"Nachricht senden\"."));
+    Melde(LoadStringOr(kIdMailFehler, "Fehler bei \"Nachricht senden\"."));
   // The mail program reads the attachments after the hand-over returned; they stay in the
   // private temporary folder, which is ours alone, instead of being deleted at once.
   return r.status;

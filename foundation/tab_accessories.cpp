@@ -109,13 +109,13 @@ void CTabZetaZub::GetGrenzen(long recNo, int& von, int& bis) {
 void CTabZetaZub::FillList(CTabListSink& list, const std::string& aktuell, int art) {
   list.ResetContent();
   if (art == kSchalldaempfer || art == kNebenluft) {
-    list.AddString(TabText(kIdsFreieEingabe, "freie Eingabe"));
+    list.AddString(LoadStringOr(kIdsFreieEingabe, "freie Eingabe"));
   } else if (art == kAbgasklappe) {
-    list.AddString(TabText(kIdsNichtVorhanden, "nicht vorhanden"));
-    list.AddString(TabText(kIdsTypUnbekannt, "vorhanden, Typ unbekannt"));
-    list.AddString(TabText(kIdsDin3388Mechanisch, "nach DIN3388-2 (mechanisch)"));
-    list.AddString(TabText(kIdsDin3388Thermisch, "nach DIN3388-4 (thermisch)"));
-    list.AddString(TabText(kIdsRueckstroemsicherung, "Rückströmsicherung"));
+    list.AddString(LoadStringOr(kIdsNichtVorhanden, "nicht vorhanden"));
+    list.AddString(LoadStringOr(kIdsTypUnbekannt, "vorhanden, Typ unbekannt"));
+    list.AddString(LoadStringOr(kIdsDin3388Mechanisch, "nach DIN3388-2 (mechanisch)"));
+    list.AddString(LoadStringOr(kIdsDin3388Thermisch, "nach DIN3388-4 (thermisch)"));
+    list.AddString(LoadStringOr(kIdsRueckstroemsicherung, "Rückströmsicherung"));
   }
   SelectTag("TYP");
   for (int rc = SeekDouble(art); rc == db::kSuccess; rc = SeekNextDouble(art)) {

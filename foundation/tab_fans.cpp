@@ -80,7 +80,7 @@ bool CTabSauger::SucheSauger(CTabListSink& list, double volumen, double druck, s
   // Without a proposal nothing is selected: an empty text would pick the first fan, which was not
   // found suitable.
   if (!aktuell.empty() && list.SelectString(aktuell) >= 0) return true;
-  vorschlag = TabText(kIdsKeinSauger, "Keinen passenden Rauchsauger gefunden.");
+  vorschlag = LoadStringOr(kIdsKeinSauger, "Keinen passenden Rauchsauger gefunden.");
   return false;
 }
 

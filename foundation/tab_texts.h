@@ -1,14 +1,17 @@
-// Numbered texts that the table classes put into lists and messages.
+// Numbered texts with their German wording beside the number, and the numbers the table classes
+// put into lists and messages.
 //
-// The texts belong to the string tables; the German text stands beside each number here as
-// well, so that a list is never filled with empty entries when a string table lacks the number.
+// The texts belong to the string tables; the German text stands beside each number as well, so
+// that a line, list or message is never left empty when a string table lacks the number.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/strings.h"
 
-inline std::string TabText(unsigned id, const char* fallback) {
+// The text with number `id`, or `fallback` when the string tables have none.
+inline std::string LoadStringOr(unsigned id, std::string_view fallback) {
   std::string text = LoadString(id);
   return text.empty() ? std::string(fallback) : text;
 }

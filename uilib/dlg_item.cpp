@@ -8,7 +8,7 @@
 #include "foundation/values.h"
 #include "uilib/core/messages.h"
 #include "uilib/dlg_historie.h"
-#include "uilib/ui_options.h"
+#include "uilib/ui_program.h"
 #include "uilib/window_message.h"
 
 bool& CDlgItem::ShiftGehalten() {
@@ -81,7 +81,7 @@ int CDlgItem::FieldCommand(int command, wxWindow* owner) {
     case FELD_HILFE: {
       int kontext = HelpContext();
       if (kontext == 0 && owner) kontext = static_cast<int>(SendeNachricht(owner, QUARNM_HILFEKONTEXT));
-      RufeHilfe(kontext);
+      RufeHilfe(owner ? owner : m_pControl, kontext);
       return 1;
     }
     case FELD_EINGABE:

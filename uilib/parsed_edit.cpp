@@ -12,7 +12,7 @@
 #include "uilib/core/input_filter.h"
 #include "uilib/core/messages.h"
 #include "uilib/core/prompt_line.h"
-#include "uilib/ui_options.h"
+#include "uilib/ui_program.h"
 #include "uilib/window_message.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CParsedEdit, wxTextCtrl);
@@ -167,7 +167,7 @@ void CParsedEdit::OnKeyDown(wxKeyEvent& e) {
     e.Skip();
     return;
   }
-  if ((key == WXK_UP || key == WXK_DOWN) && EnterGehtWeiter() && !InKombinationsfeld()) {
+  if ((key == WXK_UP || key == WXK_DOWN) && EnterGehtWeiter(this) && !InKombinationsfeld()) {
     Navigate(key == WXK_DOWN ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
     return;
   }

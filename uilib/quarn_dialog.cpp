@@ -27,7 +27,7 @@
 #include "uilib/parsed_edit.h"
 #include "uilib/prompt_message.h"
 #include "uilib/resources.h"
-#include "uilib/ui_options.h"
+#include "uilib/ui_program.h"
 #include "uilib/window_message.h"
 
 namespace {
@@ -251,7 +251,7 @@ std::intptr_t CQUARNFelder::OnVoreinstellung(CWerte*) {
   Austausch(1);
   if (!m_pData || !m_bChecksOn) return 0;
   if (m_nPresetCommand != 0) {
-    if (wxWindow* haupt = Hauptfenster()) {
+    if (wxWindow* haupt = Hauptfenster(&m_Host)) {
       wxCommandEvent cmd(wxEVT_MENU, m_nPresetCommand);
       haupt->GetEventHandler()->ProcessEvent(cmd);
     }
@@ -370,7 +370,7 @@ void CQUARNFelder::ErstellePrompt() {
       m_pPrompt->SetSize(0, c.y - m_pPrompt->GetSize().y, c.x, m_pPrompt->GetSize().y);
     }
   } else if (m_nPromptMode == 2 && !m_pStatusBar) {
-    m_pStatusBar = HauptStatusleiste();
+    m_pStatusBar = HauptStatusleiste(&m_Host);
   }
 }
 
@@ -406,7 +406,7 @@ void CQUARNFelder::BindeNachrichten() {
   BindeNachricht(m_Host, QUARNM_FELDFEHLERHAFT, [this](std::uintptr_t w, std::intptr_t) -> std::intptr_t {
     return std::find(m_Fehler.begin(), m_Fehler.end(), static_cast<int>(w)) != m_Fehler.end() ? 1 : 0;
   });
-  auto hilfe = [this](wxCommandEvent&) { RufeHilfe(m_nHelpContext); };
+  auto hilfe = [this](wxCommandEvent&) { RufeHilfe(&m_Host, m_nHelpContext); };
   m_Host.Bind(wxEVT_MENU, hilfe, ID_MENU_HILFE);
   m_Host.Bind(wxEVT_MENU, hilfe, CDlgItem::MenueWxId(ID_MENU_HILFE));
   m_Host.Bind(wxEVT_BUTTON, hilfe, ID_MENU_HILFE);
@@ -481,7 +481,7 @@ void CQUARNDialog::OnOK() {
   wxWindow* fokus = FindFocus();
   const bool aufOk = fokus && fokus->GetId() == wxID_OK;
   const wxMouseState maus = wxGetMouseState();
-  if (uilib::EnterMovesOn(EnterGehtWeiter(), maus.AltDown(), maus.LeftIsDown(), aufOk)) {
+  if (uilib::EnterMovesOn(EnterGehtWeiter(this), maus.AltDown(), maus.LeftIsDown(), aufOk)) {
     if (fokus) fokus->Navigate(wxNavigationKeyEvent::IsForward);
     return;
   }
@@ -497,7 +497,7 @@ void CQUARNDialog::OnCharHook(wxKeyEvent& e) {
     auto* knopf = dynamic_cast<wxButton*>(fokus);
     if (!(edit && edit->IsMultiLine()) && !(knopf && knopf->GetId() != wxID_OK)) {
       const bool aufOk = fokus && fokus->GetId() == wxID_OK;
-      if (uilib::EnterMovesOn(EnterGehtWeiter(), e.AltDown(), false, aufOk)) {
+      if (uilib::EnterMovesOn(EnterGehtWeiter(this), e.AltDown(), false, aufOk)) {
         if (fokus) fokus->Navigate(wxNavigationKeyEvent::IsForward);
         return;
       }

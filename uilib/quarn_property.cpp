@@ -9,7 +9,7 @@
 #include "uilib/core/dialog_geometry.h"
 #include "uilib/core/messages.h"
 #include "uilib/resources.h"
-#include "uilib/ui_options.h"
+#include "uilib/ui_program.h"
 #include "uilib/window_message.h"
 
 CQUARNPropertyPage::CQUARNPropertyPage(int templateId, CQUARNBase* data, int promptMode, unsigned captionId)
@@ -77,7 +77,7 @@ CQUARNPropPage::CQUARNPropPage(int templateId, unsigned captionId, CQUARNBase* d
        {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_MENU, wxEVT_COMBOBOX, wxEVT_CHOICE, wxEVT_LISTBOX})
     Bind(typ, geaendert);
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-    if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) && EnterGehtWeiter()) {
+    if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) && EnterGehtWeiter(this)) {
       if (wxWindow* fokus = FindFocus(); fokus && IsDescendant(fokus)) {
         fokus->Navigate(wxNavigationKeyEvent::IsForward);
         return;
@@ -92,7 +92,7 @@ CQUARNPropSheet::CQUARNPropSheet(unsigned captionId, wxWindow* parent, int start
   Bind(wxEVT_BUTTON, &CQUARNPropSheet::OnOK, this, wxID_OK);
   Bind(wxEVT_CHAR_HOOK, &CQUARNPropSheet::OnCharHook, this);
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { RufeHilfe(m_nHelpContext); }, wxID_HELP);
+      wxEVT_BUTTON, [this](wxCommandEvent&) { RufeHilfe(this, m_nHelpContext); }, wxID_HELP);
   GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, [this](wxBookCtrlEvent& e) {
     auto* alt = dynamic_cast<CQUARNPropertyPage*>(GetBookCtrl()->GetPage(static_cast<size_t>(e.GetOldSelection())));
     if (alt && e.GetOldSelection() != wxNOT_FOUND && !alt->OnKillActive()) {
@@ -147,7 +147,7 @@ void CQUARNPropSheet::OnOK(wxCommandEvent&) {
 }
 
 void CQUARNPropSheet::OnCharHook(wxKeyEvent& e) {
-  if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) && EnterGehtWeiter()) {
+  if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) && EnterGehtWeiter(this)) {
     wxWindow* fokus = FindFocus();
     const int id = fokus ? fokus->GetId() : wxID_ANY;
     if (id != wxID_OK && id != wxID_CANCEL && id != wxID_APPLY && id != wxID_HELP) return;

@@ -14,6 +14,8 @@
 #include "platform/profile/profile.h"
 #include "platform/rtf/rtf.h"
 #include "uilib/core/remark_library.h"
+#include "uilib/dlg_bem_dbv2.h"
+#include "uilib/dlg_match_code.h"
 #include "uilib/rich_text_bridge.h"
 
 namespace {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "uilib/common_dialogs.h"
+#include "uilib/xrc_dialog.h"
 
 class wxChoice;
 class wxRichTextCtrl;
+
+class CTabBemerkung;
 
 class CDlgBemerk : public CXrcDialog {
  public:

@@ -3,8 +3,12 @@
 // They are loaded into wx's resource store once, before the first window asks for one. Controls are
 // named by their numbers, so XRCID("1045") is 1045 and the program's control ids are the wx ids;
 // commands beyond wx's id range are named by their numbers too and get WxCommandId's ids
-// (XRCID("40005") == WxCommandId(40005)).
+// (XRCID("40005") == WxCommandId(40005)). Only the numbers the templates name are registered (a
+// table the build reads from the templates): wx's id table hashes such names badly, so registering
+// every number of the range would cost most of a window start.
 #pragma once
+
+#include <span>
 
 // Loads the XRC image handlers and the program's resources; later calls do nothing.
 void LadeRessourcen();
@@ -13,3 +17,6 @@ void LadeRessourcen();
 // toolkit's translations); LadeRessourcen calls it. False when the catalogue is not installed:
 // the toolkit's texts then stay English.
 bool LadeToolkitTexte();
+
+// The command numbers beyond wx's id range that the templates name, in ascending order.
+std::span<const int> XrcBefehlsnummern();

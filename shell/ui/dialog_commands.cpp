@@ -10,8 +10,12 @@
 #include "foundation/tab_office.h"
 #include "foundation/ui_hooks.h"
 #include "shell/ui/shell_dialogs.h"
-#include "uilib/common_dialogs.h"
 #include "uilib/core/printer_setup.h"
+#include "uilib/dlg_anwender.h"
+#include "uilib/dlg_drucker_def.h"
+#include "uilib/dlg_drucker_wahl.h"
+#include "uilib/dlg_formular_konf.h"
+#include "uilib/dlg_orte.h"
 #include "uilib/remark_editor.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "shell/core/help_book.h"
+#include "shell/ui/calculation_ui_program.h"
 #include "shell/ui/dde_source.h"
 #include "shell/ui/dialog_commands.h"
 #include "shell/ui/doc_adapter.h"
@@ -73,6 +74,9 @@ bool CZenthorGuiApp::CreateMainFrame() {
   m_Zuletzt.Lesen();
   if (m_pMainFrame == nullptr) {
     m_pMainFrame = new CMainFrame(*this, m_pDocManager.get());
+    // The dialogs and controls of every window below the main frame ask the program through it.
+    m_pUiProgramm = std::make_unique<CZenthorUiProgramm>(*this, m_pMainFrame);
+    GibUiProgramm(*m_pMainFrame, m_pUiProgramm.get());
     // The common dialogs' commands of the menus and tool bars.
     for (int id : kDialogBefehle) {
       m_pMainFrame->Bind(

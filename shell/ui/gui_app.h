@@ -29,6 +29,7 @@ class CZenthorWxDoc;
 class CDdeQuelle;
 class CDesignerHook;
 class CDlgEroeffnen;
+class CZenthorUiProgramm;
 
 class CZenthorGuiApp : public CZenthorApp {
  public:
@@ -115,6 +116,7 @@ class CZenthorGuiApp : public CZenthorApp {
   wxDocTemplate* m_pVorlageEinfach = nullptr;   // owned by the document manager
   wxDocTemplate* m_pVorlageMehrfach = nullptr;  // owned by the document manager
   CMainFrame* m_pMainFrame = nullptr;           // a top-level window: wx destroys it
+  std::unique_ptr<CZenthorUiProgramm> m_pUiProgramm;  // handed to the main frame's windows
   std::unique_ptr<CDesignerHook> m_pDesigner;   // the report layer's designer while windows exist
   wxWeakRef<CDlgEroeffnen> m_pStartScreen;      // deletes itself
   std::unique_ptr<CDdeQuelle> m_pDde;

@@ -18,6 +18,7 @@
 #include "app/application.h"
 #include "foundation/ui_hooks.h"
 #include "platform/text/text.h"
+#include "uilib/folder_browse.h"
 #include "uilib/rich_text_bridge.h"
 
 namespace rep = plat::report;

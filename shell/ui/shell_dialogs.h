@@ -10,7 +10,7 @@
 #include "platform/report/report.h"
 #include "shell/core/general_presets.h"
 #include "shell/core/internal_values_view.h"
-#include "uilib/common_dialogs.h"
+#include "uilib/xrc_dialog.h"
 
 class wxRichTextCtrl;
 class wxListBox;

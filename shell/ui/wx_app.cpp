@@ -1,9 +1,11 @@
 #include "shell/ui/wx_app.h"
 
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/service_wiring.h"
@@ -11,8 +13,35 @@
 #include "shell/ui/gui_app.h"
 #include "uilib/message_boxes.h"
 #include "uilib/resources.h"
+#include "uilib/toolkit_start.h"
 
 namespace {
+
+// For the start benchmark: with QK_ERSTES_BILD_FD naming an open file descriptor, the first paint
+// of a document's main view writes one line to it and the program then ends as if closed, so a
+// measurement of the whole start ends at the first picture the user sees.
+void MeldeErstesBild(CZenthorGuiApp& app, int fd) {
+  auto fabrik = app.Ansichten().hauptAnsicht;
+  auto gemeldet = std::make_shared<bool>(false);
+  app.Ansichten().hauptAnsicht = [fabrik, fd, gemeldet, &app](wxWindow* eltern, CZenthorDoc& doc) -> wxWindow* {
+    wxWindow* ansicht = fabrik ? fabrik(eltern, doc) : nullptr;
+    if (ansicht == nullptr) return nullptr;
+    ansicht->Bind(wxEVT_PAINT, [fd, gemeldet, &app](wxPaintEvent& e) {
+      e.Skip();  // the view paints as always; the line follows its paint
+      if (*gemeldet) return;
+      *gemeldet = true;
+      wxTheApp->CallAfter([fd, &app] {
+        static constexpr char kZeile[] = "gemalt\n";
+        if (::write(fd, kZeile, sizeof kZeile - 1) < 0) {
+          // Nobody reads: the program ends all the same.
+        }
+        ::close(fd);
+        app.PostCloseMainWindow();
+      });
+    });
+    return ansicht;
+  };
+}
 
 class CQkWxApp : public wxApp {
  public:
@@ -27,6 +56,7 @@ class CQkWxApp : public wxApp {
     m_pApp = std::make_unique<CZenthorGuiApp>();
     VerdrahteStandardDienste(m_pApp->Dienste());
     m_pFenster = std::make_unique<CRechenfenster>(*m_pApp);
+    if (const char* fd = std::getenv("QK_ERSTES_BILD_FD")) MeldeErstesBild(*m_pApp, std::atoi(fd));
     if (!m_pApp->InitInstance(m_Args)) {
       // wx does not call OnExit after a failed start: the application ends here.
       m_nStatus = m_pApp->JobStatus() > 0 ? m_pApp->JobStatus() : 1;
@@ -70,6 +100,7 @@ int StarteMitFenstern(const std::vector<std::string>& args, int argc, char** arg
   int status = 0;
   wxApp::SetInstance(new CQkWxApp(args, status));  // wxEntry's clean-up deletes it
   wxSetAssertHandler(&ProtokolliereToolkitAssertion);
+  BereiteToolkitStartVor();
   const int ergebnis = wxEntry(argc, argv);
   return status != 0 ? status : (ergebnis < 0 ? 1 : ergebnis);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "foundation/strings.h"
+#include "foundation/tab_texts.h"
 #include "test_support.h"
 
 namespace {
@@ -33,6 +34,24 @@ TEST_F(StringsTest, BuiltInTextsByNumber) {
   EXPECT_EQ(LoadString(124), "min. Einstelldruck:\t\tWert von %.1f bis %.1f");  // escapes undone
   EXPECT_EQ(LoadString(0), "");
   EXPECT_EQ(LoadString(4000000000u), "");
+}
+
+TEST_F(StringsTest, ATextWithItsFallbackComesFromTheTablesWhenTheyHaveIt) {
+  struct Fall {
+    unsigned id;
+    const char* fallback;
+    const char* erwartet;
+  } faelle[] = {
+      {40, "Hilfe", "F1 = Hilfe"},                      // the table's text wins
+      {0, "Ersatz", "Ersatz"},                          // no number 0
+      {4000000000u, "Wärmetauscher", "Wärmetauscher"},  // a number the tables lack
+      {4000000000u, "", ""},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(LoadStringOr(f.id, f.fallback), f.erwartet) << f.id;
+  // A language file's text replaces the table's, and a number it adds no longer falls back.
+  ASSERT_TRUE(LoadLanguageFile(Write("lang.tsv", "40\tF1 = Help\n7\tneu\n")));
+  EXPECT_EQ(LoadStringOr(40, "Hilfe"), "F1 = Help");
+  EXPECT_EQ(LoadStringOr(7, "alt"), "neu");
 }
 
 TEST_F(StringsTest, BuiltInTablesAreWellFormedAndDoNotCollide) {

@@ -14,6 +14,7 @@
 #include "tests/support/gui/gui_test.h"
 #include "tests/uilib/core/dialog_test_support.h"
 #include "uilib/core/user_data.h"
+#include "uilib/dlg_anwender.h"
 #include "uilib/remark_editor.h"
 
 namespace {
@@ -105,7 +106,9 @@ TEST_F(DialogCommands, AChangedRemarkMarksTheDocumentModifiedAndKeepsItCalculate
 #include "platform/report/report.h"
 #include "shell_gui_fixture.h"
 #include "uilib/command_ids.h"
-#include "uilib/common_dialogs.h"
+#include "uilib/dlg_anwender.h"
+#include "uilib/dlg_formular_konf.h"
+#include "uilib/dlg_orte.h"
 
 namespace {
 

@@ -1,10 +1,23 @@
 #include "platform/rtf/rtf.h"
-#include "uilib/common_dialogs.h"
+#include "uilib/dlg_adr.h"
+#include "uilib/dlg_adr_suche.h"
+#include "uilib/dlg_adr_suche_v2.h"
+#include "uilib/dlg_anwender.h"
+#include "uilib/dlg_bem_dbv2.h"
+#include "uilib/dlg_drucker_def.h"
+#include "uilib/dlg_drucker_wahl.h"
+#include "uilib/dlg_formular_konf.h"
+#include "uilib/dlg_mandanten.h"
+#include "uilib/dlg_match_code.h"
+#include "uilib/dlg_orte.h"
+#include "uilib/dlg_orte_search.h"
+#include "uilib/folder_browse.h"
 #include "uilib/remark_editor.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -19,6 +32,7 @@
 #include "foundation/value_context.h"
 #include "platform/process/process.h"
 #include "platform/profile/profile.h"
+#include "test_ui_program.h"
 #include "tests/support/gui/gui_test.h"
 #include "uilib/core/form_setup.h"
 #include "uilib/core/messages.h"
@@ -93,11 +107,17 @@ class CommonDialogs : public qktest::DialogTest {
           COrtFelder{"54321", "Seedorf", "Niederland", "3"}})
       ASSERT_TRUE(NeuerOrt(*orte_, f));
     orte_->Top();
+    // The dialogs open on a window of the program they run in.
+    programmFenster_ = new wxFrame(nullptr, wxID_ANY, "Programm");
+    GibUiProgramm(*programmFenster_, &programm_);
   }
   void TearDown() override {
+    programmFenster_->Destroy();
+    guitest::Verarbeite();
     orte_.reset();
     DialogTest::TearDown();
   }
+  wxWindow* Programm() const { return programmFenster_; }
   void Foto(wxWindow& dlg, const std::string& name) {
     // The X server shows the window once GTK has drawn it: until then its corner is the black root.
     EXPECT_TRUE(guitest::WarteBis([&] {
@@ -116,6 +136,8 @@ class CommonDialogs : public qktest::DialogTest {
     EXPECT_LE(dlg.GetSize().y, 600) << name;
   }
   std::unique_ptr<CTabPlzOrt> orte_;
+  uitest::CTestUiProgramm programm_;
+  wxFrame* programmFenster_ = nullptr;
 };
 
 TEST_F(CommonDialogs, PlacesShowTheHeightNoteAndReloadAfterACancelledSearch) {
@@ -211,9 +233,9 @@ TEST_F(CommonDialogs, UserOverviewDeletingTheOnlyRecordThenTakingCancels) {
 TEST_F(CommonDialogs, FormConfigurationLocksDetailsAndRefusesWideMargins) {
   const std::string form = Path("znt1.LST");
   fs::copy_file(std::string(QK_TEST_DATA) + "/dialogs/margins_form.LST", form);
-  plat::WriteProfileString("LuL", "Formular1", form.c_str());
+  programm_.formular[0] = form;
   plat::WriteProfileString("LuL", "Formular", "0");
-  CDlgFormularKonf dlg(nullptr, false);
+  CDlgFormularKonf dlg(Programm(), false);
   Zeige(dlg);
   EXPECT_EQ(dlg.FormPfad(), form);
   EXPECT_EQ(dlg.Text(1039), "0.1");
@@ -234,7 +256,7 @@ TEST_F(CommonDialogs, FormConfigurationLocksDetailsAndRefusesWideMargins) {
   EXPECT_EQ(LiesSeitenraender(form).links, 2.0);
   EXPECT_EQ(plat::GetProfileInt("LuL", "Formular", -1), 0);  // short print stays short print
 
-  CDlgFormularKonf multi(nullptr, true);
+  CDlgFormularKonf multi(Programm(), true);
   EXPECT_FALSE(multi.FindWindow(1292)->IsShown());
   EXPECT_FALSE(multi.FindWindow(1293)->IsShown());
 }
@@ -287,7 +309,7 @@ TEST_F(CommonDialogs, FormOptionsAreValuesOfTheCheckBoxesAndTheRadioPair) {
   plat::WriteProfileString("LuL", "Kopfdruck", "0");
   plat::WriteProfileString("LuL", "Formular", "1");
   plat::WriteProfileString("LuL", "Detail", "1");
-  CDlgFormularKonf dlg(nullptr, false);
+  CDlgFormularKonf dlg(Programm(), false);
   EXPECT_FALSE(dlg.Checked(1041));
   EXPECT_TRUE(dlg.Checked(1042));
   EXPECT_TRUE(dlg.Checked(1293));
@@ -557,7 +579,8 @@ TEST_F(CommonDialogs, AddressSearchFindsBySimilarityAndTheListShowsTheRecord) {
 
 TEST_F(CommonDialogs, APrinterThatCannotBeSetUpIsReported) {
   plat::report::SetPrintServer(Path("no-cups.sock"));
-  CDlgDruckerDEF dlg(nullptr);
+  programm_.druckerOrdner = Path("drucker");
+  CDlgDruckerDEF dlg(Programm());
   Zeige(dlg);
   EXPECT_EQ(dlg.Text(1595), "Drucker 1");
   dlg.m_Einrichten = [](plat::report::PrinterSettings& s) {
@@ -656,7 +679,8 @@ TEST_F(DialogShot, PrinterChoice) {
   Foto(dlg, "dlg_printer_choice");
 }
 TEST_F(DialogShot, FormConfiguration) {
-  CDlgFormularKonf dlg(nullptr, false);
+  programm_.formular[0] = form_;
+  CDlgFormularKonf dlg(Programm(), false);
   Zeige(dlg);
   Foto(dlg, "dlg_form_configuration");
 }

@@ -116,7 +116,7 @@ TEST_F(DialogBase, ProposalNeedsChecksPresetStoresFirst) {
   int befehle = 0;
   haupt->Bind(
       wxEVT_MENU, [&](wxCommandEvent&) { ++befehle; }, 33001);
-  UiOptionen().pHauptfenster = haupt;
+  programm_.pHauptfenster = haupt;
   dlg->Felder().m_nPresetCommand = 33001;
   EXPECT_EQ(SendeNachricht(dlg, QUARNM_VOREINSTELLUNG, 0, P(&daten_.m_Anzahl)), 1);
   EXPECT_EQ(befehle, 1);
@@ -165,7 +165,7 @@ TEST_F(DialogBase, EnterMovesOnOrAccepts) {
   const std::vector<Case> cases = {
       {1, false, false, false}, {1, true, false, true}, {1, false, true, true}, {0, false, false, true}};
   for (const Case& c : cases) {
-    UiOptionen().nEnterWeiter = c.option;
+    programm_.nEnterWeiter = c.option;
     dlg->Show();
     wxWindow* start = c.focusOnOk ? dlg->FindWindow(wxID_OK) : dlg->Edit(kAnzahl);
     ASSERT_TRUE(Fokus(start));
@@ -233,7 +233,7 @@ TEST_F(DialogBase, CheckInputsAndTheF8Walk) {
 
 TEST_F(DialogBase, EnterOnAFocusedPushButtonIsLeftToTheButton) {
   auto* dlg = Zeige();
-  UiOptionen().nEnterWeiter = 0;
+  programm_.nEnterWeiter = 0;
   wxWindow* abbruch = dlg->FindWindow(wxID_CANCEL);
   ASSERT_TRUE(Fokus(abbruch));
   wxKeyEvent enter(wxEVT_CHAR_HOOK);
@@ -250,7 +250,7 @@ TEST_F(DialogBase, PromptInTheStatusBar) {
   fenster_.push_back(haupt);
   haupt->CreateStatusBar(2);
   haupt->Show();
-  UiOptionen().pHauptfenster = haupt;
+  programm_.pHauptfenster = haupt;
   auto* dlg = Zeige(2);
   std::string text = "Erstes\tZweites";
   EXPECT_EQ(SendeNachricht(dlg, QUARNM_PROMPT, PROMPT_HINWEIS, P(&text)), 1);

@@ -93,6 +93,7 @@ TEST_F(MoreControls, UnitDialogAcceptsADoubleClick) {
 
 TEST_F(MoreControls, PagesAndSheetHelpAndEnter) {
   auto* sheet = new CQUARNPropSheet(IDS_WEITER, nullptr, 0);
+  GibUiProgramm(*sheet, &programm_);
   fenster_.push_back(sheet);
   auto* seite = new CQUARNPropPage(9101, IDS_HILFE, &daten_);
   sheet->AddPage(seite);
@@ -110,7 +111,7 @@ TEST_F(MoreControls, PagesAndSheetHelpAndEnter) {
   EXPECT_EQ(hilfe_, (std::vector<int>{0x3001, 239}));
 
   // With the Enter option, Enter in a page's field moves on; on the sheet's OK it is left alone.
-  UiOptionen().nEnterWeiter = 1;
+  programm_.nEnterWeiter = 1;
   sheet->Show();
   wxWindow* feld = seite->FindWindow(1001);
   ASSERT_TRUE(Fokus(feld));

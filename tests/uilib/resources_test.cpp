@@ -11,8 +11,16 @@
 #include <wx/stockitem.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,12 +28,35 @@ TEST(Ressourcen, NumericNamesAreTheirOwnIdsAndCommandsTheirTravellingIds) {
   LadeRessourcen();
   for (int id : {1011, 1012, 1015, 1016, 1045, 32766}) EXPECT_EQ(id, XRCID(std::to_string(id).c_str()));
   // Command numbers beyond wx's range are named by their numbers and get the ids they travel under.
-  for (int befehl : {32767, 32783, 40005, 41025, 57612, 59393, 65535}) {
+  const std::span<const int> nummern = XrcBefehlsnummern();
+  for (int befehl : {32783, 40005, 41025, 57612, 59393})
+    EXPECT_TRUE(std::binary_search(nummern.begin(), nummern.end(), befehl)) << befehl;
+  for (int befehl : nummern) {
     const int id = XRCID(std::to_string(befehl).c_str());
     EXPECT_EQ(WxCommandId(befehl), id) << befehl;
     EXPECT_EQ(befehl, ProgramCommandId(id)) << befehl;
   }
   EXPECT_EQ(wxID_OK, XRCID("wxID_OK"));
+}
+
+TEST(Ressourcen, TheRegisteredCommandNumbersAreThoseTheTemplatesName) {
+  // Read here from the templates themselves: every name from 32767 to 65535, once, in order.
+  std::set<int> erwartet;
+  const std::regex name("name=\"([0-9]+)\"");
+  for (const char* ordner : {"/resources/dialogs", "/resources/menus"}) {
+    for (const auto& e : std::filesystem::directory_iterator(std::string(QK_SOURCE_DIR) + ordner)) {
+      if (e.path().extension() != ".xrc") continue;
+      std::ifstream in(e.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator it(text.begin(), text.end(), name), ende; it != ende; ++it) {
+        const long n = std::stol((*it)[1].str());
+        if (n >= kErsteHoheNummer && n <= kLetzteHoheNummer) erwartet.insert(static_cast<int>(n));
+      }
+    }
+  }
+  ASSERT_FALSE(erwartet.empty());
+  const std::span<const int> nummern = XrcBefehlsnummern();
+  EXPECT_EQ(std::vector<int>(nummern.begin(), nummern.end()), std::vector<int>(erwartet.begin(), erwartet.end()));
 }
 
 TEST(Ressourcen, MenusWithHighCommandNumbersLoadWithoutComplaint) {

@@ -18,11 +18,12 @@
 #include "foundation/value_context.h"
 #include "foundation/values.h"
 #include "platform/profile/profile.h"
+#include "test_ui_program.h"
 #include "tests/support/gui/gui_test.h"
 #include "tests/support/test_folder.h"
 #include "uilib/parsed_edit.h"
 #include "uilib/quarn_dialog.h"
-#include "uilib/ui_options.h"
+#include "uilib/ui_program.h"
 
 namespace uitest {
 
@@ -119,14 +120,11 @@ class UilibTest : public ::testing::Test {
     static bool geladen = false;
     if (!geladen) geladen = wxXmlResource::Get()->Load(QK_TEST_DATA "/uilib/test_dialog.xrc");
     ASSERT_TRUE(geladen);
-    UiOptionen() = CUiOptionen{};
-    UiOptionen().nEnterWeiter = 0;
-    UiOptionen().hilfe = [this](int k) { hilfe_.push_back(k); };
+    programm_.hilfe = [this](int k) { hilfe_.push_back(k); };
     oldBeep_ = SetMessageBeepHandler([this](int t) { beeps_.push_back(t); });
   }
   void TearDown() override {
     SetMessageBeepHandler(oldBeep_);
-    UiOptionen() = CUiOptionen{};
     for (wxWindow* w : fenster_) w->Destroy();
     guitest::Verarbeite();
     SetDecimalSeparator(".");
@@ -138,6 +136,7 @@ class UilibTest : public ::testing::Test {
   // A test dialog shown modeless and initialised, with recorded prompts.
   CTestDialog* Zeige(int promptMode = 1) {
     auto* dlg = new CTestDialog(&daten_, promptMode);
+    GibUiProgramm(*dlg, &programm_);
     fenster_.push_back(dlg);
     dlg->InitDialog();
     dlg->Show();
@@ -170,6 +169,8 @@ class UilibTest : public ::testing::Test {
   std::vector<wxWindow*> fenster_;
   std::vector<int> beeps_;
   std::vector<int> hilfe_;
+  // The program the test dialogs run in.
+  CTestUiProgramm programm_;
   MessageBeepHandler oldBeep_;
 };
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "exchange/report_forms.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
@@ -58,9 +57,9 @@ bool SchreibeSeitenraender(const std::string& formPfad, const CSeitenraender& r,
   return true;
 }
 
-CDruckOptionen LiesDruckOptionen() {
+CDruckOptionen LiesDruckOptionen(int formularArt) {
   CDruckOptionen o;
-  o.formular = ZntFormularArt();
+  o.formular = formularArt;
   o.farbe = plat::GetProfileInt(kLuL, "Farbe", 0);
   o.kopfdruck = plat::GetProfileInt(kLuL, "Kopfdruck", 1);
   o.absenderdruck = plat::GetProfileInt(kLuL, "Absenderdruck", 1);
@@ -96,8 +95,6 @@ CFormularAnsicht FormularAnsicht(CDruckOptionen& o, bool mehrfach) {
   }
   return a;
 }
-
-std::string KonfigurationsFormular(bool mehrfach) { return ZntFormularPfad(mehrfach); }
 
 bool UebernimmFormularKonfiguration(const std::string& formPfad, const CSeitenraender& raender,
                                     const CDruckOptionen* optionen, ERandPruefung* pruefung) {

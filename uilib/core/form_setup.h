@@ -1,7 +1,8 @@
 // The print set-up behind the form configuration and margin dialogs: the page margins kept in
 // the report form's [Layout] section and the print options of section [LuL].
 //
-// The form is found through the print job's own helper, so the dialogs edit the form that is
+// Which form a document kind prints and which form kind the print uses are the program's: the
+// dialogs ask the program (uilib/ui_program.h) and hand both in, so they edit the form that is
 // printed and show the print kind the print uses.
 #pragma once
 
@@ -50,8 +51,8 @@ struct CDruckOptionen {
   bool operator==(const CDruckOptionen&) const = default;
 };
 
-// The options from the settings; "Formular" with the print job's default.
-CDruckOptionen LiesDruckOptionen();
+// The options from the settings; the form kind is `formularArt`, the one the print uses.
+CDruckOptionen LiesDruckOptionen(int formularArt);
 // Writes the nine options (false when one could not be written).
 bool SchreibeDruckOptionen(const CDruckOptionen& optionen);
 
@@ -62,10 +63,6 @@ struct CFormularAnsicht {
   bool detailAktiv = true;
 };
 CFormularAnsicht FormularAnsicht(CDruckOptionen& optionen, bool mehrfach);
-
-// The form whose margins the configuration dialog edits: the calculation report's form of the
-// document kind, as the print job finds it.
-std::string KonfigurationsFormular(bool mehrfach);
 
 // The accept of the configuration dialog (and, without options, of the margin dialog): margins
 // outside their limits are refused with RandMeldung (nothing written; `pruefung` tells which

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "exchange/report_print_job.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
@@ -20,7 +19,7 @@ std::string GespeicherterDruckerName(int n) {
 
 std::vector<std::string> VerfuegbareDrucker(std::string* fehler) { return rep::ListPrinters(fehler); }
 
-bool DefiniereDrucker(int n, const rep::PrinterSettings& wahl, std::string* angezeigt,
+bool DefiniereDrucker(int n, const std::string& datei, const rep::PrinterSettings& wahl, std::string* angezeigt,
                       const DruckerPruefung& pruefung) {
   const std::string anzeige = DruckerAnzeigeName(wahl.name);
   rep::Job job;
@@ -37,10 +36,9 @@ bool DefiniereDrucker(int n, const rep::PrinterSettings& wahl, std::string* ange
     return false;
   }
   job.SetPrinterSettings(wahl);
-  const std::string datei = CZntPrint::DruckerDatei(n);
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), ec);
-  if (!job.SavePrinterConfiguration(datei)) {
+  if (!datei.empty()) std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), ec);
+  if (datei.empty() || !job.SavePrinterConfiguration(datei)) {
     QMessageBox(FormatString(19005, {datei}), {}, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

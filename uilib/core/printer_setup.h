@@ -27,9 +27,10 @@ std::vector<std::string> VerfuegbareDrucker(std::string* fehler = nullptr);
 using DruckerPruefung = std::function<bool(const std::string& name)>;
 
 // Stores the confirmed choice of the printer dialog as printer `n`: the printer is checked at the
-// print server, the printer definition file (CZntPrint::DruckerDatei) is written with the whole
-// name and the options, and only then the name (its first 31 characters) goes into [LuL]. A
-// printer that cannot be set up or a file that cannot be written is reported (texts 19004 and
-// 19005) and nothing is stored. `angezeigt` receives the name to show.
-bool DefiniereDrucker(int n, const plat::report::PrinterSettings& wahl, std::string* angezeigt = nullptr,
-                      const DruckerPruefung& pruefung = {});
+// print server, the printer definition file `datei` (the program's file of printer `n`) is written
+// with the whole name and the options, and only then the name (its first 31 characters) goes into
+// [LuL]. A printer that cannot be set up or a file that cannot be written (an empty `datei` among
+// them) is reported (texts 19004 and 19005) and nothing is stored. `angezeigt` receives the name
+// to show.
+bool DefiniereDrucker(int n, const std::string& datei, const plat::report::PrinterSettings& wahl,
+                      std::string* angezeigt = nullptr, const DruckerPruefung& pruefung = {});

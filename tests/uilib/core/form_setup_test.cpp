@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "dialog_test_support.h"
-#include "exchange/report_forms.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "uilib/core/form_setup.h"
@@ -97,15 +96,15 @@ TEST_F(FormSetup, AFormThatCannotBeWrittenIsReportedAndTheOptionsAreStillSaved) 
 }
 
 TEST_F(FormSetup, OptionsFollowThePrintJobAndShortPrintLocksTheDetails) {
-  // No settings: the form kind the print job would use.
-  CDruckOptionen o = LiesDruckOptionen();
-  EXPECT_EQ(o.formular, ZntFormularArt());
+  // No settings: the form kind the print uses, as the program gives it.
+  for (int art : {0, 1}) EXPECT_EQ(LiesDruckOptionen(art).formular, art);
+  CDruckOptionen o = LiesDruckOptionen(0);
   EXPECT_EQ(o.kopfdruck, 1);
   EXPECT_EQ(o.detail, 0);
   EXPECT_EQ(o.hrstSchorn, 1);
   // Accepting unchanged options keeps the print kind the print uses.
   ASSERT_TRUE(SchreibeDruckOptionen(o));
-  EXPECT_EQ(ZntFormularArt(), o.formular);
+  EXPECT_EQ(plat::GetProfileInt("LuL", "Formular", -1), o.formular);
 
   // Short print clears and locks the detail option; standard print offers it.
   CDruckOptionen shortPrint;
@@ -123,13 +122,6 @@ TEST_F(FormSetup, OptionsFollowThePrintJobAndShortPrintLocksTheDetails) {
   EXPECT_EQ(standard.detail, 1);
   // A multiple occupancy hides the form kind.
   EXPECT_FALSE(FormularAnsicht(standard, true).formularArtSichtbar);
-
-  // The form edited is the one the print job takes, for both document kinds.
-  EXPECT_EQ(KonfigurationsFormular(false), ZntFormularPfad(false));
-  EXPECT_EQ(KonfigurationsFormular(true), ZntFormularPfad(true));
-  plat::WriteProfileString("LuL", "Formular1_MF", "eigen\\mehr.LST");
-  EXPECT_EQ(KonfigurationsFormular(true), ZntFormularPfad(true));
-  EXPECT_NE(KonfigurationsFormular(true).find("eigen/mehr.LST"), std::string::npos);
 }
 
 TEST_F(FormSetup, AcceptWritesMarginsAndTheNineOptions) {
@@ -142,7 +134,7 @@ TEST_F(FormSetup, AcceptWritesMarginsAndTheNineOptions) {
   EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(LiesSeitenraender(form), (CSeitenraender{2.0, 0.0}));
   plat::FlushProfileCache();
-  EXPECT_EQ(LiesDruckOptionen(), o);
+  EXPECT_EQ(LiesDruckOptionen(plat::GetProfileInt("LuL", "Formular", -1)), o);
 }
 
 }  // namespace

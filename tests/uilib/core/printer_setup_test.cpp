@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "dialog_test_support.h"
-#include "exchange/report_print_job.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "uilib/core/printer_setup.h"
@@ -32,6 +31,8 @@ class PrinterSetup : public qktest::DialogTest {
       ::unsetenv("XDG_CONFIG_HOME");
     DialogTest::TearDown();
   }
+  // The printer definition file the program keeps for printer `n`.
+  std::string Datei(int n) const { return Path("cfg/drucker" + std::to_string(n) + ".prt"); }
   bool hadConfig_ = false;
   std::string oldConfig_;
 };
@@ -52,13 +53,12 @@ TEST_F(PrinterSetup, ALongPrinterIsStoredWholeInItsFileAndShortInTheSettings) {
   choice.name = "Etagendrucker_Zimmer_412_Nordfluegel_Farbe";
   choice.options["media"] = "A4";
   std::string shown;
-  ASSERT_TRUE(DefiniereDrucker(2, choice, &shown, [](const std::string&) { return true; }));
+  ASSERT_TRUE(DefiniereDrucker(2, Datei(2), choice, &shown, [](const std::string&) { return true; }));
   EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(shown, choice.name.substr(0, 31));
   EXPECT_EQ(GespeicherterDruckerName(2), choice.name.substr(0, 31));
-  EXPECT_EQ(CZntPrint::DruckerDatei(2).rfind(Path("cfg"), 0), 0u);
   plat::report::Job job;
-  ASSERT_TRUE(job.RestorePrinterConfiguration(CZntPrint::DruckerDatei(2)));
+  ASSERT_TRUE(job.RestorePrinterConfiguration(Datei(2)));
   EXPECT_EQ(job.Printer(), choice);
 }
 
@@ -66,20 +66,26 @@ TEST_F(PrinterSetup, AFailedDefinitionIsReportedAndNothingIsStored) {
   plat::report::PrinterSettings choice;
   choice.name = "Buero";
   // The print server cannot be reached.
-  EXPECT_FALSE(DefiniereDrucker(1, choice));
+  EXPECT_FALSE(DefiniereDrucker(1, Datei(1), choice));
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind(FormatString(19004, {"Buero", ""}), 0), 0u);
   EXPECT_GT(boxes_[0].size(), FormatString(19004, {"Buero", ""}).size());
   EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
-  EXPECT_FALSE(fs::exists(CZntPrint::DruckerDatei(1)));
+  EXPECT_FALSE(fs::exists(Datei(1)));
 
   // A printer file that cannot be written: the name is not stored either.
-  fs::create_directories(CZntPrint::DruckerDatei(1));
-  EXPECT_FALSE(DefiniereDrucker(1, choice, nullptr, [](const std::string&) { return true; }));
+  fs::create_directories(Datei(1));
+  EXPECT_FALSE(DefiniereDrucker(1, Datei(1), choice, nullptr, [](const std::string&) { return true; }));
   ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_[1], FormatString(19005, {CZntPrint::DruckerDatei(1)}));
+  EXPECT_EQ(boxes_[1], FormatString(19005, {Datei(1)}));
   EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
   EXPECT_FALSE(fs::exists(ini_));
+
+  // A program without a printer file refuses the definition the same way.
+  EXPECT_FALSE(DefiniereDrucker(1, "", choice, nullptr, [](const std::string&) { return true; }));
+  ASSERT_EQ(boxes_.size(), 3u);
+  EXPECT_EQ(boxes_[2], FormatString(19005, {""}));
+  EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "uilib/diagram_window.h"
+#include "shell/ui/diagram_window.h"
 
 #include <cairo.h>
 #include <wx/dcclient.h>

@@ -1,6 +1,6 @@
 // Diagram windows in place of the placeholders of a dialog resource: a test page shows each of the
 // five diagrams.
-#include "uilib/diagram_window.h"
+#include "shell/ui/diagram_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>

@@ -1,4 +1,4 @@
-#include "uilib/navigator_control.h"
+#include "shell/ui/navigator_control.h"
 
 #include <wx/dcclient.h>
 #include <wx/graphics.h>

@@ -1,4 +1,4 @@
-#include "uilib/navigator_control.h"
+#include "shell/ui/navigator_control.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "document/calc_document.h"
+#include "tests/uilib/uilib_test_support.h"
 #include "uilib/core/messages.h"
 #include "uilib/window_message.h"
-#include "uilib_test_support.h"
 
 namespace {
 

@@ -1,0 +1,2 @@
+#include "app/application.h"
+#include "uilib/core/diagram_axes.h"

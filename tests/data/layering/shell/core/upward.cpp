@@ -1,0 +1,1 @@
+#include "uilib/quarn_dialog.h"

@@ -1,0 +1,3 @@
+#include "app/application.h"
+#include "shell/core/navigator_hit.h"
+#include "uilib/quarn_dialog.h"

@@ -1,0 +1,2 @@
+#include "tender/exchange/tender_program.h"
+#include "uilib/quarn_dialog.h"

@@ -1,0 +1,2 @@
+#include "foundation/values.h"
+#include "uilib/core/form_setup.h"

@@ -1,0 +1,1 @@
+#include "exchange/report_forms.h"
