@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "foundation/own_files.h"
 #include "platform/profile/files.h"
+#include "platform/profile/output_target.h"
 #include "platform/profile/profile.h"
 
 namespace {
@@ -25,46 +27,11 @@ std::string Ordner(const std::string& pfad) {
 
 std::string Name(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 
-std::string Echt(const std::string& pfad) {
-  char buf[PATH_MAX];
-  return ::realpath(pfad.c_str(), buf) ? std::string(buf) : std::string();
-}
-
-bool GleicheDatei(const struct stat& a, const std::string& pfad) {
-  struct stat b {};
-  return !pfad.empty() && ::stat(pfad.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-std::string Klein(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-bool EndetAuf(const std::string& s, const char* endung) {
-  const std::size_t n = std::strlen(endung);
-  return s.size() >= n && s.compare(s.size() - n, n, endung) == 0;
-}
-
 }  // namespace
 
 std::string PruefeExportZiel(const std::string& ziel, const std::vector<std::string>& eigene) {
   if (ziel.empty() || ziel.back() == '/') return "Keine Ausgabedatei angegeben (DATEI).";
-  const std::string name = Klein(Name(ziel));
-  if (name == "." || name == "..") return ziel + ": kein Dateiname.";
-  const std::string ordner = Echt(Ordner(ziel));
-  if (ordner.empty()) return ziel + ": der Ordner der Ausgabedatei existiert nicht.";
-  for (const char* endung : {".jx1", ".jx3", ".ini"})
-    if (EndetAuf(name, endung)) return ziel + ": eine Datei des Programms wird nicht durch einen Bericht ersetzt.";
-  struct stat st {};
-  if (::lstat(ziel.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return ziel + ": keine gewöhnliche Datei.";
-    for (const std::string& e : eigene)
-      if (GleicheDatei(st, e)) return ziel + ": eine Datei des Programms wird nicht durch einen Bericht ersetzt.";
-  }
-  const std::string programm = Echt(plat::ProgramFolder());
-  if (!programm.empty() && ordner == programm) return ziel + ": in den Programmordner wird kein Bericht geschrieben.";
-  return {};
+  return plat::CheckOutputTarget(ziel, CalcOwnFiles(eigene));
 }
 
 bool ExportiereUeberZwischenordner(const std::string& ziel,
@@ -114,7 +81,8 @@ bool ExportiereUeberZwischenordner(const std::string& ziel,
   for (const std::string& n : dateien) {
     struct stat st {};
     const std::string dort = ordner + "/" + n;
-    if (ok && ::lstat(dort.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // A symbolic link is replaced by the rename; what it points to stays untouched.
+    if (ok && ::lstat(dort.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
       ok = false;
       fehler = dort + ": keine gewöhnliche Datei.";
     }

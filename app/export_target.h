@@ -1,9 +1,10 @@
 // Where a report export may write, and how it writes there without destroying anything.
 //
 // An export never touches the target until it is complete: it is written into a private folder
-// beside the target and moved over the target by rename. A target that is one of the program's
-// own files (a calculation document, a settings file, any file of the program folder, the file
-// the job has open) is refused, so a typo in a job cannot replace them.
+// beside the target and moved over the target by rename (a symbolic link there is replaced, never
+// written through). A target that is one of the program's own files (a file of its own kinds, any
+// file in the program folder or a table folder of the settings, the file the job has open, the
+// settings file) is refused, so a typo in a job cannot replace them.
 #pragma once
 
 #include <functional>

@@ -21,8 +21,10 @@ endif()
 
 # Fuzz builds instrument every library, so the fuzzer sees coverage inside the parsers.
 # Every program of the build links the sanitizers' runtime then (tools and the programs too).
+# Undefined behaviour stops the run like a crash does (the checker would only print and go on).
 if(QK_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
   # The libFuzzer convention: code may leave out what only slows the fuzzer (disk syncs).
   add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
@@ -125,7 +127,7 @@ endfunction()
 function(qk_fuzz name src)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   add_executable(${name} ${src})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_property(GLOBAL APPEND PROPERTY QK_FUZZ_TARGETS ${name})

@@ -79,10 +79,10 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
   std::int32_t version = 0;
   ar >> version;
   if (version > DATEI_VERSION)
-    ar.Fail(
-        plat::ArchiveError::Kind::FutureVersion,
-        "file version " + std::to_string(version) + " is newer than this program's " + std::to_string(DATEI_VERSION));
-  if (version < 1) ar.Fail(plat::ArchiveError::Kind::BadData, "invalid file version " + std::to_string(version));
+    ar.Fail(plat::ArchiveError::Kind::FutureVersion, "Dateiversion " + std::to_string(version) +
+                                                         " ist neuer als die dieses Programms (" +
+                                                         std::to_string(DATEI_VERSION) + ")");
+  if (version < 1) ar.Fail(plat::ArchiveError::Kind::BadData, "ungültige Dateiversion " + std::to_string(version));
   ar.SetContentVersion(version);
   m_nGeleseneVersion = version;
   if (!m_bNurInhalt) LeereUndo();
@@ -91,7 +91,7 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
     std::int32_t grenzen = 0;
     ar >> einschraenkung >> grenzen;
     if (einschraenkung < 0 || einschraenkung > 1 || grenzen < 0 || grenzen > 2)
-      ar.Fail(plat::ArchiveError::Kind::BadData, "invalid presets");
+      ar.Fail(plat::ArchiveError::Kind::BadData, "ungültige Voreinstellungen");
     Einschraenkung() = einschraenkung;
     SetInputLimitMode(grenzen);
   }
@@ -148,7 +148,7 @@ void CZenthorDoc::Serialize(plat::Archive& ar) {
   SerializeModule(module, version);
   m_nRestBytes = module.Remaining();
   if (IsMehrfach() && m_nStartIndex != gebautMit)
-    module.Fail(plat::ArchiveError::Kind::BadData, "start index does not match the connecting pieces");
+    module.Fail(plat::ArchiveError::Kind::BadData, "der Startindex passt nicht zu den Verbindungsstücken");
   m_bEN13384 = 1;
   if (!m_bNurInhalt && !IstKopie()) NachDemLaden();
 }

@@ -13,17 +13,42 @@
 
 namespace {
 
-// The C runtime's leading-number conversions, made safe: a non-finite number reads as 0 and an
-// integer outside 32 bits is held at its limit instead of wrapping.
-double Zahl(std::string_view s) {
-  const double v = plat::AtoF(s);
-  return std::isfinite(v) ? v : 0.0;
+// Lengths of a chimney or connecting piece a building can hold [m], and bends of one connecting
+// piece: a request beyond them comes from a damaged or hostile file.
+constexpr double kHoechstLaenge = 1000.0;  // [m]
+constexpr long long kHoechstBoegen = 100;
+
+// The range a key's value must lie in; keys without one only need a finite number.
+struct Bereich {
+  const char* name;
+  double min, max;
+};
+constexpr Bereich kBereiche[] = {
+    {"dHges", 0.0, kHoechstLaenge},
+    {"dHw", 0.0, kHoechstLaenge},
+    {"VERB_Laenge", 0.0, kHoechstLaenge},
+    {"VERB_Bogen", 0.0, static_cast<double>(kHoechstBoegen)},
+    {"VERB_Bogen45", 0.0, static_cast<double>(kHoechstBoegen)},
+};
+
+// The C runtime reads "nan" and "inf" (any case, with a sign) as such numbers; the program's own
+// conversion reads them as 0. Either way they are no value, so both are refused.
+bool NichtEndlichGeschrieben(std::string_view text) {
+  const std::string t = plat::ToLower(plat::Trim(text));
+  std::string_view v(t);
+  if (!v.empty() && (v[0] == '+' || v[0] == '-')) v.remove_prefix(1);
+  return v.rfind("nan", 0) == 0 || v.rfind("inf", 0) == 0;
 }
-std::int32_t Ganzzahl(std::string_view s) {
-  const long long v = plat::AtoI(s);
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
+
+// Empty when `v` may be taken for `key`, else why not.
+std::string PruefeWert(std::string_view key, std::string_view text, double v) {
+  if (!std::isfinite(v) || NichtEndlichGeschrieben(text))
+    return std::string(key) + ": der Wert \"" + std::string(text) + "\" ist keine endliche Zahl.";
+  for (const Bereich& b : kBereiche)
+    if (key == b.name && (v < b.min || v > b.max))
+      return plat::Format("%s: der Wert %s liegt nicht zwischen %g und %g.", b.name, std::string(text).c_str(), b.min,
+                          b.max);
+  return {};
 }
 
 std::vector<std::string_view> Teile(std::string_view text, std::string_view trenner) {
@@ -88,6 +113,17 @@ void CImportWaerme::ParseText(std::string_view text) {
       {"VERB_Bogen", Art::Int, &m_nVerbBogen},
       {"VERB_Bogen45", Art::Int, &m_nVerbBogen45},
   };
+  m_strVerweigert.clear();
+  auto verweigere = [this](const std::string& grund) {
+    m_strVerweigert += (m_strVerweigert.empty() ? "" : "\r\n") + grund;
+  };
+  // Reads the number of `key`; false (the value untouched) when it is refused.
+  auto zahl = [&verweigere](std::string_view key, std::string_view wert, double& v) {
+    v = plat::AtoF(wert);
+    const std::string grund = PruefeWert(key, wert, v);
+    if (!grund.empty()) verweigere(grund);
+    return grund.empty();
+  };
   for (std::string_view zeile : Teile(text, "\r\n")) {
     if (m_zeilenAnzeige) m_zeilenAnzeige(std::string(zeile), MB_OK);
     const auto spalten = Teile(zeile, "\t");
@@ -102,16 +138,32 @@ void CImportWaerme::ParseText(std::string_view text) {
       }
     if (treffer == nullptr) {
       // Only the diameter key is accepted in any case.
-      if (plat::ToUpper(key) == "DABGAS") m_dAbgasD = Zahl(wert);
+      double v = 0.0;
+      if (plat::ToUpper(key) == "DABGAS" && zahl("DABGAS", wert, v)) m_dAbgasD = v;
       continue;
     }
     const std::string_view name(treffer->name);
     if (name.rfind("BRST1_", 0) == 0) m_bStufe1Beschrieben = true;
     if (name.rfind("BRST2_", 0) == 0) m_bStufe2Beschrieben = true;
+    double v = 0.0;
     switch (treffer->art) {
       case Art::Text: *static_cast<std::string*>(treffer->ziel) = std::string(wert); break;
-      case Art::Int: *static_cast<std::int32_t*>(treffer->ziel) = Ganzzahl(wert); break;
-      case Art::Dbl: *static_cast<double*>(treffer->ziel) = Zahl(wert); break;
+      case Art::Int: {
+        // A whole number: its leading digits, within 32 bits and the key's range.
+        const long long n = plat::AtoI(wert);
+        const std::string grund =
+            n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()
+                ? std::string(name) + ": der Wert \"" + std::string(wert) + "\" ist keine Zahl des gültigen Bereichs."
+                : PruefeWert(name, wert, static_cast<double>(n));
+        if (grund.empty())
+          *static_cast<std::int32_t*>(treffer->ziel) = static_cast<std::int32_t>(n);
+        else
+          verweigere(grund);
+        break;
+      }
+      case Art::Dbl:
+        if (zahl(name, wert, v)) *static_cast<double*>(treffer->ziel) = v;
+        break;
     }
   }
 }

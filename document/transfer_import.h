@@ -29,8 +29,13 @@ class CImportWaerme : public CWaerme {
   CImportWaerme& operator=(const CImportWaerme&) = delete;
 
   // Reads the key lines of `text` (lines at CR/LF; columns at tabs, empty columns skipped;
-  // column 2 is the key, column 3 the value). A key that comes twice keeps the last value.
+  // column 2 is the key, column 3 the value). A key that comes twice keeps the last value. A value
+  // that is no finite number, and a length or count outside what a building can hold, is not
+  // taken: it is named in Verweigert() instead.
   void ParseText(std::string_view text);
+  // The refused values of the last ParseText, one line each ("<key>: ..."), CR LF between them;
+  // empty when every value was taken.
+  const std::string& Verweigert() const { return m_strVerweigert; }
   // Builds burner stage 1 in this object; answers the plausibility messages (empty when fine).
   std::string UebernehmeStufe1(CAufBauE* aufbau);
   // Builds burner stage 2 in m_Stufe2; answers the messages.
@@ -85,6 +90,7 @@ class CImportWaerme : public CWaerme {
   bool m_bStufe2Beschrieben = false;
 
  private:
+  std::string m_strVerweigert;  // see Verweigert()
   // One stage's values, so that both take-overs run the same steps.
   struct Stufe {
     double massVL, massTL, twVL, twTL, pwVL, pwTL;

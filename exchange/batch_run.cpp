@@ -18,7 +18,9 @@
 #include "exchange/module_setup.h"
 #include "exchange/portal.h"
 #include "foundation/helpers.h"
+#include "foundation/own_files.h"
 #include "platform/profile/files.h"
+#include "platform/profile/output_target.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 
@@ -63,24 +65,14 @@ bool SchreibePartnerWarnungen(const std::string& ausgabeDatei, const std::string
     start = ende + 2;
   }
   text += "i\tlieferbar\t0";
-  // Written in place: the partner named this file, and no other name is derived from its path.
-  // Opened without blocking and only when it is a regular file (or new): a FIFO or device named
-  // as output never holds the run up.
+  // Written beside the named file and renamed over it, after the check every file a program writes
+  // at a caller's word passes: never into the program or a table folder, never over a file of the
+  // program's kinds or its settings, never through a link, never into a FIFO or device.
   const std::string bytes = plat::Utf8ToCp1252(text);
-  bool ok = false;
-  const int fd = ::open(ausgabeDatei.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd >= 0) {
-    struct stat st {};
-    ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0;
-    for (std::size_t n = 0; ok && n < bytes.size();) {
-      const ssize_t w = ::write(fd, bytes.data() + n, bytes.size() - n);
-      if (w < 0 && errno == EINTR) continue;
-      ok = w > 0;
-      if (ok) n += static_cast<std::size_t>(w);
-    }
-    if (::close(fd) != 0) ok = false;
-  }
-  if (!ok && fehler != nullptr) *fehler = "Die Ausgabedatei \"" + ausgabeDatei + "\" konnte nicht geschrieben werden.";
+  std::string grund;
+  const bool ok = plat::WriteOutputFile(ausgabeDatei, bytes, CalcOwnFiles({plat::GetProfileFile()}), &grund);
+  if (!ok && fehler != nullptr)
+    *fehler = "Die Ausgabedatei \"" + ausgabeDatei + "\" konnte nicht geschrieben werden: " + grund;
   return ok;
 }
 
@@ -106,6 +98,8 @@ bool RunBatch(CZenthorDoc& doc) {
     imp.SetZeilenAnzeige([&doc](const std::string& zeile, unsigned type) { doc.MeldeBenutzer(zeile, type); });
   imp.ParseText(text);
   imp.SetZeilenAnzeige({});
+  // A value that is no number or beyond what a building holds never reaches the calculation.
+  if (!imp.Verweigert().empty()) return Scheitern(imp.Verweigert());
 
   CAufBauE& a = doc.m_AufBau;
   a.m_Betriebsart.m_nWert = 1;

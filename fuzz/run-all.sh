@@ -5,9 +5,12 @@
 # a target leaves unused (it reached its input cap) goes to those after it.
 # Each target runs with a fixed seed and at most QK_FUZZ_RUNS inputs (default 20000), so a run is
 # repeatable: a slower machine runs a prefix of the same inputs, and a finding can be reproduced.
-# A crash, a leak, a time-out or a runaway allocation fails the run; the input that caused it is
-# left in the build folder (fuzz-findings/) for reproduction.
+# A crash, a leak, undefined behaviour, a time-out or a runaway allocation fails the run; the input
+# that caused it is left in the build folder (fuzz-findings/) for reproduction.
 set -euo pipefail
+# The targets are built so that undefined behaviour aborts; these options (last, so they win over
+# options from outside) make sure it does even for a check built to go on, and print where it was.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 cd "$(dirname "$0")/.."
 build=${1:?fuzz build folder}
 budget=${2:-600}

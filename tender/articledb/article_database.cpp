@@ -59,7 +59,10 @@ CDaBaOpenResult CDaBa::Open() { return OpenTables(); }
 
 template <class T>
 bool CDaBa::OpenOne(int index, std::unique_ptr<T>& owner, T*& published, CDaBaOpenResult& result) {
-  owner = std::make_unique<T>(*this, m_strDbPfad + "/" + kTabellenNamen[index]);
+  const std::string pfad = m_strDbPfad + "/" + kTabellenNamen[index];
+  plat::dbase::SettingsGuard einstellungen(*this);
+  readOnly = readOnly || NurLesbareTabelle(pfad);
+  owner = std::make_unique<T>(*this, pfad);
   published = owner.get();
   result.offen[index] = owner->IsOpen();
   if (!result.offen[index]) result.fehlend.emplace_back(kTabellenNamen[index]);

@@ -1,11 +1,13 @@
 #include "tender/articledb/database_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
+#include "foundation/table_base.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -82,3 +84,8 @@ CVelkDbOrdner ReadVelkDbOrdner(const std::string& programFolder) {
 }
 
 std::string GetDatenbankPfad() { return ReadVelkDbOrdner().ordner; }
+
+bool NurLesbareTabelle(const std::string& pfad) {
+  const std::string datei = FindTableFile(pfad);
+  return !datei.empty() && ::access(datei.c_str(), W_OK) != 0;
+}

@@ -19,3 +19,7 @@ struct CVelkDbOrdner {
 CVelkDbOrdner ReadVelkDbOrdner(const std::string& programFolder = {});
 // The folder alone (the tender program's GetDatenbankPfad).
 std::string GetDatenbankPfad();
+// True when the table at `pfad` (without extension) exists but this user may not write it, as in
+// an installation owned by another user: it is opened read-only, so reading works and a change is
+// refused with the table layer's message instead of the whole table failing to open.
+bool NurLesbareTabelle(const std::string& pfad);

@@ -127,6 +127,18 @@ std::string CTabVelkBemerkung::GetText(const std::string& key) {
 
 CVELKDatenbank::CVELKDatenbank() : m_strOrdner(ReadVelkDbOrdner().ordner) {}
 
+namespace {
+
+// A table of the user's data, read-only when this user may not write it (see NurLesbareTabelle).
+template <class T>
+std::unique_ptr<T> OeffneTabelle(db::Context& ctx, const std::string& pfad) {
+  db::SettingsGuard einstellungen(ctx);
+  ctx.readOnly = ctx.readOnly || NurLesbareTabelle(pfad);
+  return std::make_unique<T>(ctx, pfad);
+}
+
+}  // namespace
+
 CVELKDatenbank::~CVELKDatenbank() { DeleteTables(); }
 
 void CVELKDatenbank::DeleteTables() {
@@ -158,7 +170,7 @@ CVelkDbOpenResult CVELKDatenbank::OpenDatabase() {
     CModifyDBStruk upgrade(*this);
     const bool rebuilt =
         upgrade.Modify(GetAdressePfad(), CTabVelkAdresse::Layout().fields, &CTabVelkAdresse::Layout().tags);
-    m_adresse = std::make_unique<CTabVelkAdresse>(*this, GetAdressePfad());
+    m_adresse = OeffneTabelle<CTabVelkAdresse>(*this, GetAdressePfad());
     if (rebuilt && m_adresse->IsOpen()) m_adresse->m_bIndexNeu = true;
   }
   m_pAdresse = m_adresse.get();
@@ -171,13 +183,13 @@ CVelkDbOpenResult CVELKDatenbank::OpenDatabase() {
     const std::vector<db::TagDef> keineTags;
     upgrade.Modify(GetAnwenderPfad(), CTabVelkAnwender::Layout().fields, &keineTags);
   }
-  m_anwender = std::make_unique<CTabVelkAnwender>(*this, GetAnwenderPfad());
+  m_anwender = OeffneTabelle<CTabVelkAnwender>(*this, GetAnwenderPfad());
   m_pAnwender = m_anwender.get();
   if (!m_anwender->IsOpen()) {
     Report("ZNTANWENDER");
     result.fehlend.emplace_back("ZNTANWENDER");
   }
-  m_plzOrt = std::make_unique<CVelkTabPlzOrt>(*this, m_strOrdner + "/PLZORT");
+  m_plzOrt = OeffneTabelle<CVelkTabPlzOrt>(*this, m_strOrdner + "/PLZORT");
   m_pPlzOrt = m_plzOrt.get();
   if (!m_plzOrt->IsOpen()) {
     Report("PLZORT");
@@ -193,7 +205,7 @@ bool CVELKDatenbank::OpenAdresse(bool open) {
     return false;
   }
   if (!m_adresse) {
-    m_adresse = std::make_unique<CTabVelkAdresse>(*this, GetAdressePfad());
+    m_adresse = OeffneTabelle<CTabVelkAdresse>(*this, GetAdressePfad());
     m_pAdresse = m_adresse.get();
     if (!m_adresse->IsOpen()) Report("ADRESSE");
   }
@@ -211,7 +223,7 @@ bool CVELKDatenbank::OpenBemerkung(bool open) {
     return false;
   }
   if (!m_bemerkung) {
-    m_bemerkung = std::make_unique<CTabVelkBemerkung>(*this, m_strOrdner + "/BEMERKUN");
+    m_bemerkung = OeffneTabelle<CTabVelkBemerkung>(*this, m_strOrdner + "/BEMERKUN");
     m_pBemerkung = m_bemerkung.get();
     if (!m_bemerkung->IsOpen()) Report("BEMERKUN");
   }

@@ -1,14 +1,20 @@
 // The ordering basket, the ordering-program run of the command line and the portal file.
 #include "tender/exchange/ordering_basket.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/files.h"
+#include "platform/profile/output_target.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
+#include "tagtext/tag_parser.h"
+#include "tender/articledb/article_database.h"
+#include "tender/articledb/database_folder.h"
 #include "tender/exchange/tender_program.h"
 #include "tender/model/money.h"
 #include "tender/model/tender_document.h"
@@ -68,11 +74,31 @@ std::string PortalWert(const char* key, std::size_t zeichen) {
   return velk::Kuerze(plat::GetPrivateProfileString("PI2QKW", key, "", velk::PortalDatei()), zeichen);
 }
 
+// A companion file the conversion can use: it opens with the installation's root tag and closes it
+// (an empty, cut, random or UTF-16 file and one of another kind have no such frame).
+bool IstVollstaendigeAnlage(const std::string& text) {
+  CTagParser tag;
+  int pos = 0;
+  if (!tag.ReadTag(text, pos) || tag.IsEndTag() || tag.GetName() != "ABGASANLAGE") return false;
+  while (tag.ReadTag(text, pos))
+    if (tag.IsEndTag() && tag.GetName() == "ABGASANLAGE") return true;
+  return false;
+}
+
+// What the ordering basket must never replace: the program's own files, its folder, the article
+// tables' folder and the settings.
+plat::OwnFiles VelkEigeneDateien() {
+  plat::OwnFiles eigene = plat::StandardOwnFiles();
+  eigene.folders.push_back(GetDatenbankPfad());
+  eigene.files.push_back(plat::GetProfileFile());
+  return eigene;
+}
+
 }  // namespace
 
 bool CVelkProgramm::vWriteUlmoXML() {
   std::string fehler;
-  if (!plat::WriteFileAtomic(m_strUlmoDatei, velk::UlmoWarenkorb(Dokument()), &fehler)) {
+  if (!plat::WriteOutputFile(m_strUlmoDatei, velk::UlmoWarenkorb(Dokument()), VelkEigeneDateien(), &fehler)) {
     Melde(LoadString(73) + "\n" + m_strUlmoDatei + (fehler.empty() ? "" : "\n" + fehler), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
@@ -94,14 +120,34 @@ int CVelkProgramm::ArtlistForUlmo() {
     Melde(FormatText(LoadString(30875), {k.m_strEnDatei}), MB_OK | MB_ICONEXCLAMATION);
     return 1;
   }
-  const velk::Uebernahme ergebnis = Konvertiere(text, 0);
+  // The basket is written in every case, as the ordering program expects one; whenever the
+  // conversion did not run or a table failed while it ran, the cause is named and the run fails.
+  velk::Uebernahme ergebnis = velk::Uebernahme::Verweigert;
+  if (!IstVollstaendigeAnlage(text)) {
+    Melde("Die Begleitdatei " + k.m_strEnDatei +
+                    " enthält keine vollständige Abgasanlage (ABGASANLAGE fehlt oder ist nicht abgeschlossen); der "
+                    "Warenkorb bleibt leer.", MB_OK | MB_ICONEXCLAMATION);
+  } else {
+    Datenbank().errorCode = 0;
+    Datenbank().errorText.clear();
+    ergebnis = Konvertiere(text, 0);
+  }
+  const bool tabellenFehler = !m_bTabellenOffen || Datenbank().errorCode != 0;
+  if (ergebnis == velk::Uebernahme::Konvertiert && Datenbank().errorCode != 0)
+    Melde(
+        "Eine Artikeltabelle konnte nicht gelesen werden; der Warenkorb ist unvollständig.\n" + Datenbank().errorText, MB_OK | MB_ICONEXCLAMATION);
+  else if (!m_bTabellenOffen)
+    Melde("Nicht alle Artikeltabellen sind geöffnet; der Warenkorb ist unvollständig.", MB_OK | MB_ICONEXCLAMATION);
   Dokument().BerechneSummen();
+  struct stat alt {};
+  const bool ersetzt = ::lstat(m_strUlmoDatei.c_str(), &alt) == 0;
   const bool geschrieben = vWriteUlmoXML();
   Dokument().SetModifiedFlag(false);
   if (!geschrieben) return 1;
-  // Without the extension the basket stays empty: written as the ordering program expects, but
-  // the run failed.
-  if (ergebnis == velk::Uebernahme::Verweigert) return 3;
+  if (ersetzt) Melde("Der Warenkorb " + m_strUlmoDatei + " ersetzt den vorhandenen.", MB_OK | MB_ICONINFORMATION);
+  // Without the extension, without a usable companion file or with a failed table the basket is
+  // written as the ordering program expects, but the run failed.
+  if (ergebnis != velk::Uebernahme::Konvertiert || tabellenFehler) return 3;
   // Parts of the calculation without their articles (the extension named them): the basket does
   // not hold all the installation needs.
   if (m_nOhneArtikel > 0) {

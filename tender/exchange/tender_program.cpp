@@ -159,6 +159,7 @@ bool CVelkProgramm::InitInstance(const std::vector<std::string>& args) {
   // The document exists from construction; its article database opens now, then the new tender
   // of the start (no project dialog follows it).
   const CDaBaOpenResult offen = Datenbank().Open();
+  m_bTabellenOffen = offen.AlleOffen();
   if (!offen.AlleOffen()) Melde(offen.Meldung(), MB_OK | MB_ICONEXCLAMATION);
   DokumentHooks().WritePortInfo = [](CVELKDoc&, const std::string& projektNr, const std::string& datei) {
     velk::WritePortInfo(projektNr, datei);

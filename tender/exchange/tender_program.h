@@ -134,6 +134,7 @@ class CVelkProgramm : public CVELKApp {
 
   int m_nJobStatus = -1;      // exit status of a run without a user (ordering program); -1 none
   bool m_bGeoeffnet = false;  // the command line's tender file was opened
+  bool m_bTabellenOffen = true;  // every article table opened at the start
 
   // Take-over state.
   int m_nBeantwortet = 0;            // a text arrived through BERECHNUNGEN or BERECHNUNGENLAS

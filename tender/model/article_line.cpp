@@ -1,5 +1,6 @@
 #include "tender/model/article_line.h"
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/helpers.h"
@@ -190,7 +191,9 @@ void CVelkArtikel::SetPosNr(int& zaehler) {
     PosText.m_strWert = velk::Ganzzahl(PosNr.m_nWert);
   } else if (modus == 1) {
     PosText.m_strWert =
-        Menge.m_dWert != 0.0 ? doc->LvNrPraefix + velk::Ganzzahl(doc->LvNrSchritt * zaehler) : std::string("0");
+        // The step comes from the file and may be any int: the product is formed in 64 bits.
+        Menge.m_dWert != 0.0 ? doc->LvNrPraefix + std::to_string(static_cast<std::int64_t>(doc->LvNrSchritt) * zaehler)
+                             : std::string("0");
   }
   PosSortNeu();
 }

@@ -1,12 +1,15 @@
 // The tender file: head, sections and body of every format version from 1 to the current one,
 // read into a fresh content and taken over only when complete, and the steps that follow every
 // reading and writing.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <limits>
 
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/archive/archive.h"
+#include "platform/text/text.h"
 #include "tender/model/application.h"
 #include "tender/model/document_sections.h"
 #include "tender/model/record_io.h"
@@ -229,6 +232,19 @@ void CVELKDoc::Uebernehmen(CVELKDocInhalt&& neu, int version) {
   if (CVelkAnsicht* a = Ansicht(); a && ListeAktiv) a->Wert40Setzen(Wert40);
 }
 
+namespace {
+
+// What identifies one state of a file: device, inode, size and change time; empty when missing.
+std::string DateiStand(const std::string& pfad) {
+  struct stat st {};
+  if (::stat(pfad.c_str(), &st) != 0) return {};
+  return plat::Format("%llu:%llu:%lld:%lld.%09ld", static_cast<unsigned long long>(st.st_dev),
+                      static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+                      static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec);
+}
+
+}  // namespace
+
 bool CVELKDoc::OnOpenDocument(const std::string& pfad) {
   try {
     plat::Archive ar = plat::Archive::OpenForLoad(pfad);
@@ -243,6 +259,7 @@ bool CVELKDoc::OnOpenDocument(const std::string& pfad) {
   if (!Zusammenfassen) {
     SetPathName(pfad);
     Geladen = 1;
+    m_strDateiStand = DateiStand(pfad);
   }
   NachDateiZugriff(false, pfad);
   return true;
@@ -264,7 +281,18 @@ bool CVELKDoc::SchreibeKopie(const std::string& pfad) {
 }
 
 bool CVELKDoc::OnSaveDocument(const std::string& pfad) {
+  // Two programs with the same tender: the later save must not silently replace the other's.
+  if (pfad == GetPathName() && !m_strDateiStand.empty()) {
+    const std::string jetzt = DateiStand(pfad);
+    if (!jetzt.empty() && jetzt != m_strDateiStand &&
+        QMessageBox("Die Datei " + pfad +
+                        " wurde geändert, seit sie gelesen oder gespeichert wurde, wohl von einem anderen "
+                        "Programm.\nSoll sie trotzdem überschrieben werden?",
+                    {}, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+      return false;
+  }
   if (!SchreibeKopie(pfad)) return false;
+  m_strDateiStand = DateiStand(pfad);
   SetPathName(pfad);
   Geladen = 1;
   NachDateiZugriff(true, pfad);

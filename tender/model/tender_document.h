@@ -311,4 +311,7 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   bool m_bModified = false;
   std::string m_strPathName;
   std::string m_strTitel;
+  // The file as this document last read or wrote it (device, inode, size, change time [ns]): a
+  // save over it notices that another program wrote it meanwhile. Empty: no file known.
+  std::string m_strDateiStand;
 };

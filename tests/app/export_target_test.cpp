@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app_test_support.h"
+#include "foundation/helpers.h"
 #include "platform/profile/profile.h"
 
 namespace {
@@ -20,11 +21,23 @@ class ExportZiel : public apptest::ProgramFolderTest {
     apptest::ProgramFolderTest::SetUp();
     aus_ = folder_.Path() + "/aus";
     std::filesystem::create_directories(aus_);
+    // A table folder outside the program folder, named by the settings.
+    daten_ = folder_.Path() + "/tabellen";
+    std::string einstellungen = apptest::SettingsText();
+    einstellungen.insert(einstellungen.find("[Global]\n") + 9, "GlobalDBPfad=" + daten_ + "\n");
+    WriteAll(prog_ + "/qk13384.INI", einstellungen);
+    plat::FlushProfileCache();
+    ResetDataPathCache();
   }
   std::string aus_;
+  std::string daten_;
 };
 
 TEST_F(ExportZiel, EigeneDateienWerdenAbgewiesen) {
+  for (const char* ordner : {"/daten", "/velkdaten", "/samples"}) std::filesystem::create_directories(prog_ + ordner);
+  std::filesystem::create_directories(daten_);
+  std::filesystem::create_symlink(daten_, aus_ + "/zu-daten");
+  std::filesystem::create_symlink(prog_ + "/qk13384.INI", aus_ + "/verweis.pdf");
   WriteAll(aus_ + "/haus.pdf", "alt");
   WriteAll(aus_ + "/Haus.JX1", "dokument");
   WriteAll(aus_ + "/offen.dat", "dokument");
@@ -47,6 +60,16 @@ TEST_F(ExportZiel, EigeneDateienWerdenAbgewiesen) {
       {"kein Name", aus_ + "/", false},
       {"keine Datei", aus_ + "/rohr", false},
       {"Ordner als Ziel", aus_, false},
+      {"Tabelle im Datenordner", prog_ + "/daten/BRST.DBF", false},
+      {"Bericht im Datenordner", prog_ + "/daten/bericht.pdf", false},
+      {"Artikeltabelle", prog_ + "/velkdaten/ARTIKEL.DBF", false},
+      {"Beispiel im Programmordner", prog_ + "/samples/values.csv", false},
+      {"Tabellenordner der Einstellungen", daten_ + "/bericht.pdf", false},
+      {"Tabellenordner über Verweis", aus_ + "/zu-daten/bericht.pdf", false},
+      {"Tabelle nach Endung", aus_ + "/kopie.dbf", false},
+      {"Bibliothek nach Endung", aus_ + "/libvelkqk.so", false},
+      {"Begleitdatei nach Endung", aus_ + "/Haus.QK", false},
+      {"Verweis auf eine Programmdatei", aus_ + "/verweis.pdf", true},
   };
   for (const Fall& f : faelle) {
     const std::string grund = PruefeExportZiel(f.ziel, {aus_ + "/offen.dat", plat::GetProfileFile()});
@@ -73,6 +96,26 @@ TEST_F(ExportZiel, FehlgeschlagenerExportLaesstAlteDateiStehen) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(aus_)) ++n;
   EXPECT_EQ(1, n);
+}
+
+TEST_F(ExportZiel, VerweisWirdErsetztNichtDurchschrieben) {
+  // A link named as target is replaced by the report; the program file it pointed to stays.
+  const std::string ziel = aus_ + "/haus.pdf";
+  std::filesystem::create_symlink(prog_ + "/qk13384.INI", ziel);
+  const std::string vorher = ReadAll(prog_ + "/qk13384.INI");
+  ASSERT_EQ("", PruefeExportZiel(ziel, {}));
+  std::string fehler;
+  ASSERT_TRUE(ExportiereUeberZwischenordner(
+      ziel,
+      [](const std::string& pfad, std::string&) {
+        WriteAll(pfad, "bericht");
+        return true;
+      },
+      fehler))
+      << fehler;
+  EXPECT_EQ("bericht", ReadAll(ziel));
+  EXPECT_FALSE(std::filesystem::is_symlink(ziel));
+  EXPECT_EQ(vorher, ReadAll(prog_ + "/qk13384.INI"));
 }
 
 TEST_F(ExportZiel, ExportOhneDateiIstFehler) {

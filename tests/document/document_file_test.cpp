@@ -329,6 +329,11 @@ TEST_F(DokumentTest, NewerOrDamagedFilesAreRefusedAndTheDocumentStays) {
     FAIL() << "a newer file was read";
   } catch (const plat::ArchiveError& e) {
     EXPECT_EQ(e.kind(), plat::ArchiveError::Kind::FutureVersion);
+    // The user reads the reason: in German, with both versions.
+    const std::string text = e.what();
+    EXPECT_NE(text.find("Dateiversion " + std::to_string(CZenthorDoc::DATEI_VERSION + 1) + " ist neuer"),
+              std::string::npos)
+        << text;
   }
   EXPECT_EQ(b.SpeichereBytes(), vorher);
 
@@ -341,7 +346,12 @@ TEST_F(DokumentTest, NewerOrDamagedFilesAreRefusedAndTheDocumentStays) {
   for (std::int32_t v : {0, -3}) {
     std::string falsch = bytes;
     SetzeInt(falsch, 0, v);
-    EXPECT_THROW(b.LadeBytes(falsch), plat::ArchiveError) << v;
+    try {
+      b.LadeBytes(falsch);
+      ADD_FAILURE() << "version " << v << " was read";
+    } catch (const plat::ArchiveError& e) {
+      EXPECT_NE(std::string(e.what()).find("ungültige Dateiversion"), std::string::npos) << e.what();
+    }
   }
   EXPECT_THROW(b.OnOpenDocument(Pfad("fehlt.JX1")), plat::ArchiveError);
 }

@@ -31,12 +31,57 @@ TEST_F(TransferImportTest, KeysAreExactOnlyTheDiameterIgnoresCase) {
   EXPECT_EQ(imp.m_nKueste, 3);             // leading integer of the value
   EXPECT_EQ(imp.m_strLand, "Österreich");  // text kept unchanged
   EXPECT_DOUBLE_EQ(imp.m_dOrtHoehe, 0.0);  // no number reads as 0
-  EXPECT_EQ(imp.m_nTypNr2, 2147483647);    // held at the 32-bit limit, never wrapped
-  EXPECT_DOUBLE_EQ(imp.m_dHw, 0.0);        // a non-finite number reads as 0
+  EXPECT_EQ(imp.m_nTypNr2, 0);             // beyond 32 bits: refused, never wrapped
+  EXPECT_DOUBLE_EQ(imp.m_dHw, 0.0);        // a non-finite number is refused
+  EXPECT_EQ(imp.Verweigert(),
+            "BRST2_TYPNR: der Wert \"99999999999\" ist keine Zahl des gültigen Bereichs.\r\n"
+            "dHw: der Wert \"1e999\" ist keine endliche Zahl.");
   // A key that comes twice keeps the last value; empty columns are skipped.
   imp.ParseText(Zeile("BRST1_MassVL", "0.02") + "a\t\tBRST1_TWVL\t\t140\n");
   EXPECT_DOUBLE_EQ(imp.m_dMassVL1, 0.02);
   EXPECT_DOUBLE_EQ(imp.m_dTwVL1, 140.0);
+}
+
+// Values a building cannot have are refused with their key named, and the member keeps its value.
+TEST_F(TransferImportTest, ImplausibleNumbersAreRefusedWithTheirKey) {
+  struct Fall {
+    const char* key;
+    const char* wert;
+    const char* meldung;  // empty: taken
+  };
+  const Fall faelle[] = {
+      {"VERB_Laenge", "inf", "VERB_Laenge: der Wert \"inf\" ist keine endliche Zahl."},
+      {"VERB_Laenge", "nan", "VERB_Laenge: der Wert \"nan\" ist keine endliche Zahl."},
+      {"VERB_Laenge", "1e309", "VERB_Laenge: der Wert \"1e309\" ist keine endliche Zahl."},
+      {"VERB_Laenge", "1001", "VERB_Laenge: der Wert 1001 liegt nicht zwischen 0 und 1000."},
+      {"VERB_Laenge", "-0.5", "VERB_Laenge: der Wert -0.5 liegt nicht zwischen 0 und 1000."},
+      {"VERB_Laenge", "1000", ""},
+      {"dHges", "1e12", "dHges: der Wert 1e12 liegt nicht zwischen 0 und 1000."},
+      {"dHw", "-inf", "dHw: der Wert \"-inf\" ist keine endliche Zahl."},
+      {"VERB_Bogen", "2147483647", "VERB_Bogen: der Wert 2147483647 liegt nicht zwischen 0 und 100."},
+      {"VERB_Bogen", "100", ""},
+      {"VERB_Bogen45", "-1", "VERB_Bogen45: der Wert -1 liegt nicht zwischen 0 und 100."},
+      {"BRST1_TWVL", "nan", "BRST1_TWVL: der Wert \"nan\" ist keine endliche Zahl."},
+      {"DABGAS", "inf", "DABGAS: der Wert \"inf\" ist keine endliche Zahl."},
+      {"ORT_HOEHE", "-1e400", "ORT_HOEHE: der Wert \"-1e400\" ist keine endliche Zahl."},
+  };
+  for (const Fall& f : faelle) {
+    CImportWaerme i;
+    i.m_dVerbLaenge = 7.0;
+    i.m_nVerbBogen = 7;
+    i.ParseText(Zeile(f.key, f.wert));
+    EXPECT_EQ(i.Verweigert(), f.meldung) << f.key << "=" << f.wert;
+    if (*f.meldung != '\0') {
+      EXPECT_DOUBLE_EQ(i.m_dVerbLaenge, 7.0) << f.key << "=" << f.wert;
+      EXPECT_EQ(i.m_nVerbBogen, 7) << f.key << "=" << f.wert;
+      EXPECT_TRUE(std::isfinite(i.m_dAbgasD) && std::isfinite(i.m_dHw) && std::isfinite(i.m_dOrtHoehe));
+    }
+  }
+  // A later clean text forgets the refusals of the earlier one.
+  imp.ParseText(Zeile("VERB_Laenge", "inf"));
+  imp.ParseText(Zeile("VERB_Laenge", "2"));
+  EXPECT_EQ(imp.Verweigert(), "");
+  EXPECT_DOUBLE_EQ(imp.m_dVerbLaenge, 2.0);
 }
 
 // A partner debugging its request sees every line, in order, through the sink it was given; without

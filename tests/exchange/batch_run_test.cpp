@@ -6,6 +6,8 @@
 #include "document/transfer_import.h"
 #include "exchange/batch_run.h"
 #include "exchange/portal.h"
+#include "foundation/helpers.h"
+#include "platform/profile/profile.h"
 #include "tests/document/run_test_support.h"
 #include "tests/exchange/exchange_test_support.h"
 #include "tests/exchange/partner_run_test_support.h"
@@ -22,6 +24,49 @@ TEST_F(Partnerlauf, WarningFileSplitsLinesAndReplacesTabs) {
   EXPECT_EQ(exchange_support::LiesDatei(Pfad("w.txt")),
             "*\tWARNING\tErste Zeile\r\n*\tWARNING\tZweite Zeile\r\ni\tlieferbar\t0");
   EXPECT_FALSE(SchreibePartnerWarnungen(Pfad("fehlt/w.txt"), "x", &fehler));
+}
+
+TEST_F(Partnerlauf, WarningFileNeverReplacesWhatItMustProtect) {
+  namespace fs = std::filesystem;
+  // A program folder of its own with a table folder and the settings in it.
+  const std::string prog = Pfad("prog");
+  fs::create_directories(prog + "/daten");
+  plat::SetProgramFolder(prog);
+  exchange_support::SchreibeDatei(prog + "/daten/BRST.DBF", "tabelle");
+  exchange_support::SchreibeDatei(Pfad("qk13384.INI"), "[Datenbank]\nPfad=daten\n");
+  plat::FlushProfileCache();
+  ResetDataPathCache();
+  exchange_support::SchreibeDatei(Pfad("eigen.ini"), "einstellung");
+  fs::create_symlink(Pfad("eigen.ini"), Pfad("verweis.txt"));
+  fs::create_symlink(prog + "/daten", Pfad("zu-daten"));
+  struct Fall {
+    const char* name;
+    std::string ziel;
+    bool erlaubt;
+  };
+  const Fall faelle[] = {
+      {"neue Datei", Pfad("neu.txt"), true},
+      {"Verweis wird ersetzt", Pfad("verweis.txt"), true},
+      {"Einstellungen", Pfad("qk13384.INI"), false},
+      {"eigene Endung", Pfad("eigen.ini"), false},
+      {"Tabelle", prog + "/daten/BRST.DBF", false},
+      {"neue Datei im Tabellenordner", prog + "/daten/antwort.txt", false},
+      {"Tabellenordner über Verweis", Pfad("zu-daten/antwort.txt"), false},
+      {"Programmordner", prog + "/antwort.txt", false},
+      {"Ordner", Pfad("prog"), false},
+  };
+  for (const Fall& f : faelle) {
+    std::string fehler;
+    EXPECT_EQ(SchreibePartnerWarnungen(f.ziel, "Achtung", &fehler), f.erlaubt) << f.name << ": " << fehler;
+    EXPECT_EQ(fehler.empty(), f.erlaubt) << f.name;
+  }
+  // What was protected is as it was; the link became the warning file, its target untouched.
+  EXPECT_EQ(exchange_support::LiesDatei(prog + "/daten/BRST.DBF"), "tabelle");
+  EXPECT_EQ(exchange_support::LiesDatei(Pfad("eigen.ini")), "einstellung");
+  EXPECT_FALSE(fs::is_symlink(Pfad("verweis.txt")));
+  EXPECT_EQ(exchange_support::LiesDatei(Pfad("verweis.txt")), "*\tWARNING\tAchtung\r\ni\tlieferbar\t0");
+  EXPECT_FALSE(fs::exists(prog + "/daten/antwort.txt"));
+  ResetDataPathCache();
 }
 
 TEST_F(Partnerlauf, MissingOrEmptyRequestEndsWithoutOutputFile) {

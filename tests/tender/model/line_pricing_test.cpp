@@ -147,6 +147,24 @@ TEST_F(LinePricing, PositionNumbers) {
     }
     EXPECT_EQ(zaehler, 2);
   }
+  // A step read from a damaged file may be any int; step times counter is still the plain product.
+  struct Schritt {
+    int schritt;
+    const char* zweite;  // text of the second numbered line
+  };
+  const Schritt schritte[] = {{2147483647, "01.4294967294"}, {-2147483647 - 1, "01.-4294967296"}, {0, "01.0"}};
+  doc_->LvNrModus = 1;
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.schritt);
+    doc_->LvNrSchritt = s.schritt;
+    int zaehler = 1;
+    CVelkArtikel a(doc_.get());
+    a.Menge.m_dWert = 1.0;
+    a.Bezeichnung1.m_strWert = "Rohr";
+    a.SetPosNr(zaehler);
+    EXPECT_EQ(a.PosText.m_strWert, s.zweite);
+    EXPECT_EQ(zaehler, 2);
+  }
 }
 
 TEST_F(LinePricing, GridColumnsAndOrder) {

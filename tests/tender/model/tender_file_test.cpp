@@ -456,5 +456,44 @@ TEST_F(TenderFile, MergeAppendsTheFileSectionsAfterTheUsedOnes) {
   EXPECT_EQ(doc_->Abschnitte.size(), vorher + 1);
 }
 
+// Two programs with one tender: the later save notices that the file changed since this document
+// read or wrote it, and replaces it only when the user says so (never without a display).
+TEST_F(TenderFile, ASecondWriterIsNoticedBeforeItsFileIsReplaced) {
+  Fuellen();
+  const std::string pfad = (dir_ / "zwei.velk").string();
+  const std::string anderswo = (dir_ / "anderswo.velk").string();
+  ASSERT_TRUE(doc_->OnSaveDocument(pfad));
+  ASSERT_TRUE(doc_->OnSaveDocument(pfad)) << "our own last save is no change by another";
+  EXPECT_TRUE(meldungen_.empty());
+  // The other program's save: other bytes, written through a new file.
+  doc_->Abschnitte[0]->Bezeichnung.m_strWert = "vom anderen Programm";
+  ASSERT_TRUE(doc_->SchreibeKopie(anderswo));
+  const std::string fremd = Lesen(anderswo);
+  ASSERT_TRUE(plat::WriteFileAtomic(pfad, fremd));
+  doc_->Abschnitte[0]->Bezeichnung.m_strWert = "von diesem Programm";
+
+  struct Fall {
+    const char* name;
+    int antwort;
+    bool gespeichert;
+  };
+  const Fall faelle[] = {{"no display: the default answer", 0, false},
+                         {"the user declines", IDNO, false},
+                         {"the user agrees", IDYES, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen_.clear();
+    auto vorher = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned type) {
+      meldungen_.push_back(text);
+      return f.antwort == 0 ? DefaultMessageBoxAnswer(type) : f.antwort;
+    });
+    EXPECT_EQ(doc_->OnSaveDocument(pfad), f.gespeichert);
+    SetMessageBoxHandler(vorher);
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_NE(meldungen_[0].find("wurde geändert"), std::string::npos) << meldungen_[0];
+    EXPECT_EQ(Lesen(pfad) == fremd, !f.gespeichert);
+  }
+}
+
 }  // namespace
 }  // namespace velktest

@@ -3,6 +3,7 @@
 // calculation program's hand-over ("AKTIVATE", "HOLEDATEN") to a running velk. Every take-over
 // must give the tender that the companion file of the same calculation gives.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -81,13 +82,16 @@ class VelkProgramme : public apptest::ProgramFolderTest {
   // The ordering-program run of velk on the sample's companion file into `ordner`.
   apptest::Lauf Bestellung(const std::string& ordner, const std::string& begleitdatei = kBegleitdatei) {
     std::filesystem::create_directories(ordner);
+    return BestellungNach(ordner + "/Warenkorb.xml", begleitdatei);
+  }
+  // The same run with the basket at `korb`.
+  apptest::Lauf BestellungNach(const std::string& korb, const std::string& begleitdatei = kBegleitdatei) {
     const std::string aus = folder_.Path() + "/ulmo-out.txt", err = folder_.Path() + "/ulmo-err.txt";
     apptest::Lauf l;
     std::string fehler;
-    l.status = plat::RunProgram(
-        {"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus + "\" 2>\"" + err + "\"", QK_VELK,
-         "ULMO_File=" + ordner + "/Warenkorb.xml", "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + begleitdatei},
-        {}, 30000, &fehler);
+    l.status = plat::RunProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" >\"" + aus + "\" 2>\"" + err + "\"", QK_VELK,
+                                 "ULMO_File=" + korb, "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + begleitdatei},
+                                {}, 30000, &fehler);
     l.aus = ReadAll(aus);
     l.fehler = ReadAll(err) + fehler;
     return l;
@@ -194,6 +198,127 @@ TEST_F(VelkProgramme, BestellprogrammOhneBegleitdateiEndetMitFehler) {
   EXPECT_NE(0, l.status);
   EXPECT_NE(std::string::npos, l.fehler.find("fehlt.QK")) << l.fehler;
   EXPECT_TRUE(std::filesystem::is_empty(ordner));
+}
+
+TEST_F(VelkProgramme, BestellprogrammMeldetUnbrauchbareBegleitdateien) {
+  const std::string ordner = folder_.Path() + "/ausgabe";
+  std::filesystem::create_directories(ordner);
+  const std::string echt = ReadAll(kBegleitdatei);
+  ASSERT_GT(echt.size(), 100u);
+  std::string utf16;
+  for (char c : echt.substr(0, 400)) utf16 += std::string{c, '\0'};
+  std::string zufall;
+  for (int i = 0; i < 2000; ++i) zufall += static_cast<char>((i * 7919 + 13) % 251);
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+  };
+  const Fall faelle[] = {
+      {"leer", ""},
+      {"abgeschnitten", echt.substr(0, echt.size() / 2)},
+      {"zufällig", zufall},
+      {"UTF-16", "\xff\xfe" + utf16},
+      {"ohne Wurzel", "<ABSCHNITT POS=1 SYSTEM=20 DURCHM=0.15 GESTRECKT=7></ABSCHNITT>"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = ordner + "/kaputt.QK";
+    apptest::WriteAll(datei, f.inhalt);
+    const std::string korb = ordner + "/" + f.name + ".xml";
+    const apptest::Lauf l = BestellungNach(korb, datei);
+    EXPECT_EQ(3, l.status) << l.fehler;
+    EXPECT_NE(std::string::npos, l.fehler.find("keine vollständige Abgasanlage")) << l.fehler;
+    EXPECT_EQ("<Warenkorb></Warenkorb>", ReadAll(korb)) << "the empty basket is still written";
+  }
+}
+
+TEST_F(VelkProgramme, BestellprogrammErsetztNurWasErDarf) {
+  namespace fs = std::filesystem;
+  const std::string ordner = folder_.Path() + "/ausgabe";
+  fs::create_directories(ordner);
+  apptest::WriteAll(ordner + "/velkD.ini", "[Datenbank]\nPfad=velkdaten\n");
+  apptest::WriteAll(ordner + "/ARTIKEL.DBF", "tabelle");
+  fs::create_symlink(ordner + "/velkD.ini", ordner + "/verweis.xml");
+  const std::string programm = fs::path(QK_VELK).parent_path().string();
+  struct Fall {
+    const char* name;
+    std::string korb;
+    bool erlaubt;
+  };
+  const Fall faelle[] = {
+      {"Einstellungen", ordner + "/velkD.ini", false},
+      {"Tabelle", ordner + "/ARTIKEL.DBF", false},
+      {"Programmordner", programm + "/Warenkorb-test.xml", false},
+      {"Verweis", ordner + "/verweis.xml", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const apptest::Lauf l = BestellungNach(f.korb);
+    if (f.erlaubt) {
+      EXPECT_EQ(0, l.status) << l.fehler;
+    } else {
+      EXPECT_EQ(1, l.status) << l.fehler;
+      EXPECT_NE(std::string::npos, l.fehler.find(f.korb)) << l.fehler;
+    }
+  }
+  EXPECT_EQ("[Datenbank]\nPfad=velkdaten\n", ReadAll(ordner + "/velkD.ini"));
+  EXPECT_EQ("tabelle", ReadAll(ordner + "/ARTIKEL.DBF"));
+  EXPECT_FALSE(fs::exists(programm + "/Warenkorb-test.xml"));
+  EXPECT_FALSE(fs::is_symlink(ordner + "/verweis.xml"));
+  EXPECT_EQ(0u, ReadAll(ordner + "/verweis.xml").find("<Warenkorb><Warenkorbzeile>"));
+  // A basket that replaces another says so.
+  const apptest::Lauf zweiter = BestellungNach(ordner + "/verweis.xml");
+  EXPECT_EQ(0, zweiter.status) << zweiter.fehler;
+  EXPECT_NE(std::string::npos, zweiter.fehler.find("ersetzt den vorhandenen")) << zweiter.fehler;
+}
+
+// An installation this user may not change (owned by another user; run as another user when the
+// test may switch users, else through permissions): the catalogue is read, the basket written, and
+// no file of the installation changes.
+TEST_F(VelkProgramme, BestellprogrammAusEinerSchreibgeschuetztenInstallation) {
+  namespace fs = std::filesystem;
+  const fs::path quelle = fs::path(QK_VELK).parent_path();
+  const std::string inst = folder_.Path() + "/installation";
+  fs::create_directories(inst);
+  for (const auto& e : fs::directory_iterator(quelle)) {
+    const std::string n = e.path().filename().string();
+    if (n == "daten" || n == "samples" || n.rfind("qk13384", 0) == 0 || n.rfind("Beispiel", 0) == 0) continue;
+    fs::copy(e.path(), inst + "/" + n, fs::copy_options::recursive);
+  }
+  fs::copy_file(kBegleitdatei, folder_.Path() + "/Haus.QK");
+  // Every file and folder of the installation without write permission; a snapshot to compare.
+  std::vector<fs::path> alle{inst};
+  for (const auto& e : fs::recursive_directory_iterator(inst)) alle.push_back(e.path());
+  std::vector<std::pair<std::string, std::string>> vorher;
+  for (const fs::path& p : alle)
+    if (fs::is_regular_file(p)) vorher.emplace_back(p.string(), ReadAll(p.string()));
+  const auto schreiben = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  for (const fs::path& p : alle) fs::permissions(p, schreiben, fs::perm_options::remove);
+  // What the run may write: the basket's folder, its configuration and temporary folders.
+  const std::string frei = folder_.Path() + "/frei";
+  for (const char* n : {"", "/korb", "/config", "/tmp"}) {
+    fs::create_directories(frei + n);
+    fs::permissions(frei + n, fs::perms::all);
+  }
+  fs::permissions(folder_.Path() + "/Haus.QK", fs::perms::all);
+  const bool andererBenutzer = ::geteuid() == 0;
+  std::string befehl = "exec env -u QK_DDE_FOLDER -u XDG_RUNTIME_DIR TMPDIR=\"" + frei + "/tmp\" XDG_CONFIG_HOME=\"" +
+                       frei + "/config\" HOME=\"" + frei + "/config\" ";
+  if (andererBenutzer) befehl += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  befehl += "\"$0\" \"$@\" >\"" + frei + "/aus.txt\" 2>\"" + frei + "/err.txt\"";
+  std::string fehler;
+  const int status =
+      plat::RunProgram({"/bin/sh", "-c", befehl, inst + "/velk", "ULMO_File=" + frei + "/korb/Warenkorb.xml",
+                        "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + folder_.Path() + "/Haus.QK"},
+                       {}, 30000, &fehler);
+  const std::string err = ReadAll(frei + "/err.txt") + fehler;
+  EXPECT_EQ(0, status) << err;
+  EXPECT_EQ(0u, ReadAll(frei + "/korb/Warenkorb.xml").find("<Warenkorb><Warenkorbzeile>")) << err;
+  for (const auto& [pfad, inhalt] : vorher) EXPECT_EQ(inhalt, ReadAll(pfad)) << pfad;
+  std::size_t danach = 0;
+  for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(inst)) ++danach;
+  EXPECT_EQ(alle.size() - 1, danach) << "no file was added to the installation";
+  for (const fs::path& p : alle) fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(VelkProgramme, UebernahmeVomLaufendenRechenprogramm) {
