@@ -222,7 +222,7 @@ TEST(Zeta, ProductTableRowsByKindAndRange) {
 TEST(Zeta, CheckKeepsTheAngleOfATableFitting) {
   CZeta::SetZetaTabellenQuelle([] {
     return std::vector<std::pair<std::string, std::string>>{
-        {"Bogen 90°", ";1;23;0;0.4;90"},        {"Winkel 87°", ";1;21;0;1.6;87"},
+        {"Bogen 90°", ";1;23;0;0.4;90"},          {"Winkel 87°", ";1;21;0;1.6;87"},
         {"Revisionsbogen 87°", ";1;22;0;0.5;87"}, {"Bogen 45°", ";1;19;0;0.25;45"},
         {"Reinigungsöffnung", ";1;20;0;0.1;0"},
     };
