@@ -217,6 +217,32 @@ TEST(Zeta, ProductTableRowsByKindAndRange) {
   CZeta::SetZetaTabellenQuelle(nullptr);
 }
 
+// The check keeps the angle of a fitting of the resistance table (the tag text hands it to the
+// tender program, whose rules choose the article by it); other entries lose theirs.
+TEST(Zeta, CheckKeepsTheAngleOfATableFitting) {
+  CZeta::SetZetaTabellenQuelle([] {
+    return std::vector<std::pair<std::string, std::string>>{
+        {"Bogen 90°", ";1;23;0;0.4;90"},          {"Winkel 87°", ";1;21;0;1.6;87"},
+        {"Revisionsbogen 87°", ";1;22;0;0.5;87"}, {"Bogen 45°", ";1;19;0;0.25;45"},
+        {"Reinigungsöffnung", ";1;20;0;0.1;0"},
+    };
+  });
+  struct Fall {
+    const char* name;
+    double winkel;  // [°] after the check
+  };
+  for (const Fall& f : {Fall{"Bogen 90°", 90}, Fall{"Winkel 87°", 87}, Fall{"Revisionsbogen 87°", 87},
+                        Fall{"Bogen 45°", 45}, Fall{"Reinigungsöffnung", 0}}) {
+    CZeta z;
+    const int i = z.AddAusZetaTabelle(0, 0, 0, 1, 1, 0, 0, f.name);
+    ASSERT_GE(i, 0) << f.name;
+    std::string text;
+    z.fnPlausi(&text, nullptr);
+    EXPECT_DOUBLE_EQ(z.m_Eintrag[i].m_Winkel.m_dWert, f.winkel) << f.name;
+  }
+  CZeta::SetZetaTabellenQuelle(nullptr);
+}
+
 TEST(Zeta, ArchiveRoundTripAndVersion18) {
   CZeta z;
   Eintrag(z, 0, 1, 2, 45);
