@@ -301,9 +301,12 @@ TEST_F(VelkProgramme, BestellprogrammAusEinerSchreibgeschuetztenInstallation) {
     fs::permissions(frei + n, fs::perms::all);
   }
   fs::permissions(folder_.Path() + "/Haus.QK", fs::perms::all);
+  // The other user must reach the test's folder (made private) to run the installation in it.
+  fs::permissions(folder_.Path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
   const bool andererBenutzer = ::geteuid() == 0;
-  std::string befehl = "exec env -u QK_DDE_FOLDER -u XDG_RUNTIME_DIR TMPDIR=\"" + frei + "/tmp\" XDG_CONFIG_HOME=\"" +
-                       frei + "/config\" HOME=\"" + frei + "/config\" ";
+  // The copy's libraries are found beside it (LD_LIBRARY_PATH), not in the build's program folder.
+  std::string befehl = "exec env -u QK_DDE_FOLDER -u XDG_RUNTIME_DIR LD_LIBRARY_PATH=\"" + inst + "\" TMPDIR=\"" +
+                       frei + "/tmp\" XDG_CONFIG_HOME=\"" + frei + "/config\" HOME=\"" + frei + "/config\" ";
   if (andererBenutzer) befehl += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
   befehl += "\"$0\" \"$@\" >\"" + frei + "/aus.txt\" 2>\"" + frei + "/err.txt\"";
   std::string fehler;
