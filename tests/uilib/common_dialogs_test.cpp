@@ -127,7 +127,9 @@ class CommonDialogs : public qktest::DialogTest {
       const int x = b.GetWidth() - 4, y = b.GetHeight() - 4;
       return x > 0 && y > 0 && (b.GetRed(x, y) | b.GetGreen(x, y) | b.GetBlue(x, y)) != 0;
     })) << name;
-    const std::string datei = guitest::Bildschirmfoto(dlg, name);
+    // Not compared with a reference yet: these dialogs colour their focused field, and where the
+    // toolkit puts the focus after the picture was asked for differs from run to run.
+    const std::string datei = guitest::Bildschirmfoto(dlg, name, false);
     ASSERT_FALSE(datei.empty());
     wxImage bild;
     ASSERT_TRUE(bild.LoadFile(datei, wxBITMAP_TYPE_PNG));

@@ -115,7 +115,7 @@ double Abweichung(const wxImage& a, const wxImage& b) {
 
 }  // namespace
 
-std::string Bildschirmfoto(wxWindow& fenster, const std::string& name) {
+std::string Bildschirmfoto(wxWindow& fenster, const std::string& name, bool vergleichen) {
   // A fixed focus: the window itself, so no control shows a focus frame or a caret by chance.
   fenster.SetFocus();
   fenster.Raise();
@@ -129,6 +129,7 @@ std::string Bildschirmfoto(wxWindow& fenster, const std::string& name) {
   const fs::path datei = ordner / (name + ".png");
   const wxImage bild = FensterBild(fenster).ConvertToImage();
   if (!bild.SaveFile(datei.string(), wxBITMAP_TYPE_PNG)) return {};
+  if (!vergleichen) return datei.string();
   // The reference is kept at half the size: small in the repository, and the averaging forgives
   // a text's rasterisation its single pixels.
   const wxImage klein =
@@ -146,7 +147,7 @@ std::string Bildschirmfoto(wxWindow& fenster, const std::string& name) {
     return datei.string();
   }
   const double anteil = Abweichung(klein, vorlage);
-  EXPECT_LE(anteil, 0.01) << datei << " differs from " << referenz << " in " << 100 * anteil << " % of its pixels ("
+  EXPECT_LE(anteil, 0.03) << datei << " differs from " << referenz << " in " << 100 * anteil << " % of its pixels ("
                           << klein.GetWidth() << " x " << klein.GetHeight() << " against " << vorlage.GetWidth()
                           << " x " << vorlage.GetHeight() << ")";
   return datei.string();

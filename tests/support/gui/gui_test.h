@@ -74,7 +74,9 @@ class CDialogAntwort : public wxModalDialogHook {
 wxBitmap FensterBild(wxWindow& fenster);
 // Saves `fenster`'s picture as <screenshot folder>/<name>.png after its painting has been done;
 // answers the path ("" when it could not be written).
-std::string Bildschirmfoto(wxWindow& fenster, const std::string& name);
+// Compares it (at half size, within a tolerance) with its reference picture unless `vergleichen`
+// is false.
+std::string Bildschirmfoto(wxWindow& fenster, const std::string& name, bool vergleichen = true);
 // The share of pixels of `bild` that differ from its most common colour (0 for a blank picture).
 double Bildinhalt(const wxBitmap& bild);
 
