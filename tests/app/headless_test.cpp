@@ -43,8 +43,9 @@ class OhneBenutzer : public apptest::ProgramFolderTest {
 
 TEST_F(OhneBenutzer, DruckauftragMitDiensten) {
   SpeichereDokument(prog_ + "/Haus.JX1", true);
-  const std::string ausgabe = prog_ + "/aus/haus.pdf";
-  std::filesystem::create_directories(prog_ + "/aus");
+  // Outputs never go into the program folder: the job writes beside it.
+  const std::string ausgabe = folder_.Path() + "/aus/haus.pdf";
+  std::filesystem::create_directories(folder_.Path() + "/aus");
   WriteAll(ausgabe, "alt");
 
   // The crash-recovery copy of the interactive program, which still runs beside this job.
@@ -164,8 +165,8 @@ TEST_F(OhneBenutzer, DruckenAufUnbekanntenDruckerEndetMitFehler) {
 
 TEST_F(OhneBenutzer, DruckauftragExportiertBeispielAlsPdf) {
   ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
-  const std::string pdf = prog_ + "/aus/Beispiel.pdf";
-  std::filesystem::create_directories(prog_ + "/aus");
+  const std::string pdf = folder_.Path() + "/aus/Beispiel.pdf";
+  std::filesystem::create_directories(folder_.Path() + "/aus");
   WriteAll(pdf, "alt");
   const Lauf l = Starte({"\"<PRINT PROJEKT=\"beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">\""});
   ASSERT_EQ(0, l.status) << l.fehler;
@@ -180,8 +181,8 @@ TEST_F(OhneBenutzer, DetailberichtDesBeispielsZeigtStutzenwerteUndEinheiten) {
   if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext missing";
   ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
   WriteAll(prog_ + "/qk13384.INI", ReadAll(prog_ + "/qk13384.INI") + "\n[LuL]\nFormular=1\nDetail=1\n");
-  const std::string pdf = prog_ + "/aus/Detail.pdf";
-  std::filesystem::create_directories(prog_ + "/aus");
+  const std::string pdf = folder_.Path() + "/aus/Detail.pdf";
+  std::filesystem::create_directories(folder_.Path() + "/aus");
   const Lauf l = Starte({"<PRINT PROJEKT=\"beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"});
   ASSERT_EQ(0, l.status) << l.fehler;
   std::string fehler;
@@ -214,7 +215,7 @@ TEST_F(OhneBenutzer, DetailberichtDesBeispielsZeigtStutzenwerteUndEinheiten) {
 }
 
 TEST_F(OhneBenutzer, PartnerlaufMeldetFehlerhafteAnfrage) {
-  const std::string ein = prog_ + "/anfrage.txt", aus = prog_ + "/antwort.txt";
+  const std::string ein = prog_ + "/anfrage.txt", aus = folder_.Path() + "/antwort.txt";
   // Stage 2 burns heating oil of a sulphur content no fuel of the table has.
   std::string anfrage = ReadAll(std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage");
   anfrage += "I\tBRST2_TYPNR\t4\r\nI\tBRST2_SG\t5\r\n";
@@ -238,7 +239,7 @@ TEST_F(OhneBenutzer, PartnerlaufHaengtErgebnisseAnUndStartetAngebot) {
   const std::string velk = prog_ + "/VELK";
   WriteAll(velk, "#!/bin/sh\necho \"$@\" > \"" + prog_ + "/velk-args.txt\"\n");
   ::chmod(velk.c_str(), 0755);
-  const std::string ein = prog_ + "/anfrage.txt", aus = prog_ + "/antwort.txt";
+  const std::string ein = prog_ + "/anfrage.txt", aus = folder_.Path() + "/antwort.txt";
   const std::string anfrage = ReadAll(std::string(QK_SOURCE_DIR) + "/samples/Beispiel.anfrage");
   WriteAll(ein, anfrage);
   const std::string job = "<QERMAND IN=\"" + ein + "\" OUT=\"" + aus + "\">";
@@ -266,8 +267,8 @@ TEST_F(OhneBenutzer, OhneAuftragVerwendungshinweis) {
 TEST_F(OhneBenutzer, BerichtDesBeispielsEnthaeltDasAnlagenschema) {
   if (!std::filesystem::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext missing";
   ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
-  const std::string pdf = prog_ + "/aus/Schema.pdf";
-  std::filesystem::create_directories(prog_ + "/aus");
+  const std::string pdf = folder_.Path() + "/aus/Schema.pdf";
+  std::filesystem::create_directories(folder_.Path() + "/aus");
   const Lauf l = Starte({"<PRINT PROJEKT=\"beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"});
   ASSERT_EQ(0, l.status) << l.fehler;
   std::string fehler;
@@ -288,8 +289,8 @@ TEST_F(OhneBenutzer, BerichtDesMehrfachBeispielsEnthaeltDieBelegungsskizze) {
                                  prog_ + "/BeispielMehrfach.JX3", "--kind", "multiple"},
                                 {}, 60000, &fehler))
       << fehler;
-  const std::string pdf = prog_ + "/aus/Mehrfach.pdf";
-  std::filesystem::create_directories(prog_ + "/aus");
+  const std::string pdf = folder_.Path() + "/aus/Mehrfach.pdf";
+  std::filesystem::create_directories(folder_.Path() + "/aus");
   const Lauf l = Starte({"<PRINT PROJEKT=\"beispielmehrfach\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"});
   ASSERT_EQ(0, l.status) << l.fehler;
   ASSERT_EQ(0, plat::RunProgram({"/bin/sh", "-c", "pdftotext \"$0\" \"$0.txt\"", pdf}, {}, 30000, &fehler)) << fehler;
@@ -305,8 +306,8 @@ TEST_F(OhneBenutzer, AuftraegeBrauchenDieFensterbibliothekNicht) {
   ASSERT_NO_FATAL_FAILURE(KopiereBeispiel(prog_));
   ASSERT_FALSE(std::filesystem::exists(prog_ + "/qk13384_windows.so"));
   const std::vector<std::string> anzeige{"DISPLAY=:97"};
-  std::filesystem::create_directories(prog_ + "/aus");
-  const std::string pdf = prog_ + "/aus/Beispiel.pdf";
+  std::filesystem::create_directories(folder_.Path() + "/aus");
+  const std::string pdf = folder_.Path() + "/aus/Beispiel.pdf";
   const Lauf druck = apptest::StarteProgramm(
       prog_, {"<PRINT PROJEKT=\"Beispiel\" DATEI=\"" + pdf + "\" FORMAT=\"PDF\">"}, 30000, anzeige);
   ASSERT_EQ(0, druck.status) << druck.fehler;
