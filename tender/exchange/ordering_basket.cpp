@@ -125,8 +125,9 @@ int CVelkProgramm::ArtlistForUlmo() {
   velk::Uebernahme ergebnis = velk::Uebernahme::Verweigert;
   if (!IstVollstaendigeAnlage(text)) {
     Melde("Die Begleitdatei " + k.m_strEnDatei +
-                    " enthält keine vollständige Abgasanlage (ABGASANLAGE fehlt oder ist nicht abgeschlossen); der "
-                    "Warenkorb bleibt leer.", MB_OK | MB_ICONEXCLAMATION);
+              " enthält keine vollständige Abgasanlage (ABGASANLAGE fehlt oder ist nicht abgeschlossen); der "
+              "Warenkorb bleibt leer.",
+          MB_OK | MB_ICONEXCLAMATION);
   } else {
     Datenbank().errorCode = 0;
     Datenbank().errorText.clear();
@@ -134,8 +135,8 @@ int CVelkProgramm::ArtlistForUlmo() {
   }
   const bool tabellenFehler = !m_bTabellenOffen || Datenbank().errorCode != 0;
   if (ergebnis == velk::Uebernahme::Konvertiert && Datenbank().errorCode != 0)
-    Melde(
-        "Eine Artikeltabelle konnte nicht gelesen werden; der Warenkorb ist unvollständig.\n" + Datenbank().errorText, MB_OK | MB_ICONEXCLAMATION);
+    Melde("Eine Artikeltabelle konnte nicht gelesen werden; der Warenkorb ist unvollständig.\n" + Datenbank().errorText,
+          MB_OK | MB_ICONEXCLAMATION);
   else if (!m_bTabellenOffen)
     Melde("Nicht alle Artikeltabellen sind geöffnet; der Warenkorb ist unvollständig.", MB_OK | MB_ICONEXCLAMATION);
   Dokument().BerechneSummen();
