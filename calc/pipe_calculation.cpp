@@ -18,9 +18,6 @@
 
 namespace {
 
-// Passes of the heat-transfer loop of one variant.
-constexpr int kMaxDurchlaeufe = 26;
-
 // What a pass of the heat-transfer loop leaves behind besides the mean temperature: the discrete
 // choices that move the mean temperature in steps.
 struct DurchlaufStand {

@@ -229,11 +229,8 @@ void CZenthorDoc::RunCalculation() {
     m_dIterationswertP = konzentrisch ? GetLuftStartwert(tw, tAussen) : tAussen;
   };
   if (nw > 0) startwerte(m_arrWaerme[nw - 1]->m_TwVL.m_dWert);
-  double summeMVL = 0.0, summeQ = 0.0;
-  for (int i = 0; i < nw; ++i) {
-    summeMVL += m_arrWaerme[i]->m_MVL.m_dWert;
-    summeQ += m_arrWaerme[i]->m_QnVL.m_dWert;
-  }
+  double summeMVL = 0.0;
+  for (int i = 0; i < nw; ++i) summeMVL += m_arrWaerme[i]->m_MVL.m_dWert;
   const double aSchorn = ns > 0 ? m_arrSchorn[0]->m_A.m_dWert : 0.0;
   if (CUeberStroem* o = Oeffnung(*this))
     o->m_dSchaetzung = std::fabs(std::pow(aSchorn / 0.24, 1.4285714285714286) - summeMVL);
