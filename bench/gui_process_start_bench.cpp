@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "platform/dde/dde.h"
 #include "platform/profile/profile.h"
 #include "program_folder_copy.h"
+#include "quiet_spawn.h"
 
 extern char** environ;
 
@@ -45,17 +45,9 @@ double ZeitBisErstesBild(const std::vector<std::string>& argumente) {
   std::vector<char*> env;
   for (std::string& e : umgebung) env.push_back(e.data());
   env.push_back(nullptr);
-  std::vector<char*> argv;
-  for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t aktionen;
-  posix_spawn_file_actions_init(&aktionen);
-  posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
   const auto beginn = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), env.data());
-  posix_spawn_file_actions_destroy(&aktionen);
+  const int fehler = bench_support::StarteStill(argumente, pid, env.data());
   ::close(rohr[1]);
   double sekunden = -1;
   if (fehler == 0) {

@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +22,8 @@
 #include <vector>
 
 #include "program_folder_copy.h"
+#include "quiet_spawn.h"
 
-extern char** environ;
 
 namespace {
 
@@ -55,17 +54,8 @@ class ProgrammKopie {
 // Starts the program with its arguments, standard output and error to /dev/null, and waits for
 // it; the exit status, or -1 when it could not be started or did not end normally.
 int Starte(const std::vector<std::string>& argumente) {
-  std::vector<char*> argv;
-  for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t aktionen;
-  posix_spawn_file_actions_init(&aktionen);
-  posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&aktionen);
-  if (fehler != 0) return -1;
+  if (bench_support::StarteStill(argumente, pid) != 0) return -1;
   int status = 0;
   if (::waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
