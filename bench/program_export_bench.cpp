@@ -24,7 +24,6 @@
 #include "program_folder_copy.h"
 #include "quiet_spawn.h"
 
-
 namespace {
 
 namespace fs = std::filesystem;
