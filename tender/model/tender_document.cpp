@@ -10,6 +10,7 @@
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
 #include "tender/model/document_sections.h"
+#include "tender/model/section_search.h"
 #include "tender/model/value_setup.h"
 
 namespace {
@@ -76,6 +77,11 @@ CVELKDoc::CVELKDoc(CVELKApp* app) : m_pApp(app) {
 CVELKDoc::~CVELKDoc() {
   DeleteAbschnitte();
   if (m_pApp && m_pApp->m_pDoc == this) m_pApp->m_pDoc = nullptr;
+}
+
+velk::AbschnittsSuchMerker& CVELKDoc::SuchMerker() {
+  if (!m_pSuchMerker) m_pSuchMerker = std::make_unique<velk::AbschnittsSuchMerker>();
+  return *m_pSuchMerker;
 }
 
 CVelkAnsicht* CVELKDoc::Ansicht() const { return m_pApp ? &m_pApp->Ansicht() : nullptr; }

@@ -28,6 +28,10 @@
 #include "tender/model/project_record.h"
 #include "tender/model/section.h"
 
+namespace velk {
+class AbschnittsSuchMerker;
+}
+
 namespace plat {
 class Archive;
 }
@@ -129,6 +133,8 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   bool IstEuro(const std::string& waehrung) const;
   // A new section of this tender (not yet in the list).
   std::unique_ptr<CVelkAbschnitt> NeuerAbschnitt() { return std::make_unique<CVelkAbschnitt>(this); }
+  // What the section searches of this tender found, kept while the tables stay as they were.
+  velk::AbschnittsSuchMerker& SuchMerker();
 
   // --- new tender, totals, prices -----------------------------------------------------------
   // Resets the document for a new tender (keeping the project when the application asks so, and
@@ -314,4 +320,5 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   // The file as this document last read or wrote it (device, inode, size, change time [ns]): a
   // save over it notices that another program wrote it meanwhile. Empty: no file known.
   std::string m_strDateiStand;
+  std::unique_ptr<velk::AbschnittsSuchMerker> m_pSuchMerker;  // made at the first section search
 };

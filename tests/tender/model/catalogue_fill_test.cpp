@@ -5,6 +5,7 @@
 #include "foundation/helpers.h"
 #include "platform/archive/archive.h"
 #include "tender/articledb/article_database.h"
+#include "tender/model/section_search.h"
 #include "tender_model_fixture.h"
 
 namespace {
@@ -170,6 +171,65 @@ TEST_F(CatalogueFill, SectionSearch) {
   CVelkAbschnitt andere(doc_.get());
   andere.Search(80, 150);
   EXPECT_TRUE(andere.Artikel.empty());
+}
+
+// A second section of the same system and diameter takes the lines the first search found, priced
+// in the currency of then; a change of the tables (here by this program) makes the next search
+// read them again.
+TEST_F(CatalogueFill, SectionSearchKeepsWhatItReadWhileTheTablesStay) {
+  CDaBa& db = app_->Datenbank();
+  auto abschnitt = [&] {
+    auto s = std::make_unique<CVelkAbschnitt>(doc_.get());
+    s->SysNr.m_nWert = 80;
+    s->SysText.m_strWert = "Abgassystem";
+    s->Durchm.m_nWert = 180;
+    s->Search(80, 180);
+    return s;
+  };
+  const auto erster = abschnitt();
+  const velk::AbschnittsSuchMerker::Schluessel schluessel{80, 180, 80, 180, "Abgassystem"};
+  EXPECT_NE(doc_->SuchMerker().Finde(&db, velk::AbschnittsSuchMerker::StandVon(db), schluessel), nullptr);
+
+  doc_->Waehrung.m_strWert = "DM";
+  const auto zweiter = abschnitt();
+  ASSERT_EQ(zweiter->Artikel.size(), erster->Artikel.size());
+  for (std::size_t i = 0; i < erster->Artikel.size(); ++i) {
+    SCOPED_TRACE(i);
+    const CVelkArtikel& a = *erster->Artikel[i];
+    const CVelkArtikel& b = *zweiter->Artikel[i];
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(b.Dokument(), doc_.get());
+    EXPECT_EQ(a.ArtNr.m_strWert, b.ArtNr.m_strWert);
+    EXPECT_EQ(a.Bezeichnung1.m_strWert, b.Bezeichnung1.m_strWert);
+    EXPECT_EQ(a.Zusatz, b.Zusatz);
+    EXPECT_EQ(a.Sort.m_strWert, b.Sort.m_strWert);
+    EXPECT_EQ(a.SysText.m_strWert, b.SysText.m_strWert);
+    EXPECT_EQ(a.SysText.m_nID, b.SysText.m_nID);
+    EXPECT_DOUBLE_EQ(a.Laenge.m_dWert, b.Laenge.m_dWert);
+    EXPECT_EQ(a.MaszGefunden, b.MaszGefunden);
+    EXPECT_DOUBLE_EQ(a.Gewicht.m_dWert, b.Gewicht.m_dWert);
+    // Priced as a fresh search would price them now: in DM, with the VAT of the document.
+    EXPECT_DOUBLE_EQ(b.EP.m_dWert, a.ListeDM);
+    EXPECT_DOUBLE_EQ(b.EPMwst.m_dWert, RoundTo(a.ListeDM * 1.19, 100));
+  }
+  EXPECT_EQ(zweiter->Artikel[1]->ArtNr.m_strWert, kRohr);
+  EXPECT_DOUBLE_EQ(zweiter->Artikel[1]->EP.m_dWert, 19.56);
+
+  // A changed price reaches the next section.
+  ASSERT_EQ(db.m_pArtikel->SeekArtNr(kRohr), 0);
+  db.m_pArtikel->m_ARTBEZ1.Assign("Rohr 500 neu");
+  ASSERT_EQ(db.m_pArtikel->Flush(), 0);
+  EXPECT_EQ(doc_->SuchMerker().Finde(&db, velk::AbschnittsSuchMerker::StandVon(db), schluessel), nullptr);
+  const auto dritter = abschnitt();
+  ASSERT_EQ(dritter->Artikel.size(), 3u);
+  EXPECT_EQ(dritter->Artikel[1]->Bezeichnung1.m_strWert, "Rohr 500 neu");
+  // A section of another system text is searched for itself.
+  CVelkAbschnitt anders(doc_.get());
+  anders.SysNr.m_nWert = 80;
+  anders.Durchm.m_nWert = 180;
+  anders.Search(80, 180);
+  ASSERT_EQ(anders.Artikel.size(), 3u);
+  EXPECT_EQ(anders.Artikel[1]->SysText.m_strWert, "Dolvex DW");
 }
 
 TEST_F(CatalogueFill, ArticleByNumberIsAppendedFromTheDatabase) {
