@@ -18,6 +18,7 @@ namespace {
 constexpr int BZ_MAXZUG = 0x80;      // maximum-draught pass
 constexpr int BZ_SAUGER = 0x40;      // fan pre-calculation pass
 constexpr int kDqAnzahlWaerme = 79;  // document query: number of heat generators
+constexpr double kRuhendUntergrenze = 2e-9;  // least air flow through an idle appliance, "zero" [kg/s]
 }  // namespace
 
 double CWaerme::GetMassenstrom(int last) const {
@@ -603,7 +604,10 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
   m_Residuen.push_back(rest);
   m_Massenstroeme.push_back(mR);
 
-  if (std::fabs(RoundTo(rest, 100)) <= 0.1 || m_bStopp || aufruf != 0) {
+  // Zero flow is the lower limit of the air an idle appliance lets through: resting at that limit
+  // with the draught still short, the appliance is settled (no flow is left to take away).
+  const bool ruhtAmRand = !m_bInBetrieb && mR <= kRuhendUntergrenze && rest < 0;
+  if (std::fabs(RoundTo(rest, 100)) <= 0.1 || m_bStopp || aufruf != 0 || ruhtAmRand) {
     m_dVorherM = mR;
     m_dVorherPz = r.pz;
     m_dVorherE = r.pGesamt;
@@ -643,15 +647,19 @@ CAbgasZustand* CWaerme::Pruefe(const CAbgasZustand* ein, std::int16_t flags, std
       neu = LastAusFoerderdruck(last, pa, m) ? m : 1.1 * mR;
       if (neu > 100 * mLast) neu = 1.1 * mLast;
     } else if ((!LastAusFoerderdruck(last, pa, m) && std::fabs(pa) > 5) || m < 0) {
-      // The draught cannot draw the idle appliance's flow down to where the balance closes. When
-      // it came back to the same least flow as two visits before with the draught short both
-      // times, no smaller flow is left to try: the flow rests at that bound and counts as settled
-      // (otherwise the stage would walk between the same two flows to its pass limit).
+      // The draught cannot draw the idle appliance's flow down to where the balance closes.
+      // When the secant puts that balance below zero flow with the draught short here, it is short
+      // at zero flow too: the flow goes to the lower limit, and the next pass, calculated with that
+      // flow, finds it settled there. Otherwise, when the flow came back to the same least flow as
+      // two visits before with the draught short both times, no smaller flow is left to try: the
+      // flow rests at that bound and counts as settled (else the stage would walk between the same
+      // two flows to its pass limit).
+      const bool unterNull = neu < 0 && rest < 0;
       const std::size_t h = m_Massenstroeme.size();
-      const bool amRand =
-          h >= 3 && m_Massenstroeme[h - 1] == m_Massenstroeme[h - 3] && m_Residuen[h - 1] < 0 && m_Residuen[h - 3] < 0;
+      const bool amRand = !unterNull && h >= 3 && m_Massenstroeme[h - 1] == m_Massenstroeme[h - 3] &&
+                          m_Residuen[h - 1] < 0 && m_Residuen[h - 3] < 0;
       WaehleBestenWert(0);
-      const double best = m_Massenstroeme.empty() ? 2e-9 : m_MIteration;
+      const double best = unterNull || m_Massenstroeme.empty() ? kRuhendUntergrenze : m_MIteration;
       r.rechnen.m_dMassenstrom = best;
       m_dSchritt = 1e-7;
       r.rueckfall = true;
