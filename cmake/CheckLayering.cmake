@@ -8,6 +8,8 @@
 #                                                                  stand on: the base alone below it)
 #   base < calc < document < exchange < app < shell/core < shell  (the calculation program; shell/core
 #                                                                  also on uilib/core, shell on uilib)
+#   document < pages/core                                         (the input pages' rules and drawings
+#                                                                  without windows; the shell above it)
 #   base < tender/articledb < tender/model < tender/exchange      (the tender program)
 #   tender/model < extension
 #   tender/exchange, uilib < tender/ui (the tender program's windows)
@@ -34,7 +36,8 @@ set(may_document ${may_calc} document)
 set(may_exchange ${may_document} exchange)
 set(may_app ${may_exchange} app)
 set(may_shell/core ${may_app} uilib/core shell/core)
-set(may_shell ${may_shell/core} uilib shell)
+set(may_shell ${may_shell/core} uilib shell pages/core)
+set(may_pages/core ${may_document} pages/core)
 set(may_tender/articledb ${base} tender/articledb)
 set(may_tender/model ${may_tender/articledb} tender/model)
 set(may_tender/exchange ${may_tender/model} tender/exchange)
@@ -43,11 +46,11 @@ set(may_tender ${may_tender/exchange} tender/ui tender)
 set(may_extension ${may_tender/model} extension)
 # The velk executable: the tender libraries, their windows and the extension it links.
 set(may_tender/velk ${may_tender} uilib/core uilib extension tender/velk)
-set(top ${may_shell} tender extension tender/velk bench fuzz tools)
+set(top ${may_shell} pages/core tender extension tender/velk bench fuzz tools)
 set(may_bench ${top})
 set(may_fuzz ${top})
 set(may_tools ${top})
-set(layers platform foundation tagtext uilib/core uilib calc document exchange app shell/core shell
+set(layers platform foundation tagtext uilib/core uilib calc document exchange app shell/core shell pages/core
            tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension bench fuzz tools)
 
 # never_<layer>: what a file of <layer> must not include, whatever its row says.
@@ -62,7 +65,7 @@ function(layer_of path out)
   set(result "${first}")
   if(first STREQUAL "tender" AND path MATCHES "^tender/([^/]+)/")
     set(result "tender/${CMAKE_MATCH_1}")
-  elseif(path MATCHES "^(uilib|shell)/core/")
+  elseif(path MATCHES "^(uilib|shell|pages)/core/")
     set(result "${CMAKE_MATCH_1}/core")
   endif()
   set(${out} "${result}" PARENT_SCOPE)

@@ -1,0 +1,2 @@
+#include "document/calc_document.h"
+#include "platform/report/canvas.h"

@@ -1,0 +1,1 @@
+#include "exchange/report_drawing.h"
