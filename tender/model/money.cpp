@@ -20,12 +20,6 @@ std::int64_t Begrenzt(double cent) {
 
 }  // namespace
 
-Geld Geld::AusBetrag(double betrag) {
-  const double p = betrag * 100.0;
-  if (!std::isfinite(p)) return {};
-  return AusCent(Begrenzt(std::trunc(p < 0 ? p - 0.5 : p + 0.5)));
-}
-
 Geld Geld::AbgeschnittenAus(double betrag) {
   if (!std::isfinite(betrag)) return {};
   // Whole millionths first (rounded), so that 0.29 (0.28999...) keeps its 29 cents; then the
@@ -34,10 +28,6 @@ Geld Geld::AbgeschnittenAus(double betrag) {
   const std::int64_t cent = Begrenzt(std::trunc(millionstel / 1e4));
   return AusCent(betrag < 0 ? -cent : cent);
 }
-
-Geld Geld::Mal(double faktor) const { return AusBetrag(Betrag() * faktor); }
-
-Geld Geld::Prozent(double prozent) const { return AusBetrag(Betrag() * prozent / 100.0); }
 
 std::string Geld::Text(char dezimal) const {
   const std::uint64_t betrag =

@@ -2,14 +2,16 @@
 // rule of its figures.
 //
 // Every amount the tender rounds is rounded to cents, halves away from zero: the integer part of
-// amount x 100 + 0.5 (amount x 100 - 0.5 below zero). The price chain of a line, the section sums,
-// the discounts, the VAT and the tender totals compute in Geld: each percentage and each quantity
-// x price is rounded once, where it is formed, and sums add whole cents without drift. The stored
-// tender file and the dialogs keep their amounts as doubles; those are set from a Geld
-// (Betrag()) and read back as one (AusBetrag), which for an amount of whole cents is exact both
-// ways.
+// amount x 100 + 0.5 (amount x 100 - 0.5 below zero). The price chain of a line, the section
+// discounts and prices, the tender's discounts, VAT and totals compute in Geld: each percentage is
+// rounded once, where it is formed, and sums of prices add whole cents without drift. Quantity x
+// unit price stays unrounded in the line (a fractional quantity such as hours of work keeps its
+// fraction of a cent) and is rounded once, by the section's price. The stored tender file and the
+// dialogs keep their amounts as doubles; those are set from a Geld (Betrag()) and read back as one
+// (AusBetrag), which for an amount of whole cents is exact both ways.
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -27,8 +29,17 @@ class Geld {
     return g;
   }
   // A double amount [currency] rounded to cents, halves away from zero. A non-finite amount gives
-  // 0; one beyond +-9e16 cents is held at that bound.
-  static Geld AusBetrag(double betrag);
+  // 0; one beyond +-9e16 cents is held at that bound. Inline: every step of every line's price
+  // chain passes through it.
+  static Geld AusBetrag(double betrag) {
+    // The largest number of cents a Geld takes from a double; far beyond every tender, well inside
+    // the 64-bit range and exactly representable as a double.
+    constexpr double kGrenze = 9e16;
+    const double p = betrag * 100.0;
+    if (!std::isfinite(p)) return {};
+    const double cent = std::trunc(p < 0 ? p - 0.5 : p + 0.5);
+    return AusCent(static_cast<std::int64_t>(cent > kGrenze ? kGrenze : cent < -kGrenze ? -kGrenze : cent));
+  }
   // A double amount [currency] cut to whole cents toward zero, after the binary noise below a
   // millionth is taken off (12.349 gives 12.34, 1.005 gives 1.00): the price the ordering basket
   // hands on.
@@ -52,14 +63,14 @@ class Geld {
   constexpr auto operator<=>(const Geld&) const = default;
 
   // The amount times a factor (1 + a rate, a ratio), rounded to cents.
-  Geld Mal(double faktor) const;
+  Geld Mal(double faktor) const { return AusBetrag(Betrag() * faktor); }
   // The amount times a quantity, rounded to cents.
   Geld MalMenge(double menge) const { return Mal(menge); }
   // `prozent` percent of the amount, rounded to cents. The product is formed in doubles and then
   // rounded, as every figure of the tender always was: a half cent that the binary fraction puts
   // just below the half (5 % of 89.50 is 4.4749999...) goes down, and stored tenders keep their
   // figures.
-  Geld Prozent(double prozent) const;
+  Geld Prozent(double prozent) const { return AusBetrag(Betrag() * prozent / 100.0); }
   // The amount reduced by `prozent` percent (a negative one raises it), the reduction rounded to
   // cents.
   Geld AbzueglichProzent(double prozent) const { return *this - Prozent(prozent); }

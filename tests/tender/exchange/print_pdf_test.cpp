@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 #include "platform/profile/profile.h"
@@ -133,6 +134,37 @@ TEST_F(PrintPdfTest, LongTenderBreaksPagesAndKeepsEveryPosition) {
   EXPECT_NE(text.find("Seite 3"), std::string::npos);
   // The totals come once, at the end.
   EXPECT_GT(text.find("Gesamtbetrag"), text.find("L-120"));
+}
+
+// The position table's head row (filled in the form's dark blue) starts under the address block
+// on the first page and right under the narrow head on every following page.
+TEST_F(PrintPdfTest, FollowingPagesStartTheTableAtTheTop) {
+  auto& s = NeuerAbschnitt("Lange Liste", "Kervo", 150);
+  for (int i = 1; i <= 120; ++i) Zeile(s, i, plat::Format("L-%03d", i), plat::Format("Teil Nummer %d", i), 1, 2.0);
+  CVelkPrint druck(nullptr, "");
+  ASSERT_EQ(druck.Drucken(CVelkPrint::kExport, *doc_, "PDF", "lang.pdf", dir_.string()), 0);
+  const plat::report::Job* job = druck.LetzterJob();
+  ASSERT_NE(job, nullptr);
+  ASSERT_NE(job->Pages(), nullptr);
+  ASSERT_GE(job->Pages()->PageCount(), 3);
+  // The first row from the top, below `ab` [mm], whose middle third is the head row's blue
+  // (at 2 pixels per mm, within a few steps of colour for the antialiasing).
+  auto kopfzeile = [&](int seite, int ab) {
+    const plat::report::Image bild = job->Pages()->RenderPage(seite, 2.0);
+    for (int y = ab * 2; y < bild.height; ++y) {
+      int blau = 0;
+      for (int x = bild.width / 3; x < 2 * bild.width / 3; ++x) {
+        const std::uint8_t* p = &bild.rgba[(std::size_t(y) * bild.width + x) * 4];
+        if (std::abs(p[0] - 0x1f) < 12 && std::abs(p[1] - 0x3a) < 12 && std::abs(p[2] - 0x5f) < 12) ++blau;
+      }
+      if (blau > bild.width / 3 - 4) return y / 2.0;
+    }
+    return -1.0;
+  };
+  EXPECT_NEAR(kopfzeile(0, 100), 112, 1.0);  // [mm]
+  // below the narrow head and its rule at 21 mm
+  EXPECT_NEAR(kopfzeile(1, 22), 26, 1.0);
+  EXPECT_NEAR(kopfzeile(2, 22), 26, 1.0);
 }
 
 TEST_F(PrintPdfTest, FieldsOfAPrintWithAndWithoutPrices) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -324,6 +325,65 @@ TEST_F(VelkProgramme, BestellprogrammAusEinerSchreibgeschuetztenInstallation) {
   for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(inst)) ++danach;
   EXPECT_EQ(alle.size() - 1, danach) << "no file was added to the installation";
   for (const fs::path& p : alle) fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Damaged dimension tables (MASZE, ZUORD) of an installation: the ordering run and the extension
+// in it go on without them, write the basket, name the table on the error output and end with a
+// non-zero status; the damaged file stays as it was (nothing repairs or replaces it unasked).
+TEST_F(VelkProgramme, BeschaedigteMassTabellen) {
+  namespace fs = std::filesystem;
+  const fs::path quelle = fs::path(QK_VELK).parent_path();
+  const std::string inst = folder_.Path() + "/installation";
+  fs::create_directories(inst);
+  for (const auto& e : fs::directory_iterator(quelle)) {
+    const std::string n = e.path().filename().string();
+    if (n == "daten" || n == "samples" || n.rfind("qk13384", 0) == 0 || n.rfind("Beispiel", 0) == 0) continue;
+    fs::copy(e.path(), inst + "/" + n, fs::copy_options::recursive);
+  }
+  std::string zufall;
+  for (int i = 0; i < 3000; ++i) zufall += static_cast<char>((i * 7919 + 13) % 251);
+  struct Fall {
+    const char* name;
+    std::function<std::string(const std::string&)> schaden;
+  };
+  const Fall faelle[] = {
+      {"half cut off", [](const std::string& d) { return d.substr(0, d.size() / 2); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"random bytes", [&](const std::string&) { return zufall; }},
+      {"header only", [](const std::string& d) { return d.substr(0, 32); }},
+      {"record count too large",
+       [](const std::string& d) {
+         std::string k = d;
+         k[4] = k[5] = k[6] = '\x7f';
+         return k;
+       }},
+  };
+  int lauf = 0;
+  for (const char* tabelle : {"MASZE", "ZUORD"}) {
+    const std::string datei = inst + "/velkdaten/" + tabelle + ".DBF";
+    const std::string heil = ReadAll(datei);
+    ASSERT_GT(heil.size(), 64u) << datei;
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(tabelle) + ": " + f.name);
+      const std::string kaputt = f.schaden(heil);
+      apptest::WriteAll(datei, kaputt);
+      const std::string korb = folder_.Path() + "/korb" + std::to_string(++lauf) + ".xml";
+      const std::string aus = folder_.Path() + "/aus.txt", err = folder_.Path() + "/err.txt";
+      std::string fehler;
+      const int status = plat::RunProgram(
+          {"/bin/sh", "-c",
+           "exec env LD_LIBRARY_PATH=\"" + inst + "\" \"$0\" \"$@\" >\"" + aus + "\" 2>\"" + err + "\"", inst + "/velk",
+           "ULMO_File=" + korb, "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + kBegleitdatei},
+          {}, 30000, &fehler);
+      const std::string meldung = ReadAll(err) + fehler;
+      EXPECT_EQ(3, status) << meldung;  // neither success nor a crash
+      EXPECT_NE(std::string::npos, meldung.find(tabelle)) << meldung;
+      EXPECT_NE(std::string::npos, meldung.find("unvollständig")) << meldung;
+      EXPECT_EQ(0u, ReadAll(korb).find("<Warenkorb>")) << "the basket is written";
+      EXPECT_EQ(kaputt, ReadAll(datei)) << "the damaged table was changed";
+    }
+    apptest::WriteAll(datei, heil);
+  }
 }
 
 TEST_F(VelkProgramme, UebernahmeVomLaufendenRechenprogramm) {
