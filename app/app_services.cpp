@@ -23,35 +23,77 @@ std::string IniDatei(const std::string& file) {
   return plat::NormalizePath(file);
 }
 
-// Help contexts as the framework numbers them.
-constexpr unsigned long kBefehl = 0x10000;
-constexpr unsigned long kRessource = 0x20000;
-constexpr unsigned long kPrompt = 0x30000;
-constexpr unsigned long kSteuerung = 0x50000;
+// Help contexts as the framework numbers them: a command's id, a window's resource id, a message's
+// prompt id or a control's id, each moved into its own range.
+constexpr unsigned long Befehl(int id) { return 0x10000ul + static_cast<unsigned long>(id); }
+constexpr unsigned long Ressource(int id) { return 0x20000ul + static_cast<unsigned long>(id); }
+constexpr unsigned long Prompt(int id) { return 0x30000ul + static_cast<unsigned long>(id); }
+constexpr unsigned long Steuerung(int id) { return 0x50000ul + static_cast<unsigned long>(id); }
 
 struct HilfeZuordnung {
   unsigned long context;
   long thema;
 };
 
+// Command numbers that no menu, bar or key of this program carries any more; callers that still
+// ask by them get the topics they always had.
+constexpr int kAlteVoreinstellungen = 32778;
+constexpr int kAlterSchornstein = 40013;
+constexpr int kAlterBefehl41032 = 41032;
+constexpr int kAlterBefehl41035 = 41035;
+
 constexpr std::array<HilfeZuordnung, 51> kHilfeTabelle{{
-    {kBefehl + 1215, 222},    {kBefehl + 32771, 130}, {kBefehl + 32777, 30},
-    {kBefehl + 32778, 47},    {kBefehl + 32783, 28},  {kBefehl + 32785, 159},
-    {kBefehl + 40001, 31},    {kBefehl + 40003, 33},  {kBefehl + 40004, 34},
-    {kBefehl + 40005, 42},    {kBefehl + 40006, 32},  {kBefehl + 40007, 29},
-    {kBefehl + 40008, 27},    {kBefehl + 40009, 19},  {kBefehl + 40010, 21},
-    {kBefehl + 40011, 22},    {kBefehl + 40013, 159}, {kBefehl + 40014, 43},
-    {kBefehl + 40015, 47},    {kBefehl + 40016, 44},  {kBefehl + 40018, 40},
-    {kBefehl + 40019, 40},    {kBefehl + 41024, 45},  {kBefehl + 41028, 46},
-    {kBefehl + 41032, 205},   {kBefehl + 41033, 216}, {kBefehl + 41035, 36},
-    {kBefehl + 41036, 20},    {kBefehl + 41043, 254}, {kBefehl + 41537, 37},
-    {kBefehl + 41538, 202},   {kBefehl + 41539, 35},  {kBefehl + 57600, 14},
-    {kBefehl + 57601, 15},    {kBefehl + 57602, 16},  {kBefehl + 57603, 17},
-    {kBefehl + 57604, 18},    {kBefehl + 57612, 23},  {kBefehl + 57616, 24},
-    {kBefehl + 57617, 24},    {kBefehl + 57618, 24},  {kBefehl + 57619, 24},
-    {kBefehl + 57664, 1},     {kBefehl + 57665, 25},  {kBefehl + 57669, 52},
-    {kBefehl + 59392, 49},    {kBefehl + 59393, 50},  {kRessource + 294, 44},
-    {kSteuerung + 59392, 49}, {kPrompt + 625, 243},   {0, 1},
+    {Befehl(qkcmd::IDC_SKIZZENLISTE), 222},
+    {Befehl(qkcmd::ID_WAERMEERZEUGER), 130},
+    {Befehl(qkcmd::ID_AUFBAU), 30},
+    {Befehl(kAlteVoreinstellungen), 47},
+    {Befehl(qkcmd::ID_PROJEKT), 28},
+    {Befehl(qkcmd::ID_SCHORNSTEIN), 159},
+    {Befehl(qkcmd::ID_GRUNDDATEN), 31},
+    {Befehl(qkcmd::ID_SCHORNSTEINKOPF), 33},
+    {Befehl(qkcmd::ID_NEBENLUFT), 34},
+    {Befehl(qkcmd::ID_BERECHNEN), 42},
+    {Befehl(qkcmd::ID_AUFSTELLRAUM), 32},
+    {Befehl(qkcmd::ID_BEARBEITEN), 29},
+    {Befehl(qkcmd::ID_ANWENDER), 27},
+    {Befehl(qkcmd::ID_DRUCKEN_EXPORT), 19},
+    {Befehl(qkcmd::ID_SEITENANSICHT), 21},
+    {Befehl(qkcmd::ID_FORMULAR), 22},
+    {Befehl(kAlterSchornstein), 159},
+    {Befehl(qkcmd::ID_OPTIMIEREN), 43},
+    {Befehl(qkcmd::ID_VOREINSTELLUNGEN), 47},
+    {Befehl(qkcmd::ID_INFO), 44},
+    {Befehl(qkcmd::ID_UNDO), 40},
+    {Befehl(qkcmd::ID_REDO), 40},
+    {Befehl(qkcmd::ID_INFO_AUTOMATIK), 45},
+    {Befehl(qkcmd::ID_MASSNAHMEN), 46},
+    {Befehl(kAlterBefehl41032), 205},
+    {Befehl(qkcmd::ID_SAUGER), 216},
+    {Befehl(kAlterBefehl41035), 36},
+    {Befehl(qkcmd::ID_DRUCKER_DEFINIEREN), 20},
+    {Befehl(qkcmd::ID_DRUCKVERHAELTNISSE), 254},
+    {Befehl(qkcmd::ID_ORTE), 37},
+    {Befehl(qkcmd::ID_WAERMETAUSCHER), 202},
+    {Befehl(qkcmd::ID_LAGE_WAERMETAUSCHER), 35},
+    {Befehl(qkid::ID_FILE_NEW), 14},
+    {Befehl(qkid::ID_FILE_OPEN), 15},
+    {Befehl(qkid::ID_FILE_CLOSE), 16},
+    {Befehl(qkid::ID_FILE_SAVE), 17},
+    {Befehl(qkid::ID_FILE_SAVE_AS), 18},
+    {Befehl(qkid::ID_FILE_SEND_MAIL), 23},
+    {Befehl(qkid::ID_FILE_MRU_FILE1), 24},
+    {Befehl(qkid::ID_FILE_MRU_FILE1 + 1), 24},
+    {Befehl(qkid::ID_FILE_MRU_FILE1 + 2), 24},
+    {Befehl(qkid::ID_FILE_MRU_FILE1 + 3), 24},
+    {Befehl(qkid::ID_APP_ABOUT), 1},
+    {Befehl(qkid::ID_APP_EXIT), 25},
+    {Befehl(qkid::ID_CONTEXT_HELP), 52},
+    {Befehl(qkid::ID_VIEW_TOOLBAR), 49},
+    {Befehl(qkid::ID_VIEW_STATUS_BAR), 50},
+    {Ressource(qkcmd::IDD_ERGEBNIS_INFO), 44},
+    {Steuerung(qkid::ID_VIEW_TOOLBAR), 49},
+    {Prompt(qkcmd::IDP_VORSCHAU_FEHLER), 243},
+    {0, 1},
 }};
 
 }  // namespace
@@ -146,7 +188,7 @@ bool CZenthorApp::IsHelpTopic(long n) {
 
 long CZenthorApp::HilfeThema(unsigned long context) {
   long thema = -1;
-  if (context == kRessource + 129) {
+  if (context == Ressource(qkcmd::IDD_DOKUMENTFENSTER)) {
     thema = ForwardDocumentQuery(DQ_MEHRFACHBELEGUNG, 0, 0) != 0 ? 229 : 221;
   } else {
     for (const HilfeZuordnung& z : kHilfeTabelle) {

@@ -31,7 +31,7 @@ class NoSolutionError : public CalcFailure {
 
  private:
   static std::string Beschreibung(const std::string& modul, const std::string& zustand, const std::string& grund) {
-    std::string s = "no solution in " + (modul.empty() ? std::string("the calculation") : modul);
+    std::string s = "keine Lösung in " + (modul.empty() ? std::string("der Berechnung") : modul);
     if (!zustand.empty()) s += " (" + zustand + ")";
     return s + ": " + grund;
   }
@@ -41,10 +41,17 @@ class NoSolutionError : public CalcFailure {
   std::string m_strGrund;
 };
 
+// A module was asked for a record, state or value it does not hold (an index outside its list):
+// the data handed to it do not fit its structure. Ends the run like every calculation failure.
+class CalcIndexError : public CalcFailure {
+ public:
+  using CalcFailure::CalcFailure;
+};
+
 // The user stopped the run (or a later stage was refused); the run ends without a message.
 class RunCancelledError : public CalcFailure {
  public:
-  explicit RunCancelledError(int code) : CalcFailure("calculation stopped"), m_nCode(code) {}
+  explicit RunCancelledError(int code) : CalcFailure("Berechnung abgebrochen"), m_nCode(code) {}
   // The stop code the document held (2 = stopped by the user).
   int Code() const { return m_nCode; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calc/calc_failure.h"
 #include "calc/connecting_piece.h"
 #include "calc/document_query.h"
 #include "calc/heat_generator.h"
@@ -354,7 +355,7 @@ CAbgasZustand* CSchorn::PruefeAlle(const CAbgasZustand* ein, int aufruf) {
   }
   const bool fall = ein != nullptr && ein->m_nAnschlussWerte[ANSCHLUSS_MEHRFACH_FALL] != 0;
   CRechnen* rec = GetRecord(fall, m_nAktZustand);
-  if (rec == nullptr) throw std::out_of_range("CSchorn::PruefeAlle: no operating-state record");
+  if (rec == nullptr) throw CalcIndexError("CSchorn::PruefeAlle: kein Datensatz dieses Betriebszustands");
   rec->m_dPruef[0] = ergebnis->Pruef(CAbgasZustand::PR_DRUCKBILANZ);
   rec->m_dPruef[1] = ergebnis->Pruef(CAbgasZustand::PR_DRUCKBILANZ_2);
   rec->m_dPruef[2] = ergebnis->Pruef(CAbgasZustand::PR_LUFTDRUCK);
@@ -365,7 +366,7 @@ void CSchorn::UebernehmeZweigWert(double& wert, int& art, int index) {
   if (m_pVorgaenger == nullptr || m_pVorgaenger->GetModulTyp() != MODUL_ABZWEIG) return;
   m_pVorgaenger->UebernehmeZweigWert(wert, art, index);
   CRechnen* rec = GetRecord(false, index);
-  if (rec == nullptr) throw std::out_of_range("CSchorn::UebernehmeZweigWert: no operating-state record");
+  if (rec == nullptr) throw CalcIndexError("CSchorn::UebernehmeZweigWert: kein Datensatz dieses Betriebszustands");
   rec->m_dPruef[3] = wert;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/fan.h"
 #include "calc/heat_generator.h"
@@ -132,7 +133,7 @@ double CSKopf::BerechneTL() const {
 
 CErgebnis& CSKopf::GetErgebnis(int i) {
   if (i < 0 || i >= GetErgebnisAnzahl() || !m_arrErgebnisse[static_cast<std::size_t>(i)])
-    throw std::invalid_argument("CSKopf: result index out of range");
+    throw CalcIndexError("CSKopf: Ergebnisnummer außerhalb der Liste");
   return *m_arrErgebnisse[static_cast<std::size_t>(i)];
 }
 
@@ -451,7 +452,7 @@ void CSKopf::SichereErgebnisse() {
 
 void CSKopf::AddStatistik(int index, int flag, int iterationen, double wert) {
   if (m_pErgebnisMF) {
-    if (index < 0) throw std::invalid_argument("CSKopf::AddStatistik: negative index");
+    if (index < 0) throw CalcIndexError("CSKopf::AddStatistik: negative Nummer");
     auto& st = m_pErgebnisMF->Statistik;
     while (static_cast<int>(st.size()) < index + 1) st.push_back(std::make_unique<CErgebnisStat>());
     CErgebnisStat& e = *st[static_cast<std::size_t>(index)];
@@ -474,7 +475,7 @@ void CSKopf::SetzeUrteile() {
 
 void CSKopf::EntferneLetztenZustand() {
   if (m_nErgebnisIndex < 0) return;
-  if (m_nErgebnisIndex >= GetErgebnisAnzahl()) throw std::invalid_argument("CSKopf: result index out of range");
+  if (m_nErgebnisIndex >= GetErgebnisAnzahl()) throw CalcIndexError("CSKopf: Ergebnisnummer außerhalb der Liste");
   m_arrErgebnisse.erase(m_arrErgebnisse.begin() + m_nErgebnisIndex);
   --m_nErgebnisIndex;
 }
@@ -482,7 +483,7 @@ void CSKopf::EntferneLetztenZustand() {
 int CSKopf::EntferneZustand(int n) {
   if (n > m_nErgebnisIndex) return n;
   if (n < 0 || m_nErgebnisIndex >= GetErgebnisAnzahl())
-    throw std::invalid_argument("CSKopf: result index out of range");
+    throw CalcIndexError("CSKopf: Ergebnisnummer außerhalb der Liste");
   // The gap closes, so record i stays the result of operating state i as in every other module.
   m_arrErgebnisse.erase(m_arrErgebnisse.begin() + n);
   --m_nErgebnisIndex;

@@ -165,7 +165,7 @@ class CSKopf : public CModul, public CQUARNBase {
 
   // --- access ----------------------------------------------------------------------------------
   int GetErgebnisAnzahl() const { return static_cast<int>(m_arrErgebnisse.size()); }
-  // Record i; throws std::invalid_argument outside the list.
+  // Record i; throws CalcIndexError outside the list.
   CErgebnis& GetErgebnis(int i);
   const CErgebnis& GetErgebnis(int i) const;
   void SetzeDokumentzugriff(const Dokumentzugriff& z) { m_Zugriff = z; }

@@ -1,6 +1,7 @@
 #include "calc/cross_sections.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <new>
 
 #include "calc/document_query.h"
@@ -118,9 +119,7 @@ void FreigebenStandardInnenmasse() {
 std::string InnentabPfad() {
   std::string name = plat::GetProfileString("INNENTAB", "DatName", "INNENTAB");
   std::replace(name.begin(), name.end(), '\\', '/');
-  const std::size_t slash = name.find_last_of('/');
-  const std::size_t punkt = name.find_last_of('.');
-  if (punkt == std::string::npos || (slash != std::string::npos && punkt < slash)) name += ".INI";
+  if (std::filesystem::path(name).filename().string().find('.') == std::string::npos) name += ".INI";
   if (name.empty() || name[0] != '/') name = plat::ProgramFolder() + "/" + name;
   return plat::NormalizePath(name);
 }

@@ -107,7 +107,7 @@ const CGrunddaten& CStoff::Grunddaten() const { return m_pGrunddaten ? *m_pGrund
 
 const CBrennstoff& CStoff::Brennstoff(int index) {
   const CBrennstoff* b = BrennstoffListe.Get(index);
-  if (!b) throw NoSolutionError("CStoff", {}, "fuel " + std::to_string(index) + " is not loaded");
+  if (!b) throw NoSolutionError("CStoff", {}, "Brennstoff " + std::to_string(index) + " ist nicht geladen");
   return *b;
 }
 

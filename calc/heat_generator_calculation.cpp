@@ -407,8 +407,8 @@ CAbgasZustand* CWaerme::Berechnen(const CAbgasZustand*, std::int16_t flags, std:
   const CBrennstoff* b = BrennstoffListe.Get(m_nBrennstoff);
   // A fuel that is not loaded leaves no solution.
   if (b == nullptr)
-    throw NoSolutionError(GetRuntimeClassName(), "operating state " + std::to_string(index),
-                          "fuel " + std::to_string(m_nBrennstoff) + " is not loaded");
+    throw NoSolutionError(GetRuntimeClassName(), "Betriebszustand " + std::to_string(index),
+                          "Brennstoff " + std::to_string(m_nBrennstoff) + " ist nicht geladen");
 
   const bool inBetrieb = m_bInBetrieb != 0 && (flags & (BZ_VOLLLAST | BZ_TEILLAST)) != 0;
   // An idle appliance of a multiple occupancy passes air at the mass flow its balance asks for.

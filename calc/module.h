@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/gui_hooks.h"
 #include "calc/iteration_step.h"
@@ -245,9 +246,9 @@ void SetzeAusgabeWert(int& spalte, CAusgabeZeile* zeile, double wert);
 
 // A module chain that would close into a loop (a module appended where it already stands): the
 // structure is refused instead of being walked forever.
-class ModulketteFehler : public std::runtime_error {
+class ModulketteFehler : public CalcFailure {
  public:
-  using std::runtime_error::runtime_error;
+  using CalcFailure::CalcFailure;
 };
 
 // The end of a module chain that is being built: appends as CModul::HaengeAn does, but remembers

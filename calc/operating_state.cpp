@@ -67,7 +67,7 @@ CWDouble& CRechnen::Wert(int nr) {
   if (nr == 59) return m_WaermeEintritt;
   if (nr == 60) return m_WaermeAustritt;
   if (nr == 61) return m_WaermeMittel;
-  throw std::out_of_range("CRechnen::Wert: number outside 1..61");
+  throw CalcIndexError("CRechnen::Wert: Nummer außerhalb 1..61");
 }
 
 const CWDouble& CRechnen::Wert(int nr) const { return const_cast<CRechnen*>(this)->Wert(nr); }
@@ -285,7 +285,7 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
     double t1 = 0.0, twAus = 0.0, mc1 = mc;
     for (int it = 0;; ++it) {
       if (it >= kKondMaxIterationen)
-        throw NoSolutionError("CRechnen", "condensation", "wall temperature did not settle");
+        throw NoSolutionError("CRechnen", "Kondensation", "die Wandtemperatur schwingt nicht ein");
       k = 1.0 / (1.0 / alpha + sh * rTh);
       const double h = k / alpha;
       const double twEin = t0 - (t0 - tu) * h;
@@ -302,7 +302,7 @@ void CRechnen::BerechneKondensation(double laenge, double tu, double mKond, doub
       // A balance that is no longer a number cannot settle; fail at once instead of after the
       // full pass limit.
       if (!std::isfinite(t1) || !std::isfinite(t))
-        throw NoSolutionError("CRechnen", "condensation", "gas temperature is not a number");
+        throw NoSolutionError("CRechnen", "Kondensation", "die Abgastemperatur ist keine Zahl");
       if (RoundTo(t1, 100.0) == RoundTo(t0, 100.0)) break;
 
       if (erste) {

@@ -62,7 +62,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
   };
   // A step that produced no number: the run has no solution.
   auto keineLoesung = [&](const char* grund) {
-    return NoSolutionError(ex.m_strText, a ? "variant A" : "variant B", grund);
+    return NoSolutionError(ex.m_strText, a ? "Variante A" : "Variante B", grund);
   };
 
   const CGasBlock& blk = g.Gas(variante);
@@ -215,7 +215,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         rec.m_TLuftAustritt.m_dWert = tBs;
         rec.m_TLuftEintritt.m_dWert = tBe;
         // A step that produced no number ends the run ("no solution").
-        if (!std::isfinite(to) || !std::isfinite(tBe)) throw keineLoesung("outlet temperature is not a number");
+        if (!std::isfinite(to) || !std::isfinite(tBe)) throw keineLoesung("die Austrittstemperatur ist keine Zahl");
         if (tBe + phys::kKelvinOffset <= 0) throw ausnahme(false);
         rec.m_TMittel.m_dWert = (to + tIn) / 2;
         rec.m_TLuftMittel.m_dWert = (tBe + tBs) / 2;
@@ -248,7 +248,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         rec.m_TLuftEintritt.m_dWert = tBe;
         rec.m_TLuftMittel.m_dWert = tmBneu;
         if (!std::isfinite(to) || !std::isfinite(tBe) || !std::isfinite(tmBneu) || !std::isfinite(tm))
-          throw keineLoesung("outlet temperature is not a number");
+          throw keineLoesung("die Austrittstemperatur ist keine Zahl");
         rec.m_KernB43.m_dWert = tw;
         rec.m_KernB44.m_dWert = ts;
         rec.m_KernB[0].m_dWert = qG;
@@ -260,7 +260,7 @@ bool CRohr::Teilstueck(bool rs, CRechnen& rec, double h, double tu, double tIn, 
         eps = rec.m_KernB[5].m_dWert + rec.m_KernB[2].m_dWert - rec.m_KernB[4].m_dWert;
       }
       if (rs && (!std::isfinite(rec.m_TMittel.m_dWert) || !std::isfinite(rec.m_TLuftMittel.m_dWert)))
-        throw keineLoesung("mean temperature is not a number");
+        throw keineLoesung("die mittlere Temperatur ist keine Zahl");
     }
 
     // Inner wall temperature at the step outlet.

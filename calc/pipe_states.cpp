@@ -2,6 +2,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calc/calc_failure.h"
 #include "calc/installation_structure.h"
 #include "calc/operating_state.h"
 #include "calc/pipe.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-[[noreturn]] void UngueltigerIndex() { throw std::invalid_argument("operating-state index out of range"); }
+[[noreturn]] void UngueltigerIndex() { throw CalcIndexError("Betriebszustand außerhalb der Liste"); }
 
 }  // namespace
 

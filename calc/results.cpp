@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/installation_structure.h"
 #include "foundation/strings.h"
@@ -134,7 +135,7 @@ void CErgebnisMatrix::Erzeuge(int zeilen, int spalten) {
 }
 
 CErgebnisEintrag& CErgebnisMatrix::Eintrag(int i, int j) {
-  if (!Enthaelt(i, j)) throw std::out_of_range("CErgebnisMatrix::Eintrag");
+  if (!Enthaelt(i, j)) throw CalcIndexError("CErgebnisMatrix::Eintrag: Zeile oder Spalte außerhalb der Matrix");
   return m_Eintraege[static_cast<std::size_t>(i) * static_cast<std::size_t>(m_nSpalten) + static_cast<std::size_t>(j)];
 }
 

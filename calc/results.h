@@ -107,7 +107,7 @@ class CErgebnisMatrix {
   int Zeilen() const { return m_nZeilen; }
   int Spalten() const { return m_nSpalten; }
   bool Enthaelt(int i, int j) const { return i >= 0 && j >= 0 && i < m_nZeilen && j < m_nSpalten; }
-  // Throws std::out_of_range outside the matrix.
+  // Throws CalcIndexError outside the matrix.
   CErgebnisEintrag& Eintrag(int i, int j);
   const CErgebnisEintrag& Eintrag(int i, int j) const;
 

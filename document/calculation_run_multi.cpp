@@ -210,7 +210,7 @@ void CZenthorDoc::RunCalculation() {
   VerbindeModule(true);
   CLauf lauf(*this);
   SetzeKopfZugriff();
-  if (m_pWurzel == nullptr) throw NoSolutionError({}, {}, "the chain has no chimney top");
+  if (m_pWurzel == nullptr) throw NoSolutionError({}, {}, "die Modulkette hat keinen Schornsteinkopf");
   const bool betriebsweise = m_AufBau.m_Betriebsart.m_nWert != 0;
   const int einmal = (m_AufBau.m_KeineIteration.m_nWert != 0 || m_AufBau.m_WrzArt.m_nWert != 0 ||
                       (betriebsweise && plat::GetProfileInt("WRZ", "PwuModus", 0) == 0))

@@ -178,7 +178,8 @@ void CZenthorDoc::OnBerechnung() {
       try {
         CalculateSingle();
         // A section that did not settle leaves no solution, whatever its numbers say.
-        if (m_bBerechnet && !AbschnitteEingeschwungen(-1)) throw NoSolutionError({}, {}, "a section did not settle");
+        if (m_bBerechnet && !AbschnitteEingeschwungen(-1))
+          throw NoSolutionError({}, {}, "ein Abschnitt schwingt nicht ein");
       } catch (const NoSolutionError&) {
         // Thrown by a module that cannot calculate at all (no solution of the condensation,
         // a result that is not a number, a fuel that is not loaded).

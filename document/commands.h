@@ -53,6 +53,16 @@ enum Befehl : int {
   // The hand-over to the tender program, by the user and by the tender program's request.
   ID_ANGEBOT_ERSTELLEN = 40017,
   ID_UEBERGABE = 1065,
+  ID_LAGE_WAERMETAUSCHER = 41539,  // "Lage Wärmetauscher..."
+};
+
+// Windows, controls and messages whose help topics the program names besides its commands (the
+// resources carry the same numbers).
+enum HilfeBezug : int {
+  IDD_DOKUMENTFENSTER = 129,  // the calculation window
+  IDD_ERGEBNIS_INFO = 294,    // the result info window
+  IDP_VORSCHAU_FEHLER = 625,  // the message of a print preview that could not be shown
+  IDC_SKIZZENLISTE = 1215,    // the sketch bar's selection list (its help counts as a command's)
 };
 
 }  // namespace qkcmd

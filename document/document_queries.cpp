@@ -2,7 +2,7 @@
 //
 // Every answer is one integer: a number, a truth value or a pointer. Texts and doubles are
 // answered through one shared text and one shared number that the next query overwrites, so a
-// caller copies them at once. Codes that "fail the range check" throw std::invalid_argument, as
+// caller copies them at once. Codes that "fail the range check" throw CalcIndexError, as
 // the callers ask them only while the array holds entries.
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/calc_failure.h"
 #include "calc/document_query.h"
 #include "calc/pipe.h"
 #include "document/calc_document.h"
@@ -30,7 +31,7 @@ std::intptr_t Zeiger(T* p) {
 
 template <class T>
 T* Bereich(const CModulListe<T>& liste, int i) {
-  if (i < 0 || i >= liste.GetSize()) throw std::invalid_argument("document query: index outside the module array");
+  if (i < 0 || i >= liste.GetSize()) throw CalcIndexError("Dokumentabfrage: Nummer außerhalb der Modulliste");
   return liste.Get(i);
 }
 

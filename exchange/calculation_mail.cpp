@@ -34,9 +34,7 @@ std::string MailBerichtFormat() {
 }
 
 std::string MailBasisName(const std::string& titel) {
-  std::string name = titel;
-  const std::size_t ordner = name.find_last_of("/\\");
-  if (ordner != std::string::npos) name.erase(0, ordner + 1);
+  std::string name = plat::StoredFileName(titel);
   const std::size_t punkt = name.rfind('.');
   if (punkt != std::string::npos) name.resize(punkt);
   if (name.empty() || name == "." || name == "..") name = "Berechnung";

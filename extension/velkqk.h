@@ -66,8 +66,9 @@ class CVelkqkApp {
 };
 
 // The settings-file path for a host program at `programmPfad` (full path of its executable):
-// its folder + "/VELKQK.INI"; with an empty folder the current directory.
-std::string VelkqkIniPfad(const std::string& programmPfad);
+// its folder + "/VELKQK.INI". Without an absolute program path the absolute `ersatzOrdner` (the
+// library's own folder) stands in; empty when neither names a folder (no settings are read).
+std::string VelkqkIniPfad(const std::string& programmPfad, const std::string& ersatzOrdner = {});
 
 extern "C" {
 // Stores the tender program's database layer and application object (borrowed; a second call

@@ -1,7 +1,7 @@
 // The library's application object, its settings-file path and the two entry points of the frame.
 #include "extension/velkqk.h"
 
-#include <unistd.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 
@@ -9,29 +9,24 @@
 
 namespace {
 
-// The folder part of a path; empty when it has none.
-std::string OrdnerVon(const std::string& pfad) {
-  const auto schnitt = pfad.find_last_of('/');
-  if (schnitt == std::string::npos) return {};
-  return pfad.substr(0, schnitt);
-}
-
-// Without a host folder: the current directory, any trailing separator removed.
-std::string AktuellerOrdner() {
-  std::error_code ec;
-  std::string ordner = std::filesystem::current_path(ec).string();
-  while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
-  return ordner;
+// The folder this library was loaded from; empty when the loader cannot say.
+std::string BibliotheksOrdner() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<void*>(&VelkqkIniPfad), &info) == 0 || !info.dli_fname) return {};
+  const std::filesystem::path datei(info.dli_fname);
+  return datei.is_absolute() ? datei.parent_path().string() : std::string();
 }
 
 }  // namespace
 
-std::string VelkqkIniPfad(const std::string& programmPfad) {
-  std::string ordner = OrdnerVon(programmPfad);
-  if (ordner.empty() && !programmPfad.empty() && programmPfad.front() == '/') ordner = "/";
-  if (ordner.empty()) ordner = AktuellerOrdner();
-  if (ordner.empty() || ordner.back() != '/') ordner += '/';
-  return ordner + "VELKQK.INI";
+std::string VelkqkIniPfad(const std::string& programmPfad, const std::string& ersatzOrdner) {
+  // Only an absolute path names a folder; a bare or relative name would count from the
+  // working folder, which this library never reads.
+  const std::filesystem::path programm(programmPfad);
+  std::filesystem::path ordner = programm.is_absolute() ? programm.parent_path() : std::filesystem::path();
+  if (ordner.empty() && std::filesystem::path(ersatzOrdner).is_absolute()) ordner = ersatzOrdner;
+  if (ordner.empty()) return {};
+  return (ordner / "VELKQK.INI").lexically_normal().string();
 }
 
 CVelkqkApp::CVelkqkApp()
@@ -48,10 +43,11 @@ CVelkqkApp& CVelkqkApp::Get() {
 }
 
 bool CVelkqkApp::InitInstance() {
-  // The host program is the executable of the process, wherever this library lies.
+  // The host program is the executable of the process, wherever this library lies; when the
+  // system cannot name it, the library's own folder (which the program folder holds) stands in.
   std::error_code ec;
   const std::string programm = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-  m_strIniPfad = VelkqkIniPfad(ec ? std::string() : programm);
+  m_strIniPfad = VelkqkIniPfad(ec ? std::string() : programm, BibliotheksOrdner());
   return true;
 }
 

@@ -35,12 +35,6 @@ void Notify(DBUpgradeEvent event, const std::string& path) {
   if (Hook()) Hook()(event, path);
 }
 
-// The file-name part of a table path ("\" and "/" both separate folders).
-std::string FileNamePart(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool EndsWithNoCase(const std::string& text, std::string_view tail) {
   return text.size() >= tail.size() &&
          plat::EqualNoCase(std::string_view(text).substr(text.size() - tail.size()), tail);
@@ -193,7 +187,7 @@ bool CModifyDBStruk::MakeTempPath() {
     if (!::mkdtemp(pattern.data())) return false;
     m_tempDir = pattern;
   }
-  m_tempPath = m_tempDir + "/" + FileNamePart(m_path);
+  m_tempPath = m_tempDir + "/" + plat::StoredFileName(m_path);
   return true;
 }
 

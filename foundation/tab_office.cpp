@@ -40,10 +40,13 @@ const CTabLayout& CTabAdresse::Layout() {
   return layout;
 }
 
-CTabAdresse::CTabAdresse(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
+CTabAdresse::CTabAdresse(db::Context& ctx, const std::string& path) : CTabAdresse(ctx, path, Layout()) {
+  m_bInSatzfolge = IndexRebuilt();
+  if (m_bInSatzfolge) SelectTag({});
+}
+
+CTabAdresse::CTabAdresse(db::Context& ctx, const std::string& path, const CTabLayout& layout) : CTabBase(ctx, layout) {
   Construct(path);
-  m_bIndexNeu = IndexRebuilt();
-  if (m_bIndexNeu) SelectTag({});
 }
 
 // --- BEMERKUN ------------------------------------------------------------------------------------
@@ -77,7 +80,12 @@ const CTabLayout& CTabAnwender::Layout() {
   return layout;
 }
 
-CTabAnwender::CTabAnwender(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
+CTabAnwender::CTabAnwender(db::Context& ctx, const std::string& path) : CTabAnwender(ctx, path, Layout()) {}
+
+CTabAnwender::CTabAnwender(db::Context& ctx, const std::string& path, const CTabLayout& layout)
+    : CTabBase(ctx, layout) {
+  Construct(path);
+}
 
 // --- PLZORT --------------------------------------------------------------------------------------
 
@@ -98,7 +106,11 @@ const CTabLayout& CTabPlzOrt::Layout() {
   return layout;
 }
 
-CTabPlzOrt::CTabPlzOrt(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
+CTabPlzOrt::CTabPlzOrt(db::Context& ctx, const std::string& path) : CTabPlzOrt(ctx, path, Layout()) {}
+
+CTabPlzOrt::CTabPlzOrt(db::Context& ctx, const std::string& path, const CTabLayout& layout) : CTabBase(ctx, layout) {
+  Construct(path);
+}
 
 CTabPlzOrt::OrtsnummerHandler CTabPlzOrt::SetOrtsnummerHandler(OrtsnummerHandler handler) {
   OrtsnummerHandler old = std::move(Ortsnummer());

@@ -20,7 +20,7 @@ class CTabAdresse : public CTabBase {
   CTabAdresse(plat::dbase::Context& ctx, const std::string& path);
 
   // The tags had to be built anew at the open and the table was left in record order.
-  bool IndexNeuErstellt() const { return m_bIndexNeu; }
+  bool IndexNeuErstellt() const { return m_bInSatzfolge; }
 
   CCharCol m_MATCH{*this, "MATCH"};  // match code
   CCharCol m_NAME1{*this, "NAME1"};
@@ -38,9 +38,15 @@ class CTabAdresse : public CTabBase {
   CCharCol m_URL{*this, "URL"};
   CMemoCol m_DUMMY{*this, "DUMMY"};
   CCharCol m_HANDY{*this, "HANDY"};
+  CCharCol m_KUNDENNR{*this, "KUNDENNR"};  // customer number of the tender program's files; unbound here
+
+ protected:
+  // The same table in a layout with more fields (the tender program's files): opened as it is,
+  // whatever order the open leaves.
+  CTabAdresse(plat::dbase::Context& ctx, const std::string& path, const CTabLayout& layout);
 
  private:
-  bool m_bIndexNeu = false;
+  bool m_bInSatzfolge = false;
 };
 
 // BEMERKUN: stored remark texts, plain and formatted (RTF).
@@ -71,6 +77,11 @@ class CTabAnwender : public CTabBase {
   CCharCol m_HANDY{*this, "HANDY"};
   CCharCol m_EMAIL{*this, "EMAIL"};
   CCharCol m_WWW{*this, "WWW"};
+  CCharCol m_SNR{*this, "SNR"};  // user key of the tender program's files; unbound in this layout
+
+ protected:
+  // The same table in a layout with more fields (the tender program's files).
+  CTabAnwender(plat::dbase::Context& ctx, const std::string& path, const CTabLayout& layout);
 };
 
 // PLZORT: places by postcode with country and geodetic height.
@@ -83,11 +94,11 @@ class CTabPlzOrt : public CTabBase {
 
   // Lists the places whose postcode begins with `plz`. With an empty `ort` and a non-empty list
   // the first place becomes `ort`, is selected and the result is true; otherwise false.
-  bool FillComboBox(const std::string& plz, std::string& ort, CTabListSink& list);
+  virtual bool FillComboBox(const std::string& plz, std::string& ort, CTabListSink& list);
   // Geodetic height [m] of the place `ort` (exact spelling) under the postcode `plz`;
   // kNichtGefunden when there is none. `land` receives its country. On a hit the place number is
   // handed to the current document (SetOrtsnummerHandler), when the file has place numbers.
-  double LookupPlz(const std::string& plz, const std::string& ort, std::string* land = nullptr);
+  virtual double LookupPlz(const std::string& plz, const std::string& ort, std::string* land = nullptr);
   // Picture file and supplier of the place number `id` for the printout; both empty when unknown.
   void GetByKey(long id, std::string& jpg, std::string& liefer);
 
@@ -104,6 +115,10 @@ class CTabPlzOrt : public CTabBase {
   CCharCol m_JPG{*this, "JPG"};  // older files lack JPG, ID and LIEFER
   CNumericCol m_ID{*this, "ID"};
   CCharCol m_LIEFER{*this, "LIEFER"};
+
+ protected:
+  // The same table in a layout with fewer fields (the tender program's files).
+  CTabPlzOrt(plat::dbase::Context& ctx, const std::string& path, const CTabLayout& layout);
 };
 
 // INFODB: information texts by number (key: the number formatted "%3d").

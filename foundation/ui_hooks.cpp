@@ -33,6 +33,19 @@ int QMessageBox(const std::string& text, const std::string& caption, unsigned ty
   return DefaultMessageBoxAnswer(type);
 }
 
+void Tell(const MessageSink& sink, const std::string& text, unsigned type) {
+  if (sink)
+    sink(text, type);
+  else
+    QMessageBox(text, {}, type);
+}
+
+bool Ask(const QuestionSink& sink, const std::string& text, unsigned type) {
+  if (sink) return sink(text, type);
+  const int antwort = QMessageBox(text, {}, type);
+  return antwort == IDYES || antwort == IDOK;
+}
+
 void QMessageBeep(int type) {
   if (g_beep) g_beep(type);
 }

@@ -59,6 +59,12 @@ using MessageSink = std::function<void(const std::string& text, unsigned type)>;
 // button.
 using QuestionSink = std::function<bool(const std::string& text, unsigned type)>;
 
+// Tells the user through `sink`; an empty sink falls back to the message-box hook.
+void Tell(const MessageSink& sink, const std::string& text, unsigned type = MB_OK);
+// Asks the user through `sink`; an empty sink falls back to the message-box hook, whose answer
+// counts as yes when it is Yes or OK.
+bool Ask(const QuestionSink& sink, const std::string& text, unsigned type = MB_YESNO | MB_ICONQUESTION);
+
 using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, unsigned type)>;
 using MessageBeepHandler = std::function<void(int type)>;
 // An empty function removes the handler. Returns the previous one so that a test can restore it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
@@ -182,6 +183,7 @@ bool CWerte::GetHistoryEntry(std::string& text, bool restart) {
 }
 
 void CWerte::SerializeCommon(plat::Archive& ar) {
+  if (plat::ArchiveVisitor* besucher = ar.Visitor()) besucher->Visit(this, typeid(CWerte));
   if (ar.IsStoring()) {
     ar << m_nStatus << m_nEinheit << m_bGespeichert;
   } else {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -65,8 +66,7 @@ std::optional<std::string> WaehleDatei(wxWindow* eltern, const CDateiWahl& wahl)
   if (dlg.ShowModal() != wxID_OK) return std::nullopt;
   std::string pfad = dlg.GetPath().utf8_string();
   // A name typed without an extension gets the document kind's.
-  const std::size_t schraeg = pfad.rfind('/');
-  const std::string name = schraeg == std::string::npos ? pfad : pfad.substr(schraeg + 1);
+  const std::string name = std::filesystem::path(pfad).filename().string();
   if (wahl.speichern && !wahl.endung.empty() && name.find('.') == std::string::npos) pfad += "." + wahl.endung;
   return pfad;
 }

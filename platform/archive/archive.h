@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace plat {
@@ -40,6 +41,20 @@ class ArchiveError : public std::runtime_error {
 
 // An archive is either loading (reading bytes given to it) or storing (collecting bytes that the
 // owner then writes). Files are read whole and written through a temporary sibling (SaveToFile).
+// Rides along a serialization and is told of each object of the kinds that report themselves
+// while they read or write (a check over every part of a document, for instance). Nothing of it
+// reaches the data.
+class ArchiveVisitor {
+ public:
+  virtual void Visit(const void* object, const std::type_info& type) = 0;
+
+ protected:
+  ArchiveVisitor() = default;
+  ArchiveVisitor(const ArchiveVisitor&) = default;
+  ArchiveVisitor& operator=(const ArchiveVisitor&) = default;
+  ~ArchiveVisitor() = default;
+};
+
 class Archive {
  public:
   enum class Mode { Load, Store };
@@ -110,6 +125,10 @@ class Archive {
   void SetContentVersion(int version) { contentVersion_ = version; }
   int ContentVersion() const { return contentVersion_; }
 
+  // The visitor told of the objects that report themselves (not owned; null: none).
+  void SetVisitor(ArchiveVisitor* visitor) { visitor_ = visitor; }
+  ArchiveVisitor* Visitor() const { return visitor_; }
+
  private:
   void need(std::size_t n) const;
   template <class T>
@@ -122,6 +141,7 @@ class Archive {
   std::string data_;
   std::uint64_t pos_ = 0;
   int contentVersion_ = 0;
+  ArchiveVisitor* visitor_ = nullptr;
 };
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 namespace plat::dbase::io {
@@ -76,11 +77,8 @@ bool WaitLock(int fd, short type, off_t start, off_t len, int waitMs) {
 void Unlock(int fd, off_t start, off_t len) { LockCall(fd, F_OFD_SETLK, F_SETLK, F_UNLCK, start, len); }
 
 int MakeTempSibling(const std::string& path, std::string& tempPath) {
-  std::size_t slash = path.find_last_of('/');
-  std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string pattern = dir + "." + name + ".tmpXXXXXX";
-  std::string buf = pattern;
+  const std::filesystem::path p(path);
+  std::string buf = (p.parent_path() / ("." + p.filename().string() + ".tmpXXXXXX")).string();
   int fd = ::mkostemp(buf.data(), O_CLOEXEC);
   if (fd >= 0) tempPath = buf;
   return fd;

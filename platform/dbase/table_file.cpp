@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/dbase/file_io.h"
 #include "platform/dbase/table_impl.h"
@@ -52,11 +53,6 @@ void StampDate(unsigned char* header) {
   header[3] = static_cast<unsigned char>(tm.tm_mday);
 }
 
-std::string FileName(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 FileStamp StampOf(const unsigned char* header, const struct stat& st) {
   FileStamp s;
   s.counter = Le32(header + 24);
@@ -74,21 +70,17 @@ FileStamp StampOf(const unsigned char* header, const struct stat& st) {
 std::string DbfPathFor(std::string_view path) {
   std::string p(path);
   std::replace(p.begin(), p.end(), '\\', '/');
-  std::string name = FileName(p);
-  if (name.find('.') == std::string::npos) p += ".DBF";
+  if (std::filesystem::path(p).filename().string().find('.') == std::string::npos) p += ".DBF";
   return plat::ResolvePathNoCase(p);
 }
 
 std::string MemoPathFor(const std::string& dbfPath) {
-  std::string base = dbfPath;
-  std::string ext = ".DBT";
-  std::size_t dot = base.find_last_of('.');
-  std::size_t slash = base.find_last_of('/');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    if (dot + 1 < base.size() && std::islower(static_cast<unsigned char>(base[dot + 1]))) ext = ".dbt";
-    base.resize(dot);
-  }
-  return plat::ResolvePathNoCase(base + ext);
+  // The memo file follows the letter case of the table's extension.
+  std::filesystem::path base(dbfPath);
+  const std::string dbfExt = base.extension().string();
+  const std::string ext = dbfExt.size() > 1 && std::islower(static_cast<unsigned char>(dbfExt[1])) ? ".dbt" : ".DBT";
+  base.replace_extension();
+  return plat::ResolvePathNoCase(base.string() + ext);
 }
 
 // --- header parsing --------------------------------------------------------------------------------
@@ -370,9 +362,7 @@ static int OpenFiles(TableImpl& t, std::string_view requested) {
   if (readLock) io::Unlock(t.fd, io::kWriter, 1);
   if (rc != kSuccess) return rc;
 
-  std::string name = FileName(t.path);
-  std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos) name.resize(dot);
+  const std::string name = std::filesystem::path(t.path).stem().string();
   t.alias.clear();
   for (char c : name) t.alias += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   t.rec.assign(t.recordLen, ' ');
@@ -620,9 +610,7 @@ std::unique_ptr<Table> Table::Create(Context& ctx, std::string_view path, const 
     std::string mimage(512, '\0');
     unsigned char* m = reinterpret_cast<unsigned char*>(mimage.data());
     PutLe32(m, 1);  // next free block
-    std::string base = FileName(dbf);
-    std::size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos) base.resize(dot);
+    const std::string base = std::filesystem::path(dbf).stem().string();
     for (std::size_t i = 0; i < 8 && i < base.size(); ++i)
       m[8 + i] = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(base[i])));
     PutLe16(m + 20, 512);

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
@@ -102,8 +103,8 @@ bool DynLib::OpenConfigured(std::string_view setting) {
     error_ = "Die Bibliothek " + Quoted(value) + " ist nicht mit vollständigem Pfad angegeben.";
     return false;
   }
-  const std::size_t slash = path.rfind('/');
-  return OpenIn(slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1));
+  const std::filesystem::path datei(path);
+  return OpenIn(datei.parent_path().string(), datei.filename().string());
 }
 
 bool DynLib::OpenIn(std::string_view folder, std::string_view name, Unload unload) {

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -113,6 +115,17 @@ std::string ResolvePathNoCase(std::string_view pathIn) {
     cur = prefix + found;
   }
   return cur;
+}
+
+std::string FolderOf(std::string_view path) {
+  const std::filesystem::path ordner = std::filesystem::path(path).parent_path();
+  return ordner.empty() ? std::string(".") : ordner.string();
+}
+
+std::string StoredFileName(std::string_view path) {
+  std::string p(path);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  return std::filesystem::path(p).filename().string();
 }
 
 std::string NormalizePath(std::string_view path) {
@@ -241,11 +254,7 @@ bool WriteAtomic(const std::string& pathIn, std::string_view content, std::strin
     if (error) *error = path + ": not a regular file";
     return false;
   }
-  {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    RemoveStaleTempSiblings(folder, path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp");
-  }
+  RemoveStaleTempSiblings(FolderOf(path), std::filesystem::path(path).filename().string() + ".tmp");
   std::string tmpl = path + ".tmpXXXXXX";
   const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -286,8 +295,7 @@ bool WriteAtomic(const std::string& pathIn, std::string_view content, std::strin
   // folder's entries are not worth a sync: its files are moved out (and that folder synced) or
   // removed right after.
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string dir = FolderOf(path);
   if (!IsPrivateStagingFolder(dir)) {
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -307,12 +315,6 @@ bool WriteFileAtomic(const std::string& path, std::string_view content, std::str
 }
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string RealPath(const std::string& path) {
   char buf[PATH_MAX];
@@ -337,8 +339,7 @@ OwnFiles StandardOwnFiles() {
 
 std::string CheckOutputTarget(const std::string& path, const OwnFiles& own) {
   if (path.empty() || path.back() == '/') return "Keine Ausgabedatei angegeben.";
-  const std::size_t slash = path.find_last_of('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string name = std::filesystem::path(path).filename().string();
   if (name == "." || name == "..") return path + ": kein Dateiname.";
   const std::string folder = RealPath(FolderOf(path));
   if (folder.empty()) return path + ": der Ordner der Ausgabedatei existiert nicht.";

@@ -19,6 +19,12 @@ std::string NormalizePath(std::string_view path);
 // several names differ only in case, the exact one wins, else the smallest in byte order.
 std::string ResolvePathNoCase(std::string_view path);
 
+// The folder part of `path`: "." when it names none, "/" for an entry of the root.
+std::string FolderOf(std::string_view path);
+// The last component of a path as a settings or data file may store it, where "\" separates
+// folders as well as "/" ("C:\Daten\Haus.qk" gives "Haus.qk").
+std::string StoredFileName(std::string_view path);
+
 // Writes `content` (bytes) to `path` through a temporary sibling, fsync and rename; false on
 // failure, with the reason in `error` when given. The old file stays intact until the rename and
 // keeps its permissions; a symbolic link is written through (the link stays a link).

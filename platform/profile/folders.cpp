@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 
 namespace plat {
@@ -24,13 +25,6 @@ namespace {
 std::mutex g_folderMutex;
 std::string g_programFolder;
 std::string g_tempFolderOverride;
-
-std::string Dirname(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 [[noreturn]] void Refuse(const std::string& folder, const std::string& why) {
   throw std::runtime_error("Der temporäre Ordner \"" + folder + "\" kann nicht sicher verwendet werden: " + why);
@@ -76,7 +70,7 @@ std::string ProgramFolder() {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n > 0) {
-      g_programFolder = Dirname(std::string(buf, static_cast<std::size_t>(n)));
+      g_programFolder = FolderOf(std::string(buf, static_cast<std::size_t>(n)));
     } else if (char* cwd = ::getcwd(buf, sizeof buf)) {
       g_programFolder = cwd;
     } else {

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -189,11 +190,10 @@ class ProfileCache {
     auto it = overlays_.find(path);
     if (it != overlays_.end()) return it->second;
     std::string overlay;
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string folder = FolderOf(path);
     if (SameFolder(folder, ProgramFolder()) && ::access(folder.c_str(), W_OK) != 0 &&
         (errno == EACCES || errno == EROFS))
-      overlay = UserConfigFolder() + "/" + path.substr(slash + 1);
+      overlay = UserConfigFolder() + "/" + std::filesystem::path(path).filename().string();
     if (overlays_.size() >= 64) overlays_.clear();
     return overlays_[path] = overlay;
   }
@@ -502,8 +502,7 @@ const std::string& GetProfileFile() {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n > 0) {
-      std::string p(buf, static_cast<std::size_t>(n));
-      exe = p.substr(p.rfind('/') + 1);
+      exe = std::filesystem::path(std::string(buf, static_cast<std::size_t>(n))).filename().string();
     }
     g_profileFile = ProgramFolder() + "/" + exe + ".INI";
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 
 #include "platform/profile/files.h"
 #include "platform/text/text.h"
@@ -86,13 +87,9 @@ bool Document::WritePdf(const std::string& path, std::string* error) const {
 bool Document::WriteJpegs(const std::string& path, int dpi, int bitsPerPixel, int quality,
                           std::vector<std::string>& files, std::string* error) const {
   const double pixelsPerMm = dpi / 25.4;
-  std::string stem = path, ext;
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    stem = path.substr(0, dot);
-    ext = path.substr(dot);
-  }
+  std::filesystem::path stemPath(path);
+  const std::string ext = stemPath.extension().string();
+  const std::string stem = stemPath.replace_extension().string();
   for (int i = 0; i < PageCount(); ++i) {
     SurfacePtr s = RasterPage(i, pixelsPerMm);
     if (!s) {

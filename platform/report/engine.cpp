@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/profile/files.h"
 #include "platform/text/text.h"
@@ -105,8 +106,7 @@ int Engine::Start(std::string_view path, Destination destination) {
     return Fail(kErrForm, e.what());
   }
   followingArea_ = form_.FollowingTableArea();
-  const std::size_t slash = formPath.rfind('/');
-  formFolder_ = slash == std::string::npos ? "." : formPath.substr(0, slash);
+  formFolder_ = FolderOf(formPath);
 
   // compile once; the parser has checked every expression already
   objects_.clear();
@@ -175,9 +175,7 @@ int Engine::Start(std::string_view path, Destination destination) {
   document->heightMm = form_.page.heightMm;
   document->title = form_.page.title;
   if (document->title.empty()) {
-    std::string stem = slash == std::string::npos ? formPath : formPath.substr(slash + 1);
-    const std::size_t dot = stem.rfind('.');
-    document->title = dot == std::string::npos ? stem : stem.substr(0, dot);
+    document->title = std::filesystem::path(formPath).stem().string();
   }
   return kOk;
 }

@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include <exception>
+#include <filesystem>
 
 #include "document/calc_document.h"
 #include "document/commands.h"
@@ -165,15 +166,14 @@ bool CZenthorWxDoc::SaveAs() {
   wahl.speichern = true;
   const std::string pfad = m_pDok->GetPathName();
   if (!pfad.empty()) {
-    const std::size_t schraeg = pfad.rfind('/');
-    wahl.ordner = schraeg == std::string::npos ? std::string() : pfad.substr(0, schraeg);
-    wahl.dateiname = schraeg == std::string::npos ? pfad : pfad.substr(schraeg + 1);
+    const std::filesystem::path datei(pfad);
+    wahl.ordner = datei.parent_path().string();
+    wahl.dateiname = datei.filename().string();
   } else {
     const std::string datPfad = plat::NormalizePath(plat::GetProfileString("Global", "DatPfad", ""));
     wahl.ordner = datPfad.empty() ? wxGetCwd().utf8_string() : datPfad;
     const std::string standard = m_pDok->GetStandardPfad(wahl.ordner);
-    const std::size_t schraeg = standard.rfind('/');
-    wahl.dateiname = schraeg == std::string::npos ? standard : standard.substr(schraeg + 1);
+    wahl.dateiname = std::filesystem::path(standard).filename().string();
   }
   wahl.filter = Filter();
   wahl.endung = Endung();

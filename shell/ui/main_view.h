@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "document/commands.h"
 #include "foundation/dialog_messages.h"
 #include "shell/core/main_view_control.h"
 #include "shell/core/value_balloon.h"
@@ -42,7 +43,7 @@ class CZenthorView : public wxWindow, public CDokumentAnsicht {
   static constexpr unsigned WM_QTAB_ZEILE = QM_WM_USER + 19;
   static constexpr unsigned WM_MASSNAHMEN = QM_WM_USER + 23;
   static constexpr int IDD_QTAB = 200;
-  static constexpr int IDD_INFO = 294;
+  static constexpr int IDD_INFO = qkcmd::IDD_ERGEBNIS_INFO;
 
   // `skizzenleiste` is the main frame's sketch bar (null when there is none).
   CZenthorView(wxWindow* parent, CZenthorDoc& doc, CdlgSkizzeBar* skizzenleiste, wxWindowID id = wxID_ANY);

@@ -7,13 +7,15 @@
 
 #include <string>
 
+#include "document/commands.h"
+
 class wxChoice;
 class wxStaticText;
 
 class CdlgSkizzeBar : public wxPanel {
  public:
   static constexpr int IDD = 202;         // id of the bar
-  static constexpr int IDC_LISTE = 1215;  // the drop-down list
+  static constexpr int IDC_LISTE = qkcmd::IDC_SKIZZENLISTE;  // the drop-down list
   static constexpr int IDC_TEXT = 1294;   // the status line
 
   explicit CdlgSkizzeBar(wxWindow* parent);

@@ -17,9 +17,9 @@ namespace {
 constexpr unsigned kIdsArtikelExistiert = 61458;
 constexpr unsigned kIdsTabellenFehlen = 30703;
 
-bool AskOverwrite() {
-  // Without a registered message box nobody can agree: the stored article stays.
-  return QMessageBox(LoadString(kIdsArtikelExistiert), {}, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+bool AskOverwrite(const QuestionSink& frage) {
+  // Headless the default button answers: No, the stored article stays.
+  return Ask(frage, LoadString(kIdsArtikelExistiert), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
 }
 
 }  // namespace
@@ -231,13 +231,13 @@ int CDaBa::LoadArtikelByMatchExact(const CQUARNString& match, CZVArtikel& art, c
 }
 
 template <class Tab>
-static CDaBa::SaveResult SaveArticle(Tab* table, const CZVArtikel& art, bool reindex) {
+static CDaBa::SaveResult SaveArticle(Tab* table, const CZVArtikel& art, bool reindex, const QuestionSink& frage) {
   using R = CDaBa::SaveResult;
   const std::string nr = plat::TrimRight(art.m_ArtNr.Text());
   if (!table || !table->IsOpen() || nr.empty() || static_cast<int>(plat::Utf8ToCp1252(nr).size()) > Tab::kArtNrBreite)
     return R::kFehler;
   if (table->SeekArtNr(nr) == 0) {
-    if (!AskOverwrite()) return R::kBelassen;
+    if (!AskOverwrite(frage)) return R::kBelassen;
     table->SetFelder(art);
     return table->Flush() == db::kSuccess ? R::kUeberschrieben : R::kFehler;
   }
@@ -249,11 +249,11 @@ static CDaBa::SaveResult SaveArticle(Tab* table, const CZVArtikel& art, bool rei
 }
 
 CDaBa::SaveResult CDaBa::SaveArtikel(const CZVArtikel& art, bool reindex) {
-  return SaveArticle(m_pArtikel, art, reindex);
+  return SaveArticle(m_pArtikel, art, reindex, m_Frage);
 }
 
 CDaBa::SaveResult CDaBa::SaveSonderart(const CZVArtikel& art, bool reindex) {
-  return SaveArticle(m_pSonderart, art, reindex);
+  return SaveArticle(m_pSonderart, art, reindex, m_Frage);
 }
 
 bool CDaBa::SaveMasze(std::string_view artNr, const CMaszWerte& werte) {

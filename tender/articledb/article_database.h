@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "foundation/ui_hooks.h"
 #include "platform/dbase/dbase.h"
 #include "tagtext/quarn_string.h"
 #include "tender/articledb/article_records.h"
@@ -95,8 +97,11 @@ class CDaBa : public plat::dbase::Context {
 
   // --- saves and deletions ---
   enum class SaveResult { kAngelegt, kUeberschrieben, kBelassen, kFehler };
+  // Where the database asks before it overwrites a stored article (the application's question
+  // sink); empty: the message-box hook, whose headless answer is No.
+  void SetFrage(QuestionSink frage) { m_Frage = std::move(frage); }
   // Writes an article: a new number is appended, an existing one is overwritten only when the
-  // user agrees (asked through the message-box handler; without one the answer is No).
+  // user agrees through the question sink.
   SaveResult SaveArtikel(const CZVArtikel& art, bool reindex);
   SaveResult SaveSonderart(const CZVArtikel& art, bool reindex);
   bool SaveMasze(std::string_view artNr, const CMaszWerte& werte);
@@ -133,4 +138,5 @@ class CDaBa : public plat::dbase::Context {
   std::string m_strDbPfad;
   std::string m_strFestOrdner;
   bool m_bAlleSysteme = false;
+  QuestionSink m_Frage;
 };

@@ -32,50 +32,42 @@ const CTabLayout& CTabVelkAdresse::Layout() {
   return layout;
 }
 
-CTabVelkAdresse::CTabVelkAdresse(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  const bool neu = FindTableFile(path).empty();
-  Construct(path);
-  m_bIndexNeu = IsOpen() && (neu || IndexRebuilt());
-}
+CTabVelkAdresse::CTabVelkAdresse(db::Context& ctx, const std::string& path)
+    : CTabVelkAdresse(ctx, path, FindTableFile(path).empty()) {}
+
+CTabVelkAdresse::CTabVelkAdresse(db::Context& ctx, const std::string& path, bool neu)
+    : CTabAdresse(ctx, path, Layout()), m_bIndexNeu(IsOpen() && (neu || IndexRebuilt())) {}
 
 // --- ZNTANWENDER ---------------------------------------------------------------------------------
 
 const CTabLayout& CTabVelkAnwender::Layout() {
-  static const CTabLayout layout{"ZNTANWENDER",
-                                 {{"SNR", 'C', 16, 0},
-                                  {"NAME1", 'C', 50, 0},
-                                  {"NAME2", 'C', 50, 0},
-                                  {"STRASSE", 'C', 50, 0},
-                                  {"PLZORT", 'C', 50, 0},
-                                  {"TEL", 'C', 20, 0},
-                                  {"FAX", 'C', 20, 0},
-                                  {"HANDY", 'C', 20, 0},
-                                  {"EMAIL", 'C', 50, 0},
-                                  {"WWW", 'C', 30, 0},
-                                  {"NAME3", 'C', 50, 0}},
-                                 {},
-                                 "",
-                                 false,
-                                 true};
+  // The user key leads the tender program's file; the table upgrade adds it to an older one.
+  static const CTabLayout layout = [] {
+    CTabLayout l = CTabAnwender::Layout();
+    l.fields.insert(l.fields.begin(), {"SNR", 'C', 16, 0});
+    return l;
+  }();
   return layout;
 }
 
-CTabVelkAnwender::CTabVelkAnwender(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) {
-  Construct(path);
-}
+CTabVelkAnwender::CTabVelkAnwender(db::Context& ctx, const std::string& path) : CTabAnwender(ctx, path, Layout()) {}
 
 // --- PLZORT --------------------------------------------------------------------------------------
 
 const CTabLayout& CVelkTabPlzOrt::Layout() {
-  static const CTabLayout layout{
-      "PLZORT",
-      {{"PLZ", 'C', 10, 0}, {"ORT", 'C', 50, 0}, {"LAND", 'C', 50, 0}, {"GEOH", 'N', 5, 0}, {"HAND", 'L', 1, 0}},
-      {{"PLZ", "PLZ"}, {"KEYORT", "UPPER(LEFT(ORT,1))"}},
-      "PLZ"};
+  // The places without the picture, place number and supplier that only the calculation
+  // program's printout shows, and so without the index over the place number.
+  static const CTabLayout layout = [] {
+    CTabLayout l = CTabPlzOrt::Layout();
+    std::erase_if(l.fields,
+                  [](const db::FieldDef& f) { return f.name == "JPG" || f.name == "ID" || f.name == "LIEFER"; });
+    std::erase_if(l.tags, [](const db::TagDef& t) { return t.name == "ID"; });
+    return l;
+  }();
   return layout;
 }
 
-CVelkTabPlzOrt::CVelkTabPlzOrt(db::Context& ctx, const std::string& path) : CTabBase(ctx, Layout()) { Construct(path); }
+CVelkTabPlzOrt::CVelkTabPlzOrt(db::Context& ctx, const std::string& path) : CTabPlzOrt(ctx, path, Layout()) {}
 
 bool CVelkTabPlzOrt::SeekPlz(const std::string& plz) {
   if (plz.empty() || plz.size() > static_cast<std::size_t>(m_PLZ.Length())) return false;

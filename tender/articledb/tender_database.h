@@ -21,8 +21,9 @@
 #include "foundation/table_base.h"
 #include "platform/dbase/dbase.h"
 
-// ADRESSE in the tender layout (KUNDENNR last).
-class CTabVelkAdresse : public CTabBase {
+// ADRESSE in the tender layout: the calculation program's address book with the customer number
+// KUNDENNR last; DUMMY holds the customer's discount group (a number as text).
+class CTabVelkAdresse : public CTabAdresse {
  public:
   static const CTabLayout& Layout();
   CTabVelkAdresse(plat::dbase::Context& ctx, const std::string& path);
@@ -31,62 +32,31 @@ class CTabVelkAdresse : public CTabBase {
   // could not be built): the phonetic keys are to be recomputed.
   bool m_bIndexNeu = false;
 
-  CCharCol m_MATCH{*this, "MATCH"};
-  CCharCol m_NAME1{*this, "NAME1"};
-  CCharCol m_NAME2{*this, "NAME2"};
-  CCharCol m_NAME1_SOUN{*this, "NAME1_SOUN"};
-  CCharCol m_STRASSE{*this, "STRASSE"};
-  CCharCol m_PLZ{*this, "PLZ"};
-  CCharCol m_ORT{*this, "ORT"};
-  CCharCol m_LAND{*this, "LAND"};
-  CCharCol m_TELEFON{*this, "TELEFON"};
-  CCharCol m_TELEFAX{*this, "TELEFAX"};
-  CCharCol m_ANSPRECH{*this, "ANSPRECH"};
-  CMemoCol m_BEMERKUNG{*this, "BEMERKUNG"};
-  CCharCol m_EMAIL{*this, "EMAIL"};
-  CCharCol m_URL{*this, "URL"};
-  CMemoCol m_DUMMY{*this, "DUMMY"};  // the customer's discount group (a number as text)
-  CCharCol m_HANDY{*this, "HANDY"};
-  CCharCol m_KUNDENNR{*this, "KUNDENNR"};
+ private:
+  // `neu`: the file did not exist before the open.
+  CTabVelkAdresse(plat::dbase::Context& ctx, const std::string& path, bool neu);
 };
 
-// ZNTANWENDER in the tender layout (SNR first).
-class CTabVelkAnwender : public CTabBase {
+// ZNTANWENDER in the tender layout: the calculation program's user table with the user key SNR
+// in front.
+class CTabVelkAnwender : public CTabAnwender {
  public:
   static const CTabLayout& Layout();
   CTabVelkAnwender(plat::dbase::Context& ctx, const std::string& path);
-
-  CCharCol m_SNR{*this, "SNR"};
-  CCharCol m_NAME1{*this, "NAME1"};
-  CCharCol m_NAME2{*this, "NAME2"};
-  CCharCol m_STRASSE{*this, "STRASSE"};
-  CCharCol m_PLZORT{*this, "PLZORT"};
-  CCharCol m_TEL{*this, "TEL"};
-  CCharCol m_FAX{*this, "FAX"};
-  CCharCol m_HANDY{*this, "HANDY"};
-  CCharCol m_EMAIL{*this, "EMAIL"};
-  CCharCol m_WWW{*this, "WWW"};
-  CCharCol m_NAME3{*this, "NAME3"};
 };
 
-// PLZORT in the tender layout. Lookups take the postcode exactly: 1234 never finds 12345.
-class CVelkTabPlzOrt : public CTabBase {
+// PLZORT in the tender layout: the calculation program's place table without picture, place
+// number and supplier. Lookups take the postcode exactly: 1234 never finds 12345.
+class CVelkTabPlzOrt : public CTabPlzOrt {
  public:
-  static constexpr double kNichtGefunden = -99.0;
   static const CTabLayout& Layout();
   CVelkTabPlzOrt(plat::dbase::Context& ctx, const std::string& path);
 
   // Lists the places of the postcode in index order. With an empty `ort` and a non-empty list the
   // first place becomes `ort` and is selected: true; otherwise false.
-  bool FillComboBox(const std::string& plz, std::string& ort, CTabListSink& list);
+  bool FillComboBox(const std::string& plz, std::string& ort, CTabListSink& list) override;
   // Geodetic height [m] of the place `ort` (exact) under the postcode; kNichtGefunden when none.
-  double LookupPlz(const std::string& plz, const std::string& ort, std::string* land = nullptr);
-
-  CCharCol m_PLZ{*this, "PLZ"};
-  CCharCol m_ORT{*this, "ORT"};
-  CCharCol m_LAND{*this, "LAND"};
-  CNumericCol m_GEOH{*this, "GEOH"};  // [m]
-  CBoolCol m_HAND{*this, "HAND"};
+  double LookupPlz(const std::string& plz, const std::string& ort, std::string* land = nullptr) override;
 
  private:
   // Positions on the first record of exactly this postcode; false when there is none.

@@ -59,7 +59,7 @@ void LiesArtikel(CVELKApp& app, int nummer, int sysNr, const std::string& text, 
     double anzahl = 0.0;
     if (tag.GetOption("ANZAHL", anzahlText) &&
         (!ScanTagNumber(anzahlText, anzahl) || !std::isfinite(anzahl) || anzahl < 0.0 || anzahl > kMengeMax)) {
-      QMessageBox(FormatText(LoadString(30874), {anzahlText, artNr}), {}, MB_OK | MB_ICONEXCLAMATION);
+      app.Melde(FormatText(LoadString(30874), {anzahlText, artNr}), MB_OK | MB_ICONEXCLAMATION);
       continue;
     }
     const double sonder = tag.GetNumOption("SONDER", 0.0);

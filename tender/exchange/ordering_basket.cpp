@@ -116,7 +116,7 @@ int CVelkProgramm::ArtlistForUlmo() {
     return 2;
   }
   std::string text;
-  if (!velk::LiesBegleitdatei(k.m_strEnDatei, text)) {
+  if (!velk::LiesBegleitdatei(*this, k.m_strEnDatei, text)) {
     Melde(FormatText(LoadString(30875), {k.m_strEnDatei}), MB_OK | MB_ICONEXCLAMATION);
     return 1;
   }

@@ -1,6 +1,7 @@
 // Take-over of calculations: the two commands, the text handlers of the calculation and the
 // air-flue topic, and the conversion through the extension.
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "foundation/strings.h"
@@ -34,8 +35,7 @@ class UebernahmeRahmen {
 
 // The extension of the file name of `pfad` in lower case; empty when it has none.
 std::string DateiEndung(const std::string& pfad) {
-  const auto slash = pfad.find_last_of('/');
-  const std::string name = slash == std::string::npos ? pfad : pfad.substr(slash + 1);
+  const std::string name = std::filesystem::path(pfad).filename().string();
   const auto punkt = name.find_last_of('.');
   return punkt == std::string::npos ? std::string() : plat::ToLower(name.substr(punkt + 1));
 }
@@ -61,10 +61,10 @@ bool IstBerechnungsErzeuger(const std::string& erzeuger) {
   return false;
 }
 
-bool LiesBegleitdatei(const std::string& datei, std::string& text) {
+bool LiesBegleitdatei(const CVELKApp& app, const std::string& datei, std::string& text) {
   std::string bytes;
   if (!plat::ReadFile(datei, bytes)) {
-    QMessageBox(LoadString(73) + "\n" + datei, {}, MB_OK | MB_ICONEXCLAMATION);
+    app.Melde(LoadString(73) + "\n" + datei, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   text = plat::Cp1252ToUtf8(bytes);
@@ -75,7 +75,7 @@ bool LiesBegleitdatei(const std::string& datei, std::string& text) {
 
 Uebernahme CVelkProgramm::Konvertiere(const std::string& text, int keinHinweis) {
   if (!m_pErweiterung) {
-    QMessageBox(LoadString(30871), {}, MB_OK | MB_ICONSTOP);
+    Melde(LoadString(30871), MB_OK | MB_ICONSTOP);
     return Uebernahme::Verweigert;
   }
   auto konverter = m_pErweiterung->NeuerKonverter();
@@ -117,19 +117,19 @@ Uebernahme CVelkProgramm::UebernahmeAusDatei(const std::string& datei, bool las)
   if (!las) {
     const std::string ext = DateiEndung(datei);
     if (!ext.empty() && ext != "qk") {
-      QMessageBox(LoadString(57671), {}, MB_OK | MB_ICONEXCLAMATION);
+      Melde(LoadString(57671), MB_OK | MB_ICONEXCLAMATION);
       return Uebernahme::Verweigert;
     }
   }
   Ansicht().ZurListe();
   std::string text;
-  if (!velk::LiesBegleitdatei(datei, text)) return Uebernahme::Verweigert;
+  if (!velk::LiesBegleitdatei(*this, datei, text)) return Uebernahme::Verweigert;
   std::string erzeuger;
   const bool anlage = IstAbgasanlage(text, erzeuger);
   m_nLetzteUebernahme = Uebernahme::Verweigert;
   if (!las) {
     if (!anlage) {
-      QMessageBox(LoadString(57671), {}, MB_OK | MB_ICONEXCLAMATION);
+      Melde(LoadString(57671), MB_OK | MB_ICONEXCLAMATION);
       return Uebernahme::Verweigert;
     }
     if (velk::IstBerechnungsErzeuger(erzeuger)) return Konvertiere(text, m_nKeinHinweis);

@@ -58,7 +58,7 @@ bool CTenderMail::Senden(CVELKDoc& doc, MailFormat format, const GaebWahl& gaeb)
   try {
     ordner = plat::PrivateTempFolder();
   } catch (const std::exception& e) {
-    QMessageBox(e.what(), {}, MB_OK | MB_ICONEXCLAMATION);
+    doc.Melde(e.what(), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   const std::string name = AnhangName(doc, endung);
@@ -93,12 +93,11 @@ bool CTenderMail::Senden(CVELKDoc& doc, MailFormat format, const GaebWahl& gaeb)
   nachricht.attachments.push_back({pfad, name});
   const plat::MailResult ergebnis = m_Versand(nachricht);
   if (ergebnis.status == plat::MailStatus::Unavailable) {
-    QMessageBox(LoadString(61840), {}, MB_OK | MB_ICONEXCLAMATION);
+    doc.Melde(LoadString(61840), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   if (ergebnis.status != plat::MailStatus::Handed) {
-    QMessageBox(LoadString(61842) + (ergebnis.error.empty() ? "" : "\n" + ergebnis.error), {},
-                MB_OK | MB_ICONEXCLAMATION);
+    doc.Melde(LoadString(61842) + (ergebnis.error.empty() ? "" : "\n" + ergebnis.error), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   return true;

@@ -39,9 +39,9 @@ enum class Uebernahme {
 // True when a producer id names the calculation program: it contains "4705", "zenthor",
 // "morcalc" or "13384" in any letter case.
 bool IstBerechnungsErzeuger(const std::string& erzeuger);
-// Reads a companion file (Windows-1252) whole into `text` (UTF-8); message 73 with the file name
-// and false when it cannot be read.
-bool LiesBegleitdatei(const std::string& datei, std::string& text);
+// Reads a companion file (Windows-1252) whole into `text` (UTF-8); false, after telling the user
+// through the program's message sink that the file cannot be read, when it cannot be read.
+bool LiesBegleitdatei(const CVELKApp& app, const std::string& datei, std::string& text);
 }  // namespace velk
 
 class CVelkProgramm : public CVELKApp {

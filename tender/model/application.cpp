@@ -9,6 +9,8 @@
 
 CVELKApp::CVELKApp() : m_pDaBa(std::make_unique<CDaBa>()), m_pAnsicht(std::make_unique<CVelkAnsicht>()) {
   m_strWaehrung1 = LoadString(16);
+  // The database asks before it overwrites a stored article: through this program's sink.
+  m_pDaBa->SetFrage([this](const std::string& text, unsigned type) { return Frage(text, type); });
 }
 
 CVELKApp::~CVELKApp() = default;
@@ -24,18 +26,9 @@ void CVELKApp::SetMeldungsSenken(MessageSink meldung, QuestionSink frage) {
   m_Frage = std::move(frage);
 }
 
-void CVELKApp::Melde(const std::string& text, unsigned type) const {
-  if (m_Meldung)
-    m_Meldung(text, type);
-  else
-    QMessageBox(text, {}, type);
-}
+void CVELKApp::Melde(const std::string& text, unsigned type) const { Tell(m_Meldung, text, type); }
 
-bool CVELKApp::Frage(const std::string& text, unsigned type) const {
-  if (m_Frage) return m_Frage(text, type);
-  const int antwort = QMessageBox(text, {}, type);
-  return antwort == IDYES || antwort == IDOK;
-}
+bool CVELKApp::Frage(const std::string& text, unsigned type) const { return Ask(m_Frage, text, type); }
 
 void CVELKApp::SetOrdner(const std::string& startOrdner, const std::string& datenbankOrdner) {
   m_strStartOrdner = startOrdner;

@@ -285,10 +285,10 @@ bool CVELKDoc::OnSaveDocument(const std::string& pfad) {
   if (pfad == GetPathName() && !m_strDateiStand.empty()) {
     const std::string jetzt = DateiStand(pfad);
     if (!jetzt.empty() && jetzt != m_strDateiStand &&
-        QMessageBox("Die Datei " + pfad +
-                        " wurde geändert, seit sie gelesen oder gespeichert wurde, wohl von einem anderen "
-                        "Programm.\nSoll sie trotzdem überschrieben werden?",
-                    {}, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        !Frage("Die Datei " + pfad +
+                   " wurde geändert, seit sie gelesen oder gespeichert wurde, wohl von einem anderen "
+                   "Programm.\nSoll sie trotzdem überschrieben werden?",
+               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2))
       return false;
   }
   if (!SchreibeKopie(pfad)) return false;

@@ -90,7 +90,11 @@ void CVELKDoc::Melde(const std::string& text, unsigned type) const {
   if (m_pApp)
     m_pApp->Melde(text, type);
   else
-    QMessageBox(text, {}, type);
+    Tell({}, text, type);
+}
+
+bool CVELKDoc::Frage(const std::string& text, unsigned type) const {
+  return m_pApp ? m_pApp->Frage(text, type) : Ask({}, text, type);
 }
 
 CDaBa* CVELKDoc::Datenbank() const { return m_pApp ? &m_pApp->Datenbank() : nullptr; }

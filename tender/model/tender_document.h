@@ -132,6 +132,8 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   CDaBa* Datenbank() const;
   // Tells the user through the application's message sink (the message-box hook without one).
   void Melde(const std::string& text, unsigned type = MB_OK) const;
+  // Asks the user through the application's question sink; true for yes.
+  bool Frage(const std::string& text, unsigned type = MB_YESNO | MB_ICONQUESTION) const;
   // True when `waehrung` is one of the application's euro names (without one: the built-in name).
   bool IstEuro(const std::string& waehrung) const;
   // A new section of this tender (not yet in the list).

@@ -9,6 +9,7 @@
 #include "app_test_support.h"
 #include "calc/document_query.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 
 namespace {
 
@@ -54,17 +55,17 @@ TEST_F(Dienste, HilfeThemen) {
     long thema;
   };
   const Fall faelle[] = {
-      {0, 1},                  // index and help on help
-      {0x10000 + 40005, 42},   // "Berechnung durchführen"
-      {0x10000 + 57618, 24},   // a recent file
-      {0x10000 + 41043, 254},  // pressure conditions
-      {0x50000 + 59392, 49},   // the tool bar
-      {0x30000 + 625, 243},    // a prompt
-      {0x20000 + 294, 44},     // result info window
-      {0x20000 + 129, 221},    // document window, no multiple occupancy open
-      {0x10000 + 12345, 1},    // unknown command
-      {183, 1},                // not a topic
-      {257, 257},              // direct topic number
+      {0, 1},                                         // index and help on help
+      {0x10000 + qkcmd::ID_BERECHNEN, 42},            // "Berechnung durchführen"
+      {0x10000 + qkid::ID_FILE_MRU_FILE1 + 2, 24},    // a recent file
+      {0x10000 + qkcmd::ID_DRUCKVERHAELTNISSE, 254},  // pressure conditions
+      {0x50000 + qkid::ID_VIEW_TOOLBAR, 49},          // the tool bar
+      {0x30000 + qkcmd::IDP_VORSCHAU_FEHLER, 243},    // a prompt
+      {0x20000 + qkcmd::IDD_ERGEBNIS_INFO, 44},       // result info window
+      {0x20000 + qkcmd::IDD_DOKUMENTFENSTER, 221},    // document window, no multiple occupancy open
+      {0x10000 + 12345, 1},                           // unknown command
+      {183, 1},                                       // not a topic
+      {257, 257},                                     // direct topic number
   };
   for (const Fall& f : faelle) EXPECT_EQ(f.thema, app.HilfeThema(f.context)) << f.context;
 
@@ -72,11 +73,11 @@ TEST_F(Dienste, HilfeThemen) {
     void ShowHelpTopic(int topic, unsigned command) override { gezeigt.emplace_back(topic, command); }
     std::vector<std::pair<int, unsigned>> gezeigt;
   } hilfe;
-  hilfe.WinHelp(0x10000 + 40005, 3);
+  hilfe.WinHelp(0x10000 + qkcmd::ID_BERECHNEN, 3);
   ASSERT_EQ(1u, hilfe.gezeigt.size());
   EXPECT_EQ(std::make_pair(42, 3u), hilfe.gezeigt[0]);
   plat::WriteProfileString("Global", "Hilfe", "0");
-  hilfe.WinHelp(0x10000 + 40005, 3);
+  hilfe.WinHelp(0x10000 + qkcmd::ID_BERECHNEN, 3);
   EXPECT_EQ(1u, hilfe.gezeigt.size());  // switched off: nothing, no message
   EXPECT_TRUE(messages_.empty());
 }
@@ -94,9 +95,9 @@ TEST_F(Dienste, AnfragenErreichenDasRichtigeDokument) {
   app.SetCurrentDocument(&erstes);
   EXPECT_EQ(reinterpret_cast<std::intptr_t>(&erstes), app.ForwardDocumentQuery(DQ_DOKUMENT, 0, 0));
   zweites.m_nBelegungsArt = 1;
-  EXPECT_EQ(221, app.HilfeThema(0x20000 + 129));
+  EXPECT_EQ(221, app.HilfeThema(0x20000 + qkcmd::IDD_DOKUMENTFENSTER));
   app.SetCurrentDocument(&zweites);
-  EXPECT_EQ(229, app.HilfeThema(0x20000 + 129));
+  EXPECT_EQ(229, app.HilfeThema(0x20000 + qkcmd::IDD_DOKUMENTFENSTER));
 
   app.RemoveDocument(&zweites);
   app.RemoveDocument(&zweites);  // not in the list any more: nothing happens
@@ -191,7 +192,7 @@ TEST_F(Voreinstellungen, GehenInsDokumentUndLoesenBerechnungAus) {
   EXPECT_EQ(1, gelesen.gaskonstante);
   EXPECT_EQ(0, gelesen.schichten);
   EXPECT_EQ(1, doc.GetEN13384A3());
-  EXPECT_EQ(std::vector<int>{40005}, app.gepostet);
+  EXPECT_EQ(std::vector<int>{qkcmd::ID_BERECHNEN}, app.gepostet);
   app.RemoveDocument(&doc);
 }
 
@@ -207,12 +208,12 @@ TEST(Angebotsbefehl, EintragUndEinTrennerVerschwinden) {
     std::vector<int> nachher;
   };
   const Fall faelle[] = {
-      {"zwischen zwei Trennern", {1, 0, 40017, 0, 2}, 2, {1, 0, 2}},
-      {"am Anfang vor einem Trenner", {40017, 0, 2}, 0, {2}},
-      {"am Ende nach einem Trenner", {1, 0, 40017}, 2, {1}},
-      {"zwischen Befehlen", {1, 40017, 2}, 1, {1, 2}},
-      {"nach einem Trenner, vor einem Befehl", {1, 0, 40017, 2}, 2, {1, 0, 2}},
-      {"allein", {40017}, 0, {}},
+      {"zwischen zwei Trennern", {1, 0, qkcmd::ID_ANGEBOT_ERSTELLEN, 0, 2}, 2, {1, 0, 2}},
+      {"am Anfang vor einem Trenner", {qkcmd::ID_ANGEBOT_ERSTELLEN, 0, 2}, 0, {2}},
+      {"am Ende nach einem Trenner", {1, 0, qkcmd::ID_ANGEBOT_ERSTELLEN}, 2, {1}},
+      {"zwischen Befehlen", {1, qkcmd::ID_ANGEBOT_ERSTELLEN, 2}, 1, {1, 2}},
+      {"nach einem Trenner, vor einem Befehl", {1, 0, qkcmd::ID_ANGEBOT_ERSTELLEN, 2}, 2, {1, 0, 2}},
+      {"allein", {qkcmd::ID_ANGEBOT_ERSTELLEN}, 0, {}},
       {"außerhalb", {1, 2}, 5, {1, 2}},
   };
   for (const Fall& f : faelle) {

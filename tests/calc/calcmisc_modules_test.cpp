@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/calc_failure.h"
 #include "calc/chimney_section.h"
 #include "calc/chimney_top.h"
 #include "calc/connecting_piece.h"
@@ -103,7 +104,7 @@ TEST(CalcmiscZweigWert, ChimneySectionStoresTheJunctionsValue) {
   EXPECT_EQ(schorn.GetRecord(false, 1)->m_dPruef[3], 7.25);
   EXPECT_EQ(schorn.GetRecord(false, 0)->m_dPruef[3], 0.0);
   // A state the section has no record for is refused.
-  EXPECT_THROW(schorn.UebernehmeZweigWert(wert, art, 5), std::out_of_range);
+  EXPECT_THROW(schorn.UebernehmeZweigWert(wert, art, 5), CalcIndexError);
   // Without a junction below, nothing is asked or stored.
   CSchorn ohne;
   ohne.m_pVorgaenger = &zweig;

@@ -2,6 +2,7 @@
 // of a multiple occupancy.
 #include <gtest/gtest.h>
 
+#include "calc/calc_failure.h"
 #include "calc/results.h"
 #include "foundation/strings.h"
 #include "platform/archive/archive.h"
@@ -165,7 +166,7 @@ TEST(ChimneyTopResultMultiple, CopyTakesAllSixStagesAndTheStatistics) {
   ASSERT_EQ(b.Statistik.size(), 1u);
   EXPECT_EQ(b.Statistik[0]->Iterationen, 7);
   EXPECT_EQ(b.Abschnitte[4].Tiob, 80.0);
-  EXPECT_THROW(b.Stufe[0].Eintrag(2, 0), std::out_of_range);
+  EXPECT_THROW(b.Stufe[0].Eintrag(2, 0), CalcIndexError);
 }
 
 TEST(ChimneyTopResultMultiple, RoundTripUsesTheDimensionsOfTheStructure) {

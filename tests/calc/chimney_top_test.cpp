@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calc/calc_failure.h"
 #include "calc/chimney_top.h"
 #include "foundation/strings.h"
 #include "platform/archive/archive.h"
@@ -149,8 +150,8 @@ TEST_F(ChimneyTop, ResultIndicesAndRemoval) {
   EXPECT_EQ(kopf.m_nErgebnisIndex, -1);
   kopf.EntferneLetztenZustand();
   EXPECT_EQ(kopf.GetErgebnisAnzahl(), 0);
-  EXPECT_THROW(kopf.GetErgebnis(0), std::invalid_argument);
-  EXPECT_THROW(kopf.AddStatistik(3, 1, 1, 0.1), std::invalid_argument);
+  EXPECT_THROW(kopf.GetErgebnis(0), CalcIndexError);
+  EXPECT_THROW(kopf.AddStatistik(3, 1, 1, 0.1), CalcIndexError);
 }
 
 TEST_F(ChimneyTop, OverallVerdictAndMaximumDraughtPairs) {

@@ -468,8 +468,8 @@ TEST_F(RechnenTest, VersionFourFileLeavesTheLaterPartsAtTheirDefaults) {
 }
 
 TEST_F(RechnenTest, NumbersOutsideTheRecordAreRefused) {
-  EXPECT_THROW(r.Wert(0), std::out_of_range);
-  EXPECT_THROW(r.Wert(62), std::out_of_range);
+  EXPECT_THROW(r.Wert(0), CalcIndexError);
+  EXPECT_THROW(r.Wert(62), CalcIndexError);
   EXPECT_EQ(&r.Wert(16), &r.m_TSchichtMittel[0]);
   EXPECT_EQ(&r.Wert(30), &r.m_TSchichtAus[4]);
   EXPECT_EQ(&r.Wert(53), &r.m_KernB[0]);

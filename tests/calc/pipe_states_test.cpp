@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calc/calc_failure.h"
 #include "pipe_test_support.h"
 
 namespace {
@@ -84,9 +85,9 @@ TEST_F(ZustandTest, PressureTermsChangedByOtherModules) {
   EXPECT_NEAR(B().m_DruckReibung.m_dWert, reibung + 1.0, 1e-12);
   EXPECT_NEAR(B().m_PR.m_dWert, pr + 1.0 + 1.5, 1e-12);
   // Like its siblings it refuses a state that has no record.
-  EXPECT_THROW(schorn.AddiereDruckverlust(3, 1.0), std::invalid_argument);
-  EXPECT_THROW(schorn.AddiereDruckverlust(-1, 1.0), std::invalid_argument);
-  EXPECT_THROW(schorn.AddiereGeschwindigkeitsaenderung(3, 1.0), std::invalid_argument);
+  EXPECT_THROW(schorn.AddiereDruckverlust(3, 1.0), CalcIndexError);
+  EXPECT_THROW(schorn.AddiereDruckverlust(-1, 1.0), CalcIndexError);
+  EXPECT_THROW(schorn.AddiereGeschwindigkeitsaenderung(3, 1.0), CalcIndexError);
 
   double pg = 0, faktor = 0, rest = 0;
   const double pgVorher = B().m_PG.m_dWert;

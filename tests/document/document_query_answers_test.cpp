@@ -2,6 +2,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "calc/calc_failure.h"
 #include "document_fixture.h"
 #include "foundation/database.h"
 #include "foundation/fuel_list.h"
@@ -86,9 +87,9 @@ TEST_F(AbfrageTest, EmptyArraysAndUnknownCodes) {
   EXPECT_EQ(d.Fakt(11), 1);  // no heat generator: every one is of group 4
   EXPECT_EQ(d.Fakt(45), 0);
   EXPECT_EQ(d.Fakt(DQ_MAX_BELEGUNG), 0);
-  EXPECT_THROW(d.Fakt(DQ_PWU), std::invalid_argument);
-  EXPECT_THROW(d.Fakt(44), std::invalid_argument);
-  EXPECT_THROW(d.Fakt(57, 1), std::invalid_argument);
+  EXPECT_THROW(d.Fakt(DQ_PWU), CalcIndexError);
+  EXPECT_THROW(d.Fakt(44), CalcIndexError);
+  EXPECT_THROW(d.Fakt(57, 1), CalcIndexError);
   for (int code : {52, 53, 91, 96, 9999, -1}) EXPECT_EQ(d.Fakt(code), 0) << code;
   EXPECT_EQ(Zahl(d, 88, 1), 0.0);
   EXPECT_EQ(Zahl(d, DQ_EXPONENT_RAUM), 1.5);

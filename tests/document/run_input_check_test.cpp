@@ -12,6 +12,7 @@
 
 #include "calc/calc_exception.h"
 #include "calc/heat_exchanger.h"
+#include "document/commands.h"
 #include "foundation/database.h"
 #include "foundation/strings.h"
 #include "foundation/tab_office.h"
@@ -120,7 +121,7 @@ TEST_F(CheckTest, ChimneyTopIsCheckedOnlyWithItsOutdoorPart) {
     f.mache(*doc);
     EXPECT_EQ(doc->CheckInputComplete(), !f.geprueft);
     if (f.geprueft) {
-      EXPECT_EQ(ui.befehle, std::vector<int>{40003});
+      EXPECT_EQ(ui.befehle, std::vector<int>{qkcmd::ID_SCHORNSTEINKOPF});
       ASSERT_EQ(meldungen.texte.size(), 1u);
       EXPECT_EQ(meldungen.texte[0], LoadString(186));
     } else {
@@ -178,7 +179,7 @@ TEST_F(CheckTest, MixedBurnerKindsRefusedPostTheHeatGeneratorPage) {
   ASSERT_EQ(nein.texte.size(), 2u);
   EXPECT_EQ(nein.texte[0], LoadString(1065));
   EXPECT_EQ(nein.texte[1], LoadString(186));
-  EXPECT_EQ(ui.befehle, std::vector<int>{32771});
+  EXPECT_EQ(ui.befehle, std::vector<int>{qkcmd::ID_WAERMEERZEUGER});
   EXPECT_EQ(doc->m_nAktWaerme, 0);
 }
 
@@ -214,7 +215,7 @@ TEST_F(CheckTest, MixedBurnerQuestionGoesToTheDocumentsQuestionSink) {
     } else {
       EXPECT_FALSE(vollstaendig);
       EXPECT_EQ(meldungenDesDokuments, std::vector<std::string>{LoadString(186)});
-      EXPECT_EQ(ui.befehle, std::vector<int>{32771});
+      EXPECT_EQ(ui.befehle, std::vector<int>{qkcmd::ID_WAERMEERZEUGER});
     }
   }
 }
@@ -720,7 +721,7 @@ TEST_F(CheckTest, UnattendedRunHandsOverAndEndsTheSeriesEarly) {
   ASSERT_EQ(doc->m_bBerechnet, 1);
   ASSERT_GE(ui.befehle.size(), 2u);
   EXPECT_EQ(ui.befehle[ui.befehle.size() - 2], 1065);
-  EXPECT_EQ(ui.befehle.back(), 57665);
+  EXPECT_EQ(ui.befehle.back(), qkid::ID_APP_EXIT);
 
   const std::string alt = plat::ProgramFolder();
   plat::SetProgramFolder(QK_SOURCE_DIR "/data");  // the sample size table

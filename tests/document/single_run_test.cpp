@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calc_exception.h"
+#include "document/commands.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
 #include "run_test_support.h"
@@ -347,13 +348,13 @@ TEST_F(EinfachRunTest, IncompleteInputPostsThePageToComplete) {
     int befehl;
   };
   const Stelle stellen[] = {
-      {"Aufbau", [](CZenthorDoc& d) { d.m_AufBau.m_nEingabeStatus = 2; }, 32777},
-      {"Grunddaten", [](CZenthorDoc& d) { d.GetGrunddaten().m_nEingabeStatus = 0; }, 40001},
-      {"Raum", [](CZenthorDoc& d) { d.m_AufRaum.m_nEingabeStatus = 2; }, 40006},
-      {"Waerme", [](CZenthorDoc& d) { d.m_arrWaerme[0]->m_nEingabeStatus = 2; }, 32771},
-      {"Verb", [](CZenthorDoc& d) { d.m_arrVerb[0]->m_nEingabeStatus = 3; }, 32780},
-      {"Schorn", [](CZenthorDoc& d) { d.m_arrSchorn[0]->m_nEingabeStatus = 0; }, 32785},
-      {"Kopf", [](CZenthorDoc& d) { d.m_SKopf.m_nEingabeStatus = 2; }, 40003},
+      {"Aufbau", [](CZenthorDoc& d) { d.m_AufBau.m_nEingabeStatus = 2; }, qkcmd::ID_AUFBAU},
+      {"Grunddaten", [](CZenthorDoc& d) { d.GetGrunddaten().m_nEingabeStatus = 0; }, qkcmd::ID_GRUNDDATEN},
+      {"Raum", [](CZenthorDoc& d) { d.m_AufRaum.m_nEingabeStatus = 2; }, qkcmd::ID_AUFSTELLRAUM},
+      {"Waerme", [](CZenthorDoc& d) { d.m_arrWaerme[0]->m_nEingabeStatus = 2; }, qkcmd::ID_WAERMEERZEUGER},
+      {"Verb", [](CZenthorDoc& d) { d.m_arrVerb[0]->m_nEingabeStatus = 3; }, qkcmd::ID_VERBINDUNGSSTUECK},
+      {"Schorn", [](CZenthorDoc& d) { d.m_arrSchorn[0]->m_nEingabeStatus = 0; }, qkcmd::ID_SCHORNSTEIN},
+      {"Kopf", [](CZenthorDoc& d) { d.m_SKopf.m_nEingabeStatus = 2; }, qkcmd::ID_SCHORNSTEINKOPF},
   };
   for (const Stelle& s : stellen) {
     SCOPED_TRACE(s.name);
@@ -395,7 +396,7 @@ TEST_F(EinfachRunTest, FanMeasurePostsTheFanPageEvenWithoutSolution) {
   EXPECT_EQ(doc->m_arrWaerme[0]->m_bSaugerMassnahme, 1);
   EXPECT_EQ(doc->m_Sauger.m_bAktiv, 0);
   ASSERT_FALSE(ui.befehle.empty());
-  EXPECT_EQ(ui.befehle.back(), 41033);
+  EXPECT_EQ(ui.befehle.back(), qkcmd::ID_SAUGER);
 }
 
 // --- support functions ----------------------------------------------------------------------------------

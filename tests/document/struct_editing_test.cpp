@@ -11,6 +11,7 @@
 
 #include "calc/document_query.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
@@ -245,7 +246,7 @@ TEST_F(EditTest, BreechesSplitProposesHalfAreaDiameter) {
   EXPECT_EQ(S(1)->m_nBelegung, 2);  // the second part keeps its numbers
   EXPECT_EQ(S(1)->m_bTeilstueck, 1);
   EXPECT_EQ(doc_->m_nAktSchorn, 1);
-  EXPECT_EQ(doc_->m_nNachBefehl, 32785);
+  EXPECT_EQ(doc_->m_nNachBefehl, qkcmd::ID_SCHORNSTEIN);
 }
 
 // The breeches-piece position command calculates the split installation at once; a split the

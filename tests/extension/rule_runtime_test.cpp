@@ -237,8 +237,21 @@ TEST_F(RuleRuntime, NothingHappensBeforeSetPointers) {
 TEST(ExtensionFrame, SettingsFileLiesInTheHostProgramsFolder) {
   EXPECT_EQ(VelkqkIniPfad("/opt/velk/bin/velk"), "/opt/velk/bin/VELKQK.INI");
   EXPECT_EQ(VelkqkIniPfad("/velk"), "/VELKQK.INI");
-  const std::string ohne = VelkqkIniPfad("");
-  EXPECT_EQ(ohne, std::filesystem::current_path().string() + "/VELKQK.INI");
+  // Without an absolute host path the library's folder stands in; the working folder never does.
+  const struct {
+    const char* programm;
+    const char* ersatz;
+    const char* erwartet;
+  } faelle[] = {
+      {"", "/opt/velk/lib", "/opt/velk/lib/VELKQK.INI"},
+      {"velk", "/opt/velk/lib/", "/opt/velk/lib/VELKQK.INI"},
+      {"bin/velk", "/opt/velk", "/opt/velk/VELKQK.INI"},
+      {"/opt/velk/bin/velk", "/anderswo", "/opt/velk/bin/VELKQK.INI"},
+      {"", "", ""},
+      {"velk", "lib", ""},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(VelkqkIniPfad(f.programm, f.ersatz), f.erwartet) << f.programm << " " << f.ersatz;
   // The test program is the host here, not the library's folder.
   EXPECT_EQ(std::filesystem::path(CVelkqkApp::Get().IniPfad()).parent_path(),
             std::filesystem::canonical("/proc/self/exe").parent_path());

@@ -21,6 +21,7 @@
 
 #include "calc/module.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "exchange/report_print_job.h"
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
@@ -201,19 +202,19 @@ TEST_F(Rechenfenster, CalculateCommandsAreDroppedWhileARunPumpsEvents) {
   // A handler where the calculate command would start the other document's run.
   int angekommen = 0;
   zwei->Bind(
-      wxEVT_MENU, [&](wxCommandEvent&) { ++angekommen; }, WxCommandId(40005));
+      wxEVT_MENU, [&](wxCommandEvent&) { ++angekommen; }, WxCommandId(qkcmd::ID_BERECHNEN));
   bool gesendet = false;
   auto alt = CModul::SetNachrichtenPumpe([&] {
     if (gesendet) return;
     gesendet = true;
-    wxCommandEvent befehl(wxEVT_MENU, WxCommandId(40005));
+    wxCommandEvent befehl(wxEVT_MENU, WxCommandId(qkcmd::ID_BERECHNEN));
     zwei->ProcessWindowEvent(befehl);
   });
   laufend.OnBerechnung();
   CModul::SetNachrichtenPumpe(alt);
   ASSERT_TRUE(gesendet);
   EXPECT_EQ(angekommen, 0) << "a calculate command reached a window while a run was pumping events";
-  wxCommandEvent danach(wxEVT_MENU, WxCommandId(40005));
+  wxCommandEvent danach(wxEVT_MENU, WxCommandId(qkcmd::ID_BERECHNEN));
   zwei->ProcessWindowEvent(danach);
   EXPECT_EQ(angekommen, 1) << "after the run the command works again";
 }
@@ -305,10 +306,10 @@ TEST_F(Rechenfenster, PrintCommandsFromTheWindowsReachTheJobAndFailCleanlyWithou
     bool optionen;     // the print-options dialog comes first; the test chooses the printer there
   };
   const Fall faelle[] = {
-      {"tool bar print", 40041, true, false, false},
-      {"direct print", 57608, false, false, false},
-      {"direct print of a changed document", 57608, false, true, false},
-      {"print-export", 40009, false, false, true},
+      {"tool bar print", qkcmd::ID_DRUCKEN, true, false, false},
+      {"direct print", qkid::ID_FILE_PRINT_DIRECT, false, false, false},
+      {"direct print of a changed document", qkid::ID_FILE_PRINT_DIRECT, false, true, false},
+      {"print-export", qkcmd::ID_DRUCKEN_EXPORT, false, false, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -349,10 +350,18 @@ TEST_F(Rechenfenster, LetterKeysPostTheirCommandsAndRefusedKeysPassOn) {
     std::uint32_t anordnung;
     int nebenluft;
   } faelle[] = {
-      {'A', 32777, 0x10000000u, 0}, {'G', 40001, 0x10000000u, 0}, {'W', 32771, 0x10000000u, 0},
-      {'K', 40003, 0x10000000u, 0}, {'T', 32785, 0x10000000u, 0}, {'I', 32780, 0x10000000u, 0},
-      {'L', 0, 0x10000000u, 0},     {'L', 40004, 0x10000000u, 1}, {'M', 40006, 0x10000000u, 0},
-      {'M', 0, 0x10010000u, 0},     {'M', 0, 0x10000030u, 0},     {'X', 0, 0x10000000u, 0},
+      {'A', qkcmd::ID_AUFBAU, 0x10000000u, 0},
+      {'G', qkcmd::ID_GRUNDDATEN, 0x10000000u, 0},
+      {'W', qkcmd::ID_WAERMEERZEUGER, 0x10000000u, 0},
+      {'K', qkcmd::ID_SCHORNSTEINKOPF, 0x10000000u, 0},
+      {'T', qkcmd::ID_SCHORNSTEIN, 0x10000000u, 0},
+      {'I', qkcmd::ID_VERBINDUNGSSTUECK, 0x10000000u, 0},
+      {'L', 0, 0x10000000u, 0},
+      {'L', qkcmd::ID_NEBENLUFT, 0x10000000u, 1},
+      {'M', qkcmd::ID_AUFSTELLRAUM, 0x10000000u, 0},
+      {'M', 0, 0x10010000u, 0},
+      {'M', 0, 0x10000030u, 0},
+      {'X', 0, 0x10000000u, 0},
   };
   for (const Fall& f : faelle) {
     doc.m_AufBau.SetAnordnung(f.anordnung);
@@ -386,10 +395,11 @@ TEST_F(Rechenfenster, AClickOnEachElementOfTheSinglesSchematicPostsItsCommand) {
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
   ASSERT_NE(doc.m_pNavigator, nullptr);
-  const std::map<int, int> befehlVonTyp = {{CNavigate::TYP_WRZ, 32771},      {CNavigate::TYP_NEBENLUFT, 40004},
-                                           {CNavigate::TYP_SCHORN, 32785},   {CNavigate::TYP_ROHR, 32780},
-                                           {CNavigate::TYP_SAMMLER, 32780},  {CNavigate::TYP_KOPF, 40003},
-                                           {CNavigate::TYP_WTAUSCHER, 41538}};
+  const std::map<int, int> befehlVonTyp = {
+      {CNavigate::TYP_WRZ, qkcmd::ID_WAERMEERZEUGER},        {CNavigate::TYP_NEBENLUFT, qkcmd::ID_NEBENLUFT},
+      {CNavigate::TYP_SCHORN, qkcmd::ID_SCHORNSTEIN},        {CNavigate::TYP_ROHR, qkcmd::ID_VERBINDUNGSSTUECK},
+      {CNavigate::TYP_SAMMLER, qkcmd::ID_VERBINDUNGSSTUECK}, {CNavigate::TYP_KOPF, qkcmd::ID_SCHORNSTEINKOPF},
+      {CNavigate::TYP_WTAUSCHER, qkcmd::ID_WAERMETAUSCHER}};
   std::vector<const CNavigate*> knoten;
   doc.m_pNavigator->FuerAlle([&](const CNavigate& k) {
     if (k.m_nNachricht != 0 && !k.m_rcHit.IstLeer()) knoten.push_back(&k);
@@ -406,7 +416,7 @@ TEST_F(Rechenfenster, AClickOnEachElementOfTheSinglesSchematicPostsItsCommand) {
     v->OnLeftDown(klick);
     guitest::WarteBis([&] { return !rekorder.befehle.empty(); }, std::chrono::milliseconds(2000));
     const int typ = nav::KlickTyp(*k, nav::SaugerEingebaut(doc));
-    const int erwartet = typ == CNavigate::TYP_SAUGER ? 41033 : befehlVonTyp.at(typ);
+    const int erwartet = typ == CNavigate::TYP_SAUGER ? qkcmd::ID_SAUGER : befehlVonTyp.at(typ);
     ASSERT_FALSE(rekorder.befehle.empty()) << "kind " << typ;
     EXPECT_EQ(rekorder.befehle.back(), erwartet) << "kind " << typ;
     if (typ == CNavigate::TYP_SCHORN) {
@@ -640,7 +650,7 @@ TEST_F(Rechenfenster, MainFrameCarriesTheSketchBarAndTheCalculateCommandFillsIt)
 
   // The calculate command, routed from the document window to its document.
   wxWindow* kind = v->GetParent()->GetParent();
-  wxCommandEvent berechnen(wxEVT_MENU, WxCommandId(40005));
+  wxCommandEvent berechnen(wxEVT_MENU, WxCommandId(qkcmd::ID_BERECHNEN));
   kind->ProcessWindowEvent(berechnen);
   guitest::Verarbeite();
   ASSERT_NE(doc.GetBerechnet(), 0);

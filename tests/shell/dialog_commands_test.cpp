@@ -28,11 +28,12 @@ TEST_F(DialogCommands, EachCommandOpensItsDialog) {
     seen.push_back(std::string(d.GetTitle().utf8_str()));
     return wxID_CANCEL;
   });
-  for (int id : {40008, 41536, 40011, 41036, 40015})
+  for (int id : {qkcmd::ID_ANWENDER, qkcmd::ID_LEGENDE, qkcmd::ID_FORMULAR, qkcmd::ID_DRUCKER_DEFINIEREN,
+                 qkcmd::ID_VOREINSTELLUNGEN})
     EXPECT_TRUE(FuehreDialogBefehlAus(id, nullptr, app, nullptr)) << id;
   EXPECT_EQ(seen, (std::vector<std::string>{"Anwenderdaten", "Anwenderdaten", "Ausdruck konfigurieren",
                                             "Drucker definieren", "Allgemeine Voreinstellungen"}));
-  EXPECT_FALSE(FuehreDialogBefehlAus(40005, nullptr, app, nullptr));
+  EXPECT_FALSE(FuehreDialogBefehlAus(qkcmd::ID_BERECHNEN, nullptr, app, nullptr));
   // Cancel left the settings as they were.
   EXPECT_FALSE(std::filesystem::exists(ini_));
 }
@@ -125,7 +126,7 @@ TEST_F(DialogCommandsOfTheFrame, MenuCommandsOpenTheirDialogsAndTheDesignerOpens
   });
   CMainFrame* frame = app_->MainFrame();
   ASSERT_NE(nullptr, frame);
-  for (int id : {41537, 40011}) {
+  for (int id : {qkcmd::ID_ORTE, qkcmd::ID_FORMULAR}) {
     wxCommandEvent ev(wxEVT_MENU, WxCommandId(id));
     frame->GetEventHandler()->ProcessEvent(ev);
   }
@@ -160,14 +161,14 @@ TEST_F(DialogCommandsOfTheFrame, EveryDialogCommandOpensItsDialogOnTheBundledDat
     std::function<void(wxDialog&)> pruefe;  // what the dialog shows of the bundled data
   };
   const Fall faelle[] = {
-      {41537, "Orte",
+      {qkcmd::ID_ORTE, "Orte",
        [](wxDialog& d) { EXPECT_FALSE(dynamic_cast<CDlgOrte&>(d).Text(1046).empty()) << "a bundled place"; }},
-      {40008, "Anwenderdaten", {}},
-      {40011, "Ausdruck konfigurieren",
+      {qkcmd::ID_ANWENDER, "Anwenderdaten", {}},
+      {qkcmd::ID_FORMULAR, "Ausdruck konfigurieren",
        [](wxDialog& d) { EXPECT_EQ(dynamic_cast<CDlgFormularKonf&>(d).FormPfad(), ZntFormularPfad(false)); }},
-      {41036, "Drucker definieren", {}},
-      {40015, "Allgemeine Voreinstellungen", {}},
-      {40007, "",
+      {qkcmd::ID_DRUCKER_DEFINIEREN, "Drucker definieren", {}},
+      {qkcmd::ID_VOREINSTELLUNGEN, "Allgemeine Voreinstellungen", {}},
+      {qkcmd::ID_BEARBEITEN, "",
        [&](wxDialog& d) {
          // The remark editor on the document's remark.
          const std::string gezeigt(dynamic_cast<CDlgBemerk&>(d).Editor()->GetValue().utf8_str());

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "platform/profile/profile.h"
 #include "shell/core/recent_file_list.h"
 #include "shell/ui/doc_adapter.h"
@@ -51,16 +52,16 @@ TEST_F(Hauptfenster, ToolBarFollowsItsTableAndTheTenderSetting) {
     auto* leiste = new CStandardToolBar(app_->MainFrame());
     EXPECT_EQ(f.knoepfe, leiste->Knoepfe());
     EXPECT_EQ(CStandardToolBar::Eintraege(f.angebot), static_cast<int>(leiste->GetToolsCount()));
-    EXPECT_EQ(f.angebot, leiste->FindById(WxCommandId(40017)) != nullptr);
+    EXPECT_EQ(f.angebot, leiste->FindById(WxCommandId(qkcmd::ID_ANGEBOT_ERSTELLEN)) != nullptr);
     // Buttons in table order with their texts from the string table.
     EXPECT_EQ(wxString("Neu"), leiste->FindById(wxID_NEW)->GetLabel());
-    EXPECT_EQ(wxString::FromUTF8("Rückgängig"), leiste->FindById(WxCommandId(40018))->GetLabel());
-    EXPECT_EQ(CStandardToolBar::Index(40041), leiste->GetToolPos(WxCommandId(40041)));
-    EXPECT_EQ(wxITEM_DROPDOWN, leiste->FindById(WxCommandId(40041))->GetKind());
+    EXPECT_EQ(wxString::FromUTF8("Rückgängig"), leiste->FindById(WxCommandId(qkcmd::ID_UNDO))->GetLabel());
+    EXPECT_EQ(CStandardToolBar::Index(qkcmd::ID_DRUCKEN), leiste->GetToolPos(WxCommandId(qkcmd::ID_DRUCKEN)));
+    EXPECT_EQ(wxITEM_DROPDOWN, leiste->FindById(WxCommandId(qkcmd::ID_DRUCKEN))->GetKind());
     leiste->Destroy();
   }
   EXPECT_EQ(25u, CStandardToolBar::Tabelle().size());
-  EXPECT_EQ(-1, CStandardToolBar::Index(40009));
+  EXPECT_EQ(-1, CStandardToolBar::Index(qkcmd::ID_DRUCKEN_EXPORT));
   EXPECT_EQ(0, CStandardToolBar::Index(qkid::ID_FILE_NEW));
 }
 
@@ -70,8 +71,8 @@ TEST_F(Hauptfenster, PrinterDropDownNamesTheTwoReportPrinters) {
   wxMenu* menue = app_->MainFrame()->ToolBar()->DruckerMenue();
   ASSERT_NE(nullptr, menue);
   CMainFrame::BeschrifteDrucker(*menue);
-  EXPECT_EQ(wxString("Buero Laser"), menue->FindItem(WxCommandId(40039))->GetItemLabelText());
-  EXPECT_EQ(wxString("undefiniert"), menue->FindItem(WxCommandId(40040))->GetItemLabelText());
+  EXPECT_EQ(wxString("Buero Laser"), menue->FindItem(WxCommandId(qkcmd::ID_DRUCKER1))->GetItemLabelText());
+  EXPECT_EQ(wxString("undefiniert"), menue->FindItem(WxCommandId(qkcmd::ID_DRUCKER2))->GetItemLabelText());
 }
 
 TEST_F(Hauptfenster, MenusAreAdaptedByCommandIdWhereverTheItemsStand) {
@@ -84,11 +85,11 @@ TEST_F(Hauptfenster, MenusAreAdaptedByCommandIdWhereverTheItemsStand) {
     for (const char* name : {"128", "129"}) {
       std::unique_ptr<wxMenuBar> leiste(wxXmlResource::Get()->LoadMenuBar(name));
       ASSERT_NE(nullptr, leiste);
-      ASSERT_NE(nullptr, leiste->FindItem(WxCommandId(41025))) << "the resource holds it";
+      ASSERT_NE(nullptr, leiste->FindItem(WxCommandId(qkcmd::ID_SCHORNSTEINDATENBANK))) << "the resource holds it";
       app_->MainFrame()->PasseMenueAn(*leiste);
       app_->MainFrame()->PasseMenueAn(*leiste);  // twice changes nothing more
-      EXPECT_EQ(nullptr, leiste->FindItem(WxCommandId(41025))) << name;
-      wxMenuItem* angebot = leiste->FindItem(WxCommandId(40017));
+      EXPECT_EQ(nullptr, leiste->FindItem(WxCommandId(qkcmd::ID_SCHORNSTEINDATENBANK))) << name;
+      wxMenuItem* angebot = leiste->FindItem(WxCommandId(qkcmd::ID_ANGEBOT_ERSTELLEN));
       EXPECT_EQ(f.angebot, angebot != nullptr) << name;
       // No menu is left with two separators side by side or one at either end.
       for (size_t m = 0; m < leiste->GetMenuCount(); ++m) {
@@ -108,7 +109,7 @@ TEST_F(Hauptfenster, MenusAreAdaptedByCommandIdWhereverTheItemsStand) {
         // Ctrl+Z is undo's; the tender command keeps its text without a shortcut.
         EXPECT_EQ(wxString("Angebo&t erstellen"), angebot->GetItemLabel());
       }
-      if (wxMenuItem* undo = leiste->FindItem(WxCommandId(40018))) {
+      if (wxMenuItem* undo = leiste->FindItem(WxCommandId(qkcmd::ID_UNDO))) {
         std::unique_ptr<wxAcceleratorEntry> taste(undo->GetAccel());
         ASSERT_NE(nullptr, taste);
         EXPECT_EQ('Z', taste->GetKeyCode());
@@ -138,18 +139,18 @@ TEST_F(Hauptfenster, RecentFilesStandInTheFileMenuInOrder) {
 
 TEST_F(Hauptfenster, FixedEnableRules) {
   // The product database has no window here: never enabled.
-  EXPECT_FALSE(Aktiv(*app_->MainFrame(), 41025));
+  EXPECT_FALSE(Aktiv(*app_->MainFrame(), qkcmd::ID_SCHORNSTEINDATENBANK));
   // The tender hand-over: only for an active calculated document, and only to a tender program
   // with windows (one without would take the calculation over unseen and keep running).
-  EXPECT_FALSE(Aktiv(*app_->MainFrame(), 40017));
+  EXPECT_FALSE(Aktiv(*app_->MainFrame(), qkcmd::ID_ANGEBOT_ERSTELLEN));
   CZenthorDoc* doc = app_->OeffneMitMeldung(beispiel_);
   ASSERT_NE(nullptr, doc);
   doc->SetBerechnet(1);
-  EXPECT_FALSE(Aktiv(*app_->MainFrame(), 40017)) << "no tender program with windows";
+  EXPECT_FALSE(Aktiv(*app_->MainFrame(), qkcmd::ID_ANGEBOT_ERSTELLEN)) << "no tender program with windows";
   apptest::WriteAll(prog_ + "/velk_windows.so", "");
-  EXPECT_TRUE(Aktiv(*app_->MainFrame(), 40017));
+  EXPECT_TRUE(Aktiv(*app_->MainFrame(), qkcmd::ID_ANGEBOT_ERSTELLEN));
   doc->SetModifiedFlag(true);
-  EXPECT_FALSE(Aktiv(*app_->MainFrame(), 40017));
+  EXPECT_FALSE(Aktiv(*app_->MainFrame(), qkcmd::ID_ANGEBOT_ERSTELLEN));
   // The bars: shown, checked; hidden by their command.
   wxUpdateUIEvent status(WxCommandId(qkid::ID_VIEW_STATUS_BAR));
   app_->MainFrame()->ProcessWindowEvent(status);
@@ -193,7 +194,7 @@ TEST_F(Hauptfenster, CommandsOfADocumentWindowsMenuReachTheProgram) {
   fenster->ProcessWindowEvent(about);
   EXPECT_EQ(1, dialoge);
   // The product database stays disabled in the document window's menu as well.
-  EXPECT_FALSE(Aktiv(*dynamic_cast<wxFrame*>(fenster), 41025));
+  EXPECT_FALSE(Aktiv(*dynamic_cast<wxFrame*>(fenster), qkcmd::ID_SCHORNSTEINDATENBANK));
 }
 
 }  // namespace
@@ -229,7 +230,7 @@ TEST_F(Hauptfenster, InstalledHelpBookShowsTheTopic) {
   SchreibeHilfebuch(CZenthorGuiApp::HilfeBuch());
   ASSERT_TRUE(app_->HatHilfe());
   // The calculate command's help context leads to its topic.
-  app_->WinHelp(65536 + 40005, CZenthorGuiApp::HILFE_KONTEXT);
+  app_->WinHelp(65536 + qkcmd::ID_BERECHNEN, CZenthorGuiApp::HILFE_KONTEXT);
   ASSERT_NE(nullptr, app_->Hilfe());
   wxHtmlHelpFrame* fenster = app_->Hilfe()->GetFrame();
   ASSERT_NE(nullptr, fenster);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "exchange/report_forms.h"
 #include "exchange/report_print_job.h"
 #include "foundation/helpers.h"
@@ -211,40 +212,52 @@ TEST_F(AnsichtImRechenfenster, TheCloseMessageOfAPageOrModuleDialogActsByItsClos
        1,
        QUARN_SCHLIESSEN_ALLE,
        0,
-       41033,
+       qkcmd::ID_SAUGER,
        {"master close", "take over 2 closing", "dialog destroyed"},
        false},
-      {"page reopens its module", 1, QUARN_SCHLIESSEN_NEU_OEFFNEN, 32785, 0, {"close module", "open 32785"}, false},
+      {"page reopens its module",
+       1,
+       QUARN_SCHLIESSEN_NEU_OEFFNEN,
+       qkcmd::ID_SCHORNSTEIN,
+       0,
+       {"close module", "open 32785"},
+       false},
       {"fan reopens through its command",
        1,
        QUARN_SCHLIESSEN_NEU_OEFFNEN,
        0,
-       41033,
+       qkcmd::ID_SAUGER,
        {"close module", "end", "take over 1 closing", "dialog destroyed", "made 41033"},
        true},
       {"surface temperature reopens through its command",
        1,
        QUARN_SCHLIESSEN_NEU_OEFFNEN,
        0,
-       41037,
+       qkcmd::ID_OBERFLAECHENTEMPERATUR,
        {"close module", "end", "take over 1 closing", "dialog destroyed", "made 41037"},
        true},
       {"save and stay open",
        1,
        QUARN_SCHLIESSEN_OFFEN_BLEIBEN,
        0,
-       41033,
+       qkcmd::ID_SAUGER,
        {"close module", "end", "take over 1 closing"},
        true},
       {"save and close, cancelled",
        2,
        QUARN_SCHLIESSEN_SPEICHERN,
-       40001,
-       41037,
+       qkcmd::ID_GRUNDDATEN,
+       qkcmd::ID_OBERFLAECHENTEMPERATUR,
        {"close module", "end", "take over 2 closing", "dialog destroyed"},
        false},
-      {"the fan dialog's own close", 1, 101, 0, 41033, {"take over 1", "dialog destroyed"}, false},
-      {"the surface-temperature dialog's own close", 2, 453, 0, 41037, {"take over 2", "dialog destroyed"}, false},
+      {"the fan dialog's own close", 1, 101, 0, qkcmd::ID_SAUGER, {"take over 1", "dialog destroyed"}, false},
+      {"the surface-temperature dialog's own close",
+       2,
+       453,
+       0,
+       qkcmd::ID_OBERFLAECHENTEMPERATUR,
+       {"take over 2", "dialog destroyed"},
+       false},
       {"a page's plain close", 1, 0, 0, 0, {}, false},
   };
   for (const Fall& f : faelle) {
@@ -282,7 +295,7 @@ TEST_F(AnsichtImRechenfenster, WithoutAMasterDialogTheCloseMessageChangesNothing
   MitStandIns(false);
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
-  Befehl(*v, 41033);
+  Befehl(*v, qkcmd::ID_SAUGER);
   ASSERT_NE(m_pHalter, nullptr);
   m_protokoll.zeilen.clear();
   for (long code : {QUARN_SCHLIESSEN_ALLE, QUARN_SCHLIESSEN_NEU_OEFFNEN, QUARN_SCHLIESSEN_SPEICHERN, 101L})

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "exchange/exchange_modes.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/doc_adapter.h"
@@ -67,21 +68,21 @@ class AnsichtImFenster : public ShellGuiTest {
 };
 
 TEST_F(AnsichtImFenster, UndoClosesTheInputPageFirstThenReplacesTheDocument) {
-  EXPECT_FALSE(Aktiv(40018));
+  EXPECT_FALSE(Aktiv(qkcmd::ID_UNDO));
   // A change and a calculation put the state before it on the undo list.
   doc_->SetModifiedFlag(true);
   {
     guitest::CMeldungsAntwort boxen;  // whatever the run reports
-    Befehl(40005);
+    Befehl(qkcmd::ID_BERECHNEN);
   }
-  ASSERT_TRUE(Aktiv(40018)) << "a calculation after a change can be undone";
-  EXPECT_FALSE(Aktiv(40019));
+  ASSERT_TRUE(Aktiv(qkcmd::ID_UNDO)) << "a calculation after a change can be undone";
+  EXPECT_FALSE(Aktiv(qkcmd::ID_REDO));
   protokoll_.clear();
-  Befehl(40018);
+  Befehl(qkcmd::ID_UNDO);
   EXPECT_EQ((std::vector<std::string>{"schliessen -3", "hint 2"}), protokoll_);
-  EXPECT_TRUE(Aktiv(40019));
+  EXPECT_TRUE(Aktiv(qkcmd::ID_REDO));
   protokoll_.clear();
-  Befehl(40019);
+  Befehl(qkcmd::ID_REDO);
   EXPECT_EQ((std::vector<std::string>{"schliessen -3", "hint 2"}), protokoll_);
 }
 

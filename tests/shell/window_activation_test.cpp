@@ -14,6 +14,7 @@
 
 #include "calc/module.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/core/result_pane_page.h"
 #include "shell/ui/calculation_windows.h"
@@ -124,8 +125,8 @@ TEST_F(FensterWechsel, UndoAndRedoRebuildTheMainViewAndItsSketchBar) {
   ASSERT_NE(v, nullptr);
   Aktiviere(*v);
   CZenthorDoc& doc = v->GetDocument();
-  EXPECT_FALSE(Aktiv(*v, 40018));
-  EXPECT_FALSE(Aktiv(*v, 40019));
+  EXPECT_FALSE(Aktiv(*v, qkcmd::ID_UNDO));
+  EXPECT_FALSE(Aktiv(*v, qkcmd::ID_REDO));
   // A changed input: the site's height above sea level.
   const double geladen = doc.GetGrunddaten().m_GeoH.m_dWert;
   const double geaendert = geladen + 150.0;
@@ -133,12 +134,12 @@ TEST_F(FensterWechsel, UndoAndRedoRebuildTheMainViewAndItsSketchBar) {
   doc.SetModifiedFlag(true);
   {
     guitest::CMeldungsAntwort boxen;  // whatever the run reports
-    Befehl(*v, 40005);
+    Befehl(*v, qkcmd::ID_BERECHNEN);
   }
   ASSERT_NE(doc.GetBerechnet(), 0);
   PruefeLeiste(doc);
-  ASSERT_TRUE(Aktiv(*v, 40018)) << "a calculation after a change can be undone";
-  EXPECT_FALSE(Aktiv(*v, 40019));
+  ASSERT_TRUE(Aktiv(*v, qkcmd::ID_UNDO)) << "a calculation after a change can be undone";
+  EXPECT_FALSE(Aktiv(*v, qkcmd::ID_REDO));
 
   // The view is rebuilt from the document the step restores: the sketch bar is filled again,
   // and a hover over the first chimney section of the new tree finds it (the view has let go of
@@ -171,7 +172,8 @@ TEST_F(FensterWechsel, UndoAndRedoRebuildTheMainViewAndItsSketchBar) {
     double hoehe;     // the site's height in the restored state
     bool undo, redo;  // enabled afterwards
   };
-  const Schritt schritte[] = {{"undo", 40018, geladen, false, true}, {"redo", 40019, geaendert, true, false}};
+  const Schritt schritte[] = {{"undo", qkcmd::ID_UNDO, geladen, false, true},
+                              {"redo", qkcmd::ID_REDO, geaendert, true, false}};
   for (const Schritt& s : schritte) {
     SCOPED_TRACE(s.name);
     // Whatever the bar showed before, the rebuilt view fills it from the restored document.
@@ -180,8 +182,8 @@ TEST_F(FensterWechsel, UndoAndRedoRebuildTheMainViewAndItsSketchBar) {
     Befehl(*v, s.befehl);
     EXPECT_EQ(doc.GetGrunddaten().m_GeoH.m_dWert, s.hoehe);
     EXPECT_NE(doc.GetBerechnet(), 0);
-    EXPECT_EQ(Aktiv(*v, 40018), s.undo);
-    EXPECT_EQ(Aktiv(*v, 40019), s.redo);
+    EXPECT_EQ(Aktiv(*v, qkcmd::ID_UNDO), s.undo);
+    EXPECT_EQ(Aktiv(*v, qkcmd::ID_REDO), s.redo);
     pruefeAnsicht();
   }
 }
@@ -205,7 +207,7 @@ TEST_F(FensterWechsel, ACalculationRefreshesTheResultPane) {
     std::function<void()> rechne;
   };
   const Fall faelle[] = {
-      {"calculate command", [&] { Befehl(*v, 40005); }},
+      {"calculate command", [&] { Befehl(*v, qkcmd::ID_BERECHNEN); }},
       {"run of the document", [&] { doc.OnBerechnung(); }},
   };
   for (const Fall& f : faelle) {
@@ -253,7 +255,7 @@ TEST_F(FensterWechsel, ClosingOneWindowLeavesTheOtherWorking) {
   doc.SetModifiedFlag(true);
   {
     guitest::CMeldungsAntwort boxen;  // whatever the run reports
-    Befehl(*bleibt, 40005);
+    Befehl(*bleibt, qkcmd::ID_BERECHNEN);
   }
   EXPECT_NE(doc.GetBerechnet(), 0);
   PruefeLeiste(doc);

@@ -1,3 +1,4 @@
+#include "foundation/framework_commands.h"
 #include "uilib/command_ids.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,16 @@ TEST(StockIds, FrameworkCommandsTravelAsStockIdsAndComeBack) {
     int wxId;
   };
   const Fall faelle[] = {
-      {57600, wxID_NEW},  {57601, wxID_OPEN}, {57603, wxID_SAVE},  {57604, wxID_SAVEAS},  {57664, wxID_ABOUT},
-      {57665, wxID_EXIT}, {57643, wxID_UNDO}, {57607, wxID_PRINT}, {57609, wxID_PREVIEW}, {57670, wxID_HELP},
+      {qkid::ID_FILE_NEW, wxID_NEW},
+      {qkid::ID_FILE_OPEN, wxID_OPEN},
+      {qkid::ID_FILE_SAVE, wxID_SAVE},
+      {qkid::ID_FILE_SAVE_AS, wxID_SAVEAS},
+      {qkid::ID_APP_ABOUT, wxID_ABOUT},
+      {qkid::ID_APP_EXIT, wxID_EXIT},
+      {qkid::ID_EDIT_UNDO, wxID_UNDO},
+      {qkid::ID_FILE_PRINT, wxID_PRINT},
+      {qkid::ID_FILE_PRINT_PREVIEW, wxID_PREVIEW},
+      {qkid::ID_HELP, wxID_HELP},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(f.wxId, WxCommandId(f.command)) << f.command;

@@ -114,7 +114,7 @@ void CVelkPrint::Meldung(long ergebnis, const char* operation, long nummer) cons
   std::string text =
       plat::Format("Es ist ein Fehler %ld bei %s (%ld, %s) aufgetreten !", ergebnis, operation, nummer, "VELKPrint");
   if (m_pJob && !m_pJob->LastError().empty()) text += "\n" + m_pJob->LastError();
-  QMessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION);
+  if (m_pDoc) m_pDoc->Melde(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CVelkPrint::JobVorbereiten(CVELKDoc& doc, const std::string& formular) {
@@ -128,7 +128,7 @@ int CVelkPrint::JobVorbereiten(CVELKDoc& doc, const std::string& formular) {
   SetAnwenderVariablen(doc);
   Deklarationen(doc);
   if (m_bDesigner && job.DefineLayout("Designer", formular) < 0) {
-    QMessageBox("Error by calling LlDefineLayout", {}, MB_OK);
+    doc.Melde("Das Formular " + formular + " kann nicht zum Bearbeiten geöffnet werden.", MB_OK | MB_ICONEXCLAMATION);
   }
   return 0;
 }
@@ -147,6 +147,7 @@ int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, con
   // One state of the settings for the whole run: lines read their purchase percentages and
   // component lists without asking the file system again.
   plat::ProfileSnapshot einstellungenFest;
+  m_pDoc = &doc;
   m_Einstellungen = velk::LeseDruckEinstellungen();
   m_strAltern = LoadString(32837);
   m_bSkizzeGezeichnet = false;

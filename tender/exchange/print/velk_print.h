@@ -87,6 +87,7 @@ class CVelkPrint {
   void Meldung(long ergebnis, const char* operation, long nummer) const;
 
   plat::report::OwnerWindow m_hParent;
+  const CVELKDoc* m_pDoc = nullptr;  // the document of the running print; failures go to its sink
   std::unique_ptr<plat::report::Job> m_pJob;
   velk::DruckEinstellungen m_Einstellungen;
   bool m_bDesigner = false;

@@ -93,6 +93,29 @@ TEST_F(TempDirTest, ReadFileRefusesWhatIsNoFile) {
   EXPECT_EQ(content, "");
 }
 
+// The folder of a path and the last component of a stored path, where "\\" separates as well.
+TEST(PathParts, FolderAndStoredFileName) {
+  const struct {
+    const char* pfad;
+    const char* ordner;
+    const char* name;
+  } faelle[] = {
+      {"/opt/qk/Haus.qk", "/opt/qk", "Haus.qk"},
+      {"/Haus.qk", "/", "Haus.qk"},
+      {"Haus.qk", ".", "Haus.qk"},
+      {"daten/Haus.qk", "daten", "Haus.qk"},
+      {"/opt/qk/", "/opt/qk", ""},
+      {"/", "/", ""},
+      {"C:\\Daten\\Haus.qk", ".", "Haus.qk"},
+      {"/mnt/c/Daten\\Haus.qk", "/mnt/c", "Haus.qk"},
+      {"daten/..", "daten", ".."},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(plat::FolderOf(f.pfad), f.ordner) << f.pfad;
+    EXPECT_EQ(plat::StoredFileName(f.pfad), f.name) << f.pfad;
+  }
+}
+
 TEST(Folders, ProgramFolderIsTheExecutablesFolder) {
   const std::string exe = fs::read_symlink("/proc/self/exe").string();
   EXPECT_EQ(plat::ProgramFolder(), exe.substr(0, exe.rfind('/')));

@@ -5,6 +5,7 @@
 #include "../../uilib/core/dialog_test_support.h"
 #include "app/application.h"
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "foundation/value_context.h"
 #include "platform/profile/profile.h"
 #include "shell/core/general_presets.h"
@@ -119,7 +120,7 @@ TEST_F(GeneralPresets, TheCommandTakesTheDocumentsOptionsAndRecalculates) {
   EXPECT_EQ(seen.schichten, 0);  // from the document, not the settings' default 1
   EXPECT_EQ(app.LiesDokumentVoreinstellungen().schichten, 1);
   EXPECT_EQ(plat::GetProfileInt("WDW", "Schichten", -1), 1);
-  EXPECT_EQ(app.posted, std::vector<int>{40005});
+  EXPECT_EQ(app.posted, std::vector<int>{qkcmd::ID_BERECHNEN});
 }
 
 TEST_F(GeneralPresets, ASettingsFileThatCannotBeWrittenLeavesTheDocumentsOptions) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/calc_document.h"
+#include "document/commands.h"
 #include "platform/profile/profile.h"
 #include "platform/report/raster.h"
 #include "shell/core/navigator_hit.h"
@@ -52,7 +53,7 @@ TEST_F(Maus, ClickOnANodePostsItsKindAndIndexAndTheInputPageSkipsTheOneItEdits) 
   auto k = nav::Klick(w, *doc_, 1250, 1250, x, y, nav::Ort::Hauptansicht);
   ASSERT_TRUE(k);
   EXPECT_EQ(*k, (nav::KlickNachricht{1031, N::TYP_SCHORN, 1, 0}));
-  EXPECT_EQ(nav::EingabeBefehl(int(k->wParam)), 32785);
+  EXPECT_EQ(nav::EingabeBefehl(int(k->wParam)), qkcmd::ID_SCHORNSTEIN);
   // The trouser piece has no input; empty space neither; a window without area hits nothing.
   std::tie(x, y) = Pixel(450, 150);
   EXPECT_FALSE(nav::Klick(w, *doc_, 1250, 1250, x, y, nav::Ort::Hauptansicht));
@@ -69,12 +70,21 @@ TEST_F(Maus, ClickOnANodePostsItsKindAndIndexAndTheInputPageSkipsTheOneItEdits) 
             (nav::KlickNachricht{1031, N::TYP_KOPF, -1, 0}));
   doc_->m_Sauger.m_bAktiv = 1;
   doc_->m_Sauger.m_nEingabeStatus = 1;
-  EXPECT_EQ(*nav::Klick(w, *doc_, 1250, 1250, x, y, nav::Ort::Hauptansicht), (nav::KlickNachricht{0, 0, 0, 41033}));
+  EXPECT_EQ(*nav::Klick(w, *doc_, 1250, 1250, x, y, nav::Ort::Hauptansicht),
+            (nav::KlickNachricht{0, 0, 0, qkcmd::ID_SAUGER}));
 }
 
 TEST_F(Maus, InputCommandsOfTheElementKinds) {
-  const std::pair<int, int> faelle[] = {{2, 32771}, {3, 40004}, {4, 32785},  {5, 32780}, {6, 32780},
-                                        {7, 40003}, {8, 41538}, {10, 41033}, {1, 0},     {9, 0}};
+  const std::pair<int, int> faelle[] = {{2, qkcmd::ID_WAERMEERZEUGER},
+                                        {3, qkcmd::ID_NEBENLUFT},
+                                        {4, qkcmd::ID_SCHORNSTEIN},
+                                        {5, qkcmd::ID_VERBINDUNGSSTUECK},
+                                        {6, qkcmd::ID_VERBINDUNGSSTUECK},
+                                        {7, qkcmd::ID_SCHORNSTEINKOPF},
+                                        {8, qkcmd::ID_WAERMETAUSCHER},
+                                        {10, qkcmd::ID_SAUGER},
+                                        {1, 0},
+                                        {9, 0}};
   for (auto [typ, befehl] : faelle) EXPECT_EQ(nav::EingabeBefehl(typ), befehl) << typ;
 }
 

@@ -1,3 +1,4 @@
+#include "document/commands.h"
 #include "shell/core/main_view_control.h"
 #include "shell/core/result_pane_page.h"
 
@@ -128,10 +129,25 @@ struct TastenFall {
 
 TEST_F(MainViewControl, LetterKeysPostTheirCommands) {
   const TastenFall faelle[] = {
-      {'A', 32777, false}, {'B', 40007, false}, {'E', 40014, false}, {'Q', 40014, false}, {'G', 40001, false},
-      {'I', 32780, false}, {'K', 40003, false}, {'M', 40006, false}, {'N', 57600, true},  {'O', 57601, true},
-      {'P', 40009, false}, {'R', 32783, false}, {'S', 57603, true},  {'T', 32785, false}, {'U', 40010, false},
-      {'W', 32771, false}, {'Y', 40019, false}, {'Z', 40018, false}, {'w', 32771, false},
+      {'A', qkcmd::ID_AUFBAU, false},
+      {'B', qkcmd::ID_BEARBEITEN, false},
+      {'E', qkcmd::ID_OPTIMIEREN, false},
+      {'Q', qkcmd::ID_OPTIMIEREN, false},
+      {'G', qkcmd::ID_GRUNDDATEN, false},
+      {'I', qkcmd::ID_VERBINDUNGSSTUECK, false},
+      {'K', qkcmd::ID_SCHORNSTEINKOPF, false},
+      {'M', qkcmd::ID_AUFSTELLRAUM, false},
+      {'N', qkid::ID_FILE_NEW, true},
+      {'O', qkid::ID_FILE_OPEN, true},
+      {'P', qkcmd::ID_DRUCKEN_EXPORT, false},
+      {'R', qkcmd::ID_PROJEKT, false},
+      {'S', qkid::ID_FILE_SAVE, true},
+      {'T', qkcmd::ID_SCHORNSTEIN, false},
+      {'U', qkcmd::ID_SEITENANSICHT, false},
+      {'W', qkcmd::ID_WAERMEERZEUGER, false},
+      {'Y', qkcmd::ID_REDO, false},
+      {'Z', qkcmd::ID_UNDO, false},
+      {'w', qkcmd::ID_WAERMEERZEUGER, false},
   };
   for (const TastenFall& f : faelle) {
     m_gepostet.clear();
@@ -188,8 +204,15 @@ TEST_F(MainViewControl, ClickedElementsSetTheCurrentIndexAndPostTheirCommand) {
     int art;
     int parameter;
     int befehl;  // 0: nothing posted
-  } faelle[] = {{2, 0, 32771}, {3, 0, 40004}, {4, 1, 32785}, {5, 0, 32780}, {6, 0, 32780},
-                {7, 0, 40003}, {8, 0, 41538}, {1, 0, 0},     {9, 0, 0}};
+  } faelle[] = {{2, 0, qkcmd::ID_WAERMEERZEUGER},
+                {3, 0, qkcmd::ID_NEBENLUFT},
+                {4, 1, qkcmd::ID_SCHORNSTEIN},
+                {5, 0, qkcmd::ID_VERBINDUNGSSTUECK},
+                {6, 0, qkcmd::ID_VERBINDUNGSSTUECK},
+                {7, 0, qkcmd::ID_SCHORNSTEINKOPF},
+                {8, 0, qkcmd::ID_WAERMETAUSCHER},
+                {1, 0, 0},
+                {9, 0, 0}};
   for (const Fall& f : faelle) {
     m_gepostet.clear();
     Steuerung().ElementGeklickt(f.art, f.parameter);
@@ -218,7 +241,9 @@ TEST_F(MainViewControl, MultipleOccupancyClicksFindTheModuleByItsPositionNumbers
 }
 
 TEST_F(MainViewControl, WithoutAMasterDialogModuleCommandsAreDisabledAndClosingDoesNothing) {
-  for (int befehl : {32771, 32777, 32780, 32785, 40001, 40003, 40004, 40006, 41538, 32783})
+  for (int befehl : {qkcmd::ID_WAERMEERZEUGER, qkcmd::ID_AUFBAU, qkcmd::ID_VERBINDUNGSSTUECK, qkcmd::ID_SCHORNSTEIN,
+                     qkcmd::ID_GRUNDDATEN, qkcmd::ID_SCHORNSTEINKOPF, qkcmd::ID_NEBENLUFT, qkcmd::ID_AUFSTELLRAUM,
+                     qkcmd::ID_WAERMETAUSCHER, qkcmd::ID_PROJEKT})
     EXPECT_EQ(Steuerung().IstAktiv(befehl), std::optional<bool>(false)) << befehl;
   EXPECT_FALSE(Steuerung().ErzeugeMaster());
   EXPECT_FALSE(Steuerung().OeffneModul(ID_AUFBAU));
@@ -281,14 +306,18 @@ struct SchliessFall {
 
 TEST_F(MainViewControl, CloseCodesActOnMasterAndModuleDialog) {
   const SchliessFall faelle[] = {
-      {-4, 0, 41033, {"master close", "take over 2 closing", "dialog destroyed"}, 0},
-      {-3, 32785, 0, {"close module"}, 32785},
-      {-3, 0, 41033, {"close module", "end", "take over 1 closing", "dialog destroyed"}, 41033},
-      {-3, 0, 41037, {"close module", "end", "take over 1 closing", "dialog destroyed"}, 41037},
+      {-4, 0, qkcmd::ID_SAUGER, {"master close", "take over 2 closing", "dialog destroyed"}, 0},
+      {-3, qkcmd::ID_SCHORNSTEIN, 0, {"close module"}, qkcmd::ID_SCHORNSTEIN},
+      {-3, 0, qkcmd::ID_SAUGER, {"close module", "end", "take over 1 closing", "dialog destroyed"}, qkcmd::ID_SAUGER},
+      {-3,
+       0,
+       qkcmd::ID_OBERFLAECHENTEMPERATUR,
+       {"close module", "end", "take over 1 closing", "dialog destroyed"},
+       qkcmd::ID_OBERFLAECHENTEMPERATUR},
       {-3, 0, 0, {"close module"}, 0},
-      {-2, 0, 41033, {"close module", "end", "take over 1 closing"}, 0},
-      {-1, 0, 41037, {"close module", "end", "take over 1 closing", "dialog destroyed"}, 0},
-      {1, 0, 41033, {"take over 1", "dialog destroyed"}, 0},
+      {-2, 0, qkcmd::ID_SAUGER, {"close module", "end", "take over 1 closing"}, 0},
+      {-1, 0, qkcmd::ID_OBERFLAECHENTEMPERATUR, {"close module", "end", "take over 1 closing", "dialog destroyed"}, 0},
+      {1, 0, qkcmd::ID_SAUGER, {"take over 1", "dialog destroyed"}, 0},
       {0, 0, 0, {}, 0},
   };
   for (const SchliessFall& f : faelle) {

@@ -69,6 +69,28 @@ TEST_F(ArticleSave, HeadlessTheStoredArticleStays) {
   EXPECT_EQ(Bez("A-100"), "kurz");
 }
 
+// The database's question sink answers instead of the message box: its answer decides, the box
+// never opens; an emptied sink falls back to the box again.
+TEST_F(ArticleSave, OverwriteQuestionGoesThroughTheDatabasesSink) {
+  std::vector<std::pair<std::string, unsigned>> gefragt;
+  bool ja = false;
+  daba_.SetFrage([&](const std::string& text, unsigned typ) {
+    gefragt.emplace_back(text, typ);
+    return ja;
+  });
+  EXPECT_EQ(daba_.SaveArtikel(Artikel("A-100", "neu", 150), false), CDaBa::SaveResult::kBelassen);
+  EXPECT_EQ(Bez("A-100"), "kurz");
+  ja = true;
+  EXPECT_EQ(daba_.SaveSonderart(Artikel("S-100", "geändert", 5), false), CDaBa::SaveResult::kUeberschrieben);
+  ASSERT_EQ(gefragt.size(), 2u);
+  EXPECT_NE(gefragt[0].first.find("Artikelnummer existiert bereits!"), std::string::npos);
+  EXPECT_EQ(gefragt[0].second, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  EXPECT_TRUE(boxes_.empty());
+  daba_.SetFrage({});
+  EXPECT_EQ(daba_.SaveArtikel(Artikel("A-100", "neu", 150), false), CDaBa::SaveResult::kBelassen);
+  EXPECT_EQ(boxes_.size(), 1u);
+}
+
 TEST_F(ArticleSave, NewNumbersAreAppendedEvenWhenALongerOneBeginsWithThem) {
   EXPECT_EQ(daba_.SaveArtikel(Artikel("A-10", "kürzer", 99), true), CDaBa::SaveResult::kAngelegt);
   EXPECT_TRUE(boxes_.empty());

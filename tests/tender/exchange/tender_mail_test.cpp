@@ -139,6 +139,33 @@ TEST_F(TenderMailTest, RefusedHandOverIsReported) {
   EXPECT_NE(meldungen_[0].find("Nachricht senden"), std::string::npos);
 }
 
+// With the application's message sink set, the failures of the mail command reach that sink with
+// their style and no message box opens; each failure sends nothing.
+TEST_F(TenderMailTest, FailuresGoThroughTheApplicationsMessageSink) {
+  struct Fall {
+    plat::MailStatus status;
+    const char* teil;  // part of the message
+  };
+  const Fall faelle[] = {
+      {plat::MailStatus::Failed, "Nachricht senden"},
+      {plat::MailStatus::Unavailable, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(static_cast<int>(f.status));
+    std::vector<std::pair<std::string, unsigned>> gemeldet;
+    app_->SetMeldungsSenken([&](const std::string& text, unsigned typ) { gemeldet.emplace_back(text, typ); }, {});
+    meldungen_.clear();
+    velk::CTenderMail mail = Mail(f.status);
+    EXPECT_FALSE(mail.Senden(*doc_, velk::MailFormat::Gaeb, {0, 0}));
+    EXPECT_TRUE(meldungen_.empty());
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_FALSE(gemeldet[0].first.empty());
+    EXPECT_NE(gemeldet[0].first.find(f.teil), std::string::npos) << gemeldet[0].first;
+    EXPECT_EQ(gemeldet[0].second, MB_OK | MB_ICONEXCLAMATION);
+  }
+  app_->SetMeldungsSenken({}, {});
+}
+
 TEST_F(TenderMailTest, TenderFileCopyLeavesTheDocumentAsItWas) {
   velk::CTenderMail mail([this](const plat::MailMessage& m) {
     gesendet_.push_back(m);
