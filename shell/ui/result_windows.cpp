@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "shell/core/cross_section_table.h"
+#include "uilib/ui_program.h"
 
 namespace {
-constexpr int kHilfe = 32773;
 constexpr int kMassnahme = 1329;
 }  // namespace
 
@@ -92,7 +92,7 @@ CDlgQTab::CDlgQTab(wxWindow* eltern, int form, double d, double a, double b) : C
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { Schliessen(false); }, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Schliessen(false); });
-  if (wxWindow* hilfe = FindWindow(kHilfe)) hilfe->Disable();  // no help book is installed
+  PasseHilfeKnoepfeAn(*this);
   GetSizer()->SetSizeHints(this);
 }
 
@@ -155,7 +155,7 @@ CDlgInfo::CDlgInfo(wxWindow* eltern) : CQUARNDialog(294, eltern, nullptr, 0) {
       kMassnahme);
   Bind(
       wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(bool(massnahmen)); }, kMassnahme);
-  if (wxWindow* hilfe = FindWindow(kHilfe)) hilfe->Disable();
+  PasseHilfeKnoepfeAn(*this);
 }
 
 void CDlgInfo::SetzeText(const std::string& text) {
