@@ -85,8 +85,8 @@ void TextKasten(rep::Canvas& c, const std::string& text, const rep::Rect& kasten
 }
 
 // The box of the sketch's description: `kasten` unless it would cover something of `belegt`; then
-// the shorter box above the highest element in its way, or, when the text does not fit there, the
-// narrower box left of the elements (at least 250 units wide).
+// whichever shows more of the text: the shorter box above the highest element in its way, or the
+// narrower box left of the elements (at least 100 units wide).
 rep::Rect BeschreibungsKasten(rep::Canvas& c, const std::string& text, const rep::Rect& kasten,
                               const std::vector<rep::Rect>& belegt, double zeile) {
   auto schneidet = [&](const rep::Rect& b) {
@@ -101,8 +101,13 @@ rep::Rect BeschreibungsKasten(rep::Canvas& c, const std::string& text, const rep
     schmal.right = std::max(schmal.left, std::min(schmal.right, b.left - 10));
   }
   if (frei) return kasten;
-  const double noetig = zeile * double(TextZeilen(c, text, kurz.Width(), true).size());
-  return kurz.Height() >= noetig || schmal.Width() < 250 ? kurz : schmal;
+  // The share of the text's lines a box shows (its lines are cut at its edges).
+  auto anteil = [&](const rep::Rect& k) {
+    if (k.Width() < 100 || k.Height() < zeile) return 0.0;
+    const double zeilen = double(TextZeilen(c, text, k.Width(), true).size());
+    return zeilen > 0 ? std::min(1.0, std::floor(k.Height() / zeile) / zeilen) : 1.0;
+  };
+  return anteil(kurz) >= anteil(schmal) ? kurz : schmal;
 }
 
 // Lays out and draws all occupancies, recording the markers. `shift` moves the whole drawing.
@@ -347,7 +352,11 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
       const std::vector<std::string> verb =
           TextZeilen(c, Antwort(doc, 29, j, vpos) + plat::Format(" %d.%d", j, vpos), 240, true);
       double ly = yy - 2 - zeile * double(verb.size());
-      belegt.push_back({std::min(kante, mx) - 5, ly, std::max(kante, mx) + 5, yy + (anzahl <= 5 ? 360 : 220)});
+      // The line from the chimney, the box (100 either side of the riser) and the texts above the
+      // line (up to 120 either side of their middle).
+      const double textMitte = mx - sigma * 125;
+      belegt.push_back({std::min({kante, mx - 100, textMitte - 120}), ly, std::max({kante, mx + 100, textMitte + 120}),
+                        yy + (anzahl <= 5 ? 360 : 220)});
       for (const std::string& z : verb) {
         c.DrawText(z, {mx - sigma * 125, ly}, rep::kAlignCenter);
         ly += zeile;

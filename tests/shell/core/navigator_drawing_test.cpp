@@ -987,8 +987,10 @@ TEST_F(Schema, TheOccupancySketchsDescriptionCoversNoHeatGeneratorBox) {
   ASSERT_TRUE(doc_->IsMehrfach());
   const std::string beschreibung = doc_->GetSchornsteinText();
   ASSERT_FALSE(beschreibung.empty());
-  for (const rep::Rect& flaeche : {rep::Rect{0, 0, 1700, 1400}, rep::Rect{0, 0, 1700, 1100}}) {
-    SCOPED_TRACE(flaeche.bottom);
+  // The report's sketch area (170 × 140 mm at 20/133 mm, in tenths of a millimetre) and others.
+  for (const rep::Rect& flaeche :
+       {rep::Rect{200, 1330, 1900, 2730}, rep::Rect{0, 0, 1700, 1400}, rep::Rect{0, 0, 1700, 1100}}) {
+    SCOPED_TRACE(::testing::Message() << flaeche.left << "," << flaeche.top << " " << flaeche.bottom);
     Aufzeichnung c;
     nav::RenderSchematic(*doc_->m_pNavigator, *doc_, c, flaeche);
     // The heat-generator boxes: 200 units wide.
