@@ -306,16 +306,19 @@ bool CErgebnis_MF::IstStufeOffen(int stufe) const {
   return false;
 }
 
-std::string CErgebnis_MF::GetReserveText() const {
-  std::string s;
+std::string CErgebnis_MF::QuerschnittText(int form, double durchmesser, double seite1, double seite2) {
   const std::string m = "m";
-  switch (QForm) {
-    case 0: s = FormatString(10261, {plat::Format("%.3f", Durchmesser), m}); break;
-    case 1: s = FormatString(10262, {plat::Format("%.3f", Durchmesser), m}); break;
-    case 2: s = FormatString(10263, {plat::Format("%.3f", Seite1), plat::Format("%.3f", Seite2), m}); break;
-    case 3: s = FormatString(10264, {plat::Format("%.3f", Seite1), plat::Format("%.3f", Seite2), m}); break;
-    default: break;
+  switch (form) {
+    case 0: return FormatString(10261, {plat::Format("%.3f", durchmesser), m});
+    case 1: return FormatString(10262, {plat::Format("%.3f", durchmesser), m});
+    case 2: return FormatString(10263, {plat::Format("%.3f", seite1), plat::Format("%.3f", seite2), m});
+    case 3: return FormatString(10264, {plat::Format("%.3f", seite1), plat::Format("%.3f", seite2), m});
+    default: return {};
   }
+}
+
+std::string CErgebnis_MF::GetReserveText() const {
+  std::string s = QuerschnittText(QForm, Durchmesser, Seite1, Seite2);
   s += IstErfuellt(8) ? "    P + " : "    P - ";
   s += IstErfuellt(9) ? "    T + " : "    T - ";
   s += IstErfuellt(10) ? "    w + " : "    w - ";

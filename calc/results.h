@@ -167,7 +167,12 @@ class CErgebnis_MF : public CObject, public CDokumentTeil {
   // Some applicable, not excluded entry of stage `stufe` was not computed.
   bool IstStufeOffen(int stufe) const;
   int IstAllesErfuellt() const { return IstErfuellt(8) && IstErfuellt(9); }
+  // The cross-section and its four verdicts (P pressure, T temperature, w velocity, S slenderness)
+  // as the series lists them.
   std::string GetReserveText() const;
+  // The cross-section of shape `form` (0 round, 1 square, 2 rectangular, 3 oval) in metres with
+  // three decimals, as the series lists it; empty for another shape.
+  static std::string QuerschnittText(int form, double durchmesser, double seite1, double seite2);
   void Serialize(plat::Archive& ar) override;
 
   int GetBelegungen() const { return m_nBelegungen; }

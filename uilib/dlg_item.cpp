@@ -57,7 +57,7 @@ std::unique_ptr<wxMenu> CDlgItem::BaueMenue(const uilib::FieldMenuState& edit) c
       menu->AppendSeparator();
     } else {
       menu->Append(MenueWxId(item.id), wxString::FromUTF8(item.text));
-      menu->Enable(MenueWxId(item.id), item.enabled);
+      menu->Enable(MenueWxId(item.id), item.enabled && (item.id != ID_MENU_HILFE || HilfeVorhanden(m_pControl)));
     }
   }
   return menu;
@@ -130,6 +130,6 @@ void CDlgItem::ShowPromptText(wxWindow* owner) {
   if (!m_pWert || m_bFehlerAnzeige) return;
   const std::string hint = uilib::FieldHintText(m_pWert->m_nPromptID, m_pWert->m_nStatus == CWerte::STATUS_VORSCHLAG);
   std::string& gemeinsam = GemeinsamerHinweis();
-  if (!hint.empty()) gemeinsam = hint;
+  if (!hint.empty()) gemeinsam = uilib::HintWithoutHelp(hint, HilfeVorhanden(m_pControl));
   SendeNachricht(owner, QUARNM_PROMPT, PROMPT_HINWEIS, reinterpret_cast<std::intptr_t>(&gemeinsam));
 }

@@ -2,6 +2,8 @@
 
 #include <wx/listctrl.h>
 
+#include <algorithm>
+
 #include "foundation/tab_office.h"
 
 using namespace xrc_steuerung;
@@ -9,9 +11,7 @@ using namespace xrc_steuerung;
 CDlgMandanten::CDlgMandanten(wxWindow* parent, CTabAnwender& tab) : CXrcDialog(parent, "529"), m_Tab(tab) {
   if (!Geladen()) return;
   auto* liste = Fenster<wxListCtrl>(this, 1733);
-  const int breite = liste->GetClientSize().x / 4;
-  for (const char* titel : {"Name 1", "Name 2", "Straße", "Ort"})
-    liste->AppendColumn(W(titel), wxLIST_FORMAT_LEFT, breite);
+  for (const char* titel : {"Name 1", "Name 2", "Straße", "Ort"}) liste->AppendColumn(W(titel), wxLIST_FORMAT_LEFT);
   Knopf(1732, &CDlgMandanten::OnLoeschen);
   Knopf(wxID_OK, &CDlgMandanten::OnOK);
   Bind(
@@ -32,6 +32,22 @@ void CDlgMandanten::FillList() {
     liste->SetItem(i, 3, W(z.ort));
     liste->SetItemData(i, z.satz);
     ++i;
+  }
+  // Each column as wide as its widest text or its heading; the list grows with them, within a
+  // small screen's width.
+  int summe = 0;
+  for (int spalte = 0; spalte < liste->GetColumnCount(); ++spalte) {
+    liste->SetColumnWidth(spalte, wxLIST_AUTOSIZE);
+    const int inhalt = liste->GetColumnWidth(spalte);
+    liste->SetColumnWidth(spalte, wxLIST_AUTOSIZE_USEHEADER);
+    const int breite = std::max({inhalt, liste->GetColumnWidth(spalte), 80}) + 12;
+    liste->SetColumnWidth(spalte, breite);
+    summe += breite;
+  }
+  const int breite = std::min(std::max(summe + 24, 520), 740);
+  if (liste->GetMinSize().x < breite) {
+    liste->SetMinSize(wxSize(breite, std::max(liste->GetMinSize().y, 220)));
+    Fit();
   }
 }
 

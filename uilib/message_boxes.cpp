@@ -56,7 +56,13 @@ int ZeigeMeldung(const std::string& text, const std::string& titel, unsigned typ
   const wxString caption =
       titel.empty() ? (wxTheApp != nullptr ? wxTheApp->GetAppDisplayName() : wxString()) : wxString::FromUTF8(titel);
   wxMessageDialog box(eltern, wxString::FromUTF8(text), caption, MeldungsStil(typ));
+  // The program's own labels: the toolkit's stock labels follow the desktop's language.
   switch (typ & MB_TYPEMASK) {
+    case MB_OKCANCEL: box.SetOKCancelLabels(wxString::FromUTF8("OK"), wxString::FromUTF8("Abbrechen")); break;
+    case MB_YESNOCANCEL:
+      box.SetYesNoCancelLabels(wxString::FromUTF8("&Ja"), wxString::FromUTF8("&Nein"), wxString::FromUTF8("Abbrechen"));
+      break;
+    case MB_YESNO: box.SetYesNoLabels(wxString::FromUTF8("&Ja"), wxString::FromUTF8("&Nein")); break;
     case MB_ABORTRETRYIGNORE:
       box.SetYesNoCancelLabels(wxString::FromUTF8("&Abbrechen"), wxString::FromUTF8("&Wiederholen"),
                                wxString::FromUTF8("&Ignorieren"));

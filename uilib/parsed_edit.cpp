@@ -246,7 +246,7 @@ void CParsedEdit::OnKillFocus(wxFocusEvent& e) {
       FokusZurueck();
     } else {
       m_bModifiedBeiFokusLoeschen = 0;
-      std::string hinweis = LoadString(IDS_F1_HILFE);
+      std::string hinweis = uilib::HintWithoutHelp(LoadString(IDS_F1_HILFE), HilfeVorhanden(this));
       SendeNachricht(eltern, QUARNM_PROMPT, PROMPT_HINWEIS, AlsParam(&hinweis));
       m_pWert->SetText(GetValue().utf8_string());
       if (m_pWert->m_dMin == m_pWert->m_dMax && !m_pWert->m_bCheckGleich) {

@@ -9,6 +9,7 @@
 
 #include "foundation/ui_hooks.h"
 #include "uilib/resources.h"
+#include "uilib/ui_program.h"
 
 CPromptMessage::CPromptMessage(wxWindow* owner) : wxWindow(owner, wxID_ANY) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -46,6 +47,7 @@ void CPromptMessage::OnPaint(wxPaintEvent&) {
   dc.SetFont(font);
   dc.SetTextForeground(wxColour(vorn.r, vorn.g, vorn.b));
   dc.SetTextBackground(bg);
+  m_Zustand.SetHelpAvailable(HilfeVorhanden(this));
   dc.DrawText(wxString::FromUTF8(m_Zustand.PaintText()), 3, 3);
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
@@ -29,6 +30,7 @@
 #include "uilib/resources.h"
 #include "uilib/ui_program.h"
 #include "uilib/window_message.h"
+#include "uilib/xrc_dialog.h"
 
 namespace {
 
@@ -463,6 +465,8 @@ void CQUARNDialog::OnInitDialog() {
   m_Felder.ErstellePrompt();
   for (int id : m_Felder.m_LabelIds)
     if (wxWindow* w = FindWindow(id)) w->SetForegroundColour(wxColour(0, 0, 255));
+  PasseHilfeKnoepfeAn(*this);
+  BreiteFuerTitel(*this);
   CenterDialog();
   TransferDataToWindow();
   m_bInit = true;
@@ -527,9 +531,30 @@ void CQUARNDialog::FitIntoTabCtrl(int tabIndex) {
 
 void CQUARNDialog::DrawCornerBitmap(wxDC& dc) { DrawCornerBitmap(dc, GetClientSize()); }
 
+namespace {
+
+// The picture of bitmap resource `id` (a bitmap of the loaded resources named by its number);
+// an empty bitmap when there is none. Each is loaded once.
+const wxBitmap& RessourcenBild(int id) {
+  static std::map<int, wxBitmap> bilder;
+  const auto it = bilder.find(id);
+  if (it != bilder.end()) return it->second;
+  LadeRessourcen();
+  wxBitmap bild;
+  const wxString name = wxString::Format("%d", id);
+  // Asked for first: a missing resource would be logged as an error to the user.
+  if (wxXmlResource::Get()->GetResourceNode(name) != nullptr) bild = wxXmlResource::Get()->LoadBitmap(name);
+  return bilder.emplace(id, bild).first->second;
+}
+
+}  // namespace
+
 void CQUARNDialog::DrawCornerBitmap(wxDC& dc, const wxSize& c) {
+  if (m_Felder.m_nCornerBitmap == 0) return;
+  // A picture handed to the dialog, else the bitmap resource the id names.
   const wxBitmap* bild = m_Felder.m_pCornerBild;
-  if (m_Felder.m_nCornerBitmap == 0 || !bild || !bild->IsOk()) return;
+  if (bild == nullptr) bild = &RessourcenBild(m_Felder.m_nCornerBitmap);
+  if (!bild->IsOk()) return;
   const int prompt = m_Felder.m_pPrompt ? m_Felder.m_pPrompt->GetClientSize().y : 0;
   const auto p = uilib::PlaceCornerBitmap(c.x, c.y, prompt, bild->GetWidth(), bild->GetHeight());
   dc.SetPen(wxPen(wxColour(128, 128, 128)));

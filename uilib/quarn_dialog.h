@@ -88,7 +88,9 @@ class CQUARNFelder {
   int m_bNoExchange = 0;
   std::uintptr_t m_nPostedW = 0;
   std::intptr_t m_nPostedL = 0;
-  const wxBitmap* m_pCornerBild = nullptr;  // the picture of the corner bitmap, not owned
+  // The picture of the corner bitmap, not owned; without one the bitmap resource named by
+  // m_nCornerBitmap is drawn.
+  const wxBitmap* m_pCornerBild = nullptr;
 
  private:
   wxWindow& m_Host;

@@ -126,6 +126,7 @@ int CQUARNPropSheet::ShowModal() {
     LayoutDialog();
     m_bKnoepfe = true;
   }
+  PasseHilfeKnoepfeAn(*this);
   const int seiten = static_cast<int>(GetBookCtrl()->GetPageCount());
   if (m_nGemerkteSeite >= 0 && m_nGemerkteSeite < seiten)
     GetBookCtrl()->SetSelection(static_cast<size_t>(m_nGemerkteSeite));

@@ -1,7 +1,9 @@
 #include "uilib/remark_editor.h"
 
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/fontenum.h>
+#include <wx/menu.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/xrc/xmlres.h>
@@ -13,9 +15,11 @@
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
 #include "platform/rtf/rtf.h"
+#include "uilib/command_ids.h"
 #include "uilib/core/remark_library.h"
 #include "uilib/dlg_bem_dbv2.h"
 #include "uilib/dlg_match_code.h"
+#include "uilib/resources.h"
 #include "uilib/rich_text_bridge.h"
 
 namespace {
@@ -29,6 +33,13 @@ const std::vector<int>& CDlgBemerk::StandardGroessen() {
   static const std::vector<int> groessen = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
   return groessen;
 }
+
+namespace {
+// The commands of the editor's context menu.
+constexpr int kAusschneiden = 40047;
+constexpr int kKopieren = 40048;
+constexpr int kEinfuegen = 40049;
+}  // namespace
 
 CDlgBemerk::CDlgBemerk(wxWindow* parent, const std::string& rtf, CTabBemerkung* tab, const std::string& titel)
     : CXrcDialog(parent, "147"), m_pTab(tab) {
@@ -87,11 +98,55 @@ CDlgBemerk::CDlgBemerk(wxWindow* parent, const std::string& rtf, CTabBemerkung* 
     ersetzt = dlg.Ersetzt();
     return true;
   };
+  m_ZwischenablageHatText = [] {
+    wxClipboardLocker offen;
+    if (!offen) return false;
+    return wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+  };
+  // The editor's own context menu is replaced by the program's.
+  Editor()->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ZeigeKontextmenue(); });
+  for (int befehl : {kAusschneiden, kKopieren, kEinfuegen})
+    Bind(
+        wxEVT_MENU, [this, befehl](wxCommandEvent&) { KontextBefehl(befehl); }, WxCommandId(befehl));
   for (int id : {5, 6})
     if (wxWindow* w = FindWindow(id)) w->Enable(m_pTab != nullptr);
   Layout();
   Fit();
   OnAuswahlGeaendert();
+}
+
+std::unique_ptr<wxMenu> CDlgBemerk::Kontextmenue() const {
+  LadeRessourcen();
+  std::unique_ptr<wxMenu> menue(wxXmlResource::Get()->LoadMenu("552"));
+  if (!menue) return menue;
+  const wxRichTextCtrl* ed = Editor();
+  const bool auswahl = ed->HasSelection();
+  menue->Enable(WxCommandId(kAusschneiden), auswahl && ed->IsEditable());
+  menue->Enable(WxCommandId(kKopieren), auswahl);
+  menue->Enable(WxCommandId(kEinfuegen), ed->IsEditable() && m_ZwischenablageHatText && m_ZwischenablageHatText());
+  return menue;
+}
+
+void CDlgBemerk::ZeigeKontextmenue() {
+  std::unique_ptr<wxMenu> menue = Kontextmenue();
+  if (menue) PopupMenu(menue.get());
+}
+
+void CDlgBemerk::KontextBefehl(int befehl) {
+  wxRichTextCtrl* ed = Editor();
+  switch (befehl) {
+    case kAusschneiden:
+      if (ed->CanCut()) ed->Cut();
+      break;
+    case kKopieren:
+      if (ed->CanCopy()) ed->Copy();
+      break;
+    case kEinfuegen:
+      if (ed->CanPaste()) ed->Paste();
+      break;
+    default: return;
+  }
+  ed->SetFocus();
 }
 
 wxRichTextCtrl* CDlgBemerk::Editor() const { return dynamic_cast<wxRichTextCtrl*>(FindWindow(1031)); }

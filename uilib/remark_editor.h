@@ -2,12 +2,15 @@
 // underline toggles, and the remark library ("&Aus Datenb." and "&In Datenb.").
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "uilib/xrc_dialog.h"
 
 class wxChoice;
+class wxMenu;
 class wxRichTextCtrl;
 
 class CTabBemerkung;
@@ -42,6 +45,14 @@ class CDlgBemerk : public CXrcDialog {
   // The library dialogs run here; tests replace them.
   std::function<bool(CTabBemerkung&, std::string& text)> m_Bibliothek;
   std::function<bool(CTabBemerkung&, std::string& code, long& ersetzt)> m_MatchCode;
+
+  // The editor's context menu (menu 552): cut and copy while text is selected, paste while the
+  // clipboard holds text. ZeigeKontextmenue shows it at the mouse; the choice goes to the editor.
+  std::unique_ptr<wxMenu> Kontextmenue() const;
+  void ZeigeKontextmenue();
+  void KontextBefehl(int befehl);
+  // Whether the clipboard holds text; tests replace it.
+  std::function<bool()> m_ZwischenablageHatText;
 
  private:
   void Umschalten(int id, long effekt);

@@ -1,6 +1,10 @@
 #include "uilib/resources.h"
 
+#include <wx/button.h>
+#include <wx/eventfilter.h>
 #include <wx/intl.h>
+#include <wx/stockitem.h>
+#include <wx/toplevel.h>
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
@@ -32,6 +36,38 @@ void LadeRessourcen() {
   LadeToolkitTexte();
 }
 
+namespace {
+
+// Has every top-level window fix its standard buttons' labels when it is shown.
+class CDeutscheKnoepfe : public wxEventFilter {
+ public:
+  int FilterEvent(wxEvent& e) override {
+    if (e.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(e).IsShown()) {
+      if (auto* fenster = wxDynamicCast(e.GetEventObject(), wxTopLevelWindow)) DeutscheKnopftexte(*fenster);
+    }
+    return Event_Skip;
+  }
+};
+
+}  // namespace
+
+void DeutscheKnopftexte(wxWindow& fenster) {
+  for (wxWindow* kind : fenster.GetChildren()) {
+    if (kind == nullptr || kind->IsTopLevel()) continue;
+    if (auto* knopf = wxDynamicCast(kind, wxButton)) {
+      const wxString text = knopf->GetLabel();
+      // A label with markup is no stock label: the toolkit shows it as it is.
+      if (!text.empty() && wxIsStockID(knopf->GetId()) && wxIsStockLabel(knopf->GetId(), text)) {
+        wxString markup = text;
+        markup.Replace("<", "&lt;");
+        markup.Replace(">", "&gt;");
+        knopf->SetLabelMarkup(markup);
+      }
+    }
+    DeutscheKnopftexte(*kind);
+  }
+}
+
 bool LadeToolkitTexte() {
   // The toolkit's texts (stock buttons "Abbrechen", "Ja", "Nein", its dialogs' captions) come
   // from its German catalogue, whatever language the process's locale names: every text a user
@@ -40,6 +76,12 @@ bool LadeToolkitTexte() {
     auto* texte = new wxTranslations;
     texte->SetLanguage(wxLANGUAGE_GERMAN);
     wxTranslations::Set(texte);  // owned by wx from now on
+  }
+  static bool filter = false;
+  if (!filter) {
+    filter = true;
+    // Lives as long as the process: filters are taken back in the order they were added.
+    wxEvtHandler::AddFilter(new CDeutscheKnoepfe);
   }
   return wxTranslations::Get()->AddStdCatalog();
 }

@@ -10,6 +10,8 @@
 
 #include <span>
 
+class wxWindow;
+
 // Loads the XRC image handlers and the program's resources; later calls do nothing.
 void LadeRessourcen();
 
@@ -17,6 +19,12 @@ void LadeRessourcen();
 // toolkit's translations); LadeRessourcen calls it. False when the catalogue is not installed:
 // the toolkit's texts then stay English.
 bool LadeToolkitTexte();
+
+// The buttons of `fenster` and the windows below it that carry a standard id and its standard
+// label keep that (German) label: the toolkit would show its own stock label instead, which
+// follows the process's locale and is English on most installations. LadeToolkitTexte has every
+// window do this when it is shown.
+void DeutscheKnopftexte(wxWindow& fenster);
 
 // The command numbers beyond wx's id range that the templates name, in ascending order.
 std::span<const int> XrcBefehlsnummern();

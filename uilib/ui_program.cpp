@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
+#include "uilib/core/messages.h"
+
 namespace {
 
 // The program as the client object of the window it was handed to.
@@ -36,7 +38,19 @@ bool EnterGehtWeiter(const wxWindow* fenster) {
 }
 
 void RufeHilfe(const wxWindow* fenster, int kontext) {
-  if (CUiProgramm* p = UiProgramm(fenster)) p->Hilfe(kontext);
+  if (CUiProgramm* p = UiProgramm(fenster); p != nullptr && p->HilfeVorhanden()) p->Hilfe(kontext);
+}
+
+bool HilfeVorhanden(const wxWindow* fenster) {
+  const CUiProgramm* p = UiProgramm(fenster);
+  return p != nullptr && p->HilfeVorhanden();
+}
+
+void PasseHilfeKnoepfeAn(wxWindow& dialog) {
+  const bool hilfe = HilfeVorhanden(&dialog);
+  for (int id : {static_cast<int>(wxID_HELP), ID_MENU_HILFE}) {
+    if (wxWindow* knopf = dialog.FindWindow(id)) knopf->Enable(hilfe);
+  }
 }
 
 wxWindow* Hauptfenster(const wxWindow* fenster) {

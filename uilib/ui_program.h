@@ -21,6 +21,9 @@ class CUiProgramm {
   virtual bool EnterGehtWeiter() const = 0;
   // Opens the help with a help context id.
   virtual void Hilfe(int kontext) = 0;
+  // True while there is a help to open: without it the help buttons are disabled and no prompt
+  // invites the user to press F1.
+  virtual bool HilfeVorhanden() const = 0;
   // The main window: presets are sent to it as commands, prompt mode 2 uses its status bar. Null
   // for the toolkit's top window.
   virtual wxWindow* Hauptfenster() const = 0;
@@ -43,6 +46,10 @@ CUiProgramm* UiProgramm(const wxWindow* fenster);
 // The questions of the controls, answered by the program of `fenster` or the plain behaviour.
 bool EnterGehtWeiter(const wxWindow* fenster);
 void RufeHilfe(const wxWindow* fenster, int kontext);
+bool HilfeVorhanden(const wxWindow* fenster);
+// Disables the help buttons of `dialog` (the standard help id and the field menu's help command)
+// while its program has no help to open; enables them again once it has.
+void PasseHilfeKnoepfeAn(wxWindow& dialog);
 wxWindow* Hauptfenster(const wxWindow* fenster);
 // The main window's status bar, or null.
 wxStatusBar* HauptStatusleiste(const wxWindow* fenster);

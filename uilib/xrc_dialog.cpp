@@ -2,6 +2,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -9,10 +10,13 @@
 #include <wx/xrc/xh_richtext.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
 #include "uilib/resources.h"
+#include "uilib/ui_program.h"
 
 namespace xrc_steuerung {
 
@@ -53,6 +57,25 @@ int CListBoxSink::GetCurSel() const { return list_->GetSelection(); }
 
 // --- base ---------------------------------------------------------------------------------------------
 
+void BreiteFuerTitel(wxDialog& dialog) {
+  // The title bar's font is larger and bolder than the dialog's; a quarter more and room for the
+  // close button and the frame.
+  wxFont fett = dialog.GetFont();
+  fett.MakeBold();
+  const int titel = dialog.GetTextExtent(dialog.GetTitle()).x;
+  int breite = 0;
+  {
+    wxClientDC dc(&dialog);
+    dc.SetFont(fett);
+    breite = dc.GetTextExtent(dialog.GetTitle()).x;
+  }
+  const int noetig = std::max(titel, breite) * 5 / 4 + 110;
+  if (dialog.GetSize().x < noetig) {
+    dialog.SetSize(wxSize(noetig, dialog.GetSize().y));
+    dialog.SetMinSize(wxSize(noetig, dialog.GetMinSize().y));
+  }
+}
+
 CXrcDialog::CXrcDialog(wxWindow* parent, const char* name) {
   LadeRessourcen();
   // The rich text control of the remark editor and the internal values is not among wx's
@@ -60,6 +83,18 @@ CXrcDialog::CXrcDialog(wxWindow* parent, const char* name) {
   static const bool richText = (wxXmlResource::Get()->AddHandler(new wxRichTextCtrlXmlHandler), true);
   (void)richText;
   SetzeGeladen(wxXmlResource::Get()->LoadDialog(this, parent, name));
+  // A help button opens the program's help book, or stays disabled without one.
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { RufeHilfe(this, 0); }, wxID_HELP);
+  PasseHilfeKnoepfeAn(*this);
+  // Sized by the dialog after this: widened for its title when it is shown first.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+    if (e.IsShown() && !m_bTitelBreite) {
+      m_bTitelBreite = true;
+      BreiteFuerTitel(*this);
+    }
+    e.Skip();
+  });
 }
 
 namespace xrc_steuerung {

@@ -97,10 +97,16 @@ class CXrcSteuerung : public Basis {
   bool m_bGeladen = false;
 };
 
+// Widens `dialog` so that its title bar shows the whole title beside the window manager's buttons.
+void BreiteFuerTitel(wxDialog& dialog);
+
 // Base of the dialogs: loads the template `name` and offers its controls by number.
 class CXrcDialog : public CXrcSteuerung<wxDialog, false> {
  public:
   CXrcDialog(wxWindow* parent, const char* name);
+
+ private:
+  bool m_bTitelBreite = false;
 };
 
 // Base of the common dialogs with typed values: the dialog base (template `templateId`, no data

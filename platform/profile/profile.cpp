@@ -369,6 +369,39 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
   }
 }
 
+namespace {
+
+// Sets `keyName` of section `sectionName` in `f`'s lines to `*value`, or deletes it when `value` is
+// null; a missing section is added at the end. false when the lines stay as they were. The
+// indices of `f` are stale afterwards.
+bool AendereSchluessel(IniFile& f, const std::string& sectionName, const std::string& keyName,
+                       const std::string* value) {
+  std::vector<std::string>& lines = f.lines;
+  const IniSection* s = FindSection(f, sectionName);
+  const IniKey* k = s ? FindKey(*s, keyName) : nullptr;
+  if (!value) {
+    if (!k) return false;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k->line));
+  } else if (k) {
+    if (k->raw == *value) return false;
+    const std::string eol = LineEndOf(lines[k->line], "");
+    lines[k->line] = Encode(f, k->name + "=" + *value) + eol;
+  } else if (s) {
+    std::size_t last = s->header;
+    for (std::size_t i = s->header + 1; i < s->end; ++i)
+      if (!IsBlankLine(lines[i])) last = i;
+    if (!EndsWithNewline(lines[last])) lines[last] += f.Eol();
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), Encode(f, keyName + "=" + *value) + f.Eol());
+  } else {
+    if (!lines.empty() && !EndsWithNewline(lines.back())) lines.back() += f.Eol();
+    lines.push_back(Encode(f, "[" + sectionName + "]") + f.Eol());
+    lines.push_back(Encode(f, keyName + "=" + *value) + f.Eol());
+  }
+  return true;
+}
+
+}  // namespace
+
 bool WritePrivateProfileString(std::string_view section, const char* key, const char* value,
                                const std::string& fileIn) {
   // Names that would break the line structure cannot be stored.
@@ -420,29 +453,58 @@ bool WritePrivateProfileString(std::string_view section, const char* key, const 
       any = true;
     }
     if (!any) return true;
-  } else {
-    const IniSection* s = FindSection(f, sectionName);
-    const IniKey* k = s ? FindKey(*s, keyName) : nullptr;
-    if (!value) {
-      if (!k) return true;
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k->line));
-    } else if (k) {
-      if (k->raw == val) return true;  // unchanged: leave the file (and its time stamp) alone
-      const std::string eol = LineEndOf(lines[k->line], "");
-      lines[k->line] = Encode(f, k->name + "=" + val) + eol;
-    } else if (s) {
-      std::size_t last = s->header;
-      for (std::size_t i = s->header + 1; i < s->end; ++i)
-        if (!IsBlankLine(lines[i])) last = i;
-      if (!EndsWithNewline(lines[last])) lines[last] += f.Eol();
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), Encode(f, keyName + "=" + val) + f.Eol());
-    } else {
-      if (!lines.empty() && !EndsWithNewline(lines.back())) lines.back() += f.Eol();
-      lines.push_back(Encode(f, "[" + sectionName + "]") + f.Eol());
-      lines.push_back(Encode(f, keyName + "=" + val) + f.Eol());
-    }
+  } else if (!AendereSchluessel(f, sectionName, keyName, value ? &val : nullptr)) {
+    return true;  // unchanged: leave the file (and its time stamp) alone
   }
   const std::string content = Join(lines);
+  cache.Forget(file);
+  return WriteFileAtomic(file, content);
+}
+
+bool WritePrivateProfileStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& werte,
+                                const std::string& fileIn) {
+  if (section.find_first_of("]\r\n") != std::string_view::npos) return false;
+  std::vector<std::pair<std::string, std::string>> saubere;
+  for (const auto& [key, value] : werte) {
+    std::string keyName = TrimBlanks(key);
+    if (keyName.empty() || keyName.find_first_of("=\r\n") != std::string::npos || keyName[0] == '[' ||
+        keyName[0] == ';')
+      return false;
+    std::string val = value;
+    for (char& c : val)
+      if (c == '\r' || c == '\n') c = ' ';
+    saubere.emplace_back(std::move(keyName), std::move(val));
+  }
+  ProfileCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  const std::string& overlay = cache.Overlay(fileIn);
+  const std::string& file = overlay.empty() ? fileIn : overlay;
+  SchreibSperre sperre(file);
+  if (!sperre.Gesperrt()) {
+    std::fprintf(stderr, "Die Einstellungen %s können nicht geschrieben werden: %s\n", file.c_str(),
+                 sperre.Grund().c_str());
+    return false;
+  }
+  cache.Forget(file);
+  const auto existing = cache.Load(file, false);
+  if (!existing) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) == 0) return false;  // there, but unreadable: never overwrite it
+  }
+  IniFile f = existing ? *existing : IniFile{};
+  const std::string sectionName = TrimBlanks(section);
+  bool geaendert = false;
+  for (const auto& [keyName, val] : saubere) {
+    if (!AendereSchluessel(f, sectionName, keyName, &val)) continue;
+    geaendert = true;
+    // The next key is looked up in the changed lines, in the file's own encoding and line ends.
+    const bool utf8 = f.utf8, lfOnly = f.lfOnly;
+    f = *Parse(Join(f.lines));
+    f.utf8 = utf8;
+    f.lfOnly = lfOnly;
+  }
+  if (!geaendert) return true;
+  const std::string content = Join(f.lines);
   cache.Forget(file);
   return WriteFileAtomic(file, content);
 }

@@ -22,6 +22,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -38,6 +39,10 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 // Line breaks inside a value are written as blanks (they would start a new line of the file).
 // Writing the value a key already has leaves the file untouched.
 bool WritePrivateProfileString(std::string_view section, const char* key, const char* value, const std::string& file);
+// Sets several keys of one section in one write: either all of them change or, when the file
+// cannot be written, none (same rules for names and values as WritePrivateProfileString).
+bool WritePrivateProfileStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& werte,
+                                const std::string& file);
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file);
 std::vector<std::string> GetPrivateProfileKeys(std::string_view section, const std::string& file);
 

@@ -41,6 +41,12 @@ struct CupsCalls {
   decltype(&::cupsAddOption) addOption = nullptr;
   decltype(&::cupsFreeOptions) freeOptions = nullptr;
   decltype(&::cupsPrintFile2) printFile = nullptr;
+  decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
+  decltype(&::cupsFindDestSupported) findDestSupported = nullptr;
+  decltype(&::cupsFindDestDefault) findDestDefault = nullptr;
+  decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
+  decltype(&::ippGetCount) ippCount = nullptr;
+  decltype(&::ippGetString) ippString = nullptr;
 };
 
 template <typename F>
@@ -80,6 +86,12 @@ LoadedCups LoadCups() {
   ok = Resolve(library, "cupsAddOption", c.addOption, missing) && ok;
   ok = Resolve(library, "cupsFreeOptions", c.freeOptions, missing) && ok;
   ok = Resolve(library, "cupsPrintFile2", c.printFile, missing) && ok;
+  ok = Resolve(library, "cupsCopyDestInfo", c.copyDestInfo, missing) && ok;
+  ok = Resolve(library, "cupsFindDestSupported", c.findDestSupported, missing) && ok;
+  ok = Resolve(library, "cupsFindDestDefault", c.findDestDefault, missing) && ok;
+  ok = Resolve(library, "cupsFreeDestInfo", c.freeDestInfo, missing) && ok;
+  ok = Resolve(library, "ippGetCount", c.ippCount, missing) && ok;
+  ok = Resolve(library, "ippGetString", c.ippString, missing) && ok;
   if (!ok) l.error = std::string("Die Druckbibliothek ") + kCupsLibrary + " kennt \"" + missing + "\" nicht";
   return l;
 }
@@ -162,6 +174,42 @@ std::vector<std::string> ListPrinters(std::string* error) {
   c.cups->freeDests(n, dests);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+PrinterChoices QueryPrinterChoices(const std::string& name, std::string* error) {
+  PrinterChoices choices;
+  const Connection c = Connect(error);
+  if (!c.http) return choices;
+  const CupsCalls& cups = *c.cups;
+  cups_dest_t* dest = cups.getNamedDest(c.http.get(), name.empty() ? nullptr : name.c_str(), nullptr);
+  if (!dest) {
+    if (error) {
+      *error = name.empty() ? "Der Druckserver hat keinen Standarddrucker"
+                            : "Der Druckserver kennt den Drucker \"" + name + "\" nicht";
+    }
+    return choices;
+  }
+  if (cups_dinfo_t* info = cups.copyDestInfo(c.http.get(), dest)) {
+    auto values = [&](const char* option, std::vector<std::string>& list, std::string& standard) {
+      if (ipp_attribute_t* a = cups.findDestSupported(c.http.get(), dest, info, option)) {
+        for (int i = 0; i < cups.ippCount(a); ++i) {
+          const char* v = cups.ippString(a, i, nullptr);
+          if (v && *v && std::find(list.begin(), list.end(), v) == list.end()) list.emplace_back(v);
+        }
+      }
+      if (ipp_attribute_t* d = cups.findDestDefault(c.http.get(), dest, info, option)) {
+        const char* v = cups.ippString(d, 0, nullptr);
+        if (v) standard = v;
+      }
+    };
+    values(CUPS_MEDIA, choices.media, choices.defaultMedia);
+    values(CUPS_SIDES, choices.sides, choices.defaultSides);
+    cups.freeDestInfo(info);
+  } else if (error) {
+    *error = "Der Druckserver nennt die Optionen von \"" + std::string(dest->name) + "\" nicht: " + LastCupsError(cups);
+  }
+  cups.freeDests(1, dest);
+  return choices;
 }
 
 bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, int copies, const std::string& title,

@@ -129,6 +129,17 @@ struct PrinterSettings {
 void SetPrintServer(std::string server);
 // The printers the print server offers; empty (with `error` set) when it cannot be reached.
 std::vector<std::string> ListPrinters(std::string* error = nullptr);
+// What a printer offers for the paper ("media") and the sides of a job ("sides"), as CUPS job
+// option values, with the printer's defaults (empty when it names none).
+struct PrinterChoices {
+  std::vector<std::string> media;
+  std::vector<std::string> sides;
+  std::string defaultMedia;
+  std::string defaultSides;
+};
+// Asks the print server for the choices of printer `name` (empty: the default printer); empty
+// lists, with `error` set, when the server or the printer cannot be asked.
+PrinterChoices QueryPrinterChoices(const std::string& name, std::string* error = nullptr);
 // Hands a finished PDF file to the print server. Never waits longer than a few seconds for a
 // server that does not answer. false with a German message in `error` on failure.
 bool PrintPdfFile(const std::string& pdfPath, const PrinterSettings& printer, int copies, const std::string& title,

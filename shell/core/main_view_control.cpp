@@ -114,22 +114,35 @@ void CAnsichtsSteuerung::ElementGeklickt(int art, std::intptr_t parameter) {
   switch (art) {
     case 2:
       m_doc.m_nAktWaerme = mehrfach ? IndexNachPosition(m_doc.m_arrWaerme, unten, oben) : static_cast<int>(parameter);
-      Poste(ID_WAERMEERZEUGER);
       break;
-    case 3: Poste(ID_NEBENLUFT); break;
-    case 7: Poste(ID_SCHORNSTEINKOPF); break;
-    case 8: Poste(ID_WAERMETAUSCHER); break;
     case 4:
       m_doc.m_nAktSchorn = mehrfach ? IndexNachBelegung(m_doc.m_arrSchorn, unten) : static_cast<int>(parameter);
-      Poste(ID_SCHORNSTEIN);
       break;
     case 5:
     case 6:
       m_doc.m_nAktVerb = mehrfach ? IndexNachPosition(m_doc.m_arrVerb, unten, oben) : static_cast<int>(parameter);
-      Poste(ID_VERBINDUNGSSTUECK);
       break;
     default: break;
   }
+  if (const int befehl = KlickBefehl(art); befehl != 0) Poste(befehl);
+}
+
+int CAnsichtsSteuerung::KlickBefehl(int art) {
+  switch (art) {
+    case 2: return ID_WAERMEERZEUGER;
+    case 3: return ID_NEBENLUFT;
+    case 4: return ID_SCHORNSTEIN;
+    case 5:
+    case 6: return ID_VERBINDUNGSSTUECK;
+    case 7: return ID_SCHORNSTEINKOPF;
+    case 8: return ID_WAERMETAUSCHER;
+    default: return 0;
+  }
+}
+
+bool CAnsichtsSteuerung::KlickWirkt(int art) const {
+  const int befehl = KlickBefehl(art);
+  return befehl != 0 && IstAktiv(befehl).value_or(false);
 }
 
 void CAnsichtsSteuerung::VorElementKlick() {

@@ -110,6 +110,10 @@ class CAnsichtsSteuerung {
   // An element of the schematic was clicked (message 1031): sets the document's current index
   // and posts the element's command.
   void ElementGeklickt(int art, std::intptr_t parameter);
+  // The command a click on an element of kind `art` posts (0 for none), and whether that click
+  // opens something now: only then does the view invite the click.
+  static int KlickBefehl(int art);
+  bool KlickWirkt(int art) const;
   // Before a hit element's message is posted: an open module dialog is taken over as accepted
   // and closed.
   void VorElementKlick();

@@ -84,6 +84,32 @@ void TextKasten(rep::Canvas& c, const std::string& text, const rep::Rect& kasten
   c.Restore();
 }
 
+// The box of the sketch's description: `kasten` unless it would cover something of `belegt`; then
+// whichever shows more of the text: the shorter box above the highest element in its way, or the
+// narrower box left of the elements (at least 100 units wide).
+rep::Rect BeschreibungsKasten(rep::Canvas& c, const std::string& text, const rep::Rect& kasten,
+                              const std::vector<rep::Rect>& belegt, double zeile) {
+  auto schneidet = [&](const rep::Rect& b) {
+    return b.left < kasten.right && b.right > kasten.left && b.bottom > kasten.top && b.top < kasten.bottom;
+  };
+  rep::Rect kurz = kasten, schmal = kasten;
+  bool frei = true;
+  for (const rep::Rect& b : belegt) {
+    if (!schneidet(b)) continue;
+    frei = false;
+    kurz.bottom = std::max(kurz.top, std::min(kurz.bottom, b.top - 10));
+    schmal.right = std::max(schmal.left, std::min(schmal.right, b.left - 10));
+  }
+  if (frei) return kasten;
+  // The share of the text's lines a box shows (its lines are cut at its edges).
+  auto anteil = [&](const rep::Rect& k) {
+    if (k.Width() < 100 || k.Height() < zeile) return 0.0;
+    const double zeilen = double(TextZeilen(c, text, k.Width(), true).size());
+    return zeilen > 0 ? std::min(1.0, std::floor(k.Height() / zeile) / zeilen) : 1.0;
+  };
+  return anteil(kurz) >= anteil(schmal) ? kurz : schmal;
+}
+
 // Lays out and draws all occupancies, recording the markers. `shift` moves the whole drawing.
 void DrawMultiOverview(CNavigate& kopf, CZenthorDoc& doc, Mf& m, double shift, bool werte, double zeile) {
   const std::vector<int>& tab = kopf.m_arrBelegungWrz;
@@ -283,6 +309,8 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   const double fs = breit ? (Bm - 600) / 5 : (Bm - 600) / (std::max(anzahl, 5) + 2);
   double y = Bm - 500;
   int gezeichnet = 0;
+  // What the storeys take up left and right of the chimney: the description keeps clear of it.
+  std::vector<rep::Rect> belegt;
   for (int j = 1; j <= anzahl; ++j) {
     const int N = tab[std::size_t(j - 1)];
     if (N <= 0) continue;
@@ -324,6 +352,11 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
       const std::vector<std::string> verb =
           TextZeilen(c, Antwort(doc, 29, j, vpos) + plat::Format(" %d.%d", j, vpos), 240, true);
       double ly = yy - 2 - zeile * double(verb.size());
+      // The line from the chimney, the box (100 either side of the riser) and the texts above the
+      // line (up to 120 either side of their middle).
+      const double textMitte = mx - sigma * 125;
+      belegt.push_back({std::min({kante, mx - 100, textMitte - 120}), ly, std::max({kante, mx + 100, textMitte + 120}),
+                        yy + (anzahl <= 5 ? 360 : 220)});
       for (const std::string& z : verb) {
         c.DrawText(z, {mx - sigma * 125, ly}, rep::kAlignCenter);
         ly += zeile;
@@ -390,7 +423,9 @@ void RenderSchematic(CNavigate& kopf, CZenthorDoc& doc, rep::Canvas& c, const re
   f30.height = 30;
   c.SetFont(f30);
   const double zeile30 = c.MeasureText("Ag").height;
-  TextKasten(c, Antwort(doc, 34, 0, 0), {L, T + 100, L + 750, T + 1100}, zeile30, true);
+  const std::string beschreibung = Antwort(doc, 34, 0, 0);
+  TextKasten(c, beschreibung, BeschreibungsKasten(c, beschreibung, {L, T + 100, L + 750, T + 1100}, belegt, zeile30),
+             zeile30, true);
   c.SetFont(fett);
   c.DrawText("Funktionstechnische Bewertung", {(L + R) / 2, Bm - 350}, rep::kAlignCenter | rep::kAlignMiddle);
   c.SetFont(f30);

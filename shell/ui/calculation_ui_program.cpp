@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "exchange/report_forms.h"
 #include "exchange/report_print_job.h"
+#include "shell/core/help_book.h"
 
 namespace {
 // WinHelp's command for a help context id.
@@ -12,6 +13,8 @@ constexpr unsigned kHilfeKontext = 0x0001;
 bool CZenthorUiProgramm::EnterGehtWeiter() const { return m_App.m_nBedienung != 0; }
 
 void CZenthorUiProgramm::Hilfe(int kontext) { m_App.WinHelp(static_cast<unsigned long>(kontext), kHilfeKontext); }
+
+bool CZenthorUiProgramm::HilfeVorhanden() const { return hilfe::Vorhanden(); }
 
 std::string CZenthorUiProgramm::DruckFormular(bool mehrfach) const { return ZntFormularPfad(mehrfach); }
 

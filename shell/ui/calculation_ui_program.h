@@ -14,6 +14,7 @@ class CZenthorUiProgramm : public CUiProgramm {
 
   bool EnterGehtWeiter() const override;
   void Hilfe(int kontext) override;
+  bool HilfeVorhanden() const override;
   wxWindow* Hauptfenster() const override { return m_pHauptfenster; }
   std::string DruckFormular(bool mehrfach) const override;
   int FormularArt() const override;

@@ -67,7 +67,7 @@ void CZenthorGuiApp::ShowStartScreen() {
     return;
   }
   m_pStartScreen = new CDlgEroeffnen;
-  m_pStartScreen->Show();
+  m_pStartScreen->ZeigeGemalt();
 }
 
 bool CZenthorGuiApp::CreateMainFrame() {

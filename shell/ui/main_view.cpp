@@ -415,9 +415,11 @@ void CZenthorView::OnMotion(wxMouseEvent& event) {
   HauptansichtTreffer t;
   if (TreffeHauptansicht(m_doc, GetClientSize(), event.GetPosition(), t)) {
     m_rcHover = t.bereich;
-    ZeigePrompt(t.prompt);
+    // The element's prompt invites a click; while the click opens nothing the line stays idle.
+    const bool klickbar = t.sauger ? m_steuerung.IstAktiv(ID_SAUGER).value_or(false) : m_steuerung.KlickWirkt(t.typ);
+    ZeigePrompt(klickbar ? t.prompt : hilfe::LeerlaufPrompt());
     m_bHover = true;
-    SetCursor(wxCursor(wxCURSOR_HAND));
+    SetCursor(klickbar ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
     ShowWerteInfo(t, t.sauger ? CNavigate::TYP_SAUGER : -1);
     return;
   }

@@ -313,7 +313,12 @@ CDruckOptionen::CDruckOptionen(wxWindow* parent, const rep::PrintOptionsRequest&
 
   auto* spalte = new wxBoxSizer(wxVERTICAL);
   spalte->Add(raster, 1, wxALL | wxEXPAND, 10);
-  spalte->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 10);
+  // Own labels: the toolkit's stock labels follow the desktop's language, not the program's.
+  auto* knoepfe = new wxStdDialogButtonSizer();
+  knoepfe->AddButton(new wxButton(this, wxID_OK, "OK"));
+  knoepfe->AddButton(new wxButton(this, wxID_CANCEL, "Abbrechen"));
+  knoepfe->Realize();
+  spalte->Add(knoepfe, 0, wxALL | wxEXPAND, 10);
   SetSizerAndFit(spalte);
   SetSize(wxSize(std::max(GetSize().GetWidth(), 460), GetSize().GetHeight()));
 

@@ -11,9 +11,9 @@
 
 #include "shell/core/cross_section_table.h"
 #include "uilib/core/messages.h"
+#include "uilib/ui_program.h"
 
 namespace {
-
 constexpr int kMassnahme = 1329;
 }  // namespace
 
@@ -93,7 +93,7 @@ CDlgQTab::CDlgQTab(wxWindow* eltern, int form, double d, double a, double b) : C
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { Schliessen(false); }, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Schliessen(false); });
-  if (wxWindow* hilfe = FindWindow(ID_MENU_HILFE)) hilfe->Disable();  // no help book is installed
+  PasseHilfeKnoepfeAn(*this);
   GetSizer()->SetSizeHints(this);
 }
 
@@ -156,7 +156,7 @@ CDlgInfo::CDlgInfo(wxWindow* eltern) : CQUARNDialog(294, eltern, nullptr, 0) {
       kMassnahme);
   Bind(
       wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(bool(massnahmen)); }, kMassnahme);
-  if (wxWindow* hilfe = FindWindow(ID_MENU_HILFE)) hilfe->Disable();
+  PasseHilfeKnoepfeAn(*this);
 }
 
 void CDlgInfo::SetzeText(const std::string& text) {

@@ -1,12 +1,16 @@
 #include "shell/ui/start_windows.h"
 
+#include <wx/apptrait.h>
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/evtloop.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "foundation/database.h"
@@ -91,6 +95,25 @@ void CDlgEroeffnen::OnPaint(wxPaintEvent&) {
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   ZeichneStartBild(dc, *this);
+  m_bGemalt = true;
+}
+
+void CDlgEroeffnen::ZeigeGemalt(std::chrono::milliseconds frist) {
+  Show();
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  std::unique_ptr<wxEventLoopBase> eigene;
+  if (loop == nullptr && wxTheApp != nullptr && wxTheApp->GetTraits() != nullptr) {
+    eigene.reset(wxTheApp->GetTraits()->CreateEventLoop());
+    loop = eigene.get();
+  }
+  if (loop == nullptr) return;
+  const auto ende = std::chrono::steady_clock::now() + frist;
+  while (!m_bGemalt && std::chrono::steady_clock::now() < ende) {
+    Refresh();
+    Update();
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+    if (!m_bGemalt) wxMilliSleep(5);
+  }
 }
 
 // --- link ---------------------------------------------------------------------------------------

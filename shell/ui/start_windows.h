@@ -3,6 +3,8 @@
 // its link to the maker's web site, and the link control itself.
 #pragma once
 
+#include <chrono>
+
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/generic/stattextg.h>
@@ -23,11 +25,17 @@ class CDlgEroeffnen : public wxFrame {
   int Rest() const { return m_nRest; }
   // One tick of the timer: the countdown falls; at 0 the window closes itself.
   void Tick();
+  // Shows the window and paints it before returning (at most `frist` long): the program's
+  // start-up goes on without its event loop for a while, and the window would stay blank until
+  // then. Only the toolkit's drawing events are handled meanwhile, no input and no timers.
+  void ZeigeGemalt(std::chrono::milliseconds frist = std::chrono::milliseconds(2000));
+  bool IstGemalt() const { return m_bGemalt; }
 
  private:
   void OnPaint(wxPaintEvent& e);
   wxTimer m_Timer;
   int m_nRest = kSekunden;
+  bool m_bGemalt = false;
 };
 
 // A text that opens a web address when clicked: blue and underlined in the font of its parent.

@@ -226,13 +226,8 @@ void CStatusFensterAnbindung::AddQuerschnittLine(int form, double d, double a, d
   // The line is the margin text of the result the run has just produced.
   std::string zeile;
   if (m_doc.m_SKopf.m_pErgebnisMF) zeile = m_doc.m_SKopf.m_pErgebnisMF->GetReserveText();
-  if (zeile.empty()) {
-    CWDouble wd, wa, wb;
-    wd.m_dWert = d;
-    wa.m_dWert = a;
-    wb.m_dWert = b;
-    zeile = CZenthorDoc::FormatQuerschnitt(form, wd, wa, wb) + (erfuellt ? " +" : " -");
-  }
+  // Without a result the cross-section in the same form and the run's verdict.
+  if (zeile.empty()) zeile = CErgebnis_MF::QuerschnittText(form, d, a, b) + (erfuellt ? "    + " : "    - ");
   m_pFenster->AddQuerschnittLine(zeile);
 }
 

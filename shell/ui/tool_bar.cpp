@@ -2,11 +2,13 @@
 
 #include <wx/artprov.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
 #include "document/commands.h"
 #include "foundation/strings.h"
 #include "platform/profile/profile.h"
+#include "shell/core/tool_bar_layout.h"
 #include "uilib/command_ids.h"
 
 namespace {
@@ -82,6 +84,25 @@ CStandardToolBar::CStandardToolBar(wxWindow* eltern)
     : wxToolBar(eltern, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TEXT) {
   const int n = Eintraege(plat::GetProfileInt("VELK", "VELK", 0) != 0);
   SetToolBitmapSize(wxSize(22, 22));
+  // The buttons share the screen's width: captions longer than a button are cut, the tool tip
+  // keeps the whole text.
+  int knoepfe = 0;
+  for (int i = 0; i < n; ++i) knoepfe += Tabelle()[static_cast<std::size_t>(i)] != kTrenner;
+  m_nKnopfBreite = werkzeugleiste::KnopfGroesse(knoepfe, n, wxSystemSettings::GetMetric(wxSYS_SCREEN_X)).breite;
+  const auto miss = [this](const std::string& t) { return GetTextExtent(wxString::FromUTF8(t)).x; };
+  const int bildschirm = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+  // The toolkit makes its buttons as wide as the widest with some room: the captions get shorter
+  // until the bar stands in one row on the screen (down to one character and the dots).
+  for (int budget = m_nKnopfBreite;; budget -= 4) {
+    Baue(n, [&](const std::string& text) { return werkzeugleiste::KurzerText(text, budget, miss); });
+    m_nKnopfBreite = budget;
+    if (bildschirm <= 0 || GetBestSize().x <= bildschirm || budget <= 12) break;
+  }
+}
+
+void CStandardToolBar::Baue(int n, const std::function<std::string(const std::string&)>& beschrifte) {
+  ClearTools();
+  m_nKnoepfe = 0;
   unsigned text = 10399;
   for (int i = 0; i < n; ++i) {
     const int befehl = Tabelle()[static_cast<std::size_t>(i)];
@@ -89,9 +110,10 @@ CStandardToolBar::CStandardToolBar(wxWindow* eltern)
       AddSeparator();
       continue;
     }
-    const wxString beschriftung = wxString::FromUTF8(LoadString(text++));
+    const std::string ganz = LoadString(text++);
+    const wxString beschriftung = wxString::FromUTF8(beschrifte(ganz));
     const wxItemKind art = befehl == kDruckenId ? wxITEM_DROPDOWN : wxITEM_NORMAL;
-    AddTool(WxCommandId(befehl), beschriftung, Bild(befehl), beschriftung, art);
+    AddTool(WxCommandId(befehl), beschriftung, Bild(befehl), wxString::FromUTF8(ganz), art);
     if (befehl == kDruckenId) SetDropdownMenu(WxCommandId(befehl), wxXmlResource::Get()->LoadMenu("436"));
     ++m_nKnoepfe;
   }

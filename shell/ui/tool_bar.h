@@ -5,6 +5,8 @@
 
 #include <wx/toolbar.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "document/commands.h"
@@ -29,7 +31,13 @@ class CStandardToolBar : public wxToolBar {
   int Knoepfe() const { return m_nKnoepfe; }
   // The print button's drop-down (menu 436), owned by the bar; null without the button.
   wxMenu* DruckerMenue() const;
+  // The width a caption may take [px]: the button's share of the screen.
+  int KnopfBreite() const { return m_nKnopfBreite; }
 
  private:
+  // Makes the first `n` entries of the table, each button captioned by `beschrifte` (its text).
+  void Baue(int n, const std::function<std::string(const std::string&)>& beschrifte);
+
   int m_nKnoepfe = 0;
+  int m_nKnopfBreite = 0;
 };

@@ -6,6 +6,7 @@
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
+#include <wx/listbox.h>
 #include <wx/mdi.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -13,6 +14,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "calc/module.h"
+#include "calc/results.h"
 #include "document/calc_document.h"
 #include "document/commands.h"
 #include "exchange/report_print_job.h"
@@ -155,6 +158,28 @@ TEST_F(Rechenfenster, CancelStopsTheRunOfItsOwnDocumentWhileAnotherWindowIsActiv
   EXPECT_EQ(andere.GetBerechnet(), andereVorher);
   EXPECT_EQ(andere.m_nAbbruch, 0);
   EXPECT_EQ(laufend.m_nAbbruch, 0) << "the stop ends with the run it stopped";
+}
+
+TEST_F(Rechenfenster, SeriesLinesWriteTheCrossSectionInMetresWithAPointLikeTheTable) {
+  CZenthorDoc doc;
+  CStatusFensterAnbindung anbindung(376, doc, nullptr, app_->MainFrame());
+  ASSERT_NE(anbindung.Fenster(), nullptr);
+  XRCCTRL(*anbindung.Fenster(), "1496", wxCheckBox)->SetValue(false);
+  // Before the run has a result: the cross-section and the verdict.
+  anbindung.AddQuerschnittLine(0, 0.18, 0.0, 0.0, false);
+  // With a result: its line, as the cross-section table shows it.
+  doc.m_SKopf.m_pErgebnisMF = std::make_unique<CErgebnis_MF>(2, 2);
+  CErgebnis_MF& mf = *doc.m_SKopf.m_pErgebnisMF;
+  mf.QForm = 2;
+  mf.Seite1 = 0.2;
+  mf.Seite2 = 0.3;
+  anbindung.AddQuerschnittLine(2, 0.0, 0.2, 0.3, false);
+  auto* liste = XRCCTRL(*anbindung.Fenster(), "1495", wxListBox);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(liste->GetCount(), 2u);
+  EXPECT_EQ(liste->GetString(0).utf8_string(), "rund : 0.180 m    - ");
+  EXPECT_EQ(liste->GetString(1).utf8_string(), mf.GetReserveText());
+  EXPECT_EQ(liste->GetString(1).utf8_string().rfind("rechteckig : 0.200 x 0.300 m    P ", 0), 0u);
 }
 
 TEST_F(Rechenfenster, SeriesWindowWaitsAfterACrossSectionUntilWeiterOrCancel) {
@@ -466,6 +491,15 @@ TEST_F(Rechenfenster, HoverShowsThePromptWithItsIndexAndLeavingShowsTheHelpLine)
   ASSERT_NE(schorn, nullptr);
   wxMouseEvent bewegung(wxEVT_MOTION);
   bewegung.SetPosition(Mitte(schorn->m_rcHit, v->GetClientSize()));
+  // Without input pages a click on the element opens nothing: no invitation to click.
+  v->OnMotion(bewegung);
+  EXPECT_TRUE(v->IstHover());
+  EXPECT_EQ(v->GetPrompt(), "Bereit");
+  MitEingabeseiten seiten;
+  const wxPoint element = bewegung.GetPosition();
+  bewegung.SetPosition(wxPoint(2, 2));
+  v->OnMotion(bewegung);
+  bewegung.SetPosition(element);
   v->OnMotion(bewegung);
   EXPECT_TRUE(v->IstHover());
   EXPECT_EQ(v->GetPrompt(), nav::Prompt(*schorn, nav::SaugerEingebaut(doc)));
@@ -582,6 +616,30 @@ TEST_F(Rechenfenster, RestingOnAHeatGeneratorOfTheMultipleSchematicShowsThatGene
   bewegung.SetPosition(wxPoint(0, 0));
   v->OnMotion(bewegung);
   EXPECT_FALSE(ballon.m_bSichtbar);
+}
+
+TEST_F(Rechenfenster, TheResultPaneFollowsNoLink) {
+  CZenthorView* v = Oeffne(beispiel_);
+  ASSERT_NE(v, nullptr);
+  CSplitterFrame* rahmen = dynamic_cast<CSplitterFrame*>(v->GetParent()->GetParent());
+  ASSERT_NE(rahmen, nullptr);
+  auto* pane = dynamic_cast<CFunkView*>(rahmen->HtmlBereich());
+  ASSERT_NE(pane, nullptr);
+  pane->Aktualisiere();
+  const wxString vorher = pane->ToText();
+  // A page and a web address a row's link could name: neither is opened.
+  const std::string ziel = prog_ + "/../fremd.html";
+  std::ofstream(ziel) << "<html><body>fremde Seite</body></html>";
+  int gemeldet = 0;
+  pane->Bind(wxEVT_HTML_LINK_CLICKED, [&](wxHtmlLinkEvent&) { ++gemeldet; });
+  for (const std::string& adresse : {ziel, std::string("file://") + ziel, std::string("https://example.invalid/")}) {
+    static_cast<wxHtmlWindow*>(pane)->OnLinkClicked(wxHtmlLinkInfo(wxString::FromUTF8(adresse)));
+    guitest::Verarbeite();
+    EXPECT_TRUE(pane->GetOpenedPage().empty()) << adresse;
+    EXPECT_EQ(pane->ToText(), vorher) << adresse;
+  }
+  EXPECT_EQ(gemeldet, 0);
+  std::filesystem::remove(ziel);
 }
 
 TEST_F(Rechenfenster, CalculatingTheChangedSampleFillsSketchBarAndOneSetOfResultTables) {
@@ -751,8 +809,13 @@ TEST_F(ScreenshotRechenfenster, StatusWindows) {
     for (int i = 0; i < 120; ++i) f->StepProgress();
     if (vorlage == 376) {
       XRCCTRL(*f, "1496", wxCheckBox)->SetValue(false);
-      f->AddQuerschnittLine("0,180 m  P+ T- w+ S+");
-      f->AddQuerschnittLine("0,200 m  P+ T+ w+ S+");
+      // The lines as a run writes them.
+      CErgebnis_MF mf(2, 2);
+      mf.QForm = 0;
+      for (double d : {0.18, 0.2}) {
+        mf.Durchmesser = d;
+        f->AddQuerschnittLine(mf.GetReserveText());
+      }
     }
     guitest::Verarbeite();
     MaleAlles(*f);

@@ -6,12 +6,14 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -53,9 +55,24 @@ TEST_F(Hauptfenster, ToolBarFollowsItsTableAndTheTenderSetting) {
     EXPECT_EQ(f.knoepfe, leiste->Knoepfe());
     EXPECT_EQ(CStandardToolBar::Eintraege(f.angebot), static_cast<int>(leiste->GetToolsCount()));
     EXPECT_EQ(f.angebot, leiste->FindById(WxCommandId(qkcmd::ID_ANGEBOT_ERSTELLEN)) != nullptr);
-    // Buttons in table order with their texts from the string table.
+    // Buttons in table order with their texts from the string table: the whole text in the tool
+    // tip, the caption as much of it as the button's width takes.
     EXPECT_EQ(wxString("Neu"), leiste->FindById(wxID_NEW)->GetLabel());
-    EXPECT_EQ(wxString::FromUTF8("Rückgängig"), leiste->FindById(WxCommandId(qkcmd::ID_UNDO))->GetLabel());
+    EXPECT_EQ(wxString::FromUTF8("Rückgängig"), leiste->FindById(WxCommandId(qkcmd::ID_UNDO))->GetShortHelp());
+    for (int pos = 0; pos < static_cast<int>(leiste->GetToolsCount()); ++pos) {
+      const wxToolBarToolBase* knopf = leiste->GetToolByPos(pos);
+      if (knopf->IsSeparator()) continue;
+      const wxString beschriftung = knopf->GetLabel();
+      EXPECT_LE(leiste->GetTextExtent(beschriftung).x,
+                std::max(leiste->KnopfBreite(), leiste->GetTextExtent(beschriftung.Left(1)).x))
+          << knopf->GetShortHelp();
+      const wxString anfang = beschriftung.EndsWith(wxString::FromUTF8("…"), nullptr)
+                                  ? beschriftung.Left(beschriftung.length() - 1)
+                                  : beschriftung;
+      EXPECT_TRUE(knopf->GetShortHelp().StartsWith(anfang)) << beschriftung;
+    }
+    // The whole bar stands in one row on the screen it was made for.
+    EXPECT_LE(leiste->GetBestSize().x, wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) << f.knoepfe << " buttons";
     EXPECT_EQ(CStandardToolBar::Index(qkcmd::ID_DRUCKEN), leiste->GetToolPos(WxCommandId(qkcmd::ID_DRUCKEN)));
     EXPECT_EQ(wxITEM_DROPDOWN, leiste->FindById(WxCommandId(qkcmd::ID_DRUCKEN))->GetKind());
     leiste->Destroy();

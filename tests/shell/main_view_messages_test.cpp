@@ -382,6 +382,7 @@ TEST_F(AnsichtImRechenfenster, TheIdleTextInvitesToPressF1OnlyWhileAHelpBookIsIn
   };
   const Fall faelle[] = {
       {"no book", false, 1, bereit}, {"a book", true, 1, hilfeHinweis}, {"a book, help switched off", true, 0, bereit}};
+  MitEingabeseiten seiten;  // an element's prompt invites its input page
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     std::filesystem::remove(CZenthorGuiApp::HilfeBuch());

@@ -9,11 +9,29 @@
 
 #include "document/calc_document.h"
 #include "foundation/quarn_base.h"
+#include "shell/core/main_view_control.h"
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/main_view.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/gui/gui_test.h"
+
+// While it lives the program has input pages to open (a master-dialog service that makes none):
+// the schematic's elements then invite a click. Without them the view says nothing over an element.
+class MitEingabeseiten {
+ public:
+  MitEingabeseiten() {
+    hauptansicht::CAnsichtsDienste dienste = hauptansicht::GetAnsichtsDienste();
+    dienste.erzeugeMaster = [](CZenthorDoc&) { return std::unique_ptr<hauptansicht::CMasterSteuerung>(); };
+    vorher_ = hauptansicht::SetAnsichtsDienste(std::move(dienste));
+  }
+  ~MitEingabeseiten() { hauptansicht::SetAnsichtsDienste(std::move(vorher_)); }
+  MitEingabeseiten(const MitEingabeseiten&) = delete;
+  MitEingabeseiten& operator=(const MitEingabeseiten&) = delete;
+
+ private:
+  hauptansicht::CAnsichtsDienste vorher_;
+};
 
 class ShellGuiTest : public apptest::ProgramFolderTest {
  protected:

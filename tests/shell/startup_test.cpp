@@ -164,9 +164,12 @@ TEST_F(Start, StartScreenComesWithTheStartDialogAndGoesAfterTenTicksOrAClick) {
   EXPECT_NE(nullptr, app_->StartScreen());
   screen->Tick();
   EXPECT_TRUE(guitest::WarteBis([&] { return app_->StartScreen() == nullptr; }));
-  // Shown again while it is up, it is only raised: still one window.
+  // Shown again while it is up, it is only raised: still one window. It is painted before the
+  // start-up goes on, which does not run the event loop for a while.
   app_->ShowStartScreen();
   CDlgEroeffnen* zweiter = app_->StartScreen();
+  ASSERT_NE(nullptr, zweiter);
+  EXPECT_TRUE(zweiter->IstGemalt()) << "a blank window while the program starts";
   app_->ShowStartScreen();
   EXPECT_EQ(zweiter, app_->StartScreen());
   wxMouseEvent klick(wxEVT_LEFT_DOWN);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/process/process.h"
 #include "tests/support/gui/gui_test.h"
@@ -37,21 +39,34 @@ TEST_F(OfenDialog, AChoiceRunsTheProgramAndTheOtherWindowsTakeNoInputMeanwhile) 
   auto* drei = wxDynamicCast(dialog.FindWindow(1584), wxRadioButton);
   ASSERT_NE(drei, nullptr);
   EXPECT_TRUE(drei->GetValue());
-  // While the program runs the frame is disabled; it is enabled again afterwards.
-  bool gesperrt = false;
+  // The choice waits for the program through the program's own wait.
+  int gewartet = 0;
   dialog.m_Start.m_Warten = [&](plat::Process& p) {
-    wxWindowDisabler sperre;
-    gesperrt = !rahmen.IsEnabled();
+    ++gewartet;
     WarteAufProgramm(p);
   };
   wxCommandEvent klick(wxEVT_RADIOBUTTON, 1583);
   klick.SetEventObject(dialog.FindWindow(1583));
   dialog.GetEventHandler()->ProcessEvent(klick);
-  EXPECT_TRUE(gesperrt);
+  EXPECT_EQ(gewartet, 1);
   EXPECT_TRUE(rahmen.IsEnabled());
   EXPECT_EQ(dialog.m_Start.m_nErgebnis, CHagosStart::LAUF_OK);
   EXPECT_EQ(dialog.m_Start.m_strCode.substr(0, 3), "272");
   EXPECT_EQ(Lies(Pfad("argumente.txt")), "Zenthor\n" + dialog.m_Start.m_strCode + "\n");
+  // While a program runs, the wait keeps every window from input (painting and timers go on);
+  // afterwards they take input again.
+  {
+    plat::Process laeuft;
+    ASSERT_TRUE(laeuft.Start({"/bin/sleep", "0.5"}, {dir_.string(), false}));
+    std::vector<bool> waehrend;
+    wxTimer fuehler;
+    fuehler.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { waehrend.push_back(rahmen.IsEnabled()); });
+    fuehler.StartOnce(100);
+    WarteAufProgramm(laeuft);
+    EXPECT_TRUE(laeuft.Ended());
+    EXPECT_EQ(waehrend, std::vector<bool>{false}) << "the frame took input while the program ran";
+    EXPECT_TRUE(rahmen.IsEnabled());
+  }
   // The wait itself returns at once for a program that has ended.
   plat::Process p;
   ASSERT_TRUE(p.Start({Pfad("ziravo5"), "Zenthor", "x"}, {dir_.string(), false}));

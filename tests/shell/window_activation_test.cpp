@@ -159,6 +159,7 @@ TEST_F(FensterWechsel, UndoAndRedoRebuildTheMainViewAndItsSketchBar) {
     wxMouseEvent bewegung(wxEVT_MOTION);
     bewegung.SetPosition(wxPoint(static_cast<int>(x * g.GetWidth() / nav::kAusdehnung),
                                  static_cast<int>(g.GetHeight() - y * g.GetHeight() / nav::kAusdehnung)));
+    MitEingabeseiten seiten;  // the element's prompt invites its input page
     v->OnMotion(bewegung);
     EXPECT_TRUE(v->IstHover());
     EXPECT_EQ(v->GetPrompt(), nav::Prompt(*schorn, nav::SaugerEingebaut(doc)));

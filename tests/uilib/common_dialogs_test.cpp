@@ -19,6 +19,7 @@
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -127,13 +128,18 @@ class CommonDialogs : public qktest::DialogTest {
       const int x = b.GetWidth() - 4, y = b.GetHeight() - 4;
       return x > 0 && y > 0 && (b.GetRed(x, y) | b.GetGreen(x, y) | b.GetBlue(x, y)) != 0;
     })) << name;
-    // Not compared with a reference yet: these dialogs colour their focused field, and where the
-    // toolkit puts the focus after the picture was asked for differs from run to run.
-    const std::string datei = guitest::Bildschirmfoto(dlg, name, false);
+    // These dialogs colour their focused field: the picture is taken with the focus on the cancel
+    // button, which shows none, so that it holds still from run to run.
+    wxWindow* fokus = dlg.FindWindow(wxID_CANCEL);
+    if (fokus == nullptr) fokus = dlg.FindWindow(wxID_OK);
+    ASSERT_NE(fokus, nullptr) << name;
+    const std::string datei = guitest::Bildschirmfoto(dlg, name, true, fokus);
     ASSERT_FALSE(datei.empty());
     wxImage bild;
     ASSERT_TRUE(bild.LoadFile(datei, wxBITMAP_TYPE_PNG));
     EXPECT_GT(guitest::Bildinhalt(wxBitmap(bild)), 0.01) << name;
+    // The title bar shows the whole title beside its buttons.
+    EXPECT_GE(dlg.GetSize().x, dlg.GetTextExtent(dlg.GetLabel()).x + 100) << name;
     EXPECT_LE(dlg.GetSize().x, 800) << name;
     EXPECT_LE(dlg.GetSize().y, 600) << name;
   }
@@ -230,6 +236,56 @@ TEST_F(CommonDialogs, UserOverviewDeletingTheOnlyRecordThenTakingCancels) {
   EXPECT_EQ(dlg.Zeilen(), 0);
   Druecke(dlg, wxID_OK);
   EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
+}
+
+TEST_F(CommonDialogs, HelpButtonsOpenTheHelpOrAreDisabledWithoutOne) {
+  std::vector<int> gerufen;
+  programm_.hilfe = [&](int kontext) { gerufen.push_back(kontext); };
+  for (const bool hilfe : {true, false}) {
+    programm_.bHilfe = hilfe;
+    gerufen.clear();
+    // A dialog of each base: typed values (places) and plain (printers).
+    CDlgOrte orte(Programm(), *orte_);
+    CDlgDruckerDEF drucker(Programm());
+    for (wxDialog* dlg : {static_cast<wxDialog*>(&orte), static_cast<wxDialog*>(&drucker)}) {
+      Zeige(*dlg);
+      wxWindow* knopf = dlg->FindWindow(wxID_HELP);
+      ASSERT_NE(knopf, nullptr) << dlg->GetTitle();
+      EXPECT_EQ(knopf->IsEnabled(), hilfe) << dlg->GetTitle();
+      if (hilfe) Druecke(*dlg, wxID_HELP);
+    }
+    EXPECT_EQ(gerufen.size(), hilfe ? 2u : 0u);
+  }
+  programm_.bHilfe = true;
+  programm_.hilfe = nullptr;
+}
+
+TEST_F(CommonDialogs, UserOverviewColumnsShowTheirWholeTexts) {
+  CTabAnwender tab(ctx_, Path("ZNTANWENDER"));
+  CAnwenderDaten lang;
+  lang.name1 = "Kaminbau und Abgastechnik Ferbel-Wunderlich";
+  lang.name2 = "Niederlassung Oberes Bachtal";
+  lang.strasse = "Hauptstraße 128";
+  lang.plzort = "12345 Bergstadt-Unterweiler";
+  CAnwenderDaten kurz;
+  kurz.name1 = "Ofenbau Ruß";
+  ASSERT_TRUE(AnwenderHinzufuegen(tab, lang));
+  ASSERT_TRUE(AnwenderHinzufuegen(tab, kurz));
+  CDlgMandanten dlg(nullptr, tab);
+  Zeige(dlg);
+  auto* liste = dynamic_cast<wxListCtrl*>(dlg.FindWindow(1733));
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(liste->GetItemCount(), 2);
+  for (int spalte = 0; spalte < liste->GetColumnCount(); ++spalte) {
+    wxListItem kopf;
+    kopf.SetMask(wxLIST_MASK_TEXT);
+    ASSERT_TRUE(liste->GetColumn(spalte, kopf));
+    int noetig = liste->GetTextExtent(kopf.GetText()).x;
+    for (long zeile = 0; zeile < liste->GetItemCount(); ++zeile)
+      noetig = std::max(noetig, liste->GetTextExtent(liste->GetItemText(zeile, spalte)).x);
+    EXPECT_GE(liste->GetColumnWidth(spalte), noetig) << spalte;
+  }
+  EXPECT_LE(dlg.GetSize().x, 800) << "fits a small screen";
 }
 
 TEST_F(CommonDialogs, FormConfigurationLocksDetailsAndRefusesWideMargins) {
@@ -451,15 +507,28 @@ TEST_F(CommonDialogs, AddressFieldsAreTextValuesWithTheirPromptsAndF4SearchesThe
   EXPECT_EQ(dlg.Gezeigt().name2, "Bauamt");
   EXPECT_EQ(dlg.Wert(1043)->m_strWert, "Bauamt");
 
-  // The prompt line names F4 where a field offers it.
+  // The prompt line names F4 where a field offers it, and F1 while the program has a help.
   ASSERT_NE(nullptr, dlg.Felder().m_pPrompt);
   const auto& prompt = dlg.Felder().m_pPrompt->Zustand();
-  const std::pair<int, std::string> hinweise[] = {
-      {1045, "F1 = Hilfe, F4 = Ortssuche"}, {1061, "F1 = Hilfe, F4 = Adressliste"}, {1042, "F1 = Hilfe"}};
-  for (const auto& [id, text] : hinweise) {
-    ASSERT_TRUE(Fokus(dlg.FindWindow(id))) << id;
-    EXPECT_EQ(prompt.Current(), text) << id;
+  GibUiProgramm(dlg, &programm_);
+  struct Hinweis {
+    int id;
+    bool hilfe;
+    std::string text;
+  } const hinweise[] = {{1045, true, "F1 = Hilfe, F4 = Ortssuche"},
+                        {1061, true, "F1 = Hilfe, F4 = Adressliste"},
+                        {1042, true, "F1 = Hilfe"},
+                        {1045, false, "F4 = Ortssuche"},
+                        {1061, false, "F4 = Adressliste"},
+                        {1042, false, ""}};
+  for (const Hinweis& h : hinweise) {
+    programm_.bHilfe = h.hilfe;
+    ASSERT_TRUE(Fokus(dlg.FindWindow(h.id == 1042 ? 1043 : 1042))) << h.id;
+    ASSERT_TRUE(Fokus(dlg.FindWindow(h.id))) << h.id;
+    EXPECT_EQ(prompt.Current(), h.text) << h.id << " help " << h.hilfe;
   }
+  programm_.bHilfe = true;
+  GibUiProgramm(dlg, nullptr);
 
   // F4 on the postcode: the place search by postcodes; the chosen place fills three fields.
   std::vector<int> sortierungen;
@@ -594,6 +663,49 @@ TEST_F(CommonDialogs, APrinterThatCannotBeSetUpIsReported) {
   EXPECT_EQ(dlg.Text(1595), "Drucker 1");
   EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
   plat::report::SetPrintServer("");
+}
+
+TEST_F(CommonDialogs, PrinterChoiceOffersTheChosenPrintersOwnOptionsInGerman) {
+  std::vector<std::string> gefragt;
+  auto quelle = [&](const std::string& name) {
+    gefragt.push_back(name);
+    plat::report::PrinterChoices c;
+    if (name == "Buero") {
+      c.media = {"iso_a4_210x297mm", "iso_a3_297x420mm"};
+      c.sides = {"one-sided", "two-sided-short-edge"};
+      c.defaultMedia = "iso_a3_297x420mm";
+    }
+    return c;  // the other printer names nothing
+  };
+  CDlgDruckerWahl dlg(nullptr, {"Buero", "Etagendrucker"}, quelle);
+  Zeige(dlg);
+  EXPECT_EQ(gefragt, std::vector<std::string>{"Buero"});
+  auto* papier = dynamic_cast<wxComboBox*>(dlg.FindWindow(5439));
+  auto* seiten = dynamic_cast<wxComboBox*>(dlg.FindWindow(5440));
+  ASSERT_NE(papier, nullptr);
+  ASSERT_NE(seiten, nullptr);
+  EXPECT_EQ(papier->GetCount(), 2u);
+  EXPECT_EQ(papier->GetValue().utf8_string(), "A3 (297 × 420 mm)");
+  EXPECT_EQ(seiten->GetString(1).utf8_string(), "beidseitig, Wenden an der kurzen Kante");
+  seiten->SetSelection(1);
+  plat::report::PrinterSettings wahl = dlg.Wahl();
+  EXPECT_EQ(wahl.name, "Buero");
+  EXPECT_EQ(wahl.options["media"], "iso_a3_297x420mm");
+  EXPECT_EQ(wahl.options["sides"], "two-sided-short-edge");
+
+  // Another printer: its offers replace the first one's.
+  auto* liste = dynamic_cast<wxListBox*>(dlg.FindWindow(5438));
+  ASSERT_NE(liste, nullptr);
+  liste->SetSelection(1);
+  wxCommandEvent wechsel(wxEVT_LISTBOX, 5438);
+  wechsel.SetEventObject(liste);
+  liste->GetEventHandler()->ProcessEvent(wechsel);
+  EXPECT_EQ(gefragt.back(), "Etagendrucker");
+  EXPECT_EQ(papier->GetCount(), 3u);
+  EXPECT_EQ(seiten->GetValue().utf8_string(), "einseitig");
+  wahl = dlg.Wahl();
+  EXPECT_EQ(wahl.options["media"], "A4");
+  EXPECT_EQ(wahl.options["sides"], "one-sided");
 }
 
 // --- pictures for a person to look at --------------------------------------------------------------------

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/statusbr.h>
+#include <wx/xrc/xmlres.h>
+
+#include <fstream>
 
 #include "platform/profile/profile.h"
 #include "uilib/core/messages.h"
@@ -296,6 +301,39 @@ TEST_F(DialogBase, CornerBitmap) {
   EXPECT_EQ(farbe(270, 165), wxColour(128, 128, 128));  // and on top
   EXPECT_EQ(farbe(296, 180), wxColour(255, 255, 255));  // white frame on the right
   EXPECT_EQ(farbe(254, 180), wxColour(10, 200, 10));    // outside untouched
+}
+
+TEST_F(DialogBase, CornerBitmapFromTheBitmapResourceTheIdNames) {
+  auto* dlg = Zeige(0);
+  // A bitmap resource named by its number, as the program's resources carry them.
+  wxImage blau(40, 30);
+  blau.SetRGB(wxRect(0, 0, 40, 30), 20, 40, 220);
+  const std::string png = (dir_ / "eckbild.png").string();
+  ASSERT_TRUE(blau.SaveFile(png, wxBITMAP_TYPE_PNG));
+  const std::string xrc = (dir_ / "eckbild.xrc").string();
+  {
+    std::ofstream f(xrc);
+    f << "<?xml version=\"1.0\"?>\n<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+         "<object class=\"wxBitmap\" name=\"9901\">eckbild.png</object>\n</resource>\n";
+  }
+  ASSERT_TRUE(wxXmlResource::Get()->LoadFile(wxFileName(wxString::FromUTF8(xrc))));
+  struct Fall {
+    int id;
+    wxColour ecke;  // the bitmap's top-left pixel, or the untouched background
+  } const faelle[] = {{9901, wxColour(20, 40, 220)}, {9902, wxColour(10, 200, 10)}, {0, wxColour(10, 200, 10)}};
+  for (const Fall& f : faelle) {
+    dlg->Felder().m_nCornerBitmap = f.id;
+    dlg->Felder().m_pCornerBild = nullptr;
+    wxBitmap ziel(300, 200);
+    wxMemoryDC dc(ziel);
+    dc.SetBackground(wxBrush(wxColour(10, 200, 10)));
+    dc.Clear();
+    dlg->DrawCornerBitmap(dc, wxSize(300, 200));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage img = ziel.ConvertToImage();
+    EXPECT_EQ(wxColour(img.GetRed(256, 166), img.GetGreen(256, 166), img.GetBlue(256, 166)), f.ecke) << f.id;
+  }
+  wxXmlResource::Get()->Unload(wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(xrc))));
 }
 
 TEST_F(DialogBase, EndCodeAndPostOk) {

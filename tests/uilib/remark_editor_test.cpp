@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/tglbtn.h>
 
@@ -11,6 +12,7 @@
 #include "foundation/tab_office.h"
 #include "platform/rtf/rtf.h"
 #include "tests/support/gui/gui_test.h"
+#include "uilib/command_ids.h"
 #include "uilib/core/remark_library.h"
 #include "uilib/rich_text_bridge.h"
 
@@ -40,6 +42,43 @@ TEST_F(RemarkEditor, BoldItalicUnderlineFaceAndSizeSurviveTheRoundTrip) {
   EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
   EXPECT_EQ(plat::rtf::Read(dlg.Ergebnis()), plat::rtf::Read(rtf));
   EXPECT_EQ(dlg.Text(), "Normal fett kursiv\nunterstrichen alles");
+}
+
+TEST_F(RemarkEditor, TheContextMenuCutsCopiesAndPastesByItsRules) {
+  CDlgBemerk dlg(nullptr, "eins zwei", nullptr);
+  ASSERT_TRUE(dlg.Geladen());
+  bool ablageHatText = false;
+  dlg.m_ZwischenablageHatText = [&] { return ablageHatText; };
+  const int ausschneiden = WxCommandId(40047), kopieren = WxCommandId(40048), einfuegen = WxCommandId(40049);
+  struct Fall {
+    bool auswahl;
+    bool ablage;
+    bool schneiden, kopieren, einfuegen;  // enabled
+  } const faelle[] = {{false, false, false, false, false},
+                      {true, false, true, true, false},
+                      {false, true, false, false, true},
+                      {true, true, true, true, true}};
+  for (const Fall& f : faelle) {
+    if (f.auswahl) {
+      dlg.Editor()->SetSelection(0, 4);
+    } else {
+      dlg.Editor()->SelectNone();
+    }
+    ablageHatText = f.ablage;
+    const std::unique_ptr<wxMenu> menue = dlg.Kontextmenue();
+    ASSERT_NE(menue, nullptr);
+    ASSERT_EQ(menue->GetMenuItemCount(), 3u);
+    EXPECT_EQ(menue->FindItem(ausschneiden)->GetItemLabelText(), "Ausschneiden");
+    EXPECT_EQ(menue->FindItem(einfuegen)->GetItemLabelText().utf8_string(), "Einfügen");
+    EXPECT_EQ(menue->IsEnabled(ausschneiden), f.schneiden) << f.auswahl << f.ablage;
+    EXPECT_EQ(menue->IsEnabled(kopieren), f.kopieren) << f.auswahl << f.ablage;
+    EXPECT_EQ(menue->IsEnabled(einfuegen), f.einfuegen) << f.auswahl << f.ablage;
+  }
+  // The choice goes to the editor: cut takes the selection out.
+  dlg.Editor()->SetSelection(0, 5);
+  wxCommandEvent schneiden(wxEVT_MENU, ausschneiden);
+  dlg.ProcessWindowEvent(schneiden);
+  EXPECT_EQ(dlg.Editor()->GetValue(), "zwei");
 }
 
 TEST_F(RemarkEditor, TheTogglesSetOnlyTheirAttributeOnTheSelection) {

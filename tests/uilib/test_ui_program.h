@@ -17,6 +17,7 @@ class CTestUiProgramm : public CUiProgramm {
   void Hilfe(int kontext) override {
     if (hilfe) hilfe(kontext);
   }
+  bool HilfeVorhanden() const override { return bHilfe; }
   wxWindow* Hauptfenster() const override { return pHauptfenster; }
   std::string DruckFormular(bool mehrfach) const override { return formular[mehrfach ? 1 : 0]; }
   int FormularArt() const override { return plat::GetProfileInt("LuL", "Formular", 0); }
@@ -26,6 +27,7 @@ class CTestUiProgramm : public CUiProgramm {
 
   int nEnterWeiter = 0;
   std::function<void(int kontext)> hilfe;
+  bool bHilfe = true;  // the program has a help to open
   wxWindow* pHauptfenster = nullptr;
   std::string formular[2];  // single, multiple occupancy
   std::string druckerOrdner;

@@ -93,4 +93,13 @@ std::string FieldHintText(std::uint16_t promptId, bool setByProgram) {
   return hint;
 }
 
+std::string HintWithoutHelp(const std::string& hint, bool helpAvailable) {
+  if (helpAvailable) return hint;
+  const std::string f1 = LoadString(IDS_F1_HILFE);
+  if (f1.empty() || hint.compare(0, f1.size(), f1) != 0) return hint;
+  std::size_t rest = f1.size();
+  while (rest < hint.size() && (hint[rest] == ',' || hint[rest] == ';' || hint[rest] == ' ')) ++rest;
+  return hint.substr(rest);
+}
+
 }  // namespace uilib

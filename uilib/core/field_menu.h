@@ -57,4 +57,8 @@ int MenuCommandOf(FieldKeyAction action);
 // set, ", " and string 90. Empty when the prompt string does not exist.
 std::string FieldHintText(std::uint16_t promptId, bool setByProgram);
 
+// `hint` as shown while the program has no help to open: the leading invitation to press F1
+// (string 40 and its ", ") goes; a hint that is nothing else becomes empty.
+std::string HintWithoutHelp(const std::string& hint, bool helpAvailable);
+
 }  // namespace uilib

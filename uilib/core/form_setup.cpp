@@ -51,8 +51,8 @@ bool SchreibeSeitenraender(const std::string& formPfad, const CSeitenraender& r,
     return scheitern("Das Formular \"" + formPfad + "\" ist schreibgeschützt.");
   const std::string x = std::to_string(RandInFormEinheit(r.links));
   const std::string y = std::to_string(RandInFormEinheit(r.oben));
-  if (!plat::WritePrivateProfileString(kLayout, "xOffset", x.c_str(), formPfad) ||
-      !plat::WritePrivateProfileString(kLayout, "yOffset", y.c_str(), formPfad))
+  // One write: a failure leaves both margins as they were.
+  if (!plat::WritePrivateProfileStrings(kLayout, {{"xOffset", x}, {"yOffset", y}}, formPfad))
     return scheitern("Das Formular \"" + formPfad + "\" kann nicht geschrieben werden.");
   return true;
 }

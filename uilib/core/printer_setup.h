@@ -34,3 +34,24 @@ using DruckerPruefung = std::function<bool(const std::string& name)>;
 // to show.
 bool DefiniereDrucker(int n, const std::string& datei, const plat::report::PrinterSettings& wahl,
                       std::string* angezeigt = nullptr, const DruckerPruefung& pruefung = {});
+
+// One offer of the printer dialog: the CUPS job option value and the German text the user reads.
+struct DruckOption {
+  std::string wert;
+  std::string anzeige;
+  bool operator==(const DruckOption&) const = default;
+};
+// The paper sizes and sides the dialog offers for a printer: the printer's own choices, or A4,
+// A3, Letter and the three ways of printing sides when the print server names none. `*Standard`
+// is the index preselected (the printer's default where it names one of its offers).
+struct DruckerAngebot {
+  std::vector<DruckOption> papier;
+  std::vector<DruckOption> seiten;
+  int papierStandard = 0;
+  int seitenStandard = 0;
+};
+DruckerAngebot DruckerAngebotAus(const plat::report::PrinterChoices& choices);
+// The German text of a paper size ("A4 (210 × 297 mm)") or of a sides value ("einseitig"); an
+// unknown value is shown as it is.
+std::string PapierAnzeige(const std::string& wert);
+std::string SeitenAnzeige(const std::string& wert);

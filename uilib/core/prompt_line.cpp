@@ -29,7 +29,10 @@ bool PromptState::ShowMessage(int kind, const std::optional<std::string>& text) 
   return kind == PROMPT_FEHLER;
 }
 
-std::string PromptState::PaintText() const { return m_current.empty() ? LoadString(IDS_F1_HILFE) : m_current; }
+std::string PromptState::PaintText() const {
+  if (!m_current.empty()) return m_current;
+  return m_helpAvailable ? LoadString(IDS_F1_HILFE) : std::string();
+}
 
 std::optional<Rgb> PromptState::TextColour() const {
   if (m_kind == PROMPT_HINWEIS || m_kind == PROMPT_KNOPFHILFE || m_kind == PROMPT_FEHLER) return kWeiss;

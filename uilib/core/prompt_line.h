@@ -38,8 +38,10 @@ class PromptState {
   const std::string& Current() const { return m_current; }
   const std::string& Previous() const { return m_previous; }
   int Kind() const { return m_kind; }
-  // What a repaint shows: the current text, or string 40 while it is empty.
+  // What a repaint shows: the current text, or string 40 while it is empty (nothing while the
+  // program has no help to open).
   std::string PaintText() const;
+  void SetHelpAvailable(bool available) { m_helpAvailable = available; }
   // Colours of the remembered kind; nothing for a kind that sets none.
   std::optional<Rgb> TextColour() const;
   std::optional<Rgb> Background() const;
@@ -48,6 +50,7 @@ class PromptState {
   std::string m_current;
   std::string m_previous;
   int m_kind = 0;
+  bool m_helpAvailable = true;
 };
 
 // Pixel height of the prompt line's font on a screen `screenHeight` pixels high: 12 pixels at

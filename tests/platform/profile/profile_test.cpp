@@ -1,8 +1,10 @@
 // Private profile files: the Windows reading rules and write-back that keeps the rest of the file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/profile/profile.h"
@@ -179,6 +181,45 @@ TEST_F(TempDirTest, WriteBackKeepsTheRestOfTheFile) {
   Write(f, kOriginal);
   ASSERT_TRUE(plat::WritePrivateProfileString("Neue Sektion", "a", " b ", f));
   EXPECT_EQ(plat::GetPrivateProfileString("Neue Sektion", "a", "", f), "b");
+}
+
+TEST_F(TempDirTest, SeveralKeysOfASectionChangeInOneWrite) {
+  using Werte = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* name;
+    const char* section;
+    Werte werte;
+    const char* expected;
+  } cases[] = {
+      {"one replaced, one appended", "Global", Werte{{"grenzen", "2"}, {"Neu", "ja"}},
+       "; head comment\r\n\r\n[Global]\r\nGrenzen=2\r\n; between\r\nSprache=deutsch\r\nNeu=ja\r\n\r\n"
+       "[Datenbank]\r\nPfad=C:\\QUARN\\DATEN\r\n\r\n; trailing comment of Datenbank\r\n"
+       "[Unknown Section]\r\nx=1\r\n[global]\r\nGrenzen=7\r\n"},
+      {"a new section with both keys", "Layout", Werte{{"xOffset", "5000"}, {"yOffset", "7000"}},
+       "; head comment\r\n\r\n[Global]\r\n  Grenzen = 1 \r\n; between\r\nSprache=deutsch\r\n\r\n"
+       "[Datenbank]\r\nPfad=C:\\QUARN\\DATEN\r\n\r\n; trailing comment of Datenbank\r\n"
+       "[Unknown Section]\r\nx=1\r\n[global]\r\nGrenzen=7\r\n[Layout]\r\nxOffset=5000\r\nyOffset=7000\r\n"},
+      {"nothing changes", "Global", Werte{{"Sprache", "deutsch"}}, kOriginal},
+  };
+  const std::string f = Path("mehr.ini");
+  for (const auto& c : cases) {
+    Write(f, kOriginal);
+    EXPECT_TRUE(plat::WritePrivateProfileStrings(c.section, c.werte, f)) << c.name;
+    EXPECT_EQ(Read(f), c.expected) << c.name;
+  }
+  // A name that would break the file: nothing is written, not even the good key before it.
+  Write(f, kOriginal);
+  EXPECT_FALSE(plat::WritePrivateProfileStrings("Global", Werte{{"Neu", "ja"}, {"a=b", "1"}}, f));
+  EXPECT_EQ(Read(f), kOriginal);
+  // A file that cannot be replaced keeps both values.
+  Write(f, kOriginal);
+  ::chmod(Path("").c_str(), 0500);
+  const bool geschrieben = plat::WritePrivateProfileStrings("Global", Werte{{"Grenzen", "3"}, {"Neu", "ja"}}, f);
+  ::chmod(Path("").c_str(), 0700);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(geschrieben);
+    EXPECT_EQ(Read(f), kOriginal);
+  }
 }
 
 TEST_F(TempDirTest, UnchangedValueLeavesTheFileAlone) {

@@ -979,6 +979,41 @@ TEST_F(Schema, TheOccupancySketchWritesSectionDataUpwardsAndNoControlCharacters)
   EXPECT_TRUE(c.Hat("Funktionstechnische Bewertung"));
 }
 
+// The sketch's description (the texts of the chimney, written at its left edge) keeps clear of the
+// storeys' heat-generator boxes and connecting-piece texts, however many storeys stand beside it.
+TEST_F(Schema, TheOccupancySketchsDescriptionCoversNoHeatGeneratorBox) {
+  doc_ = std::make_unique<CZenthorDoc>(CZenthorDoc::Art::Kopie);
+  doc_->OnOpenDocument(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3");
+  ASSERT_TRUE(doc_->IsMehrfach());
+  const std::string beschreibung = doc_->GetSchornsteinText();
+  ASSERT_FALSE(beschreibung.empty());
+  // The report's sketch area (170 × 140 mm at 20/133 mm, in tenths of a millimetre) and others.
+  for (const rep::Rect& flaeche :
+       {rep::Rect{200, 1330, 1900, 2730}, rep::Rect{0, 0, 1700, 1400}, rep::Rect{0, 0, 1700, 1100}}) {
+    SCOPED_TRACE(::testing::Message() << flaeche.left << "," << flaeche.top << " " << flaeche.bottom);
+    Aufzeichnung c;
+    nav::RenderSchematic(*doc_->m_pNavigator, *doc_, c, flaeche);
+    // The heat-generator boxes: 200 units wide.
+    std::vector<rep::Rect> kaesten;
+    for (const rep::Rect& r : c.rechtecke)
+      if (std::abs(r.Width() - 200) < 0.5) kaesten.push_back(r);
+    ASSERT_FALSE(kaesten.empty());
+    int zeilen = 0;
+    for (std::size_t i = 0; i < c.texte.size(); ++i) {
+      // The description: 30-unit texts at the left edge below the heading.
+      if (c.textHoehen[i] != 30 || c.textOrte[i].x != flaeche.left || c.textOrte[i].y < flaeche.top + 100) continue;
+      ++zeilen;
+      const rep::Rect text{c.textOrte[i].x, c.textOrte[i].y, c.textOrte[i].x + 10.0 * double(c.texte[i].size()),
+                           c.textOrte[i].y + 30};
+      for (const rep::Rect& k : kaesten) {
+        const bool ueber = text.left < k.right && text.right > k.left && text.top < k.bottom && text.bottom > k.top;
+        EXPECT_FALSE(ueber) << c.texte[i] << " over the box at " << k.left << "," << k.top;
+      }
+    }
+    EXPECT_GT(zeilen, 0) << "the description is written";
+  }
+}
+
 // Section boxes of the report show at most six lines; the others as many as fit.
 TEST_F(Schema, SectionBoxesOfTheReportShowAtMostSixLines) {
   doc_ = std::make_unique<CZenthorDoc>(CZenthorDoc::Art::Kopie);

@@ -226,6 +226,36 @@ TEST_F(MainViewControl, ClickedElementsSetTheCurrentIndexAndPostTheirCommand) {
   EXPECT_EQ(m_doc->m_nAktSchorn, 1);
 }
 
+TEST_F(MainViewControl, AnElementInvitesAClickOnlyWhileTheClickOpensSomething) {
+  // Without the input pages (no master dialog) no click opens anything.
+  for (int art = 0; art <= 10; ++art) EXPECT_FALSE(Steuerung().KlickWirkt(art)) << art;
+  MitDiensten();
+  m_doc->m_AufBau.m_Nebenluft.m_nWert = 0;
+  m_doc->m_AufBau.m_WTauscher.m_nWert = 0;
+  struct Fall {
+    int art;
+    bool wirkt;
+  } const faelle[] = {{2, true},
+                      {4, true},
+                      {5, m_doc->m_arrVerb.GetSize() > 0},
+                      {6, m_doc->m_arrVerb.GetSize() > 0},
+                      {7, true},
+                      {3, false},  // no draught regulator fitted
+                      {8, false},  // no heat exchanger
+                      {1, false},
+                      {9, false},
+                      {10, false}};
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Steuerung().KlickWirkt(f.art), f.wirkt) << f.art;
+    // A click that opens something posts the command the rule looked at.
+    if (f.wirkt) {
+      EXPECT_NE(CAnsichtsSteuerung::KlickBefehl(f.art), 0) << f.art;
+    }
+  }
+  m_doc->m_AufBau.m_Nebenluft.m_nWert = 1;
+  EXPECT_TRUE(Steuerung().KlickWirkt(3));
+}
+
 TEST_F(MainViewControl, MultipleOccupancyClicksFindTheModuleByItsPositionNumbers) {
   m_doc->m_nBelegungsArt = 1;
   ASSERT_GT(m_doc->m_arrVerb.GetSize(), 0);

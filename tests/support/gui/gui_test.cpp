@@ -115,9 +115,26 @@ double Abweichung(const wxImage& a, const wxImage& b) {
 
 }  // namespace
 
-std::string Bildschirmfoto(wxWindow& fenster, const std::string& name, bool vergleichen) {
-  // A fixed focus: the window itself, so no control shows a focus frame or a caret by chance.
-  fenster.SetFocus();
+std::string Bildschirmfoto(wxWindow& fenster, const std::string& name, bool vergleichen, wxWindow* fokus) {
+  // A fixed focus: the window itself (or the control named), so no control shows a focus frame
+  // or a caret by chance. The toolkit moves the focus asynchronously: wait until it has arrived.
+  wxWindow* ziel = fokus != nullptr ? fokus : &fenster;
+  ziel->SetFocus();
+  if (fokus != nullptr) {
+    // A dialog may still move the focus to its first field after it was shown: the focus is set
+    // again until it stays where it was put.
+    int gehalten = 0;
+    WarteBis(
+        [&] {
+          if (wxWindow::FindFocus() != fokus) {
+            gehalten = 0;
+            fokus->SetFocus();
+            return false;
+          }
+          return ++gehalten >= 5;
+        },
+        std::chrono::milliseconds(3000));
+  }
   fenster.Raise();
   fenster.Refresh();
   fenster.Update();

@@ -76,7 +76,10 @@ wxBitmap FensterBild(wxWindow& fenster);
 // answers the path ("" when it could not be written).
 // Compares it (at half size, within a tolerance) with its reference picture unless `vergleichen`
 // is false.
-std::string Bildschirmfoto(wxWindow& fenster, const std::string& name, bool vergleichen = true);
+// `fokus`, when given, holds the focus during the picture (the window itself otherwise): dialogs
+// that colour their focused field are pictured with the focus on a control that shows none.
+std::string Bildschirmfoto(wxWindow& fenster, const std::string& name, bool vergleichen = true,
+                           wxWindow* fokus = nullptr);
 // The share of pixels of `bild` that differ from its most common colour (0 for a blank picture).
 double Bildinhalt(const wxBitmap& bild);
 

@@ -1,4 +1,5 @@
 #include "uilib/core/field_menu.h"
+#include "uilib/core/prompt_line.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,31 @@ TEST(FieldMenu, HintText) {
   EXPECT_EQ(uilib::FieldHintText(IDS_WEITER, false), "&Weiter");
   // A prompt id without a text gives nothing, so the line keeps its previous hint.
   EXPECT_EQ(uilib::FieldHintText(65000, true), "");
+}
+
+TEST(FieldMenu, WithoutAHelpTheHintDoesNotInviteToPressF1) {
+  struct Fall {
+    const char* hinweis;
+    bool hilfe;
+    const char* gezeigt;
+  } const faelle[] = {
+      {"F1 = Hilfe", true, "F1 = Hilfe"},
+      {"F1 = Hilfe", false, ""},
+      {"F1 = Hilfe, F4 = Ortssuche", false, "F4 = Ortssuche"},
+      {"F1 = Hilfe; F6 = Wärmeleitzahl", false, "F6 = Wärmeleitzahl"},
+      {"F1 = Hilfe, (Wert wird vom Programm gesetzt)", false, "(Wert wird vom Programm gesetzt)"},
+      {"F4 = Auswahl", false, "F4 = Auswahl"},  // no invitation: as it is
+      {"Feldhinweis mit F1 = Hilfe", false, "Feldhinweis mit F1 = Hilfe"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(uilib::HintWithoutHelp(f.hinweis, f.hilfe), f.gezeigt) << f.hinweis << " help " << f.hilfe;
+  // The empty prompt line paints the invitation only while there is a help.
+  uilib::PromptState zeile;
+  EXPECT_EQ(zeile.PaintText(), "F1 = Hilfe");
+  zeile.SetHelpAvailable(false);
+  EXPECT_EQ(zeile.PaintText(), "");
+  zeile.ShowMessage(0, std::string("F4 = Ortssuche"));
+  EXPECT_EQ(zeile.PaintText(), "F4 = Ortssuche");
 }
 
 TEST(FieldMenu, LibraryTexts) {

@@ -88,4 +88,64 @@ TEST_F(PrinterSetup, AFailedDefinitionIsReportedAndNothingIsStored) {
   EXPECT_EQ(GespeicherterDruckerName(1), "Drucker 1");
 }
 
+TEST(PrinterOffer, ThePrintersOwnChoicesInGermanWithItsDefaultsElseTheCommonOnes) {
+  plat::report::PrinterChoices eigene;
+  eigene.media = {"iso_a4_210x297mm", "na_letter_8.5x11in", "na_index-4x6_4x6in"};
+  eigene.sides = {"one-sided", "two-sided-long-edge"};
+  eigene.defaultMedia = "na_letter_8.5x11in";
+  eigene.defaultSides = "two-sided-long-edge";
+  plat::report::PrinterChoices ohneStandard = eigene;
+  ohneStandard.defaultMedia = "iso_a0_841x1189mm";  // a default it does not offer
+  ohneStandard.defaultSides.clear();
+  struct Fall {
+    const char* name;
+    plat::report::PrinterChoices choices;
+    std::vector<DruckOption> papier;
+    std::vector<DruckOption> seiten;
+    int papierStandard;
+    int seitenStandard;
+  } const faelle[] = {
+      {"own choices",
+       eigene,
+       {{"iso_a4_210x297mm", "A4 (210 × 297 mm)"},
+        {"na_letter_8.5x11in", "Letter (8,5 × 11 Zoll)"},
+        {"na_index-4x6_4x6in", "index-4x6 (4x6in)"}},
+       {{"one-sided", "einseitig"}, {"two-sided-long-edge", "beidseitig, Wenden an der langen Kante"}},
+       1,
+       1},
+      {"defaults not offered", ohneStandard, {}, {}, 0, 0},
+      {"server names nothing",
+       {},
+       {{"A4", "A4"}, {"A3", "A3"}, {"Letter", "Letter"}},
+       {{"one-sided", "einseitig"},
+        {"two-sided-long-edge", "beidseitig, Wenden an der langen Kante"},
+        {"two-sided-short-edge", "beidseitig, Wenden an der kurzen Kante"}},
+       0,
+       0},
+  };
+  for (const Fall& f : faelle) {
+    const DruckerAngebot a = DruckerAngebotAus(f.choices);
+    if (!f.papier.empty()) {
+      EXPECT_EQ(a.papier, f.papier) << f.name;
+    }
+    if (!f.seiten.empty()) {
+      EXPECT_EQ(a.seiten, f.seiten) << f.name;
+    }
+    EXPECT_EQ(a.papierStandard, f.papierStandard) << f.name;
+    EXPECT_EQ(a.seitenStandard, f.seitenStandard) << f.name;
+    // No English reaches the user for the sides the dialog offers.
+    for (const DruckOption& o : a.seiten) EXPECT_EQ(o.anzeige.find("sided"), std::string::npos) << f.name;
+  }
+  EXPECT_EQ(SeitenAnzeige("two-sided-short-edge"), "beidseitig, Wenden an der kurzen Kante");
+  EXPECT_EQ(PapierAnzeige("custom"), "custom");  // unknown: as it is
+}
+
+TEST_F(PrinterSetup, WithoutAPrintServerThePrinterNamesNoChoices) {
+  std::string fehler;
+  const plat::report::PrinterChoices c = plat::report::QueryPrinterChoices("Buero", &fehler);
+  EXPECT_TRUE(c.media.empty());
+  EXPECT_TRUE(c.sides.empty());
+  EXPECT_NE(fehler.find("Druckserver"), std::string::npos) << fehler;
+}
+
 }  // namespace
