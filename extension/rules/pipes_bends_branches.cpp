@@ -1,4 +1,6 @@
 // Insert rules for straight pipes, bends and elbows, and branches.
+#include <optional>
+
 #include "extension/rules/rules.h"
 #include "platform/text/text.h"
 
@@ -16,11 +18,50 @@ std::string LaengenGruppe(double l, std::initializer_list<std::pair<double, cons
   return {};
 }
 
+// A fitting in the calculation's general words ("Bogen 90°", "Winkel 87°", "Revisionsbogen 87°", an
+// unnamed bend of some angle) in the words by which the bend rule of a product line knows the
+// article that line sells for it, with that article's angle [°]. Lines that name every fitting
+// themselves, and designations that are already a line's own, have none.
+struct LinienFormstueck {
+  const char* bezeichnung;
+  double winkel;
+};
+std::optional<LinienFormstueck> AllgemeinesFormstueck(int sys, const std::string& bezeichnungGross, double winkel) {
+  // the line's own words, which the rule knows already
+  static constexpr LinienFormstueck kPasmir[] = {{"Revisionsbogen 87° RBD", 87},
+                                                 {"Winkel 15°", 15},
+                                                 {"Winkel 30°", 30},
+                                                 {"Winkel 45°", 45},
+                                                 {"Bogen B87°", 87},
+                                                 {"Winkel W87°", 87}};
+  static constexpr LinienFormstueck kTorvel[] = {{"Revisionsbogen PW 87°", 87}, {"Bogen 45°", 45}, {"Bogen 87°", 87}};
+  const bool revision =
+      bezeichnungGross.find("REVISION") != std::string::npos || bezeichnungGross.find("REINIGUNG") != std::string::npos;
+  const double w = winkel > 0 ? winkel : 90;  // an unnamed bend without an angle is a right-angled one
+  if (sys == 80) {
+    for (const LinienFormstueck& f : kPasmir)
+      if (bezeichnungGross == plat::ToUpper(f.bezeichnung)) return std::nullopt;
+    if (revision) return kPasmir[0];
+    if (w <= 15) return kPasmir[1];
+    if (w <= 30) return kPasmir[2];
+    if (w <= 45) return kPasmir[3];
+    return bezeichnungGross.find("WINKEL") != std::string::npos ? kPasmir[5] : kPasmir[4];
+  }
+  if (sys == 60) {
+    for (const LinienFormstueck& f : kTorvel)
+      if (bezeichnungGross == plat::ToUpper(f.bezeichnung)) return std::nullopt;
+    if (revision) return kTorvel[0];
+    if (w <= 45) return kTorvel[1];
+    return kTorvel[2];
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void CSP_Zenth2VELK::vInsertRohr(double nAbNr, double n, double nSysNr, double nDurchm, double laenge) {
   const int s = nGanz(nSysNr);
-  if (n < 1 || laenge <= 0 || s == 100) return;
+  if (n < 1 || laenge <= 0) return;
   std::string familie = sGetSystemkennung(s);
   std::string gruppe = "100";
   std::string lg;
@@ -55,6 +96,10 @@ void CSP_Zenth2VELK::vInsertRohr(double nAbNr, double n, double nSysNr, double n
     case 60:
       // The Torvel pipes have eight-digit numbers, listed by their useful length.
       key = regeln::Katalog().ArtNr(60, "Rohr", nGanz(laenge), 80, "");
+      break;
+    case 100:
+      // The Keldrix PRO liner is a flexible pipe sold by the roll, listed by the roll's length.
+      key = regeln::Katalog().ArtNr(100, "Rohr", nGanz(laenge), nGanz(nDurchm), "");
       break;
     default: lg = LaengenGruppe(laenge, {{937, "1000"}, {437, "0500"}, {270, "0333"}}); break;
   }
@@ -165,7 +210,7 @@ void CSP_Zenth2VELK::vInsertKnick(double nAbNr, double n, double nSysNr, double 
       } else if (hat("PWM")) {
         key = k.ArtNr(60, "Messrevisionsbogen", 87, 80, "");
         m_nPWM += 1;
-      } else if (hat("PW")) {
+      } else if (hat("PW") || hat("REVISION")) {
         key = k.ArtNr(60, "Revisionsbogen", 87, 80, "");
         if (m_bKitDauer && m_nPW == 0 && verb == 1) n -= 1;
         m_nPW += 1;
@@ -206,6 +251,15 @@ void CSP_Zenth2VELK::vInsertKnick(double nAbNr, double n, double nSysNr, double 
   if (hat(kTonvar) && hat("20")) {
     const std::string sd = sSchalldaempferKey(20, nSysNr, nDurchm);
     if (!sd.empty()) key = sd;
+  }
+
+  // A fitting the line's rule does not know by its general name is the line's fitting of its kind.
+  if (key.empty() && !hat(kTonvar)) {
+    if (const auto f = AllgemeinesFormstueck(s, t, winkel)) {
+      vWriteS(" als: ", f->bezeichnung);
+      vInsertKnick(nAbNr, n, nSysNr, f->winkel, nDurchm, x, f->bezeichnung, verb);
+      return;
+    }
   }
 
   if (!key.empty()) {

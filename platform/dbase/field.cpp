@@ -23,8 +23,8 @@ const FieldInfo* Info(Table* table, int index) {
 // True when the current record may take a value.
 bool Writable(Table* table) {
   if (!table || !table->IsOpen()) return false;
-  const TableImpl& t = table->impl();
-  if (t.readOnly || t.eof) return false;
+  TableImpl& t = table->impl();
+  if (t.eof || (t.readOnly && !t.CarryOnInCopy())) return false;
   return t.pendingAppend || (t.recNo >= 1 && t.recNo <= t.count);
 }
 

@@ -384,6 +384,62 @@ static int OpenFiles(TableImpl& t, std::string_view requested) {
   return kSuccess;
 }
 
+bool TableImpl::CarryOnInCopy() {
+  if (!open || !readOnly || !ctx || !ctx->copyOnWrite) return false;
+  const std::string folder = ctx->copyOnWrite(path);
+  if (folder.empty()) return false;
+  const std::string target = folder + "/" + FileName(path);
+  const std::string targetMemo = memoPath.empty() ? std::string() : folder + "/" + FileName(memoPath);
+  auto fail = [&](const std::string& why) {
+    ctx->Fail(kErrCreate, "Die Tabelle \"" + path + "\" kann nicht nach \"" + folder + "\" kopiert werden: " + why,
+              ctx->errOther);
+    return false;
+  };
+  // The copy is written beside its place and renamed into it, the memo file first, so a copy
+  // interrupted half-way is never taken for a whole one.
+  std::string error;
+  auto copy = [&](const std::string& from, const std::string& to) {
+    std::string bytes;
+    if (!plat::ReadFile(from, bytes)) {
+      error = io::ErrnoText(errno);
+      return false;
+    }
+    return plat::WriteFileAtomic(to, bytes, &error);
+  };
+  struct stat st;
+  if (::lstat(target.c_str(), &st) != 0) {
+    if (!targetMemo.empty() && !copy(memoPath, targetMemo)) return fail(error);
+    if (!copy(path, target)) return fail(error);
+  }
+  const int newFd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (newFd < 0) return fail(io::ErrnoText(errno));
+  int newMemoFd = -1;
+  if (!targetMemo.empty()) {
+    newMemoFd = ::open(targetMemo.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (newMemoFd < 0) {
+      const int err = errno;
+      ::close(newFd);
+      return fail(io::ErrnoText(err));
+    }
+  }
+  struct stat nst;
+  if (::fstat(newFd, &nst) != 0 || !S_ISREG(nst.st_mode) || !io::TryLock(newFd, F_RDLCK, io::kPresence, 1)) {
+    ::close(newFd);
+    if (newMemoFd >= 0) ::close(newMemoFd);
+    return fail("die Kopie ist keine Tabellendatei oder wird von einem anderen Programm benutzt");
+  }
+  if (memoFd >= 0) ::close(memoFd);
+  ::close(fd);  // releases the locks on the installation's file
+  fd = newFd;
+  memoFd = newMemoFd;
+  path = target;
+  memoPath = targetMemo;
+  readOnly = false;
+  lockDepth = 0;
+  // the records of the copy, with the record being changed kept as it is
+  return Reload(false) == kSuccess;
+}
+
 static void CloseFiles(TableImpl& t) {
   if (t.memoFd >= 0) ::close(t.memoFd);
   if (t.fd >= 0) ::close(t.fd);  // releases the locks of this descriptor
@@ -603,7 +659,8 @@ std::unique_ptr<Table> Table::Create(Context& ctx, std::string_view path, const 
 int Table::Pack() {
   TableImpl& t = *impl_;
   if (!t.open) return kErrParameter;
-  if (t.readOnly) return t.Fail(kErrReadOnly, "Die Tabelle \"" + t.path + "\" ist schreibgeschützt geöffnet.");
+  if (t.readOnly && !t.CarryOnInCopy())
+    return t.Fail(kErrReadOnly, "Die Tabelle \"" + t.path + "\" ist schreibgeschützt geöffnet.");
   int rc = t.FlushCurrent();
   if (rc < 0) return rc;
   // Replacing the files is only safe while nobody else has them open.

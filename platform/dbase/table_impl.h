@@ -90,6 +90,9 @@ struct TableImpl {
   void LoadCurrent(long r);  // copies record r (or a blank one) into rec
   void BlankRecord();
   int FlushCurrent();  // writes rec when changed
+  // A read-only table carries on with the writable copy that the context's copyOnWrite hook
+  // names (made now when there is none); true when the table may be changed now.
+  bool CarryOnInCopy();
   int CheckForeign();  // reloads when another program wrote the file
   int Reload(bool haveWriteLock);
   std::string ReadMemo(int field, const char* record, int* status) const;

@@ -172,7 +172,8 @@ int TableImpl::FlushCurrent() {
     changed = false;
     return kSuccess;
   }
-  if (readOnly) return Fail(kErrReadOnly, "Die Tabelle \"" + path + "\" ist schreibgeschützt geöffnet.");
+  if (readOnly && !CarryOnInCopy())
+    return Fail(kErrReadOnly, "Die Tabelle \"" + path + "\" ist schreibgeschützt geöffnet.");
   if (!AcquireWrite(*this))
     return Fail(kErrLock, "Die Tabelle \"" + path + "\" wird gerade von einem anderen Programm geschrieben.");
   struct Releaser {
@@ -337,7 +338,8 @@ std::vector<FieldDef> Table::Fields() const {
 int Table::AppendBlank() {
   TableImpl& t = *impl_;
   if (!t.open) return kErrParameter;
-  if (t.readOnly) return t.Fail(kErrReadOnly, "Die Tabelle \"" + t.path + "\" ist schreibgeschützt geöffnet.");
+  if (t.readOnly && !t.CarryOnInCopy())
+    return t.Fail(kErrReadOnly, "Die Tabelle \"" + t.path + "\" ist schreibgeschützt geöffnet.");
   int rc = t.FlushCurrent();
   if (rc < 0) return rc;
   t.BlankRecord();
@@ -382,7 +384,8 @@ std::string_view Table::RecordBytes() const { return std::string_view(impl_->rec
 int Table::Lock() {
   TableImpl& t = *impl_;
   if (!t.open) return kErrParameter;
-  if (t.readOnly) return t.Fail(kErrReadOnly, "Die Tabelle \"" + t.path + "\" ist schreibgeschützt geöffnet.");
+  if (t.readOnly && !t.CarryOnInCopy())
+    return t.Fail(kErrReadOnly, "Die Tabelle \"" + t.path + "\" ist schreibgeschützt geöffnet.");
   if (!t.exclusive && t.lockDepth == 0 &&
       !io::WaitLock(t.fd, F_WRLCK, io::kWriter, 1, t.ctx ? t.ctx->lockWaitMs : 10000))
     return t.Fail(kErrLock, "Die Tabelle \"" + t.path + "\" wird gerade von einem anderen Programm geschrieben.");

@@ -107,6 +107,11 @@ class Context {
   bool errTagName = true;    // show a tag name that a table lacks (Table::GetTag)
   bool errOther = true;      // show every other failure (damaged file, expression, write, lock)
   int lockWaitMs = 10000;    // how long a write waits for another program's write to finish [ms]
+  // A table opened read-only that is changed: the folder to carry on in with a copy of the
+  // table's files, made at that first change (a user's own copy of a table of an installation
+  // the user may not write); "" refuses the change. Without a hook every change is refused. The
+  // copy is made only when the folder holds no copy of the table yet; an existing one is used.
+  std::function<std::string(const std::string& dbfPath)> copyOnWrite;
 
   int errorCode = 0;      // code of the last failure (negative Status); callers clear it
   std::string errorText;  // its message (UTF-8), names the file

@@ -180,6 +180,20 @@ void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefi
   }
 }
 
+bool IsPrivateStagingFolder(const std::string& folder) {
+  const std::size_t slash = folder.find_last_of('/');
+  const std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
+  constexpr std::size_t kSuffix = 10;  // ".tmp" and six letters or digits
+  if (name.size() <= kSuffix + 1 || name[0] != '.' || name.compare(name.size() - kSuffix, 4, ".tmp") != 0) return false;
+  for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  struct stat st;
+  return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+
 bool ReadFile(const std::string& path, std::string& content) {
   // Non-blocking, so that a FIFO or a device named as a file never blocks the open; anything
   // that is not a regular file is refused before the first read.
@@ -268,14 +282,18 @@ bool WriteAtomic(const std::string& pathIn, std::string_view content, std::strin
     SetError(error, path, err);
     return false;
   }
-  // Make the rename itself durable; failing here does not undo a completed write.
+  // Make the rename itself durable; failing here does not undo a completed write. A staging
+  // folder's entries are not worth a sync: its files are moved out (and that folder synced) or
+  // removed right after.
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
   const std::size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  if (!IsPrivateStagingFolder(dir)) {
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      ::fsync(dfd);
+      ::close(dfd);
+    }
   }
 #endif
   return true;

@@ -30,6 +30,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view content, std::str
 // another process keeps its sibling, and a killed writer's goes at the next write. A left-behind
 // folder of that name goes with its files (after the ten minutes).
 void RemoveStaleTempSiblings(const std::string& folder, const std::string& prefix);
+// True for a private staging folder: a folder named like a hidden temporary sibling
+// (".<name>.tmpXXXXXX", six letters or digits), of this user and closed to everyone else, as
+// mkdtemp makes it. Files written into one are synced, but not the folder's entries: the folder
+// is only a way station whose files are moved on (and their new folder synced) or removed.
+bool IsPrivateStagingFolder(const std::string& folder);
 // Reads a whole regular file; false (content untouched) when it is missing, unreadable or no file.
 bool ReadFile(const std::string& path, std::string& content);
 

@@ -87,8 +87,9 @@ int Engine::Fail(int code, std::string message) {
 double Engine::X(double mm) const { return mm * kUnitsPerMm + double(form_.page.xOffsetUm) / 100.0; }
 double Engine::Y(double mm) const { return mm * kUnitsPerMm + double(form_.page.yOffsetUm) / 100.0; }
 
-double Engine::TableTop() const { return form_.table.present ? Y(form_.table.rect.y) : 0; }
-double Engine::TableBottom() const { return form_.table.present ? Y(form_.table.rect.y + form_.table.rect.height) : 0; }
+const MmRect& Engine::TableArea() const { return pageIndex_ > 1 ? followingArea_ : form_.table.rect; }
+double Engine::TableTop() const { return form_.table.present ? Y(TableArea().y) : 0; }
+double Engine::TableBottom() const { return form_.table.present ? Y(TableArea().y + TableArea().height) : 0; }
 
 int Engine::CurrentPage() const { return options.firstPageNumber - 1 + std::max(pageIndex_, 1); }
 
@@ -103,6 +104,7 @@ int Engine::Start(std::string_view path, Destination destination) {
   } catch (const FormError& e) {
     return Fail(kErrForm, e.what());
   }
+  followingArea_ = form_.FollowingTableArea();
   const std::size_t slash = formPath.rfind('/');
   formFolder_ = slash == std::string::npos ? "." : formPath.substr(0, slash);
 

@@ -154,6 +154,7 @@ class Engine {
   bool DrawBlock(detail::LaidBlock& block, double& offset, bool force);
   void DrawLineSlice(const detail::LaidLine& line, double from, double to, double y);
   int PrintBlock(TableLineKind kind);
+  const MmRect& TableArea() const;  // the table's area on the current page
   double TableTop() const;
   double TableBottom() const;
 
@@ -161,6 +162,7 @@ class Engine {
   double Y(double mm) const;
 
   Form form_;
+  MmRect followingArea_;  // the table's area on the pages after the first
   std::vector<detail::CompiledObject> objects_;
   std::vector<detail::CompiledLine> lines_;
   std::string formFolder_;

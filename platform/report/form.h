@@ -110,7 +110,9 @@ struct FormTableLine {
 
 struct FormTable {
   bool present = false;
-  MmRect rect;
+  MmRect rect;                // the area rows fill on the first page
+  bool hasFollowing = false;  // `following` was given by the form
+  MmRect following;           // the area on every following page (same x and width as `rect`)
   std::string font;
   std::vector<FormTableLine> lines;
   int line = 0;
@@ -137,6 +139,12 @@ struct Form {
 
   // The font of that name, or the "Default" font, or the built-in default.
   const FormFont& FindFont(std::string_view name) const;
+
+  // Where the table's rows go on the pages after the first: the form's own area for them, or,
+  // when it has none, the first page's area moved up to sit as far below the head printed on
+  // following pages as it sits below the head of the first page. The head is made of the page
+  // objects lying wholly above the table; the area never moves down and keeps its bottom.
+  MmRect FollowingTableArea() const;
 };
 
 // Parses a form text (UTF-8); `fileName` only names the file in errors. Throws FormError.

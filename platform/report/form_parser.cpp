@@ -41,8 +41,11 @@
 //   Objects are drawn in file order, later ones on top; named objects are announced to the
 //   program's callback before and after drawing.
 //
-//   [Table]                      the one table of the form: Rect= (the area rows fill on every
-//   Font=Default                 page) and its default font
+//   [Table]                      the one table of the form: Rect= (the area rows fill on the
+//   Font=Default                 first page), FollowingRect= (the area on every following page,
+//                                same x and width; without it the area moves up below the head
+//                                of the following pages, see Form::FollowingTableArea) and its
+//                                default font
 //   [TableHeader Name]           printed above the first record of each page
 //   [TableRow Name]              printed for each record whose fields make Condition true
 //   [TableFooter Name]           printed at the end of the table (PrintFieldsEnd)
@@ -316,6 +319,10 @@ class FormParser {
   void TableKey(const std::string& upper, const std::string& key, const std::string& value) {
     if (upper == "RECT") {
       form_.table.rect = RectValue(value, key);
+    } else if (upper == "FOLLOWINGRECT") {
+      form_.table.following = RectValue(value, key);
+      form_.table.hasFollowing = true;
+      followingLine_ = line_;
     } else if (upper == "FONT") {
       form_.table.font = value;
       fontRefs_.push_back({value, line_});
@@ -556,6 +563,13 @@ class FormParser {
       if (!known) FailAt(line, "Schrift \"" + name + "\" ist nicht festgelegt ([Font " + name + "] fehlt)");
     }
     if (form_.table.present) {
+      const MmRect& first = form_.table.rect;
+      const MmRect& next = form_.table.following;
+      if (form_.table.hasFollowing &&
+          (std::abs(next.x - first.x) > 0.001 || std::abs(next.width - first.width) > 0.001)) {
+        FailAt(followingLine_, "FollowingRect muss dieselbe Lage x und Breite haben wie Rect (" +
+                                   FormatNumber(first.x) + " und " + FormatNumber(first.width) + " mm)");
+      }
       const double width = form_.table.rect.width;
       for (const FormTableLine& l : form_.table.lines) {
         double sum = 0;
@@ -573,6 +587,7 @@ class FormParser {
   Form form_;
   int line_ = 0;
   int sectionLine_ = 0;
+  int followingLine_ = 0;
   std::string sectionTitle_;
   SectionKind section_ = SectionKind::None;
   std::set<std::string> seenKeys_;
@@ -604,6 +619,30 @@ const FormFont& Form::FindFont(std::string_view name) const {
     if (EqualNoCase(f.name, "Default")) return f;
   }
   return kBuiltIn;
+}
+
+MmRect Form::FollowingTableArea() const {
+  if (table.hasFollowing) return table.following;
+  const MmRect& first = table.rect;
+  // the head of a page: the objects printed on it that lie wholly above the table's first area
+  double firstHeadTop = first.y, firstHeadBottom = -1, nextHeadBottom = -1;  // [mm]
+  for (const FormObject& o : objects) {
+    const double top = std::min(o.rect.y, o.rect.y + o.rect.height);
+    const double bottom = std::max(o.rect.y, o.rect.y + o.rect.height);
+    if (bottom > first.y + 0.001) continue;
+    if (o.pages != PageSet::Following) {
+      firstHeadTop = std::min(firstHeadTop, top);
+      firstHeadBottom = std::max(firstHeadBottom, bottom);
+    }
+    if (o.pages != PageSet::First) nextHeadBottom = std::max(nextHeadBottom, bottom);
+  }
+  if (firstHeadBottom < 0) return first;  // no head: the table starts where it starts
+  const double gap = first.y - firstHeadBottom;
+  const double top = std::min(first.y, nextHeadBottom < 0 ? firstHeadTop : nextHeadBottom + gap);
+  MmRect area = first;
+  area.y = top;
+  area.height = first.y + first.height - top;
+  return area;
 }
 
 Form ParseForm(std::string_view text, const std::string& fileName) {

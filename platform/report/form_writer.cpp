@@ -118,6 +118,7 @@ std::string FormToText(const Form& form) {
   if (form.table.present) {
     w.Section("Table", "");
     w.Key("Rect", RectText(form.table.rect));
+    if (form.table.hasFollowing) w.Key("FollowingRect", RectText(form.table.following));
     if (!form.table.font.empty()) w.Key("Font", form.table.font);
     for (const FormTableLine& l : form.table.lines) {
       static const char* kinds[] = {"TableHeader", "TableRow", "TableFooter"};

@@ -6,6 +6,7 @@
 #include "foundation/database.h"
 #include "foundation/db_structure_upgrade.h"
 #include "foundation/strings.h"
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/articledb/article_tables.h"
 #include "tender/articledb/database_folder.h"
@@ -125,9 +126,20 @@ std::string CTabVelkBemerkung::GetText(const std::string& key) {
 
 // --- CVELKDatenbank ------------------------------------------------------------------------------
 
-CVELKDatenbank::CVELKDatenbank() : m_strOrdner(ReadVelkDbOrdner().ordner) {}
-
 namespace {
+
+// The tables the tender program writes (addresses, users, remarks), by file name in capitals.
+bool GeschriebeneTabelle(std::string name) {
+  const std::size_t punkt = name.find('.');
+  if (punkt != std::string::npos) name.resize(punkt);
+  name = plat::ToUpper(name);
+  return name == "ADRESSE" || name == "ZNTANWENDER" || name == "BEMERKUN";
+}
+
+std::string DateiName(const std::string& pfad) {
+  const std::size_t slash = pfad.rfind('/');
+  return slash == std::string::npos ? pfad : pfad.substr(slash + 1);
+}
 
 // A table of the user's data, read-only when this user may not write it (see NurLesbareTabelle).
 template <class T>
@@ -138,6 +150,32 @@ std::unique_ptr<T> OeffneTabelle(db::Context& ctx, const std::string& pfad) {
 }
 
 }  // namespace
+
+CVELKDatenbank::CVELKDatenbank() : m_strOrdner(ReadVelkDbOrdner().ordner) {
+  // A written table of an installation this user may not write is copied into the user's own
+  // folder at its first change, and the change goes there; the catalogue tables stay read-only.
+  copyOnWrite = [this](const std::string& dbfPfad) -> std::string {
+    if (!GeschriebeneTabelle(DateiName(dbfPfad))) return {};
+    const std::string ordner = EigenerOrdner();
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    if (ec) return {};
+    std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
+    return ordner;
+  };
+}
+
+std::string CVELKDatenbank::EigenerOrdner() const {
+  return m_strEigenerOrdner.empty() ? plat::UserConfigFolder() + "/velkdaten" : m_strEigenerOrdner;
+}
+
+std::string CVELKDatenbank::TabellenPfad(const std::string& name) const {
+  const std::string pfad = m_strOrdner + "/" + name;
+  // the user's own copy, once there is one, of a table the user may not write where it is
+  if (!NurLesbareTabelle(pfad)) return pfad;
+  const std::string kopie = EigenerOrdner() + "/" + name;
+  return FindTableFile(kopie).empty() ? pfad : kopie;
+}
 
 CVELKDatenbank::~CVELKDatenbank() { DeleteTables(); }
 
@@ -223,7 +261,7 @@ bool CVELKDatenbank::OpenBemerkung(bool open) {
     return false;
   }
   if (!m_bemerkung) {
-    m_bemerkung = OeffneTabelle<CTabVelkBemerkung>(*this, m_strOrdner + "/BEMERKUN");
+    m_bemerkung = OeffneTabelle<CTabVelkBemerkung>(*this, TabellenPfad("BEMERKUN"));
     m_pBemerkung = m_bemerkung.get();
     if (!m_bemerkung->IsOpen()) Report("BEMERKUN");
   }

@@ -128,8 +128,14 @@ class CVELKDatenbank : public plat::dbase::Context {
   // Sets the phonetic key of every address from its NAME1.
   void RebuildSoundex();
 
-  std::string GetAdressePfad() const { return m_strOrdner + "/ADRESSE"; }
-  std::string GetAnwenderPfad() const { return m_strOrdner + "/ZNTANWENDER"; }
+  std::string GetAdressePfad() const { return TabellenPfad("ADRESSE"); }
+  std::string GetAnwenderPfad() const { return TabellenPfad("ZNTANWENDER"); }
+  // The table `name` (without extension) of the folder, or the user's own copy of it when the
+  // user may not write the folder's table and has made a copy by changing it.
+  std::string TabellenPfad(const std::string& name) const;
+  // The user's folder of those copies (default: "velkdaten" in the user's configuration folder).
+  std::string EigenerOrdner() const;
+  void SetEigenerOrdner(const std::string& folder) { m_strEigenerOrdner = folder; }
 
   CTabVelkAdresse* m_pAdresse = nullptr;
   CTabVelkBemerkung* m_pBemerkung = nullptr;
@@ -142,6 +148,7 @@ class CVELKDatenbank : public plat::dbase::Context {
   void DeleteTables();
 
   std::string m_strOrdner;
+  std::string m_strEigenerOrdner;  // empty: the default (EigenerOrdner)
   std::unique_ptr<CTabVelkAdresse> m_adresse;
   std::unique_ptr<CTabVelkBemerkung> m_bemerkung;
   std::unique_ptr<CTabVelkAnwender> m_anwender;

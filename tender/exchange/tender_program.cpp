@@ -18,6 +18,7 @@
 #include "tender/exchange/gaeb/gaeb_options.h"
 #include "tender/exchange/ordering_basket.h"
 #include "tender/model/tender_document.h"
+#include "tender/model/value_setup.h"
 
 namespace {
 
@@ -332,11 +333,12 @@ std::string CVelkProgramm::Uebersicht() const {
     for (const auto& a : abschnitt->Artikel) {
       if (!(a->Menge.m_dWert > 0.0) || a->Alternativ) continue;
       ++positionen;
-      out += plat::Format("%6s x %-22s %-40s %10.2f\n", plat::Format("%.0f", a->Menge.m_dWert).c_str(),
-                          a->ArtNr.m_strWert.c_str(), a->Bezeichnung1.m_strWert.c_str(), a->GP.m_dWert);
+      out += plat::Format("%6s x %-22s %-40s %10s\n", plat::Format("%.0f", a->Menge.m_dWert).c_str(),
+                          a->ArtNr.m_strWert.c_str(), a->Bezeichnung1.m_strWert.c_str(),
+                          velk::GeldAus(a->GP).Text().c_str());
     }
   }
-  out += plat::Format("Positionen: %d\nNettosumme: %.2f %s\n", positionen, m_pDokument->NettoNachRabatt,
+  out += plat::Format("Positionen: %d\nNettosumme: %s %s\n", positionen, m_pDokument->GesamtNetto().Text().c_str(),
                       m_pDokument->Waehrung.m_strWert.c_str());
   return out;
 }

@@ -14,10 +14,23 @@
 
 namespace {
 
-using velk::AufCent;
+using velk::Geld;
 
-// p reduced by r percent, the reduction rounded to cents.
-double Abzug(double p, double r) { return p - AufCent(p * r / 100.0); }
+// A unit price through the chain of a line: the line's supplement, the section's supplement and
+// the two discounts, each amount rounded to cents where it is formed.
+struct Preiskette {
+  Geld mitZuschlag;     // price with the line's supplement [currency]
+  Geld mitZuschlaegen;  // the same with the section's supplement as well [currency]
+  Geld netto;           // that after both discounts [currency]
+};
+
+Preiskette Kette(Geld preis, double zuschlag, double abschnittZuschlag, double rabatt1, double rabatt2) {
+  Preiskette k;
+  k.mitZuschlag = preis + preis.Prozent(zuschlag);
+  k.mitZuschlaegen = k.mitZuschlag + k.mitZuschlag.Prozent(abschnittZuschlag);
+  k.netto = k.mitZuschlaegen.AbzueglichProzent(rabatt1).AbzueglichProzent(rabatt2);
+  return k;
+}
 
 }  // namespace
 
@@ -122,60 +135,52 @@ void CVelkArtikel::CopyTo(CVelkArtikel& t) const {
 }
 
 void CVelkArtikel::CalcPreise() {
+  using velk::GeldAus;
+  using velk::SetzeGeld;
   const double z = Zuschlag.m_dWert;
   const double s = AbschnittZuschlag;
   const double r1 = Rabatt.m_dWert;
   const double r2 = Rabatt2.m_dWert;
   const double q = Menge.m_dWert;
 
-  ListeDMGesamt = ListeEURGesamt = ListeDMNettoGesamt = ListeEURNettoGesamt = 0.0;
-  ListeDMNetto = ListeEURNetto = 0.0;
-
   // Derived from EP and the rate every time, so a changed price or rate reaches every VAT figure.
   EPMwstBerechnen();
 
-  double netto = AufCent(EP.m_dWert * z / 100.0) + EP.m_dWert;
-  double nettoMwst = AufCent(EPMwst.m_dWert * z / 100.0) + EPMwst.m_dWert;
-  ListeDMNetto = AufCent(ListeDM * z / 100.0) + ListeDM;
-  ListeEURNetto = AufCent(ListeEUR * z / 100.0) + ListeEUR;
+  // The unit prices are whole cents, as the article tables hold them.
+  const Geld ep = GeldAus(EP);
+  const Geld epMwst = GeldAus(EPMwst);
+  const Geld listeDM = Geld::AusBetrag(ListeDM);
+  const Geld listeEUR = Geld::AusBetrag(ListeEUR);
 
-  netto += AufCent(s * netto / 100.0);
-  nettoMwst += AufCent(s * nettoMwst / 100.0);
-  EPreis.m_dWert = netto;
-  EPreisMwst.m_dWert = nettoMwst;
-  ListeDMNetto += AufCent(s * ListeDMNetto / 100.0);
-  ListeEURNetto += AufCent(s * ListeEURNetto / 100.0);
+  const Preiskette preis = Kette(ep, z, s, r1, r2);
+  const Preiskette preisMwst = Kette(epMwst, z, s, r1, r2);
+  ListeDMNetto = Kette(listeDM, z, s, r1, r2).netto;
+  ListeEURNetto = Kette(listeEUR, z, s, r1, r2).netto;
+  SetzeGeld(EPreis, preis.mitZuschlaegen);
+  SetzeGeld(EPreisMwst, preisMwst.mitZuschlaegen);
+  SetzeGeld(EPNetto, preis.netto);
+  SetzeGeld(EPNettoMwst, preisMwst.netto);
 
-  netto = Abzug(netto, r1);
-  nettoMwst = Abzug(nettoMwst, r1);
-  netto = Abzug(netto, r2);
-  nettoMwst = Abzug(nettoMwst, r2);
-  ListeDMNetto = Abzug(ListeDMNetto, r1);
-  ListeEURNetto = Abzug(ListeEURNetto, r1);
-  ListeDMNetto = Abzug(ListeDMNetto, r2);
-  ListeEURNetto = Abzug(ListeEURNetto, r2);
-  EPNetto.m_dWert = netto;
-  EPNettoMwst.m_dWert = nettoMwst;
-
+  // Quantity x unit price is not rounded here: the section rounds its price once, from the sum
+  // of its lines (a whole quantity gives whole cents anyway).
   if (Alternativ) {
     GP.m_dWert = 0.0;
   } else {
-    GP.m_dWert = netto * q;
-    GPMwst.m_dWert = q * nettoMwst;
+    GP.m_dWert = preis.netto.Betrag() * q;
+    GPMwst.m_dWert = q * preisMwst.netto.Betrag();
   }
-
-  Listengesamt.m_dWert = (AufCent(EP.m_dWert * z / 100.0) + EP.m_dWert) * q;
-  EPMwstGesamt = q * EPMwst.m_dWert;
+  Listengesamt.m_dWert = preis.mitZuschlag.Betrag() * q;
+  EPMwstGesamt = q * epMwst.Betrag();
   ListeDMGesamt = q * ListeDM;
   ListeEURGesamt = q * ListeEUR;
-  ListeDMNettoGesamt = q * ListeDMNetto;
-  ListeEURNettoGesamt = q * ListeEURNetto;
+  ListeDMNettoGesamt = q * ListeDMNetto.Betrag();
+  ListeEURNettoGesamt = q * ListeEURNetto.Betrag();
 }
 
 void CVelkArtikel::EPMwstBerechnen() {
   const CVELKDoc* doc = m_pDoc;
   const double mwst = doc ? doc->MwstSatz.m_dWert : 0.0;
-  EPMwst.m_dWert = AufCent(EP.m_dWert * (mwst / 100.0 + 1.0));
+  velk::SetzeGeld(EPMwst, velk::GeldAus(EP).Mal(mwst / 100.0 + 1.0));
 }
 
 void CVelkArtikel::SetPosNr(int& zaehler) {

@@ -11,6 +11,7 @@
 
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
+#include "tender/model/money.h"
 #include "tender/model/row_base.h"
 
 class CVELKDoc;
@@ -104,8 +105,10 @@ class CVelkArtikel : public CQUARNListeGrid, public CQUARNBase {
   double ListeEUR = 0.0;             // unit list price [EUR]
   double KatalogDM = 0.0;            // catalogue unit price, base of the price increase [DM]
   double KatalogEUR = 0.0;           // the same [EUR]
-  double ListeDMNetto = 0.0;         // list price after supplements and discounts [DM]
-  double ListeEURNetto = 0.0;        // the same [EUR]
+  velk::Geld ListeDMNetto;           // list price after supplements and discounts [DM]
+  velk::Geld ListeEURNetto;          // the same [EUR]
+  // The line totals are quantity x unit price unrounded: a fractional quantity (hours of work)
+  // keeps its fraction of a cent until the section rounds its price.
   double ListeDMGesamt = 0.0;        // quantity x ListeDM [DM]
   double ListeEURGesamt = 0.0;       // quantity x ListeEUR [EUR]
   double ListeDMNettoGesamt = 0.0;   // quantity x ListeDMNetto [DM]

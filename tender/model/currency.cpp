@@ -15,5 +15,7 @@ bool IstEuro(const std::string& waehrung, const CVELKApp* app) {
 
 double DmAusEuro(double eur) { return EuroToDM(eur); }
 double EuroAusDm(double dm) { return AufCent(dm / kDmProEuro); }
+Geld DmAusEuro(Geld eur) { return Geld::AusBetrag(DmAusEuro(eur.Betrag())); }
+Geld EuroAusDm(Geld dm) { return Geld::AusBetrag(dm.Betrag() / kDmProEuro); }
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tender/articledb/article_records.h"
+#include "tender/model/money.h"
 
 class CVELKApp;
 
@@ -25,5 +26,8 @@ bool IstEuro(const std::string& waehrung, const CVELKApp* app);
 // A DM price derived from a EUR price and the other way round, rounded to cents.
 double DmAusEuro(double eur);
 double EuroAusDm(double dm);
+// The same conversions of amounts in cents, rounded to cents.
+Geld DmAusEuro(Geld eur);
+Geld EuroAusDm(Geld dm);
 
 }  // namespace velk

@@ -3,37 +3,38 @@
 #include "tender/model/currency.h"
 #include "tender/model/money.h"
 #include "tender/model/tender_document.h"
-
-using velk::AufCent;
+#include "tender/model/value_setup.h"
 
 void CVELKDoc::BerechneSummen() {
-  NettoNachRabatt = 0.0;
-  NettoNachRabatt2 = 0.0;
-  PreisSumme.m_dWert = 0.0;
-  PreisMwstSumme = 0.0;
+  using velk::Geld;
+  using velk::GeldAus;
+  using velk::SetzeGeld;
+  PreisMwstSumme = Geld();
   AbschnittRabatte = 0;
-  GesSummeDM = GesSummeEUR = 0.0;
-  GesBruttoDM = GesBruttoEUR = 0.0;
+  GesSummeDM = GesSummeEUR = Geld();
+  GesBruttoDM = 0.0;
+  GesBruttoEUR = Geld();
   Betrag40a = Betrag40b = 0.0;
-  ListensummeGesamt.m_dWert = 0.0;
   GesNettoDM.m_dWert = GesNettoEUR.m_dWert = 0.0;
   RabattBetrag.m_dWert = 0.0;
   // Reset in every run: a successive discount that no longer applies must not leave its amount.
   FolgerabattBetrag.m_dWert = 0.0;
   Gesamtlaenge = 0.0;
 
+  Geld preisSumme;
+  ListensummeGesamt.m_dWert = 0.0;
   for (const auto& s : Abschnitte) {
     if (s->Rabatt.m_dWert != 0.0 || s->Folgerabatt[0].m_dWert != 0.0) AbschnittRabatte = 1;
     s->GetSumme();
     if (s->Alternativ == 1) continue;
-    PreisSumme.m_dWert += s->Preis.m_dWert;
-    PreisMwstSumme += s->PreisMwst.m_dWert;
+    preisSumme += GeldAus(s->Preis);
+    PreisMwstSumme += GeldAus(s->PreisMwst);
     Gesamtlaenge += s->Laenge.m_dWert;
-    ListensummeGesamt.m_dWert += s->Listensumme.m_dWert;
-    ListensummeBrutto.m_dWert = ListensummeGesamt.m_dWert;
+    ListensummeGesamt.m_dWert += s->Listensumme.m_dWert;  // unrounded, as the sections' list sums
     GesSummeDM += s->NettoDM;
     GesSummeEUR += s->NettoEUR;
   }
+  SetzeGeld(PreisSumme, preisSumme);
 
   if (InEuro())
     GesSummeDM = velk::DmAusEuro(GesSummeEUR);
@@ -43,32 +44,30 @@ void CVELKDoc::BerechneSummen() {
   const double d = Projektrabatt.m_dWert;
   const double f = Folgerabatt.m_dWert;
   const double v = MwstSatz.m_dWert;
+  Geld netto = preisSumme, gesNettoDM = GesSummeDM, gesNettoEUR = GesSummeEUR;
+  NettoNachRabatt2 = PreisMwstSumme;
+  // A negative discount already acts on every line as a supplement.
   if (d > 0.0) {
-    NettoNachRabatt = PreisSumme.m_dWert - AufCent(d * PreisSumme.m_dWert / 100.0);
-    NettoNachRabatt2 = PreisMwstSumme - AufCent(PreisMwstSumme * d / 100.0);
-    RabattBetrag.m_dWert = AufCent(d / 100.0 * PreisSumme.m_dWert);
-    GesNettoDM.m_dWert = GesSummeDM - AufCent(d * GesSummeDM / 100.0);
-    GesNettoEUR.m_dWert = GesSummeEUR - AufCent(GesSummeEUR * d / 100.0);
+    // The amounts shown are the amounts taken off (the same percentage of the same sum, rounded
+    // once), so that net total and discounts always add up to the sum.
+    SetzeGeld(RabattBetrag, preisSumme.Prozent(d));
+    for (Geld* x : {&netto, &NettoNachRabatt2, &gesNettoDM, &gesNettoEUR}) *x = x->AbzueglichProzent(d);
     if (f != 0.0) {
-      FolgerabattBetrag.m_dWert = AufCent(f / 100.0 * NettoNachRabatt);
-      for (double* x : {&NettoNachRabatt, &NettoNachRabatt2, &GesNettoDM.m_dWert, &GesNettoEUR.m_dWert})
-        *x -= AufCent(f * *x / 100.0);
+      SetzeGeld(FolgerabattBetrag, netto.Prozent(f));
+      for (Geld* x : {&netto, &NettoNachRabatt2, &gesNettoDM, &gesNettoEUR}) *x = x->AbzueglichProzent(f);
     }
-  } else {
-    // A negative discount already acts on every line as a supplement.
-    NettoNachRabatt = PreisSumme.m_dWert;
-    NettoNachRabatt2 = PreisMwstSumme;
-    GesNettoDM.m_dWert = GesSummeDM;
-    GesNettoEUR.m_dWert = GesSummeEUR;
   }
+  SetzeGeld(GesNettoDM, gesNettoDM);
+  SetzeGeld(GesNettoEUR, gesNettoEUR);
 
-  MwstBetrag = AufCent(v / 100.0 * NettoNachRabatt);
-  GesPreisBrutto.m_dWert = MwstBetrag + NettoNachRabatt;
-  GesPreis.m_dWert = NettoNachRabatt;
+  MwstBetrag = netto.Mal(v / 100.0);
+  NettoNachRabatt = netto.Betrag();
+  SetzeGeld(GesPreis, netto);
+  SetzeGeld(GesPreisBrutto, netto + MwstBetrag);
   ListensummeBrutto.m_dWert = ListensummeGesamt.m_dWert + v / 100.0 * ListensummeGesamt.m_dWert;
-  GesBruttoDM = GesNettoDM.m_dWert + v / 100.0 * GesNettoDM.m_dWert;
+  GesBruttoDM = gesNettoDM.Betrag() + v / 100.0 * gesNettoDM.Betrag();
   // Here the exact rate, unlike every other conversion of the tender.
-  GesBruttoEUR = AufCent(GesBruttoDM / 1.95583);
+  GesBruttoEUR = Geld::AusBetrag(GesBruttoDM / 1.95583);
 
   if (m_pApp && m_pApp->m_pDoc == this) m_pApp->Ansicht().FelderZeigen();
 }

@@ -35,7 +35,7 @@ Geld Geld::AbgeschnittenAus(double betrag) {
   return AusCent(betrag < 0 ? -cent : cent);
 }
 
-Geld Geld::MalMenge(double menge) const { return AusBetrag(Betrag() * menge); }
+Geld Geld::Mal(double faktor) const { return AusBetrag(Betrag() * faktor); }
 
 Geld Geld::Prozent(double prozent) const { return AusBetrag(Betrag() * prozent / 100.0); }
 

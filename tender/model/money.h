@@ -2,10 +2,12 @@
 // rule of its figures.
 //
 // Every amount the tender rounds is rounded to cents, halves away from zero: the integer part of
-// amount x 100 + 0.5 (amount x 100 - 0.5 below zero). The stored tender file keeps its amounts as
-// doubles, so the price chain computes in doubles and rounds each step with AufCent; Geld holds an
-// amount that has become whole cents (a price handed on, a sum of many lines) and adds, subtracts
-// and compares without drift.
+// amount x 100 + 0.5 (amount x 100 - 0.5 below zero). The price chain of a line, the section sums,
+// the discounts, the VAT and the tender totals compute in Geld: each percentage and each quantity
+// x price is rounded once, where it is formed, and sums add whole cents without drift. The stored
+// tender file and the dialogs keep their amounts as doubles; those are set from a Geld
+// (Betrag()) and read back as one (AusBetrag), which for an amount of whole cents is exact both
+// ways.
 #pragma once
 
 #include <compare>
@@ -49,9 +51,14 @@ class Geld {
   }
   constexpr auto operator<=>(const Geld&) const = default;
 
+  // The amount times a factor (1 + a rate, a ratio), rounded to cents.
+  Geld Mal(double faktor) const;
   // The amount times a quantity, rounded to cents.
-  Geld MalMenge(double menge) const;
-  // `prozent` percent of the amount, rounded to cents.
+  Geld MalMenge(double menge) const { return Mal(menge); }
+  // `prozent` percent of the amount, rounded to cents. The product is formed in doubles and then
+  // rounded, as every figure of the tender always was: a half cent that the binary fraction puts
+  // just below the half (5 % of 89.50 is 4.4749999...) goes down, and stored tenders keep their
+  // figures.
   Geld Prozent(double prozent) const;
   // The amount reduced by `prozent` percent (a negative one raises it), the reduction rounded to
   // cents.

@@ -85,7 +85,7 @@ std::string CVELKDoc::GetFeldText(const std::string& quelle) const {
        }},
       {"@ANREDENAME@", [&] { return ansprech; }},
       {"@BAUVORHABEN@", [&] { return Bauvorhaben1.m_strWert + " " + Bauvorhaben2.m_strWert; }},
-      {"@MWST@", [&] { return plat::Format("%f\t%f", MwstSatz.m_dWert, MwstBetrag); }},
+      {"@MWST@", [&] { return plat::Format("%f\t%f", MwstSatz.m_dWert, MwstBetrag.Betrag()); }},
       {"@PRJRABATT@", [&] { return plat::Format("%f\t%f", Projektrabatt.m_dWert, 0.0); }},
       {"@GESPREISOMWSTEUR@", [&] { return Text(GesNettoEUR); }},
       // Without article prices the total is not shown at all.

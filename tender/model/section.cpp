@@ -14,8 +14,6 @@
 
 namespace {
 
-using velk::AufCent;
-
 // The list price of the line's document currency follows a changed unit price.
 void ListenpreisNachEP(CVelkArtikel& a) {
   if (!a.Dokument() || a.Dokument()->InEuro())
@@ -29,7 +27,7 @@ void ListenpreisNachEP(CVelkArtikel& a) {
 namespace velk {
 
 void ArtikelSkalieren(CVelkArtikel& artikel, double faktor) {
-  artikel.EP.m_dWert = AufCent(artikel.EP.m_dWert * faktor);
+  SetzeGeld(artikel.EP, GeldAus(artikel.EP).Mal(faktor));
   ListenpreisNachEP(artikel);
   artikel.CalcPreise();
 }
@@ -153,18 +151,18 @@ CVelkArtikel* CVelkAbschnitt::Anhaengen(std::unique_ptr<CVelkArtikel> artikel) {
 }
 
 void CVelkAbschnitt::GetSumme() {
+  using velk::Geld;
   const CVELKDoc* doc = m_pDoc;
   const bool laengeVorschlag = Laenge.m_nStatus == CWerte::STATUS_VORSCHLAG;
 
   Gewicht.m_dWert = 0.0;
   MitMenge = 0;
-  Preis.m_dWert = 0.0;
   HatSonder = 0;
   Brutto.m_dWert = 0.0;
-  PreisMwst.m_dWert = 0.0;
   BruttoMwst.m_dWert = 0.0;
-  ListeDM = ListeEUR = NettoDM = NettoEUR = AbzugDM = AbzugEUR = 0.0;
-  Abzug = AbzugMwst = 0.0;
+  ListeDM = ListeEUR = 0.0;
+  NettoDM = NettoEUR = AbzugDM = AbzugEUR = Geld();
+  Abzug = AbzugMwst = Geld();
   Listensumme.m_dWert = 0.0;
   if (laengeVorschlag) Laenge.m_dWert = 0.0;
   for (CWDouble& b : FolgerabattBetrag) b.m_dWert = 0.0;
@@ -187,6 +185,7 @@ void CVelkAbschnitt::GetSumme() {
       a.CalcPreise();
       const double q = a.Menge.m_dWert;
       Gewicht.m_dWert += a.Gewicht.m_dWert * q;
+      // The gross sums add the unrounded line totals; the section's prices round them once.
       Brutto.m_dWert += a.GP.m_dWert;
       BruttoMwst.m_dWert += a.GPMwst.m_dWert;
       Listensumme.m_dWert += a.Listengesamt.m_dWert;
@@ -198,16 +197,16 @@ void CVelkAbschnitt::GetSumme() {
   }
 
   if (Rabatt.m_dWert >= 0.0) {
-    Abzug = AufCent(Rabatt.m_dWert * Brutto.m_dWert / 100.0);
-    AbzugMwst = AufCent(RabattMwst.m_dWert * BruttoMwst.m_dWert / 100.0);
-    AbzugDM = AufCent(ListeDM * Rabatt.m_dWert / 100.0);
-    AbzugEUR = AufCent(Rabatt.m_dWert * ListeEUR / 100.0);
+    Abzug = Geld::AusBetrag(Rabatt.m_dWert * Brutto.m_dWert / 100.0);
+    AbzugMwst = Geld::AusBetrag(RabattMwst.m_dWert * BruttoMwst.m_dWert / 100.0);
+    AbzugDM = Geld::AusBetrag(ListeDM * Rabatt.m_dWert / 100.0);
+    AbzugEUR = Geld::AusBetrag(Rabatt.m_dWert * ListeEUR / 100.0);
   }
-  Preis.m_dWert = AufCent(Brutto.m_dWert - Abzug);
-  PreisMwst.m_dWert = AufCent(BruttoMwst.m_dWert - AbzugMwst);
-  NettoDM = AufCent(ListeDM - AbzugDM);
-  NettoEUR = AufCent(ListeEUR - AbzugEUR);
-  if (laengeVorschlag) Laenge.m_dWert = AufCent(Laenge.m_dWert);
+  velk::SetzeGeld(Preis, Geld::AusBetrag(Brutto.m_dWert - Abzug.Betrag()));
+  velk::SetzeGeld(PreisMwst, Geld::AusBetrag(BruttoMwst.m_dWert - AbzugMwst.Betrag()));
+  NettoDM = Geld::AusBetrag(ListeDM - AbzugDM.Betrag());
+  NettoEUR = Geld::AusBetrag(ListeEUR - AbzugEUR.Betrag());
+  if (laengeVorschlag) Laenge.m_dWert = RoundTo(Laenge.m_dWert, 100);
 }
 
 void CVelkAbschnitt::Mischkal(double ziel) {

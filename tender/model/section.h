@@ -113,14 +113,14 @@ class CVelkAbschnitt : public CQUARNListeGrid, public CQUARNBase {
   int HatSonder = 0;                                   // a line carries the special flag
   std::uint8_t HatRabatt = 0;                          // Rabatt or Folgerabatt1 is not 0
   std::uint8_t ImArtikel = 0;                          // section shown inside the article list
-  double Abzug = 0.0;                                  // discount amount of the last sum run [currency]
-  double AbzugMwst = 0.0;                              // the same including VAT [currency]
+  velk::Geld Abzug;                                    // discount amount of the last sum run [currency]
+  velk::Geld AbzugMwst;                                // the same including VAT [currency]
   double ListeDM = 0.0;                                // sum of the lines' discounted list totals [DM]
   double ListeEUR = 0.0;                               // the same [EUR]
-  double AbzugDM = 0.0;                                // section discount on ListeDM [DM]
-  double AbzugEUR = 0.0;                               // section discount on ListeEUR [EUR]
-  double NettoDM = 0.0;                                // ListeDM - AbzugDM [DM]
-  double NettoEUR = 0.0;                               // ListeEUR - AbzugEUR [EUR]
+  velk::Geld AbzugDM;                                  // section discount on ListeDM [DM]
+  velk::Geld AbzugEUR;                                 // section discount on ListeEUR [EUR]
+  velk::Geld NettoDM;                                  // ListeDM - AbzugDM [DM]
+  velk::Geld NettoEUR;                                 // ListeEUR - AbzugEUR [EUR]
   std::string TextKurz;                                // short tender text of the system
   std::string TextLang;                                // long tender text of the system
   std::string Text45;                                  // kept and stored

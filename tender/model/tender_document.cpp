@@ -163,7 +163,7 @@ int CVELKDoc::OnNewDocument() {
     for (CWDouble* w : {&Projektrabatt, &Folgerabatt, &RabattBetrag, &FolgerabattBetrag, &PreisSumme, &GesPreisBrutto})
       w->m_dWert = 0.0;
     NettoNachRabatt = 0.0;
-    MwstBetrag = 0.0;
+    MwstBetrag = velk::Geld();
     Gitterzaehler = 0;
     Faktor = ProfilZahl("VELK", "Faktor", "1.00");
 

@@ -51,9 +51,12 @@ class CVELKDocInhalt {
   // --- prices, discounts and totals ---------------------------------------------------------
   CWDouble Projektrabatt;        // project discount [%]; negative: a supplement on every line
   CWDouble Folgerabatt;          // successive project discount [%], after Projektrabatt
-  double NettoNachRabatt = 0.0;  // PreisSumme after the project discounts [currency]
+  double NettoNachRabatt = 0.0;  // PreisSumme after the project discounts, as stored [currency]
   double Gesamtlaenge = 0.0;     // sum of the sections' approximate lengths [m]
   int Mischkalkulation = 0;      // 1: a mixed calculation was applied
+
+  // NettoNachRabatt in cents.
+  velk::Geld GesamtNetto() const { return velk::Geld::AusBetrag(NettoNachRabatt); }
 
   // --- currency and rates -------------------------------------------------------------------
   CWString Waehrung;           // currency name of the tender
@@ -247,17 +250,17 @@ class CVELKDoc : public CVELKDocInhalt, public CQUARNBase {
   CWDouble RabattBetrag;                       // amount of the project discount [currency]
   CWDouble FolgerabattBetrag;                  // amount of the successive discount [currency]
   CWDouble PreisSumme;                         // sum of the sections' Preis [currency]
-  double PreisMwstSumme = 0.0;                 // sum of the sections' PreisMwst [currency]
-  double NettoNachRabatt2 = 0.0;               // PreisMwstSumme after the project discounts [currency]
+  velk::Geld PreisMwstSumme;                   // sum of the sections' PreisMwst [currency]
+  velk::Geld NettoNachRabatt2;                 // PreisMwstSumme after the project discounts [currency]
   CWDouble GesPreis;                           // copy of NettoNachRabatt [currency]
-  double MwstBetrag = 0.0;                     // VAT on NettoNachRabatt [currency]
+  velk::Geld MwstBetrag;                       // VAT on NettoNachRabatt [currency]
   CWDouble GesPreisBrutto;                     // NettoNachRabatt + MwstBetrag [currency]
   CWDouble ListensummeGesamt;                  // sum of the sections' Listensumme [currency]
   CWDouble ListensummeBrutto;                  // ListensummeGesamt with VAT [currency]
-  double GesSummeDM = 0.0, GesSummeEUR = 0.0;  // sums of the sections' NettoDM [DM], NettoEUR [EUR]
+  velk::Geld GesSummeDM, GesSummeEUR;          // sums of the sections' NettoDM [DM], NettoEUR [EUR]
   CWDouble GesNettoDM, GesNettoEUR;            // those after the project discounts [DM], [EUR]
-  double GesBruttoDM = 0.0;                    // GesNettoDM with VAT [DM]
-  double GesBruttoEUR = 0.0;                   // GesBruttoDM in euro [EUR]
+  double GesBruttoDM = 0.0;                    // GesNettoDM with VAT, not rounded: only the base of GesBruttoEUR [DM]
+  velk::Geld GesBruttoEUR;                     // GesBruttoDM in euro [EUR]
   std::uint8_t AbschnittRabatte = 0;           // some section has a discount
   CWDouble SonstigePreis;                      // price of the miscellaneous-costs dialog [currency]
   CWDouble SonstigeRabatt;                     // discount of the miscellaneous-costs dialog [%]

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/values.h"
+#include "tender/model/money.h"
 
 namespace velk {
 
@@ -15,6 +16,10 @@ inline constexpr std::uint16_t kMeldungPreis = 10;  // "Preis: Wert von %.2f bis
 
 // Money [currency, two decimals]; limits 0..max when max is not 0.
 void InitGeld(CWDouble& w, std::uint16_t id, std::uint16_t gruppe, double max = 0.0);
+// The amount a money value holds, in cents.
+inline Geld GeldAus(const CWDouble& w) { return Geld::AusBetrag(w.m_dWert); }
+// Sets a money value to an amount.
+inline void SetzeGeld(CWDouble& w, Geld g) { w.m_dWert = g.Betrag(); }
 // A percentage without unit; limits min..max when they differ.
 void InitProzent(CWDouble& w, std::uint16_t id, std::uint16_t gruppe, double min = 0.0, double max = 0.0);
 // A plain number with optional limits and unit (0 = none) and limit message.

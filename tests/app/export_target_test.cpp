@@ -8,6 +8,7 @@
 
 #include "app_test_support.h"
 #include "foundation/helpers.h"
+#include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 
 namespace {
@@ -108,6 +109,8 @@ TEST_F(ExportZiel, VerweisWirdErsetztNichtDurchschrieben) {
   ASSERT_TRUE(ExportiereUeberZwischenordner(
       ziel,
       [](const std::string& pfad, std::string&) {
+        // The export writes into a private staging folder, whose entries need no sync of their own.
+        EXPECT_TRUE(plat::IsPrivateStagingFolder(std::filesystem::path(pfad).parent_path().string())) << pfad;
         WriteAll(pfad, "bericht");
         return true;
       },
@@ -115,6 +118,7 @@ TEST_F(ExportZiel, VerweisWirdErsetztNichtDurchschrieben) {
       << fehler;
   EXPECT_EQ("bericht", ReadAll(ziel));
   EXPECT_FALSE(std::filesystem::is_symlink(ziel));
+  EXPECT_FALSE(plat::IsPrivateStagingFolder(aus_));
   EXPECT_EQ(vorher, ReadAll(prog_ + "/qk13384.INI"));
 }
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "extension/rules/rules.h"
 #include "extension/runtime.h"
 #include "fitting_rule_fixture.h"
 #include "platform/text/text.h"
 #include "tender/articledb/article_records.h"
+#include "tender/articledb/catalogue_table.h"
 #include "tools/mkdata/table_source.h"
 
 namespace exttest {
@@ -99,6 +101,60 @@ TEST_F(FittingVocabulary, EveryFittingOfALineIsAPricedArticleOfThatLine) {
   std::string liste;
   for (const std::string& o : ohne) liste += "\n  " + o;
   EXPECT_TRUE(ohne.empty()) << ohne.size() << " fittings without a priced article:" << liste;
+}
+
+// The general fittings of the resistance table (the rows without a system list, offered to every
+// section) and an unnamed bend: on the lines whose rule names every fitting itself (PASMIR,
+// TORVEL) each becomes that line's priced article of its kind, an inspection bend an inspection
+// bend; a plain bend never becomes an inspection bend.
+TEST_F(FittingVocabulary, GeneralFittingsAreTheLinesOwnArticles) {
+  const struct {
+    const char* bezeichnung;
+    double winkel;  // [°]
+    bool revision;
+  } faelle[] = {
+      {"Bogen 90°", 90, false},           {"Bogen 45°", 45, false},  {"Bogen 30°", 30, false},
+      {"Bogen 15°", 15, false},           {"Winkel 87°", 87, false}, {"Revisionsbogen 87°", 87, true},
+      {"Bogen 90° groß", 90, false},      {"", 90, false},           {"", 0, false},
+      {"Knick (Winkelstück)", 90, false},
+  };
+  std::map<std::string, int> linie;  // article number -> line, of the catalogue
+  for (const CKatalogEintrag& e : regeln::Katalog().Eintraege()) linie.emplace(e.artNr, e.sysNr);
+  for (const int sys : {80, 60}) {
+    for (const auto& f : faelle) {
+      for (double verb : {1.0, 0.0}) {
+        SCOPED_TRACE(plat::Format("%s, %.0f°, System %d, %s", f.bezeichnung, f.winkel, sys,
+                                  verb == 1.0 ? "Verbindungsstück" : "Schornstein"));
+        const int d = durchm_.at(sys).front();
+        k_ = CSP_Zenth2VELK();
+        k_.m_nAnzZuege = 1;
+        k_.m_nRestlaenge = 10000;
+        k_.m_bEinzelbelegung = true;
+        k_.m_bGrundFitting = true;
+        k_.m_bImVerbStueck = verb == 1.0;
+        const Wirkung w = Lauf([&](double ab) { k_.vInsertKnick(ab, 1, sys, f.winkel, d, 0, f.bezeichnung, verb); });
+        int teile = 0;
+        bool revision = false;
+        for (const Zeile& z : w.zeilen) {
+          if (z.artNr.empty() || z.menge <= 0) continue;
+          const auto it = linie.find(z.artNr);
+          if (it == linie.end() || it->second != sys) continue;  // a cover or seal of another family
+          EXPECT_GT(nGetArtikelPreis(z.artNr, 1), 0) << z.artNr;
+          ++teile;
+          const std::string rolle = [&] {
+            for (const CKatalogEintrag& e : regeln::Katalog().Eintraege())
+              if (e.artNr == z.artNr) return e.rolle;
+            return std::string();
+          }();
+          revision = revision || rolle.find("evision") != std::string::npos;
+        }
+        EXPECT_GE(teile, 1) << "no priced article of the line";
+        EXPECT_EQ(f.revision, revision);
+        // the fitting takes its share of the section's length
+        EXPECT_LT(k_.m_nRestlaenge, 10000);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -46,10 +46,14 @@ TEST(Komponenten, HeatExchangerAndTrouserPiecePositionsFallBackToTheSecondEntry)
     std::vector<int> angeboten;
     int wert;
   } faelle[] = {
-      {false, 0, 1, {0, 1, 2}, 1}, {false, 3, 1, {0, 2}, 2},  // no connecting piece: "Im Verbindungsstück" goes, the
-                                                              // second entry is taken
-      {false, 3, 0, {0, 2}, 0},    {false, 1, 7, {0, 1, 2}, 1}, {true, 0, 3, {0, 1, 2, 3}, 3},
-      {true, 3, 1, {0, 2, 3}, 2},  {true, 3, 3, {0, 2, 3}, 3},
+      {false, 0, 1, {0, 1, 2}, 1},
+      {false, 3, 1, {0, 2}, 2},  // no connecting piece: "Im Verbindungsstück" goes, the
+                                 // second entry is taken
+      {false, 3, 0, {0, 2}, 0},
+      {false, 1, 7, {0, 1, 2}, 1},
+      {true, 0, 3, {0, 1, 2, 3}, 3},
+      {true, 3, 1, {0, 2, 3}, 2},
+      {true, 3, 3, {0, 2, 3}, 3},
   };
   for (const Fall& f : faelle) {
     const pages::PositionList l = f.hose ? pages::TrouserPiecePositions(f.absVerb, f.gespeichert)

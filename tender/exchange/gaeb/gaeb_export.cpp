@@ -12,6 +12,7 @@
 #include "platform/rtf/rtf.h"
 #include "platform/text/text.h"
 #include "tender/model/application.h"
+#include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 
 namespace velk {
@@ -44,6 +45,13 @@ long long Gerundet(double wert, double faktor) {
   const double x = wert * faktor;
   if (!std::isfinite(x) || std::fabs(x) > 9.0e15) return -1;
   return std::llround(x);
+}
+
+// An amount [currency] in whole cents, rounded as every amount of the tender; one that is no
+// number is refused as -1.
+long long Cent(double betrag) {
+  if (!std::isfinite(betrag) || std::fabs(betrag) > 9.0e13) return -1;
+  return Geld::AusBetrag(betrag).Cent();
 }
 
 }  // namespace
@@ -247,9 +255,9 @@ void CGaebExport::Satz21(const CVelkAbschnitt& abschnitt, const CVelkArtikel& ar
 
 void CGaebExport::Satz23(const CVelkAbschnitt& abschnitt, const CVelkArtikel& artikel) {
   const std::string ep =
-      m_bPreise ? Zahl(velk::Gerundet(artikel.EP.m_dWert, 100.0), 10, "der Einheitspreis") : std::string(10, '0');
-  const std::string gp = m_bPreise ? Zahl(velk::Gerundet(artikel.Listengesamt.m_dWert, 100.0), 12, "der Gesamtpreis")
-                                   : std::string(12, '0');
+      m_bPreise ? Zahl(velk::Cent(artikel.EP.m_dWert), 10, "der Einheitspreis") : std::string(10, '0');
+  const std::string gp =
+      m_bPreise ? Zahl(velk::Cent(artikel.Listengesamt.m_dWert), 12, "der Gesamtpreis") : std::string(12, '0');
   // The discount as a fixed-point number: percent x 10000 in seven digits (12.5 % is 0125000).
   const std::string rabatt = Zahl(velk::Gerundet(artikel.Rabatt.m_dWert, 10000.0), 7, "der Rabatt");
   Satz("23", Ordnungszahl(abschnitt, &artikel) + " " + ep + "  " + gp + std::string(12, ' ') + rabatt);
@@ -275,7 +283,7 @@ void CGaebExport::Satz26(const CVelkArtikel& artikel) {
 void CGaebExport::Satz31(const CVelkAbschnitt& abschnitt) { Satz("31", Ordnungszahl(abschnitt, nullptr)); }
 
 void CGaebExport::Satz99(CVELKDoc& doc) {
-  Satz("99", Zahl(velk::Gerundet(doc.NettoNachRabatt, 100.0), 12, "die Nettosumme") + std::string(55, ' ') +
+  Satz("99", Zahl(velk::Cent(doc.NettoNachRabatt), 12, "die Nettosumme") + std::string(55, ' ') +
                  Zahl(m_nPositionen, 5, "die Zahl der Positionen"));
 }
 

@@ -35,6 +35,7 @@ std::string Geld(double x) {
   w.m_dWert = x;
   return w.GetText();
 }
+std::string Geld(velk::Geld x) { return Geld(x.Betrag()); }
 std::string Bool(bool b) { return b ? "1" : "0"; }
 std::string Komma(std::string s) {
   for (char& c : s)
@@ -295,6 +296,8 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
 
   // The section list and the material sums over the sections that print.
   std::string bez, preis, preisMwst, waehrung, pos;
+  // Section prices are whole cents; list sums may hold a fraction of a cent (fractional
+  // quantities), so the printed sums add the figures as the sections hold them.
   double summe = 0, summeMwst = 0;
   const std::string& w = doc.Waehrung.m_strWert;
   for (const auto& a : doc.Abschnitte) {
@@ -312,7 +315,7 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
       preisMwst += m_strAltern + "\n";
     } else {
       preis += Komma(plat::Format("%.2f", betrag)) + "\n";
-      preisMwst += Komma(plat::Format("%.2f", a->PreisMwst.m_dWert)) + "\n";
+      preisMwst += Komma(velk::GeldAus(a->PreisMwst).Text()) + "\n";
     }
     waehrung += (a->Alternativ ? std::string() : w) + "\n";
     if (!a->Alternativ) {
@@ -320,10 +323,11 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
       summeMwst += a->PreisMwst.m_dWert;
     }
   }
-  const double rabattMaterial = rabatte ? velk::AufCent(summe * doc.Projektrabatt.m_dWert / 100.0) : 0.0;
+  const velk::Geld rabattMaterial =
+      rabatte ? velk::Geld::AusBetrag(summe * doc.Projektrabatt.m_dWert / 100.0) : velk::Geld();
   job.DefineField("GesMaterialpreis", Geld(summe), N);
-  job.DefineField("MatpreisMitZuschlag", Geld(summe - rabattMaterial), N);
-  job.DefineField("GesRabattMaterialpreis", Geld(summe - rabattMaterial), N);
+  job.DefineField("MatpreisMitZuschlag", Geld(summe - rabattMaterial.Betrag()), N);
+  job.DefineField("GesRabattMaterialpreis", Geld(summe - rabattMaterial.Betrag()), N);
   job.DefineField("GesMaterialRabatt", Geld(rabattMaterial), N);
   job.DefineField("ListAbschnBez", bez);
   job.DefineField("ListAbschnPreis", preis);
@@ -333,10 +337,10 @@ void CVelkPrint::SetDruckFelder(CVELKDoc& doc) {
   job.DefineField("ListAbschnZusatz", "");
   job.DefineField("SummeGes", r.Blank(Geld(summe)));
   job.DefineField("SummeGesMwst", r.Blank(Geld(summeMwst)));
-  job.DefineField("NettoGesPreis", r.Leer(rabatte ? Geld(doc.NettoNachRabatt) : Text(doc.ListensummeGesamt)), N);
+  job.DefineField("NettoGesPreis", r.Leer(rabatte ? Geld(doc.GesamtNetto()) : Text(doc.ListensummeGesamt)), N);
   if (doc.IstEuro(w)) {
     job.DefineField("NettoGesPreisEuro", "", N);
-    job.DefineField("NettoGesPreisDM", r.Leer(Geld(doc.GesPreis.m_dWert * velk::kDmProEuro)), N);
+    job.DefineField("NettoGesPreisDM", r.Leer(Geld(velk::GeldAus(doc.GesPreis).Mal(velk::kDmProEuro))), N);
   } else {
     job.DefineField("NettoGesPreisEuro", r.Leer(Text(doc.GesNettoEUR)), N);
     job.DefineField("NettoGesPreisDM", "", N);
@@ -476,10 +480,10 @@ void CVelkPrint::SetArtikelFelder(CVELKDoc& doc, CVelkAbschnitt& a, CVelkArtikel
   // Purchase prices: the catalogue price of the tender's currency less the system's percentage.
   const double prozent = plat::AtoF(plat::GetProfileString("BM", plat::Format("R%d", z.SysNr.m_nWert), "0.00"));
   const double katalog = doc.InEuro() ? z.KatalogEUR : z.KatalogDM;
-  m_dVhtEPreis = velk::AufCent(katalog * (1.0 - prozent / 100.0));
-  m_dVhtGPreis = m_dVhtEPreis * z.Menge.m_dWert;
+  m_dVhtEPreis = velk::Geld::AusBetrag(katalog * (1.0 - prozent / 100.0));
+  m_dVhtGPreis = m_dVhtEPreis.MalMenge(z.Menge.m_dWert);
   m_dVhtAbschnitt += m_dVhtGPreis;
-  job.DefineField("ART_VHT_BEST_E_PREIS", plat::Format("%f", m_dVhtEPreis), N);
-  job.DefineField("ART_VHT_BEST_G_PREIS", plat::Format("%f", m_dVhtGPreis), N);
+  job.DefineField("ART_VHT_BEST_E_PREIS", plat::Format("%f", m_dVhtEPreis.Betrag()), N);
+  job.DefineField("ART_VHT_BEST_G_PREIS", plat::Format("%f", m_dVhtGPreis.Betrag()), N);
   if (doc.Artikeldruck == 1) Zeile();
 }

@@ -150,7 +150,7 @@ int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, con
   m_Einstellungen = velk::LeseDruckEinstellungen();
   m_strAltern = LoadString(32837);
   m_bSkizzeGezeichnet = false;
-  m_dVhtEnde = 0;
+  m_dVhtEnde = velk::Geld();
   m_dAbschnittRabatt = 0;
   doc.DruckArtAktiv = doc.DruckArt;
 
@@ -211,16 +211,16 @@ int CVelkPrint::Drucken(int modus, CVELKDoc& doc, const std::string& format, con
   for (const auto& abschnitt : doc.Abschnitte) {
     if (abschnitt->Bezeichnung.m_strWert.empty() && !abschnitt->MitMenge) continue;
     if (doc.DruckArt == 2 && abschnitt->Alternativ) continue;
-    m_dVhtAbschnitt = 0;
+    m_dVhtAbschnitt = velk::Geld();
     SetAbschnittFelder(doc, *abschnitt);
     if (abschnitt->Rabatt.m_dWert != 0.0) abschnittRabatt = true;
     m_dVhtEnde += m_dVhtAbschnitt;
-    listeVht += plat::Format("%.2f\n", m_dVhtAbschnitt);
+    listeVht += m_dVhtAbschnitt.Text() + "\n";
   }
   for (char& c : listeVht)
     if (c == '.') c = ',';
   job.DefineVariable("B_ABSCHNRABATT", abschnittRabatt ? "1" : "0", ValueKind::Boolean);
-  job.DefineField("VHT_END_PREIS", plat::Format("%.2f", m_dVhtEnde), ValueKind::Number);
+  job.DefineField("VHT_END_PREIS", m_dVhtEnde.Text(), ValueKind::Number);
   job.DefineField("ListVHTAbschnPreis", listeVht);
   job.DefineField("MaterialSumme", "Print");
   job.DefineField("TabEnde", "1", ValueKind::Boolean);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/report/report.h"
+#include "tender/model/money.h"
 
 class CVELKDoc;
 class CVelkAbschnitt;
@@ -92,9 +93,9 @@ class CVelkPrint {
   bool m_bSkizzeGezeichnet = false;
   std::string m_strAltern;
   int m_nZeilenZaehler = 0;
-  double m_dVhtEPreis = 0;        // purchase unit price of the current line [currency]
-  double m_dVhtGPreis = 0;        // purchase line total [currency]
-  double m_dVhtAbschnitt = 0;     // purchase sum of the current section [currency]
-  double m_dVhtEnde = 0;          // purchase sum of the print [currency]
+  velk::Geld m_dVhtEPreis;        // purchase unit price of the current line [currency]
+  velk::Geld m_dVhtGPreis;        // purchase line total [currency]
+  velk::Geld m_dVhtAbschnitt;     // purchase sum of the current section [currency]
+  velk::Geld m_dVhtEnde;          // purchase sum of the print [currency]
   double m_dAbschnittRabatt = 0;  // 1.0 once a printed section had a discount
 };

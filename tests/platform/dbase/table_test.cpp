@@ -338,6 +338,67 @@ TEST_F(TableTest, ReadOnlyTablesRefuseWrites) {
   EXPECT_EQ(t->Pack(), db::kErrReadOnly);
 }
 
+// A read-only table whose context names a folder for copies: the first change copies the table
+// (with its memo file) there and goes on in the copy; the original stays as it was; a later open
+// of the copy sees the change. A hook that answers no folder refuses the change as before.
+TEST_F(TableTest, AReadOnlyTableIsChangedInItsCopy) {
+  {
+    auto t = db::Table::Create(ctx, Path("ADR"), {{"NAME", 'C', 10, 0}, {"TEXT", 'M', 10, 0}});
+    ASSERT_TRUE(t) << ctx.errorText;
+    ASSERT_EQ(t->AppendBlank(), db::kSuccess);
+    ASSERT_TRUE(t->GetField("NAME").Assign("Alt"));
+    ASSERT_TRUE(t->GetField("TEXT").AssignMemo("Bemerkung"));
+    ASSERT_EQ(t->Flush(), db::kSuccess);
+  }
+  const std::string original = ReadBytes(Path("ADR.DBF")), originalMemo = ReadBytes(Path("ADR.DBT"));
+  const std::string kopien = Path("eigen");
+  std::filesystem::create_directories(kopien);
+  std::vector<std::string> gefragt;
+  ctx.readOnly = true;
+  ctx.copyOnWrite = [&](const std::string& dbf) {
+    gefragt.push_back(dbf);
+    return kopien;
+  };
+  {
+    auto t = db::Table::Open(ctx, Path("ADR"));
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->IsReadOnly());
+    ASSERT_EQ(t->Go(1), db::kSuccess);
+    EXPECT_TRUE(t->GetField("NAME").Assign("Neu"));
+    EXPECT_FALSE(t->IsReadOnly());
+    EXPECT_EQ(t->FilePath(), kopien + "/ADR.DBF");
+    ASSERT_EQ(t->AppendBlank(), db::kSuccess);
+    EXPECT_TRUE(t->GetField("NAME").Assign("Zweiter"));
+    ASSERT_EQ(t->Flush(), db::kSuccess);
+    EXPECT_EQ(t->RecCount(), 2);
+  }
+  EXPECT_EQ(gefragt, std::vector<std::string>{Path("ADR.DBF")});
+  EXPECT_EQ(original, ReadBytes(Path("ADR.DBF")));
+  EXPECT_EQ(originalMemo, ReadBytes(Path("ADR.DBT")));
+  ctx.readOnly = false;
+  ctx.copyOnWrite = nullptr;
+  auto kopie = db::Table::Open(ctx, kopien + "/ADR");
+  ASSERT_TRUE(kopie) << ctx.errorText;
+  ASSERT_EQ(kopie->RecCount(), 2);
+  ASSERT_EQ(kopie->Go(1), db::kSuccess);
+  EXPECT_EQ(kopie->GetField("NAME").Trimmed(), "Neu");
+  EXPECT_EQ(kopie->GetField("TEXT").Memo(), "Bemerkung");
+  ASSERT_EQ(kopie->Go(2), db::kSuccess);
+  EXPECT_EQ(kopie->GetField("NAME").Trimmed(), "Zweiter");
+  kopie.reset();
+
+  // no folder: the change is refused and nothing is copied
+  std::filesystem::remove_all(kopien);
+  ctx.readOnly = true;
+  ctx.copyOnWrite = [](const std::string&) { return std::string(); };
+  auto t = db::Table::Open(ctx, Path("ADR"));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->AppendBlank(), db::kErrReadOnly);
+  EXPECT_TRUE(t->IsReadOnly());
+  EXPECT_FALSE(std::filesystem::exists(kopien));
+  messages.clear();
+}
+
 TEST_F(TableTest, WritingKeepsTheReservedVersionWordAndClearsTheIndexFlag) {
   db::Table::Create(ctx, Path("WDB"), {{"A", 'C', 5, 0}}).reset();
   std::string bytes = ReadBytes(Path("WDB.DBF"));

@@ -183,3 +183,41 @@ TEST_F(TempDirTest, UserConfigFolderFollowsXdg) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a private folder named like a hidden temporary sibling is a staging folder (its entries go
+// unsynced); every other folder, also one of that name that others may enter, gets its sync.
+TEST_F(TempDirTest, OnlyPrivateHiddenTemporaryFoldersAreStagingFolders) {
+  const struct {
+    std::string name;
+    fs::perms perms;
+    bool staging;
+  } cases[] = {
+      {".bericht.pdf.tmpAb12Cd", fs::perms::owner_all, true},
+      {".x.tmp000000", fs::perms::owner_all, true},
+      {".bericht.pdf.tmpAb12Cd", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, false},
+      {"bericht.pdf.tmpAb12Cd", fs::perms::owner_all, false},  // not hidden
+      {".bericht.pdf.tmpAb12C", fs::perms::owner_all, false},  // five characters
+      {".bericht.pdf.tmpAb-2Cd", fs::perms::owner_all, false},
+      {".tmpAb12Cd", fs::perms::owner_all, false},  // no name before the suffix
+      {"Ausgaben", fs::perms::owner_all, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string ordner = Path(c.name);
+    fs::create_directory(ordner);
+    fs::permissions(ordner, c.perms);
+    EXPECT_EQ(plat::IsPrivateStagingFolder(ordner), c.staging);
+    // Writing into it works either way.
+    Write(ordner + "/datei.txt", "Inhalt");
+    EXPECT_EQ(Read(ordner + "/datei.txt"), "Inhalt");
+    fs::remove_all(ordner);
+  }
+  // A file of that name is no folder; a missing folder is none either.
+  Write(Path(".datei.tmpAb12Cd"), "x");
+  EXPECT_FALSE(plat::IsPrivateStagingFolder(Path(".datei.tmpAb12Cd")));
+  EXPECT_FALSE(plat::IsPrivateStagingFolder(Path(".fehlt.tmpAb12Cd")));
+}
+
+}  // namespace

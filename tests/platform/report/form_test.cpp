@@ -104,6 +104,8 @@ TEST_F(ReportTest, BrokenFormsNameTheFileAndTheLine) {
       {"[Table]\nRect=0,0,100,100\n[TableRow X]\nCell=10,Left/Fett,a\n", 4, "Schrift \"Fett\""},
       {"[Table]\nRect=0,0,100,100\n[TableRow X]\nFrame=Dick\nCell=10,Left,a\n", 4, "TopBottom"},
       {"[Table]\nRect=0,0,100,100\n[TableFooter X]\nGroupBy=Header\n", 4, "unbekannter Schlüssel \"GroupBy\""},
+      {"[Table]\nRect=20,100,170,100\nFollowingRect=25,30,170,170\n", 3, "dieselbe Lage x und Breite"},
+      {"[Table]\nFollowingRect=20,30,160,170\nRect=20,100,170,100\n", 2, "dieselbe Lage x und Breite"},
       {"[Text A]\nRect=0,0,10,10\nLine=a\0b\n", 3, "Nullbytes"},
   };
   for (const auto& c : cases) {
@@ -119,6 +121,48 @@ TEST_F(ReportTest, BrokenFormsNameTheFileAndTheLine) {
           << e.what();
       EXPECT_NE(e.Message().find(c.message), std::string::npos) << c.text << " -> " << e.what();
     }
+  }
+}
+
+// Where the table's rows start on the pages after the first: the form's own area, else the first
+// area moved up below the head of the following pages, keeping the gap it has on the first page.
+TEST_F(ReportTest, TheTableAreaOfFollowingPages) {
+  const std::string table = "[Table]\nRect=20,112,170,168\n";
+  const struct {
+    const char* name;
+    std::string text;
+    MmRect expected;
+  } cases[] = {
+      {"given by the form", table + "FollowingRect=20,26,170,250\n", {20, 26, 170, 250}},
+      {"no head at all", table, {20, 112, 170, 168}},
+      {"head on the first page only: the table starts where that head started",
+       "[Text Kopf]\nRect=20,12,170,90\nPages=First\n" + table,
+       {20, 12, 170, 268}},
+      {"a narrow head on following pages: the first page's gap of 4 mm below it",
+       "[Text Kopf]\nRect=20,12,170,96\nPages=First\n[Line Linie]\nFrom=20,21\nTo=190,21\nPages=Following\n" + table,
+       {20, 25, 170, 255}},
+      {"a head on every page keeps the table where it is",
+       "[Text Kopf]\nRect=20,12,170,96\n[Text Folge]\nRect=20,10,170,5\nPages=Following\n" + table,
+       {20, 112, 170, 168}},
+      {"objects beside or below the table are no head",
+       "[Text Kopf]\nRect=20,90,170,20\nPages=First\n[Text Fuss]\nRect=20,284,170,5\n"
+       "[Text Rand]\nRect=195,100,10,50\n" +
+           table,
+       {20, 90, 170, 190}},
+      {"a line drawn upwards counts by its lower end",
+       "[Text Kopf]\nRect=20,12,170,96\nPages=First\n[Line Linie]\nFrom=20,30\nTo=190,20\nPages=Following\n" + table,
+       {20, 34, 170, 246}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Form form = ParseForm(c.text, "folge.lst");
+    const MmRect area = form.FollowingTableArea();
+    EXPECT_NEAR(area.x, c.expected.x, 1e-9);
+    EXPECT_NEAR(area.y, c.expected.y, 1e-9);
+    EXPECT_NEAR(area.width, c.expected.width, 1e-9);
+    EXPECT_NEAR(area.height, c.expected.height, 1e-9);
+    // the writer keeps the form's own area
+    EXPECT_EQ(ParseForm(FormToText(form), "wieder.lst").table.following, form.table.following);
   }
 }
 

@@ -62,6 +62,52 @@ TEST_F(ReportTest, LongTableBreaksPagesThroughThePageFullAnswer) {
   }
 }
 
+// The rows of following pages start in the table area of those pages, right below their narrow
+// head, not at the first page's height under the address block.
+TEST_F(ReportTest, FollowingPagesStartTheTableBelowTheirOwnHead) {
+  const std::string head =
+      "[Text Anschrift]\nRect=20,12,170,90\nPages=First\nLine=Anschrift\n"
+      "[Text Folgekopf]\nRect=20,12,170,6\nPages=Following\nLine=Folgeseite\n";
+  const std::string rows =
+      "[TableHeader Kopf]\nCallback=1\nCell=*,Left,Bezeichnung\n"
+      "[TableRow Zeile]\nCell=*,Left,{Text}\n";
+  const struct {
+    const char* name;
+    std::string table;
+    double expectedTop;  // [mm] of the header on pages 2 and 3
+  } cases[] = {
+      {"the form's area", "[Table]\nRect=20,112,170,160\nFollowingRect=20,30,170,242\n", 30},
+      {"derived from the head", "[Table]\nRect=20,112,170,160\n", 28},  // 18 mm + the 10 mm gap of page 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(Path("folge.lst"), head + c.table + rows);
+    std::map<int, double> headerTop;  // page -> [logical units]
+    Job job;
+    job.SetCallback([&](Notice& n) {
+      if (n.kind == NoticeKind::TableLine && n.phase == Phase::Before && !headerTop.count(n.page)) {
+        headerTop[n.page] = n.rect.top;
+      }
+      return NoticeAnswer::Default;
+    });
+    job.DefineVariableStart();
+    job.DefineFieldStart();
+    job.DefineField("Text", "Text");
+    ASSERT_EQ(job.PrintStart(Path("folge.lst"), Destination::Preview), kOk) << job.LastError();
+    ASSERT_EQ(job.Print(), kOk);
+    for (int i = 1; i <= 150; ++i) {
+      job.DefineField("Text", plat::Format("Zeile %d", i));
+      report_test::PrintRow(job, true);
+    }
+    ASSERT_EQ(job.PrintFieldsEnd(), kOk);
+    ASSERT_EQ(job.PrintEnd(), kOk);
+    ASSERT_GE(job.PageCount(), 3);
+    EXPECT_NEAR(headerTop[1], 1120, 1e-6);  // 0.1 mm per unit
+    EXPECT_NEAR(headerTop[2], c.expectedTop * 10, 1e-6);
+    EXPECT_NEAR(headerTop[3], c.expectedTop * 10, 1e-6);
+  }
+}
+
 TEST_F(ReportTest, TheSameLongTableAsHtmlHasEveryRowOnce) {
   Job job;
   report_test::DefineExampleValues(job);

@@ -1,5 +1,11 @@
 // The tender database context: the address table upgraded to the tender layout, phonetic keys
 // after the index was built anew, places by exact postcode and stored remarks.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "articledb_test_support.h"
 #include "foundation/database.h"
 #include "tender/articledb/tender_database.h"
@@ -60,6 +66,58 @@ TEST_F(TenderDatabase, PhoneticKeysAreRecomputedAfterTheIndexWasBuiltAnew) {
   velk_.m_pAdresse = nullptr;
   ASSERT_TRUE(velk_.OpenAdresse(true));
   EXPECT_FALSE(velk_.m_pAdresse->m_bIndexNeu);
+}
+
+// An installation this user may not write (as root the changes are made by another user, else the
+// permissions forbid them): the first change of an address copies the table into the user's own
+// folder and goes there; the installation's table stays as it was; the next start reads the copy.
+TEST_F(TenderDatabase, AReadOnlyInstallationKeepsTheUsersChangesInItsOwnCopy) {
+  namespace fs = std::filesystem;
+  // a folder the other user can reach, removed at the end
+  std::string vorlage = fs::temp_directory_path().string() + "/velk-nurlesen-XXXXXX";
+  ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+  const std::string basis = vorlage, inst = basis + "/velkdaten", eigen = basis + "/eigen";
+  fs::create_directories(inst);
+  fs::create_directories(eigen);
+  MakeTable(inst + "/ADRESSE", CTabVelkAdresse::Layout().fields, {{"MEIER", "Meier Haustechnik"}});
+  const std::string vorher = ReadBytes(inst + "/ADRESSE.DBF");
+  for (const auto& e : fs::directory_iterator(inst)) ::chmod(e.path().c_str(), 0444);
+  ::chmod(inst.c_str(), 0555);
+  ::chmod(eigen.c_str(), 0777);
+  ::chmod(basis.c_str(), 0755);
+
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    // the child's answer is its exit status: 0 when every step held
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    {
+      CVELKDatenbank v;
+      v.SetOrdner(inst);
+      v.SetEigenerOrdner(eigen);
+      v.SetMessageHook([](int, const std::string&) {});
+      if (!v.OpenAdresse(true) || v.m_pAdresse->Top() != db::kSuccess) ::_exit(3);
+      if (!v.m_pAdresse->Data()->IsReadOnly()) ::_exit(4);
+      if (!v.m_pAdresse->m_NAME1.Assign("Meier & Sohn") || v.m_pAdresse->Flush() != db::kSuccess) ::_exit(5);
+    }
+    CVELKDatenbank w;
+    w.SetOrdner(inst);
+    w.SetEigenerOrdner(eigen);
+    if (w.GetAdressePfad() != eigen + "/ADRESSE") ::_exit(6);
+    if (!w.OpenAdresse(true) || w.m_pAdresse->Top() != db::kSuccess) ::_exit(7);
+    if (Str4ToCString(w.m_pAdresse->m_NAME1) != "Meier & Sohn") ::_exit(8);
+    if (w.m_pAdresse->Data()->IsReadOnly()) ::_exit(9);
+    ::_exit(0);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed (see the child above)";
+  EXPECT_EQ(vorher, ReadBytes(inst + "/ADRESSE.DBF")) << "the installation's table changed";
+  EXPECT_TRUE(fs::exists(eigen + "/ADRESSE.DBF"));
+  ::chmod(inst.c_str(), 0755);
+  std::error_code ec;
+  fs::remove_all(basis, ec);
 }
 
 class TenderPlaces : public TenderDatabase {

@@ -32,7 +32,7 @@ TEST_F(PlaceholdersTest, EveryPlaceholderIsReplaced) {
       {"@ANREDE@", "Herr"},
       {"@ANREDENAME@", "Lindqvist"},
       {"@BAUVORHABEN@", "Neubau EFH Am Mühlbach 4"},
-      {"@MWST@", plat::Format("19.000000\t%f", doc_->MwstBetrag)},
+      {"@MWST@", plat::Format("19.000000\t%f", doc_->MwstBetrag.Betrag())},
       {"@PRJRABATT@", "2.500000\t0.000000"},
       {"@GESPREISOMWSTEUR@", Geld(doc_->GesNettoEUR.m_dWert)},
       {"@GesPreisoMwSt@", Geld(doc_->NettoNachRabatt)},

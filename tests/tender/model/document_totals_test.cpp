@@ -36,7 +36,7 @@ TEST_F(DocumentTotals, DiscountsAndVat) {
     EXPECT_NEAR(doc_->FolgerabattBetrag.m_dWert, c.folgeBetrag, 1e-9);
     EXPECT_NEAR(doc_->NettoNachRabatt, c.netto, 1e-9);
     EXPECT_NEAR(doc_->GesPreis.m_dWert, c.netto, 1e-9);
-    EXPECT_NEAR(doc_->MwstBetrag, c.mwst, 1e-9);
+    EXPECT_NEAR(doc_->MwstBetrag.Betrag(), c.mwst, 1e-9);
     EXPECT_NEAR(doc_->GesPreisBrutto.m_dWert, c.brutto, 1e-9);
   }
 }
@@ -61,19 +61,19 @@ TEST_F(DocumentTotals, EuroAndDmSums) {
   CVelkAbschnitt& s = Abschnitt({{100.0, 1.0}});
   s.Artikel[0]->ListeDM = 195.58;
   doc_->BerechneSummen();
-  EXPECT_NEAR(s.NettoEUR, 100.0, 1e-9);
-  EXPECT_NEAR(doc_->GesSummeEUR, 100.0, 1e-9);
-  EXPECT_NEAR(doc_->GesSummeDM, 195.58, 1e-9);
+  EXPECT_NEAR(s.NettoEUR.Betrag(), 100.0, 1e-9);
+  EXPECT_NEAR(doc_->GesSummeEUR.Betrag(), 100.0, 1e-9);
+  EXPECT_NEAR(doc_->GesSummeDM.Betrag(), 195.58, 1e-9);
   EXPECT_NEAR(doc_->GesBruttoDM, 195.58 * 1.19, 1e-9);
-  EXPECT_NEAR(doc_->GesBruttoEUR, 119.0, 1e-9);
+  EXPECT_NEAR(doc_->GesBruttoEUR.Betrag(), 119.0, 1e-9);
   EXPECT_NEAR(doc_->ListensummeBrutto.m_dWert, 119.0, 1e-9);
 
   // A tender in DM derives the euro sum from the DM sum.
   doc_->Waehrung.m_strWert = "DM";
   s.Artikel[0]->EP.m_dWert = 195.58;
   doc_->BerechneSummen();
-  EXPECT_NEAR(doc_->GesSummeDM, 195.58, 1e-9);
-  EXPECT_NEAR(doc_->GesSummeEUR, 100.0, 1e-9);
+  EXPECT_NEAR(doc_->GesSummeDM.Betrag(), 195.58, 1e-9);
+  EXPECT_NEAR(doc_->GesSummeEUR.Betrag(), 100.0, 1e-9);
 }
 
 TEST_F(DocumentTotals, TotalsAreRepeatable) {

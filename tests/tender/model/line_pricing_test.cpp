@@ -77,8 +77,8 @@ TEST_F(LinePricing, ListPricesRunThroughTheSameChain) {
   a.Rabatt.m_dWert = 50.0;
   a.Menge.m_dWert = 3.0;
   a.CalcPreise();
-  EXPECT_DOUBLE_EQ(a.ListeEURNetto, 5.5);
-  EXPECT_DOUBLE_EQ(a.ListeDMNetto, 10.76);  // 19.56 + 1.96 = 21.52, half of it
+  EXPECT_DOUBLE_EQ(a.ListeEURNetto.Betrag(), 5.5);
+  EXPECT_DOUBLE_EQ(a.ListeDMNetto.Betrag(), 10.76);  // 19.56 + 1.96 = 21.52, half of it
   EXPECT_DOUBLE_EQ(a.ListeEURGesamt, 30.0);
   EXPECT_DOUBLE_EQ(a.ListeEURNettoGesamt, 16.5);
   EXPECT_DOUBLE_EQ(a.Listengesamt.m_dWert, 33.0);

@@ -53,7 +53,7 @@ TEST_F(SectionSums, DiscountsAndSupplementsTable) {
     s.GetSumme();
     for (const auto& a : s.Artikel) EXPECT_NEAR(a->AbschnittZuschlag, f.zuschlag, 1e-12);
     EXPECT_NEAR(s.Preis.m_dWert, f.preis, 1e-9);
-    EXPECT_NEAR(s.Abzug, f.abzug, 1e-9);
+    EXPECT_NEAR(s.Abzug.Betrag(), f.abzug, 1e-9);
     if (f.abschnittRabatt < 0) {
       EXPECT_DOUBLE_EQ(s.Preis.m_dWert, s.Brutto.m_dWert);
     }

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -421,8 +423,66 @@ struct Produktlinie {
   int system, verbSystem;
   double durchmesser;  // [m]
   std::vector<std::string> formstuecke;
-  bool rohre = true;  // the line's rules fill the sections with pipes (KELDRIX PRO's do not)
 };
+
+// What the sample tables say of an article, found by its match code (the basket's article code):
+// its kind of dimension set and its useful length.
+struct Teil {
+  int art = 0;    // the dimension set (ZUORD): 1 pipe, 5 bottom part or support, 8 roll, ...
+  double nl = 0;  // [mm] useful length; 0 when the set has none
+};
+
+std::vector<std::vector<std::string>> CsvZeilen(const std::string& tabelle) {
+  std::vector<std::vector<std::string>> zeilen;
+  std::istringstream text(ReadAll(std::string(QK_SOURCE_DIR) + "/data/tender/tables/" + tabelle + ".csv"));
+  for (std::string zeile; std::getline(text, zeile);) {
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    std::vector<std::string> zellen;
+    std::size_t a = 0;
+    for (std::size_t e; (e = zeile.find(';', a)) != std::string::npos; a = e + 1)
+      zellen.push_back(zeile.substr(a, e - a));
+    zellen.push_back(zeile.substr(a));
+    zeilen.push_back(zellen);
+  }
+  return zeilen;
+}
+
+// Match code -> the article's kind and useful length, from ARTIKEL, MASZE and ZUORD.
+std::map<std::string, Teil> Teile() {
+  std::map<int, int> nlSpalte;  // set -> column M1..M10 holding "NL"
+  for (const auto& z : CsvZeilen("ZUORD")) {
+    if (z.size() < 12 || z[0] == "ZUORDNR") continue;
+    for (int i = 1; i <= 10; ++i)
+      if (z[1 + i] == "NL") nlSpalte[std::stoi(z[0])] = i;
+  }
+  std::map<std::string, Teil> nachNummer;
+  for (const auto& z : CsvZeilen("MASZE")) {
+    if (z.size() < 13 || z[0] == "ZUORDNR") continue;
+    Teil t;
+    t.art = std::stoi(z[0]);
+    const auto spalte = nlSpalte.find(t.art);
+    if (spalte != nlSpalte.end() && !z[spalte->second].empty()) t.nl = std::stod(z[spalte->second]);
+    nachNummer[z[12]] = t;
+  }
+  std::map<std::string, Teil> teile;
+  for (const auto& z : CsvZeilen("ARTIKEL")) {
+    if (z.size() < 3 || z[0] == "ARTNR") continue;
+    const auto t = nachNummer.find(z[0]);
+    if (t != nachNummer.end()) teile[z[2]] = t->second;
+  }
+  return teile;
+}
+
+// The stretched lengths [mm] of the companion file's sections: the chimney's first, then the
+// connecting piece's.
+std::vector<double> Abschnittslaengen(const std::string& begleitdatei) {
+  std::vector<double> laengen;
+  const std::string text = ReadAll(begleitdatei);
+  const std::regex gestreckt("GESTRECKT=([0-9.]+)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), gestreckt); it != std::sregex_iterator(); ++it)
+    laengen.push_back(std::stod((*it)[1]) * 1000.0);
+  return laengen;
+}
 
 class ZwoelfLinien : public VelkProgramme {
  protected:
@@ -485,13 +545,18 @@ TEST_F(ZwoelfLinien, VonDerBerechnungZumBepreistenWarenkorb) {
   const std::vector<std::string> torvel{"TORVEL Bogen 87°", "TORVEL Bogen 45°", "TORVEL Revisionsbogen PW 87°",
                                         "TORVEL Messbogen PWM 87°"};
   const std::vector<std::string> winkel{"Bogen 90°", "Bogen 45°", "Bogen 30°", "Bogen 15°"};
+  // the calculation's general fittings, which every line prices as its own fitting of that kind
+  const std::vector<std::string> allgemein{"Bogen 90°", "Winkel 87°", "Revisionsbogen 87°",
+                                           "Bogen 45°", "Bogen 30°",  "Bogen 15°"};
   // The lines whose connecting piece has a section of its own price its fittings; the others'
   // connecting pieces are left to the user, who is told so.
   const Produktlinie linien[] = {
       {"Dolvex", 20, 20, 0.130, dolvex},
       {"Pasmir", 21, 21, 0.150, pasmir},
+      {"PasmirAllgemein", 52402, 52402, 0.150, allgemein},
       {"Torvel", 23, 24, 0.080, torvel},
-      {"KeldrixPro", 25, 25, 0.080, {}, false},
+      {"TorvelAllgemein", 23, 24, 0.080, allgemein},
+      {"KeldrixPro", 25, 25, 0.080, {}},
       {"KeldrixSL", 52404, 52404, 0.080, {}},
       {"ZiroPlusL30", 52405, 52405, 0.080, {}},
       {"ZiroPlusL90", 52409, 52409, 0.080, {}},
@@ -502,23 +567,49 @@ TEST_F(ZwoelfLinien, VonDerBerechnungZumBepreistenWarenkorb) {
       {"SelvoStarr", 52411, 52411, 0.080, winkel},
       {"SelvoKonzentrisch", 52413, 52413, 0.080, winkel},
   };
+  const std::map<std::string, Teil> teile = Teile();
+  ASSERT_GT(teile.size(), 1000u) << "the sample article tables were not read";
   for (const Produktlinie& l : linien) {
     SCOPED_TRACE(l.name);
     std::vector<Korbzeile> korb;
     const apptest::Lauf lauf = Kette(l, {}, korb);
     ASSERT_EQ(0, lauf.status) << lauf.aus << lauf.fehler;
     ASSERT_FALSE(korb.empty());
-    std::map<std::string, std::string> texte;  // article code -> short text
-    bool rohr = false;
+    std::map<std::string, std::string> texte;            // article code -> short text
+    double rohre = 0, laengsteRohr = 0, nutzlaenge = 0;  // [mm]
+    bool grundpaket = false;
     for (const Korbzeile& z : korb) {
       EXPECT_GT(z.anzahl, 0) << z.nummer;
       EXPECT_GT(z.cent, 0) << z.nummer << " " << z.text;
       EXPECT_FALSE(z.nummer.empty()) << z.text;
       const auto [it, neu] = texte.emplace(z.nummer, z.text);
       EXPECT_TRUE(neu || it->second == z.text) << z.nummer << " names " << it->second << " and " << z.text;
-      rohr = rohr || plat::ToLower(z.text).find("rohr") != std::string::npos;
+      const auto teil = teile.find(z.nummer);
+      ASSERT_NE(teile.end(), teil) << z.nummer << " is no sample article";
+      const Teil& t = teil->second;
+      // pipes and rolls; the parts that take a share of the flue's length (pipes, bends, branches,
+      // connection, bottom and inspection parts, rolls, fittings), not fixings or consumables
+      if (t.art == 1 || t.art == 8) {
+        rohre += z.anzahl * t.nl;
+        laengsteRohr = std::max(laengsteRohr, t.nl);
+      }
+      if (t.art == 1 || t.art == 2 || t.art == 3 || t.art == 4 || t.art == 5 || t.art == 7 || t.art == 8 || t.art == 10)
+        nutzlaenge += z.anzahl * t.nl;
+      grundpaket = grundpaket || t.art == 5;
     }
-    EXPECT_EQ(l.rohre, rohr) << "pipes in the basket";
+    // Every line's base package brings its bottom part (or base kit) or support.
+    EXPECT_TRUE(grundpaket) << "no part of the base package in the basket";
+    // The pieces fill the sections the conversion took over within one pipe length: the chimney
+    // always; the connecting piece unless the run said it is left to the user.
+    ASSERT_GT(rohre, 0) << "no pipes in the basket";
+    const std::vector<double> laengen =
+        Abschnittslaengen(folder_.Path() + "/" + l.name + std::to_string(laeufe_) + ".QK");
+    ASSERT_EQ(2u, laengen.size());
+    const bool verbUebernommen = lauf.fehler.find("wird nicht übernommen") == std::string::npos;
+    const double uebernommen = laengen[0] + (verbUebernommen ? laengen[1] : 0.0);
+    EXPECT_GE(nutzlaenge, laengen[0] - laengsteRohr) << "the chimney is not filled";
+    EXPECT_LE(nutzlaenge, uebernommen + laengsteRohr) << "more than one pipe too many";
+    EXPECT_LE(rohre, uebernommen + laengsteRohr) << "more than one pipe too many";
     // Every fitting of the connecting piece is at least one more priced piece. The connecting
     // piece has room for two more fittings beside its boiler connection and its bend.
     for (std::size_t i = 0; i < l.formstuecke.size(); i += 2) {

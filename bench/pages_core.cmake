@@ -1,0 +1,2 @@
+# The input pages' window-free drawings: the occupancy sketch of the set-up pages.
+qk_bench(bench_pages_core ${CMAKE_CURRENT_LIST_DIR}/pages_core_bench.cpp DEPS qk_pages_core)
