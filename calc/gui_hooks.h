@@ -20,8 +20,9 @@ struct CGuiHooks {
   // Creates (and shows) the input page `seite` of `objekt`; true when a page was created.
   std::function<bool(CObject* objekt, int seite)> erzeugeEingabeSeite;
   // Adds an item under `eltern` with the text, the image (input state) and the object as item
-  // data; returns the new item, 0 when none was added.
-  std::function<NavigatorItem(NavigatorItem eltern, const std::string& text, int bild, CObject* objekt)>
+  // data; `seite` is the index of the page the item opens among the module's pages, -1 when the
+  // object names it. Returns the new item, 0 when none was added.
+  std::function<NavigatorItem(NavigatorItem eltern, const std::string& text, int bild, CObject* objekt, int seite)>
       fuegeNavigatorEintragHinzu;
 };
 
@@ -43,7 +44,7 @@ inline bool ErzeugeEingabeSeite(CObject* objekt, int seite) {
 }
 
 inline NavigatorItem FuegeNavigatorEintragHinzu(NavigatorItem eltern, const std::string& text, int bild,
-                                                CObject* objekt) {
+                                                CObject* objekt, int seite = -1) {
   const auto& f = gui_hooks_detail::Hooks().fuegeNavigatorEintragHinzu;
-  return f ? f(eltern, text, bild, objekt) : 0;
+  return f ? f(eltern, text, bild, objekt, seite) : 0;
 }

@@ -535,15 +535,15 @@ void CAufBauE::FuelleNavigator(std::intptr_t eltern, bool elternHatKinder, const
   const int bild = m_nEingabeStatus;
   auto neu = [&](unsigned text, int art) {
     if (hatKind && hatKind(art)) return;
-    FuegeNavigatorEintragHinzu(eltern, LoadString(text), bild, this);
+    FuegeNavigatorEintragHinzu(eltern, LoadString(text), bild, this, art);
   };
-  if (!elternHatKinder) FuegeNavigatorEintragHinzu(eltern, LoadString(10728), bild, this);
+  if (!elternHatKinder) FuegeNavigatorEintragHinzu(eltern, LoadString(10728), bild, this, NAV_BELEGUNG);
   if (IsMehrfachBelegung()) {
     neu(10729, NAV_GRUPPEN);
     neu(10862, NAV_ANZ_VERB);
-    if (unbeschraenkt) FuegeNavigatorEintragHinzu(eltern, LoadString(10969), bild, this);
+    if (unbeschraenkt) FuegeNavigatorEintragHinzu(eltern, LoadString(10969), bild, this, NAV_NACHWEIS);
   } else {
-    FuegeNavigatorEintragHinzu(eltern, LoadString(10861), bild, this);
+    FuegeNavigatorEintragHinzu(eltern, LoadString(10861), bild, this, NAV_KOMPONENTEN);
   }
 }
 

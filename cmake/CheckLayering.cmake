@@ -10,6 +10,8 @@
 #                                                                  also on uilib/core, shell on uilib)
 #   document < pages/core                                         (the input pages' rules and drawings
 #                                                                  without windows; the shell above it)
+#   shell/core, pages/core, uilib < pages < shell                 (the input pages' windows, which the
+#                                                                  program's windows register)
 #   base < tender/articledb < tender/model < tender/exchange      (the tender program)
 #   tender/model < extension
 #   tender/exchange, uilib < tender/ui (the tender program's windows)
@@ -36,8 +38,9 @@ set(may_document ${may_calc} document)
 set(may_exchange ${may_document} exchange)
 set(may_app ${may_exchange} app)
 set(may_shell/core ${may_app} uilib/core shell/core)
-set(may_shell ${may_shell/core} uilib shell pages/core)
 set(may_pages/core ${may_document} pages/core)
+set(may_pages ${may_shell/core} uilib pages/core pages)
+set(may_shell ${may_pages} shell)
 set(may_tender/articledb ${base} tender/articledb)
 set(may_tender/model ${may_tender/articledb} tender/model)
 set(may_tender/exchange ${may_tender/model} tender/exchange)
@@ -50,7 +53,7 @@ set(top ${may_shell} pages/core tender extension tender/velk bench fuzz tools)
 set(may_bench ${top})
 set(may_fuzz ${top})
 set(may_tools ${top})
-set(layers platform foundation tagtext uilib/core uilib calc document exchange app shell/core shell pages/core
+set(layers platform foundation tagtext uilib/core uilib calc document exchange app shell/core pages/core pages shell
            tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension bench fuzz tools)
 
 # never_<layer>: what a file of <layer> must not include, whatever its row says.

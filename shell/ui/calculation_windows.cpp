@@ -1,5 +1,7 @@
 #include "shell/ui/calculation_windows.h"
 
+#include "pages/master_holder.h"
+
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/main_view.h"
@@ -25,9 +27,20 @@ CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
     ansicht->OnInitialUpdate();
     return ansicht;
   };
+  // Each main view gets its master dialog: the module commands and the navigator's clicks open
+  // their modules in it.
+  m_Seiten = StandardSeitenRegister();
+  hauptansicht::CAnsichtsDienste dienste = hauptansicht::GetAnsichtsDienste();
+  dienste.erzeugeMaster = [this](CZenthorDoc& doc) -> std::unique_ptr<hauptansicht::CMasterSteuerung> {
+    CZenthorView* ansicht = CZenthorView::AnsichtVon(&doc);
+    if (ansicht == nullptr) return nullptr;
+    return ErzeugeMasterDialog(ansicht, doc, m_Seiten, [ansicht](int befehl) { ansicht->PosteBefehl(befehl); });
+  };
+  m_DiensteVorher = hauptansicht::SetAnsichtsDienste(std::move(dienste));
 }
 
 CRechenfenster::~CRechenfenster() {
+  hauptansicht::SetAnsichtsDienste(std::move(m_DiensteVorher));
   m_app.Ansichten() = CAnsichtsFabrik{};
   m_pLauf.reset();
   plat::report::SetUiHooks(m_pBerichtVorher);

@@ -5,13 +5,16 @@
 
 #include <memory>
 
+#include "pages/module_pages.h"
 #include "platform/report/report.h"
+#include "shell/core/main_view_control.h"
 
 class CZenthorGuiApp;
 class CBerechnungsOberflaecheGui;
 class CBerichtFenster;
 
-// Registers everything while it lives; the program keeps one for its whole run.
+// Registers everything while it lives (also the master dialog of the input pages that each main
+// view opens its modules in); the program keeps one for its whole run.
 class CRechenfenster {
  public:
   // The main views fill the sketch bar of the program's main frame (none while there is no frame).
@@ -25,4 +28,6 @@ class CRechenfenster {
   std::unique_ptr<CBerichtFenster> m_pBericht;
   plat::report::UiHooks* m_pBerichtVorher;
   std::unique_ptr<CBerechnungsOberflaecheGui> m_pLauf;
+  CSeitenRegister m_Seiten;                        // the page makers of the input pages, by template
+  hauptansicht::CAnsichtsDienste m_DiensteVorher;  // the views' services before these windows'
 };

@@ -253,7 +253,7 @@ TEST(CalcmiscNavigator, InsulationItemUnderTheTopOnlyOnce) {
   };
   std::vector<Eintrag> eintraege;
   CGuiHooks hooks;
-  hooks.fuegeNavigatorEintragHinzu = [&](NavigatorItem e, const std::string& t, int b, CObject* o) {
+  hooks.fuegeNavigatorEintragHinzu = [&](NavigatorItem e, const std::string& t, int b, CObject* o, int) {
     eintraege.push_back({e, t, b, o});
     return NavigatorItem{77};
   };

@@ -40,7 +40,7 @@ class GuiScope {
       seiten.push_back({o, seite});
       return true;
     };
-    h.fuegeNavigatorEintragHinzu = [this](NavigatorItem, const std::string& text, int bild, CObject* o) {
+    h.fuegeNavigatorEintragHinzu = [this](NavigatorItem, const std::string& text, int bild, CObject* o, int) {
       eintraege.push_back({text, bild, o});
       return NavigatorItem{1};
     };

@@ -323,7 +323,9 @@ TEST(ModulHilfen, GuiHooksDoNothingHeadless) {
   EXPECT_EQ(FuegeNavigatorEintragHinzu(0, "Verbindungsstück", 1, &m), 0);
   CGuiHooks hooks;
   hooks.erzeugeEingabeSeite = [&](CObject* o, int seite) { return o == &m && seite == 2; };
-  hooks.fuegeNavigatorEintragHinzu = [](NavigatorItem eltern, const std::string&, int, CObject*) { return eltern + 1; };
+  hooks.fuegeNavigatorEintragHinzu = [](NavigatorItem eltern, const std::string&, int, CObject*, int) {
+    return eltern + 1;
+  };
   CGuiHooks alt = RegisterGuiHooks(hooks);
   EXPECT_TRUE(ErzeugeEingabeSeite(&m, 2));
   EXPECT_EQ(FuegeNavigatorEintragHinzu(41, "x", 0, &m), 42);

@@ -1,0 +1,270 @@
+#include "pages/module_pages.h"
+
+#include <algorithm>
+
+#include "calc/basic_data.h"
+#include "calc/chimney_section.h"
+#include "calc/chimney_top.h"
+#include "calc/connecting_piece.h"
+#include "calc/gui_hooks.h"
+#include "calc/heat_exchanger.h"
+#include "calc/heat_generator.h"
+#include "calc/installation_room.h"
+#include "calc/installation_structure.h"
+#include "calc/secondary_air.h"
+#include "document/calc_document.h"
+#include "document/commands.h"
+#include "document/project.h"
+#include "pages/placeholder_page.h"
+
+using namespace qkcmd;
+
+namespace {
+
+// Templates of the pages named here (the modules name the others themselves).
+constexpr int kProjekt = 388;
+constexpr int kAufbauSeiten[] = {490, 542, 362, 1545, 505, 1549};
+constexpr int kGrunddaten = 153;
+constexpr int kAufRaum = 168;
+constexpr int kAufRaumMF = 1546;
+constexpr int kLuftLeitung = 507;
+constexpr int kMuendung = 488;
+constexpr int kSKopf = 156;
+constexpr int kNebenLuft = 157;
+constexpr int kSplittRohr = 450;
+
+// A working copy of a copyable module and the take-over that hands it back.
+template <class T>
+class CKopie : public CModulArbeit {
+ public:
+  using Uebernahme = std::function<bool(T& original, T& kopie, bool& baumNeu)>;
+  CKopie(T& original, std::unique_ptr<T> kopie, Uebernahme uebernahme, bool nummeriert = false)
+      : m_Original(original),
+        m_pKopie(std::move(kopie)),
+        m_Uebernahme(std::move(uebernahme)),
+        m_bNummeriert(nummeriert) {}
+  T& Kopie() { return *m_pKopie; }
+  bool Uebernehmen(bool& baumNeu) override { return m_Uebernahme(m_Original, *m_pKopie, baumNeu); }
+  CModul* Nummeriert() override {
+    if constexpr (std::is_base_of_v<CModul, T>)
+      return m_bNummeriert ? &m_Original : nullptr;
+    else
+      return nullptr;
+  }
+
+ private:
+  T& m_Original;
+  std::unique_ptr<T> m_pKopie;
+  Uebernahme m_Uebernahme;
+  bool m_bNummeriert;
+};
+
+// The completion state from the module's own check: 1 complete, 2 something is missing.
+void SetzeStatus(CQUARNBase& modul) {
+  modul.m_nEingabeStatus =
+      modul.fnPlausi(nullptr, nullptr) == 0 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
+}
+
+// The plain take-over of a module with a comparison: copied back when it differs.
+template <class T>
+bool KopiereZurueck(T& original, T& kopie) {
+  const bool geaendert = !(original == kopie);
+  if (geaendert) original = kopie;
+  SetzeStatus(original);
+  return geaendert;
+}
+
+template <class T>
+CModulArt Art(std::string name, int befehl, std::function<std::unique_ptr<CModulArbeit>(T&, CZenthorDoc&)> oeffne) {
+  return CModulArt{std::move(name), befehl,
+                   [oeffne](void* o, CZenthorDoc& doc) { return oeffne(*static_cast<T*>(o), doc); }};
+}
+
+// A page that the window side names for a module whose factory does not exist in the module.
+template <class T>
+void Wunsch(CModulArbeit& arbeit, T& daten, int vorlage) {
+  CObject* objekt = nullptr;
+  if constexpr (std::is_base_of_v<CObject, T>) objekt = &daten;
+  arbeit.seiten.push_back({objekt, &daten, vorlage});
+}
+
+std::vector<CModulArt> BaueArten() {
+  std::vector<CModulArt> arten;
+  arten.push_back(Art<CProjekt>("Projekt", ID_PROJEKT, [](CProjekt& p, CZenthorDoc&) {
+    auto arbeit = std::make_unique<CKopie<CProjekt>>(
+        p, std::make_unique<CProjekt>(p), [](CProjekt& o, CProjekt& k, bool&) { return KopiereZurueck(o, k); });
+    Wunsch(*arbeit, arbeit->Kopie(), kProjekt);
+    return arbeit;
+  }));
+  arten.push_back(Art<CAufBauE>("Aufbau", ID_AUFBAU, [](CAufBauE& a, CZenthorDoc& doc) {
+    auto arbeit =
+        std::make_unique<CKopie<CAufBauE>>(a, a.ErzeugeArbeitskopie(), [&doc](CAufBauE& o, CAufBauE& k, bool& baumNeu) {
+          // The document rebuilds its modules for the changed structure; the tree follows it.
+          const bool geaendert = o.UebernehmeArbeitskopie(k, [&doc](CAufBauE& neu) {
+            if (doc.IsMehrfach())
+              doc.ApplyChangedDataMulti(neu, 1);
+            else
+              doc.ApplyChangedData(neu, 1);
+          });
+          baumNeu = geaendert;
+          return geaendert;
+        });
+    for (int v : kAufbauSeiten) Wunsch(*arbeit, arbeit->Kopie(), v);
+    return arbeit;
+  }));
+  arten.push_back(Art<CGrunddaten>("Grunddaten", ID_GRUNDDATEN, [](CGrunddaten& g, CZenthorDoc&) {
+    auto arbeit = std::make_unique<CKopie<CGrunddaten>>(g, std::make_unique<CGrunddaten>(g),
+                                                        [](CGrunddaten& o, CGrunddaten& k, bool&) {
+                                                          const bool geaendert = o.UebernehmeKopie(k);
+                                                          SetzeStatus(o);
+                                                          return geaendert;
+                                                        });
+    Wunsch(*arbeit, arbeit->Kopie(), kGrunddaten);
+    return arbeit;
+  }));
+  arten.push_back(Art<CAufRaum>("Aufstellraum", ID_AUFSTELLRAUM, [](CAufRaum& r, CZenthorDoc&) {
+    auto arbeit = std::make_unique<CKopie<CAufRaum>>(
+        r, std::make_unique<CAufRaum>(r), [](CAufRaum& o, CAufRaum& k, bool&) { return KopiereZurueck(o, k); });
+    Wunsch(*arbeit, arbeit->Kopie(), kAufRaum);
+    Wunsch(*arbeit, arbeit->Kopie(), kLuftLeitung);
+    return arbeit;
+  }));
+  arten.push_back(Art<CAufRaum_MF>("Aufstellraum MF", ID_AUFSTELLRAUM, [](CAufRaum_MF& r, CZenthorDoc&) {
+    auto kopie = std::make_unique<CAufRaum_MF>();
+    *kopie = r;
+    auto arbeit = std::make_unique<CKopie<CAufRaum_MF>>(
+        r, std::move(kopie), [](CAufRaum_MF& o, CAufRaum_MF& k, bool&) { return KopiereZurueck(o, k); });
+    Wunsch(*arbeit, arbeit->Kopie(), kAufRaumMF);
+    return arbeit;
+  }));
+  arten.push_back(Art<CWaerme>("Wärmeerzeuger", ID_WAERMEERZEUGER, [](CWaerme& w, CZenthorDoc& doc) {
+    auto kopie = std::make_unique<CWaerme>(w.m_pAufBau);
+    *kopie = w;
+    auto arbeit = std::make_unique<CKopie<CWaerme>>(
+        w, std::move(kopie),
+        [](CWaerme& o, CWaerme& k, bool&) {
+          const bool geaendert = o.UebernehmeKopie(k);
+          SetzeStatus(o);
+          return geaendert;
+        },
+        true);
+    // A new heat generator of a multiple occupancy starts from the one before it.
+    const CWaerme* vorgaenger = nullptr;
+    for (int i = 1; i < doc.m_arrWaerme.GetSize(); ++i)
+      if (doc.m_arrWaerme.Get(i) == &w) vorgaenger = doc.m_arrWaerme.Get(i - 1);
+    arbeit->Kopie().ErzeugeSeiten(vorgaenger);
+    return arbeit;
+  }));
+  arten.push_back(Art<CVerb>("Verbindungsstück", ID_VERBINDUNGSSTUECK, [](CVerb& v, CZenthorDoc&) {
+    std::unique_ptr<CVerb> kopie = v.Bearbeiten();  // names its pages for the copy
+    return std::make_unique<CKopie<CVerb>>(
+        v, std::move(kopie), [](CVerb& o, CVerb& k, bool&) { return o.UebernehmeKopie(k); }, true);
+  }));
+  arten.push_back(Art<CSchorn>("Abgasanlage", ID_SCHORNSTEIN, [](CSchorn& s, CZenthorDoc&) {
+    std::unique_ptr<CSchorn> kopie = s.Bearbeiten();
+    return std::make_unique<CKopie<CSchorn>>(
+        s, std::move(kopie), [](CSchorn& o, CSchorn& k, bool&) { return o.UebernehmeKopie(k); }, true);
+  }));
+  arten.push_back(Art<CNebenLuft>("Nebenluftvorrichtung", ID_NEBENLUFT, [](CNebenLuft& n, CZenthorDoc&) {
+    auto kopie = std::make_unique<CNebenLuft>();
+    *kopie = n;
+    auto arbeit = std::make_unique<CKopie<CNebenLuft>>(
+        n, std::move(kopie), [](CNebenLuft& o, CNebenLuft& k, bool&) { return KopiereZurueck(o, k); });
+    Wunsch(*arbeit, arbeit->Kopie(), kNebenLuft);
+    Wunsch(*arbeit, arbeit->Kopie(), kSplittRohr);
+    return arbeit;
+  }));
+  arten.push_back(Art<CWTauscher>("Wärmetauscher", ID_WAERMETAUSCHER, [](CWTauscher& t, CZenthorDoc& doc) {
+    auto kopie = std::make_unique<CWTauscher>();
+    *kopie = t;
+    auto arbeit =
+        std::make_unique<CKopie<CWTauscher>>(t, std::move(kopie), [](CWTauscher& o, CWTauscher& k, bool& baumNeu) {
+          const CWTauscher::Uebernahme u =
+              o.UebernehmeKopie(k, k.m_pAufBau != nullptr ? k.m_pAufBau->m_WTauscher.m_nWert : 1);
+          baumNeu = u.strukturGeaendert;
+          return u.geaendert;
+        });
+    arbeit->Kopie().ErzeugeSeiten(doc.m_arrWaerme.GetSize() > 0 ? doc.m_arrWaerme.Get(0) : nullptr);
+    return arbeit;
+  }));
+  // The chimney top's pages: the outlet on a copy of its own, then the head on the module's copy.
+  struct CKopfArbeit : CModulArbeit {
+    CSKopf& original;
+    std::unique_ptr<CSKopf> kopf = std::make_unique<CSKopf>();
+    CMuendung muendung;
+    explicit CKopfArbeit(CSKopf& k) : original(k), muendung(k.m_Muendung) { *kopf = k; }
+    bool Uebernehmen(bool&) override { return original.UebernehmeKopie(*kopf, muendung); }
+    CModul* Nummeriert() override { return &original; }
+  };
+  arten.push_back(Art<CSKopf>("Schornsteinkopf", ID_SCHORNSTEINKOPF, [](CSKopf& k, CZenthorDoc&) {
+    auto arbeit = std::make_unique<CKopfArbeit>(k);
+    Wunsch(*arbeit, arbeit->muendung, kMuendung);
+    Wunsch(*arbeit, *arbeit->kopf, kSKopf);
+    return arbeit;
+  }));
+  return arten;
+}
+
+}  // namespace
+
+const std::vector<CModulArt>& ModulArten() {
+  static const std::vector<CModulArt> arten = BaueArten();
+  return arten;
+}
+
+const CModulArt* ModulArt(const std::string& name) {
+  for (const CModulArt& art : ModulArten())
+    if (art.name == name) return &art;
+  return nullptr;
+}
+
+std::unique_ptr<CModulArbeit> OeffneModul(const CModulArt& art, void* modul, CZenthorDoc& doc) {
+  std::vector<CSeitenWunsch> seiten;
+  CGuiHooks hooks = RegisterGuiHooks({});
+  CGuiHooks sammeln = hooks;
+  sammeln.erzeugeEingabeSeite = [&seiten](CObject* objekt, int vorlage) {
+    seiten.push_back({objekt, dynamic_cast<CQUARNBase*>(objekt), vorlage});
+    return true;
+  };
+  RegisterGuiHooks(sammeln);
+  std::unique_ptr<CModulArbeit> arbeit;
+  try {
+    arbeit = art.oeffne(modul, doc);
+  } catch (...) {
+    RegisterGuiHooks(std::move(hooks));
+    throw;
+  }
+  RegisterGuiHooks(std::move(hooks));
+  if (arbeit) arbeit->seiten.insert(arbeit->seiten.end(), seiten.begin(), seiten.end());
+  return arbeit;
+}
+
+std::unique_ptr<CZntDialog> CSeitenRegister::Erzeuge(int vorlage, CQUARNBase* daten) const {
+  const auto it = m_Macher.find(vorlage);
+  if (it == m_Macher.end()) return nullptr;
+  return it->second(daten);
+}
+
+std::vector<int> CSeitenRegister::Vorlagen() const {
+  std::vector<int> v;
+  for (const auto& [vorlage, macher] : m_Macher) v.push_back(vorlage);
+  return v;
+}
+
+const std::vector<int>& PlatzhalterVorlagen() {
+  // Project; structure and its set-up pages; basic data; rooms and duct; heat generator and its
+  // curves; pipe build-up, geometry, single resistances, transfer opening; outlet and head;
+  // secondary air, split page, heat exchanger.
+  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 153, 168, 1546, 507, 102, 346,
+                                            484, 489, 485, 506, 442,  445, 1539, 488, 156, 157,  450, 428};
+  return vorlagen;
+}
+
+CSeitenRegister StandardSeitenRegister() {
+  CSeitenRegister reg;
+  for (int vorlage : PlatzhalterVorlagen())
+    reg.Registriere(vorlage, [vorlage](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
+      return std::make_unique<CPlatzhalterSeite>(vorlage, daten);
+    });
+  return reg;
+}

@@ -1,0 +1,1 @@
+#include "uilib/parsed_edit.h"

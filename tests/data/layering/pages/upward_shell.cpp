@@ -1,0 +1,1 @@
+#include "shell/ui/main_view.h"
