@@ -491,12 +491,18 @@ TEST_F(Rechenfenster, HoverShowsThePromptWithItsIndexAndLeavingShowsTheHelpLine)
   ASSERT_NE(schorn, nullptr);
   wxMouseEvent bewegung(wxEVT_MOTION);
   bewegung.SetPosition(Mitte(schorn->m_rcHit, v->GetClientSize()));
-  // Without input pages a click on the element opens nothing: no invitation to click.
-  v->OnMotion(bewegung);
-  EXPECT_TRUE(v->IstHover());
-  EXPECT_EQ(v->GetPrompt(), "Bereit");
-  MitEingabeseiten seiten;
   const wxPoint element = bewegung.GetPosition();
+  {
+    // Without input pages a click on the element opens nothing: no invitation to click.
+    hauptansicht::CAnsichtsDienste ohne = hauptansicht::GetAnsichtsDienste();
+    ohne.erzeugeMaster = nullptr;
+    hauptansicht::CAnsichtsDienste vorher = hauptansicht::SetAnsichtsDienste(std::move(ohne));
+    v->OnMotion(bewegung);
+    EXPECT_TRUE(v->IstHover());
+    EXPECT_EQ(v->GetPrompt(), "Bereit");
+    hauptansicht::SetAnsichtsDienste(std::move(vorher));
+  }
+  // The windows register the input pages: the element invites a click.
   bewegung.SetPosition(wxPoint(2, 2));
   v->OnMotion(bewegung);
   bewegung.SetPosition(element);
