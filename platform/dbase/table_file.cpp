@@ -379,7 +379,8 @@ bool TableImpl::CarryOnInCopy() {
   const std::string folder = ctx->copyOnWrite(path);
   if (folder.empty()) return false;
   const std::string target = folder + "/" + std::filesystem::path(path).filename().string();
-  const std::string targetMemo = memoPath.empty() ? std::string() : folder + "/" + std::filesystem::path(memoPath).filename().string();
+  const std::string targetMemo =
+      memoPath.empty() ? std::string() : folder + "/" + std::filesystem::path(memoPath).filename().string();
   auto fail = [&](const std::string& why) {
     ctx->Fail(kErrCreate, "Die Tabelle \"" + path + "\" kann nicht nach \"" + folder + "\" kopiert werden: " + why,
               ctx->errOther);
