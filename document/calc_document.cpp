@@ -243,12 +243,13 @@ void CZenthorDoc::CopyFrom(const CZenthorDoc& other) {
   VerbindeModule();
 }
 
+std::string CZenthorDoc::DokumentOrdner() {
+  const std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
+  return ordner.empty() ? plat::StartFolder() : plat::NormalizePath(ordner);
+}
+
 std::string CZenthorDoc::GetStandardPfad(const std::string& ordner) const {
-  std::string dir = ordner;
-  if (dir.empty()) {
-    char buf[4096];
-    dir = getcwd(buf, sizeof buf) ? buf : ".";
-  }
+  std::string dir = ordner.empty() ? DokumentOrdner() : ordner;
   if (dir.back() != '/') dir += '/';
   return dir + m_Projekt.GetStandardDateiname(IsMehrfach());
 }

@@ -121,8 +121,12 @@ class CZenthorDoc : public CDokumentAbfrage {
   // Remark command's take-over: a changed remark marks the document modified but never makes a
   // calculation invalid.
   void SetzeBemerkung(const std::string& text);
-  // Default path of an unnamed document in `ordner`, from the project number.
+  // Default path of an unnamed document in `ordner` (the documents' folder when empty), from the
+  // project number.
   std::string GetStandardPfad(const std::string& ordner) const;
+  // The folder documents are offered in: [Global] "DatPfad", or the folder the program was
+  // started from when none is set.
+  static std::string DokumentOrdner();
 
   // --- crash-recovery copy ---
   // This process's own copy.

@@ -16,8 +16,7 @@ bool CZenthorDoc::UebernehmeProjektDialog(const CProjekt& kopie) {
   // An unnamed document is named after its project in the documents' folder, so that the first
   // save offers that name.
   if (GetPathName().empty()) {
-    const std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
-    SetPathName(GetStandardPfad(ordner.empty() ? ordner : plat::NormalizePath(ordner)));
+    SetPathName(GetStandardPfad(DokumentOrdner()));
   }
   if (m_Projekt.m_nEingabeStatus == CQUARNBase::EINGABE_BESTAETIGT)
     m_AufBau.GetGrunddaten().UebernehmeProjektHoehe(m_Projekt.m_dHoeheStandort, m_Projekt.m_dHoeheEmpfaenger);

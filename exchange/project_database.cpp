@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 
 #include "calc/document_query.h"
 #include "calc/outlet.h"
@@ -91,13 +90,7 @@ void TeilePlzOrt(const std::string& wert, std::string& plz, std::string& ort) {
 }
 
 std::string ImportDokumentPfad(const CZenthorDoc& doc) {
-  std::string ordner = plat::GetProfileString("Global", "DatPfad", "");
-  if (ordner.empty()) {
-    std::error_code ec;
-    ordner = std::filesystem::current_path(ec).string();
-  } else {
-    ordner = plat::NormalizePath(ordner);
-  }
+  const std::string ordner = CZenthorDoc::DokumentOrdner();
   // The project number is outside input: GetStandardDateiname keeps only what is safe in a
   // file name, so no number can lead the document out of its folder.
   return ordner + "/" + doc.m_Projekt.GetStandardDateiname(doc.IsMehrfach());

@@ -14,6 +14,7 @@
 #include "app/service_wiring.h"
 #include "document/calc_document.h"
 #include "platform/dynlib/dynlib.h"
+#include "platform/profile/profile.h"
 #include "shell/core/diagram_curves.h"
 #include "shell/core/navigator_drawing.h"
 #include "shell/windows_module.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   // Whatever reaches this level (an unsafe temporary folder, a table that cannot be read, no
   // memory left) ends the program with its message and an error status, never with an abort.
   try {
+    plat::RecordStartFolder();
     if (MitFenstern(args)) return StarteFensterBibliothek(argc, argv);
     // Reports carry the schematic and the fan diagram in every run, with windows and without.
     nav::RegistriereReportZeichner();

@@ -8,7 +8,10 @@
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
+#include <clocale>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "uilib/command_ids.h"
@@ -43,7 +46,7 @@ class CDeutscheKnoepfe : public wxEventFilter {
  public:
   int FilterEvent(wxEvent& e) override {
     if (e.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(e).IsShown()) {
-      if (auto* fenster = wxDynamicCast(e.GetEventObject(), wxTopLevelWindow)) DeutscheKnopftexte(*fenster);
+      if (auto* fenster = dynamic_cast<wxTopLevelWindow*>(e.GetEventObject())) DeutscheKnopftexte(*fenster);
     }
     return Event_Skip;
   }
@@ -54,7 +57,7 @@ class CDeutscheKnoepfe : public wxEventFilter {
 void DeutscheKnopftexte(wxWindow& fenster) {
   for (wxWindow* kind : fenster.GetChildren()) {
     if (kind == nullptr || kind->IsTopLevel()) continue;
-    if (auto* knopf = wxDynamicCast(kind, wxButton)) {
+    if (auto* knopf = dynamic_cast<wxButton*>(kind)) {
       const wxString text = knopf->GetLabel();
       // A label with markup is no stock label: the toolkit shows it as it is.
       if (!text.empty() && wxIsStockID(knopf->GetId()) && wxIsStockLabel(knopf->GetId(), text)) {
@@ -68,7 +71,18 @@ void DeutscheKnopftexte(wxWindow& fenster) {
   }
 }
 
+void DeutscheSystemdialoge() {
+  // The message catalogues pick their language from LANGUAGE only while the messages' locale is
+  // not the plain "C" one (then everything stays English). C.UTF-8 is always there and changes
+  // nothing but that: numbers keep their format, as LC_NUMERIC is left alone.
+  const char* nachrichten = std::setlocale(LC_MESSAGES, nullptr);
+  if (nachrichten == nullptr || std::strcmp(nachrichten, "C") == 0 || std::strcmp(nachrichten, "POSIX") == 0)
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+  ::setenv("LANGUAGE", "de", 1);
+}
+
 bool LadeToolkitTexte() {
+  DeutscheSystemdialoge();
   // The toolkit's texts (stock buttons "Abbrechen", "Ja", "Nein", its dialogs' captions) come
   // from its German catalogue, whatever language the process's locale names: every text a user
   // reads is German.

@@ -20,6 +20,11 @@ void LadeRessourcen();
 // the toolkit's texts then stay English.
 bool LadeToolkitTexte();
 
+// The dialogs the desktop's toolkit draws itself (file choice, printing) take their texts from the
+// system's message catalogues, in the language of the process's locale: makes that German, also
+// where the process runs in the plain "C" locale. LadeToolkitTexte calls it.
+void DeutscheSystemdialoge();
+
 // The buttons of `fenster` and the windows below it that carry a standard id and its standard
 // label keep that (German) label: the toolkit would show its own stock label instead, which
 // follows the process's locale and is English on most installations. LadeToolkitTexte has every

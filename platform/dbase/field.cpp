@@ -152,8 +152,9 @@ std::size_t Field::MemoLen() const { return MemoBytes().size(); }
 // --- writing ---------------------------------------------------------------------------------------
 
 bool Field::Assign(std::string_view utf8) {
+  if (!Info(table_, index_) || !Writable(table_)) return false;
+  // Taking the first write of a read-only table into its copy reads the table anew.
   const FieldInfo* f = Info(table_, index_);
-  if (!f || !Writable(table_)) return false;
   switch (f->type) {
     case 'C': Put(table_, *f, plat::Utf8ToCp1252(utf8)); return true;
     case 'N':
@@ -192,8 +193,9 @@ bool Field::Assign(std::string_view utf8) {
 }
 
 bool Field::AssignDouble(double value) {
+  if (!Info(table_, index_) || !Writable(table_)) return false;
+  // Taking the first write of a read-only table into its copy reads the table anew.
   const FieldInfo* f = Info(table_, index_);
-  if (!f || !Writable(table_)) return false;
   switch (f->type) {
     case 'N':
     case 'F': {
@@ -219,8 +221,9 @@ bool Field::AssignDouble(double value) {
 bool Field::AssignLong(long value) { return AssignDouble(static_cast<double>(value)); }
 
 bool Field::AssignBool(bool value) {
+  if (!Info(table_, index_) || !Writable(table_)) return false;
+  // Taking the first write of a read-only table into its copy reads the table anew.
   const FieldInfo* f = Info(table_, index_);
-  if (!f || !Writable(table_)) return false;
   if (f->type == 'N' || f->type == 'F') return AssignDouble(value ? 1.0 : 0.0);
   if (IsMemoType(f->type)) return AssignMemoBytes(value ? "T" : "F");
   if (f->type == 'D') return false;
@@ -234,8 +237,9 @@ bool Field::AssignMemo(std::string_view utf8) {
 }
 
 bool Field::AssignMemoBytes(std::string_view bytes) {
+  if (!Info(table_, index_) || !Writable(table_)) return false;
+  // Taking the first write of a read-only table into its copy reads the table anew.
   const FieldInfo* f = Info(table_, index_);
-  if (!f || !Writable(table_)) return false;
   if (!IsMemoType(f->type)) {
     Put(table_, *f, bytes);
     return static_cast<int>(bytes.size()) <= f->length;
@@ -249,9 +253,10 @@ bool Field::AssignMemoBytes(std::string_view bytes) {
 }
 
 bool Field::AssignField(const Field& from) {
+  if (!Info(table_, index_) || !Info(from.table_, from.index_) || !Writable(table_)) return false;
+  // Taking the first write of a read-only table into its copy reads the table anew.
   const FieldInfo* f = Info(table_, index_);
   const FieldInfo* g = Info(from.table_, from.index_);
-  if (!f || !g || !Writable(table_)) return false;
   char to = IsMemoType(f->type) ? 'M' : f->type == 'F' ? 'N' : f->type;
   char fr = IsMemoType(g->type) ? 'M' : g->type == 'F' ? 'N' : g->type;
   if (to == 'M') {

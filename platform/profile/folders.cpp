@@ -1,4 +1,4 @@
-// The folders every program needs: its own folder, a private temporary folder and the user's
+// The folders every program needs: its own folder, the folder it was started from, a private temporary folder and the user's
 // configuration folder (where a user's own settings live).
 //
 // The temporary folder lives under a shared, world-writable parent, so it is only used after
@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -25,6 +26,7 @@ namespace {
 std::mutex g_folderMutex;
 std::string g_programFolder;
 std::string g_tempFolderOverride;
+std::string g_startFolder;
 
 [[noreturn]] void Refuse(const std::string& folder, const std::string& why) {
   throw std::runtime_error("Der temporäre Ordner \"" + folder + "\" kann nicht sicher verwendet werden: " + why);
@@ -84,6 +86,23 @@ void SetProgramFolder(const std::string& folder) {
   std::lock_guard<std::mutex> lock(g_folderMutex);
   g_programFolder = folder;
   while (g_programFolder.size() > 1 && g_programFolder.back() == '/') g_programFolder.pop_back();
+}
+
+std::string StartFolder() {
+  {
+    std::lock_guard<std::mutex> lock(g_folderMutex);
+    if (!g_startFolder.empty()) return g_startFolder;
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  return ProgramFolder();
+}
+
+void RecordStartFolder() {
+  std::error_code ec;
+  const std::filesystem::path cwd = std::filesystem::current_path(ec);
+  std::lock_guard<std::mutex> lock(g_folderMutex);
+  if (!ec) g_startFolder = cwd.string();
 }
 
 std::string PrivateTempFolder() {

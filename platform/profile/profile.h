@@ -75,6 +75,11 @@ class ProfileSnapshot {
 // Folder of the running executable, without trailing slash. Tests may override it.
 std::string ProgramFolder();
 void SetProgramFolder(const std::string& folder);
+// The folder the program was started from, recorded once by the program's start (the only place
+// that reads the working directory); documents without a folder of their own are offered there.
+// Before it is recorded, the user's home folder (or the program folder without one).
+std::string StartFolder();
+void RecordStartFolder();
 // Private per-user temporary folder, created with mode 0700 and checked (on an open descriptor) to
 // be a directory that belongs to us and is not a symbolic link; "$TMPDIR/qk13384-<uid>" (or /tmp).
 // A folder of ours that others may only read gets its mode set to 0700; one that others could

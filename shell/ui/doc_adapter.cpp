@@ -170,8 +170,7 @@ bool CZenthorWxDoc::SaveAs() {
     wahl.ordner = datei.parent_path().string();
     wahl.dateiname = datei.filename().string();
   } else {
-    const std::string datPfad = plat::NormalizePath(plat::GetProfileString("Global", "DatPfad", ""));
-    wahl.ordner = datPfad.empty() ? wxGetCwd().utf8_string() : datPfad;
+    wahl.ordner = CZenthorDoc::DokumentOrdner();
     const std::string standard = m_pDok->GetStandardPfad(wahl.ordner);
     wahl.dateiname = std::filesystem::path(standard).filename().string();
   }

@@ -147,7 +147,7 @@ class CStartDialogLage : public wxEvtHandler {
 }  // namespace
 
 int CZenthorGuiApp::RunStartDialog() {
-  CDlgOpen dlg(m_pMainFrame, plat::NormalizePath(wxGetCwd().utf8_string()));
+  CDlgOpen dlg(m_pMainFrame, plat::StartFolder());
   CStartDialogLage lage(dlg, m_pMainFrame);
   return dlg.ShowModal();
 }
@@ -213,8 +213,7 @@ void CZenthorGuiApp::OnFileOpen() {
     if (CZenthorWxDoc* adapter = FensterDokument(*aktiv)) adapter->SchliessCode(-4);
   }
   CDateiWahl wahl;
-  const std::string datPfad = plat::NormalizePath(plat::GetProfileString("Global", "DatPfad", ""));
-  wahl.ordner = datPfad.empty() ? wxGetCwd().utf8_string() : datPfad;
+  wahl.ordner = CZenthorDoc::DokumentOrdner();
   wahl.dateiname = "*.jx?";
   wahl.filter = LoadString(1338);
   wahl.endung = "jx1";

@@ -193,7 +193,7 @@ void CMainFrame::PasseMenueAn(wxMenuBar& menue) {
   datei->FindChildItem(wxID_EXIT, &pos);
   if (pos > 0 && IstTrenner(*datei, pos - 1)) --pos;
   datei->InsertSeparator(pos++);
-  const std::string ordner = wxGetCwd().utf8_string();
+  const std::string ordner = plat::StartFolder();
   for (size_t i = 0; i < liste.Anzahl(); ++i) {
     const wxString text =
         wxString::Format("&%d %s", static_cast<int>(i + 1), wxString::FromUTF8(liste.AnzeigeName(i, ordner)));

@@ -18,16 +18,28 @@
 
 namespace {
 
+// What the walk saw of one typed value, taken while the value is visited: some parts write a
+// value through a temporary copy that is gone when the walk ends.
+struct GesehenerWert {
+  const void* adresse;
+  int status;
+  const CRechenstand* rechenstand;
+  std::string name;
+};
+
 // Collects every typed value the document writes.
 class WerteSammler : public plat::ArchiveVisitor {
  public:
   void Visit(const void* objekt, const std::type_info& art) override {
-    if (art == typeid(CWerte)) werte.push_back(static_cast<const CWerte*>(objekt));
+    if (art != typeid(CWerte)) return;
+    auto* wert = const_cast<CWerte*>(static_cast<const CWerte*>(objekt));
+    werte.push_back({objekt, wert->m_nStatus, wert->GetRechenstand(),
+                     std::to_string(wert->m_nID) + " \"" + wert->GetText() + "\""});
   }
-  std::vector<const CWerte*> werte;
+  std::vector<GesehenerWert> werte;
 };
 
-std::vector<const CWerte*> AlleWerte(CZenthorDoc& doc) {
+std::vector<GesehenerWert> AlleWerte(CZenthorDoc& doc) {
   WerteSammler sammler;
   plat::Archive ar;
   ar.SetVisitor(&sammler);
@@ -39,11 +51,10 @@ std::vector<const CWerte*> AlleWerte(CZenthorDoc& doc) {
 std::vector<std::string> FremdeBerechneteWerte(CZenthorDoc& doc, int& berechnete) {
   std::vector<std::string> fremde;
   berechnete = 0;
-  for (const CWerte* wert : AlleWerte(doc)) {
-    if (wert->m_nStatus != CWerte::STATUS_BERECHNET) continue;
+  for (const GesehenerWert& wert : AlleWerte(doc)) {
+    if (wert.status != CWerte::STATUS_BERECHNET) continue;
     ++berechnete;
-    if (wert->GetRechenstand() != static_cast<CRechenstand*>(&doc))
-      fremde.push_back(std::to_string(wert->m_nID) + " \"" + const_cast<CWerte*>(wert)->GetText() + "\"");
+    if (wert.rechenstand != static_cast<CRechenstand*>(&doc)) fremde.push_back(wert.name);
   }
   return fremde;
 }
@@ -82,8 +93,9 @@ TEST_F(BerechneteWerte, EveryComputedValueIsLinkedToItsOwnDocument) {
 // visitor writes the same bytes.
 TEST_F(BerechneteWerte, TheWalkSeesTheValuesAndLeavesTheBytesAlone) {
   std::unique_ptr<CZenthorDoc> doc = run_support::BaueEinfach(run_support::OelStahl());
-  const std::vector<const CWerte*> werte = AlleWerte(*doc);
-  EXPECT_NE(std::find(werte.begin(), werte.end(), &doc->m_SKopf.m_wDaemmWiderstand), werte.end());
+  const std::vector<GesehenerWert> werte = AlleWerte(*doc);
+  const void* daemmung = &doc->m_SKopf.m_wDaemmWiderstand;
+  EXPECT_TRUE(std::any_of(werte.begin(), werte.end(), [&](const GesehenerWert& w) { return w.adresse == daemmung; }));
   plat::Archive ohne;
   doc->Serialize(ohne);
   WerteSammler sammler;

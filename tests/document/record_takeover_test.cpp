@@ -53,6 +53,27 @@ TEST_F(Uebernahme, ProjectMarksModifiedNamesTheDocumentAndGivesTheHeights) {
   }
 }
 
+// Without a documents' folder in the settings, an unnamed document is named in the folder the
+// program was started from, as recorded at its start: a later change of the process's working
+// folder does not move it.
+TEST_F(Uebernahme, WithoutDocumentsFolderTheNameGoesToTheStartFolder) {
+  plat::WriteProfileString("Global", "DatPfad", "");
+  std::filesystem::create_directories(Pfad("start"));
+  std::filesystem::create_directories(Pfad("anderswo"));
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(Pfad("start"));
+  plat::RecordStartFolder();
+  std::filesystem::current_path(Pfad("anderswo"));
+  CZenthorDoc d;
+  d.OnNewDocument();
+  d.UebernehmeProjektDialog(d.m_Projekt);
+  std::filesystem::current_path(vorher);
+  EXPECT_EQ(std::filesystem::path(d.GetPathName()).parent_path(), std::filesystem::canonical(Pfad("start")));
+  EXPECT_EQ(CZenthorDoc::DokumentOrdner(), plat::StartFolder());
+  plat::WriteProfileString("Global", "DatPfad", Pfad("projekte").c_str());
+  EXPECT_EQ(CZenthorDoc::DokumentOrdner(), Pfad("projekte"));
+}
+
 TEST_F(Uebernahme, BasicDataPageStartsFromTheProjectHeightAndMarksChanges) {
   CZenthorDoc d;
   d.OnNewDocument();

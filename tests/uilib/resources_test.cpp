@@ -11,7 +11,11 @@
 #include <wx/stockitem.h>
 #include <wx/xrc/xmlres.h>
 
+#include <libintl.h>
+
 #include <algorithm>
+#include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,6 +107,18 @@ TEST(ToolkitTexte, StockButtonsAndCaptionsAreGerman) {
   EXPECT_EQ("&Nein", wxGetStockLabel(wxID_NO).utf8_string());
   // The name of a document that has none yet (its window's tab and the save question).
   EXPECT_EQ("Unbenannt", wxGetTranslation("unnamed").utf8_string());
+}
+
+// The desktop toolkit's own dialogs (the file choice among them) speak German too, also in a
+// process started in the plain "C" locale; numbers keep their point.
+TEST(ToolkitTexte, TheDesktopToolkitsOwnDialogsAreGerman) {
+  std::setlocale(LC_MESSAGES, "C");
+  LadeToolkitTexte();
+  EXPECT_STREQ("Datei auswählen", dgettext("gtk30", "Select a File"));
+  EXPECT_STREQ("_Abbrechen", dgettext("gtk30", "_Cancel"));
+  char zahl[16];
+  std::snprintf(zahl, sizeof zahl, "%.1f", 2.5);
+  EXPECT_STREQ("2.5", zahl);
 }
 
 }  // namespace
