@@ -1,5 +1,5 @@
-// The folders every program needs: its own folder, the folder it was started from, a private temporary folder and the user's
-// configuration folder (where a user's own settings live).
+// The folders every program needs: its own folder, the folder it was started from, a private
+// temporary folder and the user's configuration folder (where a user's own settings live).
 //
 // The temporary folder lives under a shared, world-writable parent, so it is only used after
 // checking, on an open descriptor, that it is a real directory owned by us that nobody else could
