@@ -2,16 +2,28 @@
 // and MASZE rows (500 system/diameter groups of 100 articles). Goals: opening all seven tables
 // under 250 ms, LoadArtikel under 5 µs, GetArtikelMasz under 10 µs, the section search of one
 // system and diameter (about 100 articles, sorted) under 5 ms.
+//
+// The bundled catalogue table as each run takes it: from the rows the build compiled in
+// (BM_KatalogAusZeilen), beside parsing its text as runs did before (BM_KatalogAusText).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/dbase/dbase.h"
 #include "platform/text/text.h"
 #include "tender/articledb/article_database.h"
+#include "tender/articledb/catalogue_table.h"
+
+extern const CKatalogZeile kKatalogZeilen[];
+extern const std::size_t kKatalogZeilenAnzahl;
+extern const std::uint32_t kKatalogSortiert[];
+extern const std::size_t kKatalogSortiertAnzahl;
 
 namespace {
 
@@ -167,5 +179,26 @@ void BM_SectionSearch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SectionSearch)->Unit(benchmark::kMillisecond);
+
+void BM_KatalogAusZeilen(benchmark::State& state) {
+  for (auto _ : state) {
+    const CKatalog k =
+        CKatalog::AusZeilen({kKatalogZeilen, kKatalogZeilenAnzahl}, {kKatalogSortiert, kKatalogSortiertAnzahl});
+    if (k.Familie(76).empty()) state.SkipWithError("the table has no family of system 76");
+    benchmark::DoNotOptimize(k.Eintraege().data());
+  }
+}
+BENCHMARK(BM_KatalogAusZeilen)->Unit(benchmark::kMicrosecond);
+
+void BM_KatalogAusText(benchmark::State& state) {
+  std::ifstream in(std::string(QK_SOURCE_DIR) + "/data/tender/catalogue.csv", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (auto _ : state) {
+    const CKatalog k = CKatalog::Parse(text);
+    if (k.Familie(76).empty()) state.SkipWithError("the table has no family of system 76");
+    benchmark::DoNotOptimize(k.Eintraege().data());
+  }
+}
+BENCHMARK(BM_KatalogAusText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
