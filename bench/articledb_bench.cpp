@@ -2,16 +2,29 @@
 // and MASZE rows (500 system/diameter groups of 100 articles). Goals: opening all seven tables
 // under 250 ms, LoadArtikel under 5 µs, GetArtikelMasz under 10 µs, the section search of one
 // system and diameter (about 100 articles, sorted) under 5 ms.
+//
+// The bundled catalogue table as each run takes it: from the rows the build compiled in
+// (BM_KatalogAusZeilen), beside parsing its text as runs did before (BM_KatalogAusText).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dbase/dbase.h"
 #include "platform/text/text.h"
 #include "tender/articledb/article_database.h"
+#include "tender/articledb/catalogue_table.h"
+
+extern const CKatalogZeile kKatalogZeilen[];
+extern const std::size_t kKatalogZeilenAnzahl;
+extern const std::uint32_t kKatalogSortiert[];
+extern const std::size_t kKatalogSortiertAnzahl;
 
 namespace {
 
@@ -126,12 +139,25 @@ OpenCatalogue& Catalogue() {
   return open;
 }
 
+// The article numbers asked, made before the timing: the benchmarks time the lookups, not the
+// formatting of their keys.
+const std::vector<CQUARNString>& Gefragt() {
+  static const std::vector<CQUARNString> nummern = [] {
+    std::vector<CQUARNString> v;
+    for (int n = 0; n < kArticles; ++n)
+      v.emplace_back(ArtNr(n % kSystems, (n / kSystems) % kDiameters, n % kPerGroup).c_str());
+    return v;
+  }();
+  return nummern;
+}
+
 void BM_LoadArtikel(benchmark::State& state) {
   CDaBa& daba = Catalogue().daba;
-  int n = 0;
+  const std::vector<CQUARNString>& gefragt = Gefragt();
+  std::size_t n = 0;
   for (auto _ : state) {
     CZVArtikel art;
-    const bool found = daba.LoadArtikel(ArtNr(n % kSystems, (n / kSystems) % kDiameters, n % kPerGroup), art);
+    const bool found = daba.LoadArtikel(gefragt[n % gefragt.size()], art);
     if (!found) state.SkipWithError("article not found");
     benchmark::DoNotOptimize(art.m_PreisEuro);
     ++n;
@@ -141,11 +167,13 @@ BENCHMARK(BM_LoadArtikel)->Unit(benchmark::kMicrosecond);
 
 void BM_GetArtikelMasz(benchmark::State& state) {
   CDaBa& daba = Catalogue().daba;
-  int n = 0;
+  const std::vector<CQUARNString>& gefragt = Gefragt();
+  const CQUARNString name("NL");
+  std::size_t n = 0;
   for (auto _ : state) {
     int zuord = 0;
     double nl = 0;
-    daba.GetArtikelMasz(ArtNr(n % kSystems, (n / kSystems) % kDiameters, n % kPerGroup), "NL", zuord, nl);
+    daba.GetArtikelMasz(gefragt[n % gefragt.size()], name, zuord, nl);
     if (nl != 933.0) state.SkipWithError("dimension not found");
     ++n;
   }
@@ -167,5 +195,26 @@ void BM_SectionSearch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SectionSearch)->Unit(benchmark::kMillisecond);
+
+void BM_KatalogAusZeilen(benchmark::State& state) {
+  for (auto _ : state) {
+    const CKatalog k =
+        CKatalog::AusZeilen({kKatalogZeilen, kKatalogZeilenAnzahl}, {kKatalogSortiert, kKatalogSortiertAnzahl});
+    if (k.Familie(76).empty()) state.SkipWithError("the table has no family of system 76");
+    benchmark::DoNotOptimize(k.Eintraege().data());
+  }
+}
+BENCHMARK(BM_KatalogAusZeilen)->Unit(benchmark::kMicrosecond);
+
+void BM_KatalogAusText(benchmark::State& state) {
+  std::ifstream in(std::string(QK_SOURCE_DIR) + "/data/tender/catalogue.csv", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (auto _ : state) {
+    const CKatalog k = CKatalog::Parse(text);
+    if (k.Familie(76).empty()) state.SkipWithError("the table has no family of system 76");
+    benchmark::DoNotOptimize(k.Eintraege().data());
+  }
+}
+BENCHMARK(BM_KatalogAusText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

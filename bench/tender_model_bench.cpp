@@ -81,7 +81,7 @@ void SpeichernOeffnen(benchmark::State& state, bool speichern, bool oeffnen) {
     CVELKDoc doc(&app);
     Fuellen(doc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (const auto& s : doc.Abschnitte)
-      for (const auto& a : s->Artikel) {
+      for (auto& a : s->Artikel) {
         a->ArtNr.m_strWert = "DVX 100 0500 0130 01";
         a->Bezeichnung2.m_strWert = "doppelwandig, Edelstahl 1.4404";
       }

@@ -21,3 +21,16 @@ if(TARGET velkqk)
     QK_PROGRAM_DIR="${QK_PROGRAM_DIR}"
     QK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
+# velk's ordering-program run as a whole process beside a program linking the same libraries that
+# does nothing.
+if(TARGET velkqk)
+  add_executable(bench_velk_minimal ${CMAKE_CURRENT_SOURCE_DIR}/velk_minimal.cpp
+                                    ${PROJECT_SOURCE_DIR}/tender/velk/extension_binding.cpp)
+  target_link_libraries(bench_velk_minimal PRIVATE velkcore velkqk)
+  qk_bench(bench_velk_process ${CMAKE_CURRENT_SOURCE_DIR}/velk_process_bench.cpp)
+  add_dependencies(bench_velk_process velk bench_velk_minimal sample_document2 sample_tables)
+  target_compile_definitions(bench_velk_process PRIVATE
+    QK_VELK="$<TARGET_FILE:velk>"
+    QK_VELK_MINIMAL="$<TARGET_FILE:bench_velk_minimal>"
+    QK_PROGRAM_DIR="${QK_PROGRAM_DIR}")
+endif()

@@ -3,6 +3,7 @@
 // answers 0 or an empty text.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "extension/runtime.h"
 #include "extension/velkqk.h"
@@ -142,8 +143,8 @@ void vSetArtBez(double nAbNr, const std::string& artNr, double welche, const std
   CVelkAbschnitt* s = Abschnitt(nAbNr);
   if (!s) return;
   const int w = nGanz(welche);
-  for (const auto& a : s->Artikel) {
-    if (a->ArtNr.m_strWert != artNr) continue;
+  for (auto& a : s->Artikel) {
+    if (std::as_const(a)->ArtNr.m_strWert != artNr) continue;
     if (w == 1) a->Bezeichnung1.m_strWert = text;
     if (w == 2) a->Bezeichnung2.m_strWert = text;
     return;
@@ -174,8 +175,8 @@ void vArtikelByMatch(double nAbNr, const std::string& match, double menge) {
   CVelkAbschnitt* s = Abschnitt(nAbNr);
   if (!db || !s || match.empty()) return;
   const double q = nRunden(menge);
-  for (const auto& a : s->Artikel) {
-    if (a->Match.m_strWert == match) {
+  for (auto& a : s->Artikel) {
+    if (std::as_const(a)->Match.m_strWert == match) {
       a->Menge.m_dWert += q;
       return;
     }
@@ -200,8 +201,8 @@ void vArtikelFromDB(double nAbNr, std::string artNr, double menge, double altern
   if (!db || !s || artNr.empty()) return;
   const double q = nRunden(menge);
   const bool alt = nGanz(alternativ) != 0;
-  for (const auto& a : s->Artikel) {
-    if (a->ArtNr.m_strWert == artNr) {
+  for (auto& a : s->Artikel) {
+    if (std::as_const(a)->ArtNr.m_strWert == artNr) {
       a->Menge.m_dWert += q;
       if (alt) a->Alternativ = 1;
       return;

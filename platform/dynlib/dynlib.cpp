@@ -63,6 +63,8 @@ std::string FindProgramLibrary(std::string_view name) {
   return path;
 }
 
+void* LoadedSymbol(std::string_view name) { return ::dlsym(RTLD_DEFAULT, std::string(name).c_str()); }
+
 DynLib::~DynLib() { Close(); }
 
 DynLib::DynLib(DynLib&& other) noexcept

@@ -71,5 +71,8 @@ std::string LibraryFileName(std::string_view name);
 // The full path of library `name` in the program folder when such a file exists (any letter
 // case), else "". For "show this group only when the library is there".
 std::string FindProgramLibrary(std::string_view name);
+// The address of the exported (C) symbol `name` in a library the process holds already, linked
+// or loaded; nullptr when none has it. Nothing is loaded for it.
+void* LoadedSymbol(std::string_view name);
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 // round trip through UTF-8.
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -98,6 +99,9 @@ void AppendUtf8(std::string& out, char32_t c) { plat::AppendUtf8(out, c); }
 }  // namespace detail
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // Most stored texts are plain ASCII, which is the same in both: copied as they stand.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+    return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (char ch : bytes) AppendUtf8(out, Cp1252Char(static_cast<unsigned char>(ch)));

@@ -1,11 +1,11 @@
 #include "tender/articledb/catalogue_table.h"
 
+#include <algorithm>
+#include <numeric>
 #include <sstream>
+#include <tuple>
 
 #include "platform/text/text.h"
-
-extern const unsigned char kCatalogueCsv[];
-extern const unsigned long kCatalogueCsvSize;
 
 namespace {
 
@@ -16,13 +16,35 @@ bool ToInt(const std::string& text, int& out) {
   return true;
 }
 
+using Schluessel = std::tuple<int, std::string_view, int, int, std::string_view>;
+
+Schluessel SchluesselVon(const CKatalogEintrag& e) { return {e.sysNr, e.rolle, e.groesse, e.durchm, e.variante}; }
+
 }  // namespace
 
-const CKatalog& CKatalog::Standard() {
-  // Constant data compiled into the library: read once, never changed.
-  static const CKatalog katalog =
-      Parse(std::string_view(reinterpret_cast<const char*>(kCatalogueCsv), kCatalogueCsvSize));
-  return katalog;
+std::vector<std::uint32_t> CKatalog::Sortierung(const std::vector<CKatalogEintrag>& eintraege) {
+  std::vector<std::uint32_t> nr(eintraege.size());
+  std::iota(nr.begin(), nr.end(), 0u);
+  std::stable_sort(nr.begin(), nr.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return SchluesselVon(eintraege[a]) < SchluesselVon(eintraege[b]);
+  });
+  // Of equal keys the first in the table counts (the sort is stable).
+  nr.erase(std::unique(nr.begin(), nr.end(),
+                       [&](std::uint32_t a, std::uint32_t b) {
+                         return SchluesselVon(eintraege[a]) == SchluesselVon(eintraege[b]);
+                       }),
+           nr.end());
+  return nr;
+}
+
+CKatalog CKatalog::AusZeilen(std::span<const CKatalogZeile> zeilen, std::span<const std::uint32_t> sortiert) {
+  CKatalog k;
+  k.m_eintraege.reserve(zeilen.size());
+  for (const CKatalogZeile& z : zeilen)
+    k.m_eintraege.push_back({z.sysNr, z.rolle, z.groesse, z.durchm, z.variante, z.artNr});
+  for (const std::uint32_t nr : sortiert)
+    if (nr < k.m_eintraege.size()) k.m_sortiert.push_back(nr);
+  return k;
 }
 
 CKatalog CKatalog::Parse(std::string_view text, std::string* fehler) {
@@ -55,16 +77,19 @@ CKatalog CKatalog::Parse(std::string_view text, std::string* fehler) {
     e.rolle = cells[1];
     e.variante = cells[4];
     e.artNr = cells[5];
-    k.m_index.emplace(Key{e.sysNr, e.rolle, e.groesse, e.durchm, e.variante}, k.m_eintraege.size());
     k.m_eintraege.push_back(std::move(e));
   }
+  k.m_sortiert = Sortierung(k.m_eintraege);
   return k;
 }
 
 const CKatalogEintrag* CKatalog::Find(int sysNr, std::string_view rolle, int groesse, int durchm,
                                       std::string_view variante) const {
-  const auto it = m_index.find(Key{sysNr, std::string(rolle), groesse, durchm, std::string(variante)});
-  return it == m_index.end() ? nullptr : &m_eintraege[it->second];
+  const Schluessel gesucht{sysNr, rolle, groesse, durchm, variante};
+  const auto it =
+      std::lower_bound(m_sortiert.begin(), m_sortiert.end(), gesucht,
+                       [&](std::uint32_t nr, const Schluessel& k) { return SchluesselVon(m_eintraege[nr]) < k; });
+  return it != m_sortiert.end() && SchluesselVon(m_eintraege[*it]) == gesucht ? &m_eintraege[*it] : nullptr;
 }
 
 std::string CKatalog::ArtNr(int sysNr, std::string_view rolle, int groesse, int durchm,

@@ -2,16 +2,18 @@
 // product system, an article role, a size, a diameter and a variant.
 //
 // The extension's rules name articles by role; the sample catalogue is generated from the same
-// rows (data/tender/catalogue.csv, compiled in), so a key that a rule looks up and the article in
-// the tables cannot drift apart. Besides articles the table carries the family code of each
-// system (role "Familie"), the prefix of the second family of systems 76 and 80 (role "Zweite
-// Familie") and the maker's special-part prefix (role "Sonderteil-Praefix", system 0).
+// rows (data/tender/catalogue.csv), so a key that a rule looks up and the article in the tables
+// cannot drift apart. The build parses that file once and compiles the rows in, already parsed and
+// with their order by key (tools/mkcatalogue), so no run reads the text again. Besides articles
+// the table carries the family code of each system (role "Familie"), the prefix of the second
+// family of systems 76 and 80 (role "Zweite Familie") and the maker's special-part prefix (role
+// "Sonderteil-Praefix", system 0).
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 struct CKatalogEintrag {
@@ -23,6 +25,16 @@ struct CKatalogEintrag {
   std::string artNr;     // article number, or the code of a family or prefix entry
 };
 
+// One row of a table compiled in, as the build writes it.
+struct CKatalogZeile {
+  int sysNr;
+  const char* rolle;
+  int groesse;
+  int durchm;
+  const char* variante;
+  const char* artNr;
+};
+
 class CKatalog {
  public:
   // The bundled table.
@@ -31,6 +43,11 @@ class CKatalog {
   // ";" between six cells). A line that does not fit is reported in `fehler` with its number and
   // left out.
   static CKatalog Parse(std::string_view text, std::string* fehler = nullptr);
+  // A table of rows parsed before, with `sortiert` as Sortierung gives it for them.
+  static CKatalog AusZeilen(std::span<const CKatalogZeile> zeilen, std::span<const std::uint32_t> sortiert);
+  // The numbers of `eintraege` in the order of their keys (system, role, size, diameter, variant),
+  // the first entry of each key only: the index a lookup searches.
+  static std::vector<std::uint32_t> Sortierung(const std::vector<CKatalogEintrag>& eintraege);
 
   // The article number; empty when the table has none.
   std::string ArtNr(int sysNr, std::string_view rolle, int groesse, int durchm, std::string_view variante = "00") const;
@@ -43,7 +60,6 @@ class CKatalog {
  private:
   const CKatalogEintrag* Find(int sysNr, std::string_view rolle, int groesse, int durchm,
                               std::string_view variante) const;
-  using Key = std::tuple<int, std::string, int, int, std::string>;
   std::vector<CKatalogEintrag> m_eintraege;
-  std::map<Key, std::size_t, std::less<>> m_index;  // first entry of each key
+  std::vector<std::uint32_t> m_sortiert;  // see Sortierung
 };

@@ -8,7 +8,7 @@
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tender/exchange/gaeb/gaeb_export.h"
-#include "tender/exchange/print/velk_print.h"
+#include "tender/exchange/print_part.h"
 #include "tender/model/application.h"
 #include "tender/model/tender_document.h"
 
@@ -70,8 +70,11 @@ bool CTenderMail::Senden(CVELKDoc& doc, MailFormat format, const GaebWahl& gaeb)
   if (format == MailFormat::Rtf || format == MailFormat::Pdf) {
     const int altArt = doc.DruckArt, altArtikel = doc.Artikeldruck;
     if (skizze) doc.DruckArt = 20, doc.Artikeldruck = 0;
-    CVelkPrint druck(nullptr, endung);
-    geschrieben = druck.Drucken(CVelkPrint::kExport, doc, endung, name, ordner) == 0;
+    std::string fehler;
+    const int rc = DruckExport(doc, endung, name, ordner, fehler);
+    geschrieben = rc == 0;
+    if (!fehler.empty())
+      doc.Melde("Der Druckteil des Programms kann nicht geladen werden: " + fehler, MB_OK | MB_ICONEXCLAMATION);
     if (skizze) doc.DruckArt = altArt, doc.Artikeldruck = altArtikel;
   } else if (format == MailFormat::Gaeb) {
     CGaebExport exporter;

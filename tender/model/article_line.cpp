@@ -1,6 +1,7 @@
 #include "tender/model/article_line.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/helpers.h"
@@ -8,6 +9,7 @@
 #include "foundation/units.h"
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
+#include "tender/model/line_slot.h"
 #include "tender/model/money.h"
 #include "tender/model/tender_document.h"
 #include "tender/model/value_setup.h"
@@ -296,4 +298,26 @@ int CVelkArtikel::fnPlausi(std::string* meldung, CFehlerListe* fehler) {
   }
   if (meldung) *meldung = alle;
   return fehlerFlag;
+}
+
+std::unique_ptr<CVelkArtikel> velk::Zeilenplatz::Kopie(const CVelkArtikel& q) {
+  auto k = std::make_unique<CVelkArtikel>(q.Dokument());
+  q.CopyTo(*k);
+  // What neither the assignment nor CopyTo carries: the copy stands for the same line.
+  k->Kopiermerker = q.Kopiermerker;
+  k->EPMwst = q.EPMwst;
+  k->EPreisMwst = q.EPreisMwst;
+  k->EPNettoMwst = q.EPNettoMwst;
+  k->GPMwst = q.GPMwst;
+  k->LaengeAlt = q.LaengeAlt;
+  k->ListeDMNetto = q.ListeDMNetto;
+  k->ListeEURNetto = q.ListeEURNetto;
+  k->ListeDMGesamt = q.ListeDMGesamt;
+  k->ListeEURGesamt = q.ListeEURGesamt;
+  k->ListeDMNettoGesamt = q.ListeDMNettoGesamt;
+  k->ListeEURNettoGesamt = q.ListeEURNettoGesamt;
+  k->AbschnittZuschlag = q.AbschnittZuschlag;
+  k->EPMwstGesamt = q.EPMwstGesamt;
+  k->Zusatz = q.Zusatz;
+  return k;
 }

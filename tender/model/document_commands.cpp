@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
@@ -45,10 +46,10 @@ CVelkAbschnitt* GewaehlterAbschnitt(CVELKDoc& doc, const velk::AbschnittWahl& wa
 // Lines ordered by a key read as a number: a line with an empty key goes to the end, any other
 // before the first line whose key is not smaller or is empty (equal keys come out reversed).
 void ZeilenOrdnen(CVelkAbschnitt& s, CWString CVelkArtikel::*schluessel) {
-  std::vector<std::unique_ptr<CVelkArtikel>> geordnet;
+  velk::Zeilenliste geordnet;
   geordnet.reserve(s.Artikel.size());
   for (auto& a : s.Artikel) {
-    const std::string& k = ((*a).*schluessel).m_strWert;
+    const std::string& k = ((*std::as_const(a)).*schluessel).m_strWert;
     if (k.empty()) {
       geordnet.push_back(std::move(a));
       continue;
@@ -67,8 +68,8 @@ void Sortieren(CVELKDoc& doc, CWString CVelkArtikel::*schluessel) {
   int posNr = 0;
   for (const auto& s : doc.Abschnitte) {
     ZeilenOrdnen(*s, schluessel);
-    for (const auto& a : s->Artikel)
-      if (a->Menge.m_dWert > 0.0) a->PosNr.m_nWert = ++posNr;
+    for (auto& a : s->Artikel)
+      if (std::as_const(a)->Menge.m_dWert > 0.0) a->PosNr.m_nWert = ++posNr;
   }
 }
 
@@ -170,7 +171,7 @@ int CVELKDoc::OnAbschnittKopieren(const velk::AbschnittWahl& wahl) {
   ziel->DeleteArtList();
   ziel->KopiereArtikel(*quelle);
   const bool euro = InEuro();
-  for (const auto& a : ziel->Artikel) a->EP.m_dWert = euro ? a->ListeEUR : a->ListeDM;
+  for (auto& a : ziel->Artikel) a->EP.m_dWert = euro ? a->ListeEUR : a->ListeDM;
 
   AbschnittZeigen(*this, nummer);
   SummenNeu();
@@ -259,8 +260,8 @@ void CVELKDoc::OnSortVorgabe() {
   if (LvNrModus == 0 || LvNrModus == 1) {
     for (const auto& s : Abschnitte) {
       int zaehler = 0;
-      for (const auto& a : s->Artikel)
-        if (a->Menge.m_dWert > 0.0) a->SetPosNr(zaehler);
+      for (auto& a : s->Artikel)
+        if (std::as_const(a)->Menge.m_dWert > 0.0) a->SetPosNr(zaehler);
     }
   }
   AbschnittZeigen(*this, 1);
@@ -277,7 +278,7 @@ void CVELKDoc::OnSortLvNr() {
 void CVELKDoc::OnMischkalRueckgaengig() {
   const bool euro = InEuro();
   for (const auto& s : Abschnitte)
-    for (const auto& a : s->Artikel) {
+    for (auto& a : s->Artikel) {
       a->ListeDM = a->KatalogDM;
       a->ListeEUR = a->KatalogEUR;
       a->EP.m_dWert = euro ? a->ListeEUR : a->ListeDM;

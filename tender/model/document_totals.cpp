@@ -1,4 +1,6 @@
 // The tender-wide totals and the mixed calculation of the whole tender.
+#include <utility>
+
 #include "tender/model/application.h"
 #include "tender/model/currency.h"
 #include "tender/model/money.h"
@@ -80,8 +82,8 @@ void CVELKDoc::Mischkal(double ziel) {
   // price by one factor scales the net total to the target.
   const double faktor = ziel / netto;
   for (const auto& s : Abschnitte) {
-    for (const auto& a : s->Artikel)
-      if (a->Menge.m_dWert != 0.0) velk::ArtikelSkalieren(*a, faktor);
+    for (auto& a : s->Artikel)
+      if (std::as_const(a)->Menge.m_dWert != 0.0) velk::ArtikelSkalieren(*a, faktor);
     s->GetSumme();
   }
   BerechneSummen();

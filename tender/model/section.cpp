@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "foundation/helpers.h"
 #include "foundation/strings.h"
@@ -70,7 +71,7 @@ CVelkAbschnitt::~CVelkAbschnitt() = default;
 
 void CVelkAbschnitt::SetDokument(CVELKDoc* doc) {
   m_pDoc = doc;
-  for (const auto& a : Artikel) a->SetDokument(doc);
+  for (auto& a : Artikel) a->SetDokument(doc);
 }
 
 CVelkAbschnitt& CVelkAbschnitt::operator=(const CVelkAbschnitt& other) {
@@ -173,11 +174,12 @@ void CVelkAbschnitt::GetSumme() {
   const double d = doc ? doc->Projektrabatt.m_dWert : 0.0;
   const bool nummerieren = !(doc && doc->LvNrModus == 1 && doc->LvNrNeu == 0);
   int zaehler = 0;
-  for (const auto& up : Artikel) {
-    CVelkArtikel& a = *up;
-    if (a.Sonderkennung == 1) HatSonder = 1;
-    if (a.Menge.m_dWert != 0.0 || a.Textbaustein) MitMenge = 1;
-    if (!a.Alternativ && a.Menge.m_dWert != 0.0) {
+  for (auto& platz : Artikel) {
+    const CVelkArtikel& c = *std::as_const(platz);
+    if (c.Sonderkennung == 1) HatSonder = 1;
+    if (c.Menge.m_dWert != 0.0 || c.Textbaustein) MitMenge = 1;
+    if (!c.Alternativ && c.Menge.m_dWert != 0.0) {
+      CVelkArtikel& a = *platz;
       // A negative section discount and a negative project discount act as compounded supplements.
       double s = Rabatt.m_dWert <= 0.0 ? -Rabatt.m_dWert : 0.0;
       if (d <= 0.0) s = s + (-1.0) * (s / 100.0 + 1.0) * d;
@@ -193,7 +195,8 @@ void CVelkAbschnitt::GetSumme() {
       ListeDM += a.ListeDMNettoGesamt;
       ListeEUR += a.ListeEURNettoGesamt;
     }
-    if (nummerieren) a.SetPosNr(zaehler);
+    // A line without quantity gets the same number text in every section that shares it.
+    if (nummerieren) (c.Menge.m_dWert == 0.0 ? platz.Gemeinsam() : platz.get())->SetPosNr(zaehler);
   }
 
   if (Rabatt.m_dWert >= 0.0) {
@@ -215,8 +218,8 @@ void CVelkAbschnitt::Mischkal(double ziel) {
   // Every line price passes through the same chain of supplements and discounts, which are
   // proportional up to cent rounding; scaling the unit prices scales the section price.
   const double faktor = ziel / aktuell;
-  for (const auto& a : Artikel)
-    if (a->Menge.m_dWert != 0.0) velk::ArtikelSkalieren(*a, faktor);
+  for (auto& a : Artikel)
+    if (std::as_const(a)->Menge.m_dWert != 0.0) velk::ArtikelSkalieren(*a, faktor);
   GetSumme();
 }
 
@@ -225,13 +228,14 @@ void CVelkAbschnitt::CalcTZ_EP(int modus) {
   TZModus = modus;
   const CVELKDoc* doc = m_pDoc;
   Teuerungszuschlag.m_dWert = doc ? doc->Teuerungszuschlag.m_dWert : 0.0;
-  for (const auto& up : Artikel) {
-    CVelkArtikel& a = *up;
-    const int sys = a.SysNr.m_nWert;
+  for (auto& up : Artikel) {
+    const CVelkArtikel& c = *std::as_const(up);
+    const int sys = c.SysNr.m_nWert;
     if (sys == 41 || sys == 55 || sys == 56) continue;
     // Catalogue articles carry "-" as the third character of their number (family code).
-    const std::string& nr = a.ArtNr.m_strWert;
+    const std::string& nr = c.ArtNr.m_strWert;
     if (nr.size() < 3 || nr[2] != '-') continue;
+    CVelkArtikel& a = *up;
     const double basis = a.KatalogEUR;
     if (modus == 1)
       a.EP.m_dWert = RoundTo(basis * (1.0 + Teuerungszuschlag.m_dWert / 100.0) - 0.1, 1);
@@ -244,7 +248,7 @@ void CVelkAbschnitt::CalcTZ_EP(int modus) {
 void CVelkAbschnitt::DeleteArtList() { Artikel.clear(); }
 
 void CVelkAbschnitt::LeereArtikelLoeschen() {
-  std::erase_if(Artikel, [](const std::unique_ptr<CVelkArtikel>& a) {
+  std::erase_if(Artikel, [](const velk::Zeilenplatz& a) {
     return a->ArtNr.m_strWert.empty() && a->Bezeichnung1.m_strWert.empty();
   });
 }

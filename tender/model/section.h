@@ -13,6 +13,7 @@
 #include "foundation/quarn_base.h"
 #include "foundation/values.h"
 #include "tender/model/article_line.h"
+#include "tender/model/line_slot.h"
 #include "tender/model/row_base.h"
 
 class CVELKDoc;
@@ -124,7 +125,7 @@ class CVelkAbschnitt : public CQUARNListeGrid, public CQUARNBase {
   std::string TextKurz;                                // short tender text of the system
   std::string TextLang;                                // long tender text of the system
   std::string Text45;                                  // kept and stored
-  std::vector<std::unique_ptr<CVelkArtikel>> Artikel;  // the lines, owned
+  velk::Zeilenliste Artikel;                           // the lines; catalogue lines shared until changed
 
  private:
   CVELKDoc* m_pDoc = nullptr;  // the section's document (not owned)

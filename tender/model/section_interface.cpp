@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
@@ -82,9 +83,10 @@ void CVELKApp::Zeichnen(int n) {
   }
   for (const auto& s : doc.Abschnitte) {
     m_pAktAbschnitt = s.get();
-    for (const auto& a : s->Artikel) {
-      m_pAktArtikel = a.get();
-      a->CalcPreise();
+    for (auto& a : s->Artikel) {
+      // A line without quantity is priced alike in every section that shares it.
+      m_pAktArtikel = std::as_const(a)->Menge.m_dWert == 0.0 ? a.Gemeinsam() : a.get();
+      m_pAktArtikel->CalcPreise();
     }
     s->GetSumme();
   }
@@ -199,8 +201,8 @@ void CVELKApp::ProjektDaten(const std::string& projektNr, const std::string& bea
 CVelkArtikel* CVELKApp::GetArtikelZeigerByArtNr(int n, const std::string& artNr) {
   CVelkAbschnitt* s = GetAbschnZeiger(n);
   if (!s) return nullptr;
-  for (const auto& a : s->Artikel)
-    if (a->ArtNr.m_strWert == artNr) return a.get();
+  for (auto& a : s->Artikel)
+    if (std::as_const(a)->ArtNr.m_strWert == artNr) return a.get();
   auto neu = s->NeueZeile();
   if (!velk::ArtikelLaden(artNr, *neu)) return nullptr;
   neu->PreisNachWaehrung();

@@ -59,7 +59,8 @@ void CVelkAbschnitt::Serialize(plat::Archive& ar, int v) {
     }
   } else {
     ar << static_cast<std::int32_t>(Artikel.size());
-    for (const auto& a : Artikel) a->Serialize(ar, v);
+    // Storing reads the line only, so a shared line is written as it stands.
+    for (const auto& a : Artikel) a.Gemeinsam()->Serialize(ar, v);
   }
 
   if (v >= 6) Wort(ar, Merker6);

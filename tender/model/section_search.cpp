@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "tender/articledb/article_database.h"
 #include "tender/model/catalogue_lookup.h"
+#include "tender/model/line_slot.h"
 #include "tender/model/section.h"
 #include "tender/model/tender_document.h"
 
@@ -37,7 +38,9 @@ const AbschnittsSuchMerker::Treffer* AbschnittsSuchMerker::Finde(const CDaBa* db
   return it == treffer_.end() ? nullptr : &it->second;
 }
 
-void AbschnittsSuchMerker::Merke(const Schluessel& k, Treffer t) { treffer_.insert_or_assign(k, std::move(t)); }
+const AbschnittsSuchMerker::Treffer& AbschnittsSuchMerker::Merke(const Schluessel& k, Treffer t) {
+  return treffer_.insert_or_assign(k, std::move(t)).first->second;
+}
 
 }  // namespace velk
 
@@ -65,34 +68,46 @@ void CVelkAbschnitt::Search(int sysNr, int durchm) {
   velk::AbschnittsSuchMerker& merker = m_pDoc->SuchMerker();
   const velk::AbschnittsSuchMerker::Schluessel schluessel{sysNr, durchm, SysNr.m_nWert, Durchm.m_nWert,
                                                           SysText.m_strWert};
-  if (const auto* t = merker.Finde(db, velk::AbschnittsSuchMerker::StandVon(*db), schluessel)) {
-    for (const auto& vorbild : t->zeilen) Artikel.push_back(ZeileNach(*this, *vorbild));
-    HatSonder = t->hatSonder;
-    return;
+  const bool inEuro = m_pDoc->InEuro();
+  const double mwst = m_pDoc->MwstSatz.m_dWert;
+  const velk::AbschnittsSuchMerker::Treffer* t =
+      merker.Finde(db, velk::AbschnittsSuchMerker::StandVon(*db), schluessel);
+  if (t != nullptr && (t->inEuro != inEuro || t->mwstSatz != mwst)) {
+    // Priced anew in the currency and VAT rate of now; the sections that took the old lines keep them.
+    velk::AbschnittsSuchMerker::Treffer neu;
+    neu.hatSonder = t->hatSonder;
+    neu.inEuro = inEuro;
+    neu.mwstSatz = mwst;
+    for (const auto& vorbild : t->zeilen) neu.zeilen.push_back(ZeileNach(*this, *vorbild));
+    t = &merker.Merke(schluessel, std::move(neu));
   }
-
-  CSYSARTI& sysArti = *db->m_pSysArti;
-  CARTIKEL& artikel = *db->m_pArtikel;
-  velk::AbschnittsSuchMerker::Treffer neu;
-  // Both numbers are formatted from ints, so nothing from outside enters the expression.
-  const std::string filter = plat::Format("(SYSARTI->SYSNR=%10d).AND.(SYSARTI->DURCHM=%4d)", sysNr, durchm);
-  if (sysArti.RunQuery(filter, "SYSARTI->SORT+ARTIKEL->ARTBEZ1+ARTIKEL->ARTBEZ2") != 0) return;
-  do {
-    if (artikel.m_ENABLE.Long() != 1) continue;
-    auto a = NeueZeile();
-    // The values only: the line's value objects keep their own control ids.
-    a->SysText.m_strWert = SysText.m_strWert;
-    a->Durchm.m_nWert = Durchm.m_nWert;
-    a->SysNr.m_nWert = SysNr.m_nWert;
-    a->FillFromArtikel(sysNr, true);
-    a->Sort.m_strWert = Str4ToCString(sysArti.m_SORT);
-    if (a->Bezeichnung1.m_strWert.empty()) continue;
-    if (a->Sonderkennung == 1) HatSonder = 1;
-    neu.zeilen.push_back(ZeileNach(*this, *a));
-    Artikel.push_back(std::move(a));
-  } while (sysArti.SkipRelation(1) == 0);
-  neu.hatSonder = HatSonder;
-  // Kept under the state the tables had before the search; a change by another program while it
-  // ran gives the next search a new state, which forgets this result.
-  merker.Merke(schluessel, std::move(neu));
+  if (t == nullptr) {
+    CSYSARTI& sysArti = *db->m_pSysArti;
+    CARTIKEL& artikel = *db->m_pArtikel;
+    velk::AbschnittsSuchMerker::Treffer neu;
+    neu.inEuro = inEuro;
+    neu.mwstSatz = mwst;
+    // Both numbers are formatted from ints, so nothing from outside enters the expression.
+    const std::string filter = plat::Format("(SYSARTI->SYSNR=%10d).AND.(SYSARTI->DURCHM=%4d)", sysNr, durchm);
+    if (sysArti.RunQuery(filter, "SYSARTI->SORT+ARTIKEL->ARTBEZ1+ARTIKEL->ARTBEZ2") != 0) return;
+    do {
+      if (artikel.m_ENABLE.Long() != 1) continue;
+      auto a = NeueZeile();
+      // The values only: the line's value objects keep their own control ids.
+      a->SysText.m_strWert = SysText.m_strWert;
+      a->Durchm.m_nWert = Durchm.m_nWert;
+      a->SysNr.m_nWert = SysNr.m_nWert;
+      a->FillFromArtikel(sysNr, true);
+      a->Sort.m_strWert = Str4ToCString(sysArti.m_SORT);
+      if (a->Bezeichnung1.m_strWert.empty()) continue;
+      if (a->Sonderkennung == 1) neu.hatSonder = 1;
+      neu.zeilen.push_back(ZeileNach(*this, *a));
+    } while (sysArti.SkipRelation(1) == 0);
+    // Kept under the state the tables had before the search; a change by another program while it
+    // ran gives the next search a new state, which forgets this result.
+    t = &merker.Merke(schluessel, std::move(neu));
+  }
+  Artikel.reserve(Artikel.size() + t->zeilen.size());
+  for (const auto& zeile : t->zeilen) Artikel.push_back(velk::Zeilenplatz::Geteilt(zeile));
+  HatSonder = t->hatSonder;
 }

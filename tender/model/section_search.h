@@ -1,6 +1,7 @@
 // What one section search found, kept by its document for the next section of the same system
 // and diameter: a take-over builds hundreds of sections from a few catalogue lists, and each
-// search would otherwise run the same query and read the same records again.
+// search would otherwise run the same query and read the same records again. The kept lines are
+// the ones the sections hold: every section of the same search shares them (see Zeilenplatz).
 #pragma once
 
 #include <array>
@@ -18,10 +19,13 @@ namespace velk {
 
 class AbschnittsSuchMerker {
  public:
-  // The lines of one search as they were filled, before the section takes them over.
+  // The lines of one search, priced in the currency and VAT rate named here; the sections that
+  // took them share them.
   struct Treffer {
-    std::vector<std::unique_ptr<CVelkArtikel>> zeilen;
+    std::vector<std::shared_ptr<CVelkArtikel>> zeilen;
     int hatSonder = 0;
+    bool inEuro = true;
+    double mwstSatz = 0.0;  // [%]
   };
   // The record states of the tables a search reads; see plat::dbase::Table::Generation.
   using Stand = std::array<std::uint64_t, 5>;
@@ -39,8 +43,8 @@ class AbschnittsSuchMerker {
   // The kept result for `k`, or null when the tables must be asked; a different database or
   // state forgets every kept result.
   const Treffer* Finde(const CDaBa* db, const Stand& s, const Schluessel& k);
-  // Keeps `t` as the result for `k` of the database and state of the last Finde.
-  void Merke(const Schluessel& k, Treffer t);
+  // Keeps `t` as the result for `k` of the database and state of the last Finde; returns it.
+  const Treffer& Merke(const Schluessel& k, Treffer t);
 
  private:
   const CDaBa* db_ = nullptr;

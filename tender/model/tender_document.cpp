@@ -224,7 +224,7 @@ void CVELKDoc::SetzeWaehrung(const std::string& vorher) {
   const bool jetztEuro = InEuro();
   const bool vorherEuro = vorher.empty() || IstEuro(vorher);
   for (const auto& s : Abschnitte) {
-    for (const auto& a : s->Artikel) {
+    for (auto& a : s->Artikel) {
       if (jetztEuro)
         a->EP.m_dWert = a->ListeEUR;
       else if (vorherEuro)

@@ -430,7 +430,8 @@ void CVelkPrint::SetAbschnittFelder(CVELKDoc& doc, CVelkAbschnitt& a) {
         (z->Menge.m_dWert != 0.0 && !z->Bezeichnung1.m_strWert.empty()) || z->Textbaustein == 1 || blankoFormular;
     if (!druck || (doc.DruckArt == 2 && z->Alternativ)) continue;
     ++m_nZeilenZaehler;
-    SetArtikelFelder(doc, a, *z);
+    // The fields only read the line: a line shared with other sections is printed as it stands.
+    SetArtikelFelder(doc, a, *z.Gemeinsam());
   }
   if (doc.Artikeldruck != 1) {
     Zeile();

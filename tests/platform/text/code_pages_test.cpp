@@ -35,6 +35,20 @@ TEST(Cp1252, MapsTheCharactersOfTheUpperHalf) {
   }
 }
 
+// Plain ASCII is the same in both, also where an upper-half byte follows or ends the text.
+TEST(Cp1252, AsciiStandsAsItIs) {
+  const struct {
+    const char* bytes;
+    const char* utf8;
+  } cases[] = {
+      {"", ""},
+      {"Rohr DN 150", "Rohr DN 150"},
+      {"Bogen 45\xB0", "Bogen 45°"},
+      {"\x80 netto", "€ netto"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::Cp1252ToUtf8(c.bytes), c.utf8) << c.bytes;
+}
+
 TEST(Cp1252, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(plat::Utf8ToCp1252("ĀΩ€"), "??\x80");
   EXPECT_EQ(plat::Utf8ToCp1252("a\xF0\x9F\x94\xA5"

@@ -3,10 +3,14 @@
 // is assigned to its system and diameter, and every pipe has the useful length the pipe rules count
 // with. The catalogue table and the articles come from one definition: every number it names is in
 // the catalogue.
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "articledb_test_support.h"
@@ -345,6 +349,59 @@ TEST(CatalogueTable, ReadsItsFormatAndReportsLinesThatDoNotFit) {
   EXPECT_EQ(k.Familie(76), "DV-");
   EXPECT_EQ(k.Familie(80), "");
   EXPECT_EQ(k.SonderteilPraefix(), "SN");
+}
+
+// The table compiled in is the shipped file as it parses: every row in its order, and every key
+// finds the first row that has it.
+TEST(CatalogueTable, CompiledInIsTheShippedFileAsItParses) {
+  std::ifstream in(std::string(QK_SOURCE_DIR) + "/data/tender/catalogue.csv", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  std::string fehler;
+  const CKatalog gelesen = CKatalog::Parse(text, &fehler);
+  EXPECT_TRUE(fehler.empty()) << fehler;
+  const CKatalog& k = CKatalog::Standard();
+  ASSERT_EQ(k.Eintraege().size(), gelesen.Eintraege().size());
+  for (std::size_t i = 0; i < k.Eintraege().size(); ++i) {
+    const CKatalogEintrag& a = k.Eintraege()[i];
+    const CKatalogEintrag& b = gelesen.Eintraege()[i];
+    SCOPED_TRACE(b.artNr);
+    EXPECT_EQ(std::tie(a.sysNr, a.rolle, a.groesse, a.durchm, a.variante, a.artNr),
+              std::tie(b.sysNr, b.rolle, b.groesse, b.durchm, b.variante, b.artNr));
+    EXPECT_EQ(k.ArtNr(b.sysNr, b.rolle, b.groesse, b.durchm, b.variante),
+              gelesen.ArtNr(b.sysNr, b.rolle, b.groesse, b.durchm, b.variante));
+  }
+  EXPECT_EQ(k.SonderteilPraefix(), gelesen.SonderteilPraefix());
+}
+
+// Rows given as compiled in: their order by key is what the lookup searches, whatever the order of
+// the rows, and a key repeated takes its first row.
+TEST(CatalogueTable, RowsWithTheirOrderFindEveryKey) {
+  const CKatalogZeile zeilen[] = {
+      {80, "Rohr", 500, 130, "00", "DW- 100 0500 0130 00"},
+      {76, "Rohr", 1000, 113, "00", "DV- 100 1000 0113 00"},
+      {76, "Familie", 0, 0, "", "DV-"},
+      {76, "Rohr", 1000, 113, "00", "DV- zweite"},
+      {76, "Rohr", 1000, 113, "10", "DV- 100 1000 0113 10"},
+      {0, "Sonderteil-Praefix", 0, 0, "", "SN"},
+  };
+  std::vector<CKatalogEintrag> eintraege;
+  for (const CKatalogZeile& z : zeilen)
+    eintraege.push_back({z.sysNr, z.rolle, z.groesse, z.durchm, z.variante, z.artNr});
+  const std::vector<std::uint32_t> sortiert = CKatalog::Sortierung(eintraege);
+  EXPECT_EQ(sortiert, (std::vector<std::uint32_t>{5, 2, 1, 4, 0}));
+  const CKatalog k = CKatalog::AusZeilen(zeilen, sortiert);
+  EXPECT_EQ(k.Eintraege().size(), 6u);
+  EXPECT_EQ(k.ArtNr(76, "Rohr", 1000, 113), "DV- 100 1000 0113 00");
+  EXPECT_EQ(k.ArtNr(76, "Rohr", 1000, 113, "10"), "DV- 100 1000 0113 10");
+  EXPECT_EQ(k.ArtNr(80, "Rohr", 500, 130), "DW- 100 0500 0130 00");
+  EXPECT_EQ(k.ArtNr(80, "Rohr", 500, 113), "");
+  EXPECT_EQ(k.ArtNr(75, "Rohr", 500, 130), "");
+  EXPECT_EQ(k.Familie(76), "DV-");
+  EXPECT_EQ(k.SonderteilPraefix(), "SN");
+  // An order that names rows the table does not have is not followed there.
+  const std::uint32_t falsch[] = {2, 99};
+  EXPECT_EQ(CKatalog::AusZeilen(zeilen, falsch).Familie(76), "DV-");
 }
 
 TEST_F(SampleCatalogue, SpecialArticlesCostPositionsAndTheTenderTables) {

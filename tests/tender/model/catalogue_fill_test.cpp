@@ -2,9 +2,13 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "foundation/helpers.h"
 #include "platform/archive/archive.h"
 #include "tender/articledb/article_database.h"
+#include "tender/model/line_slot.h"
 #include "tender/model/section_search.h"
 #include "tender_model_fixture.h"
 
@@ -230,6 +234,79 @@ TEST_F(CatalogueFill, SectionSearchKeepsWhatItReadWhileTheTablesStay) {
   anders.Search(80, 180);
   ASSERT_EQ(anders.Artikel.size(), 3u);
   EXPECT_EQ(anders.Artikel[1]->SysText.m_strWert, "Dolvex DW");
+}
+
+// Sections of the same search share the catalogue lines: a line is copied into a section only when
+// that section changes it, and the sum run, the numbering and the stored record treat a shared
+// line exactly as a line of the section's own.
+TEST_F(CatalogueFill, SectionsOfOneSearchShareTheirLinesUntilOneChanges) {
+  auto abschnitt = [&] {
+    auto s = std::make_unique<CVelkAbschnitt>(doc_.get());
+    s->SysNr.m_nWert = 80;
+    s->SysText.m_strWert = "Dolvex DW";
+    s->Durchm.m_nWert = 180;
+    s->Search(80, 180);
+    return s;
+  };
+  std::vector<std::unique_ptr<CVelkAbschnitt>> abschnitte;
+  for (int i = 0; i < 3; ++i) abschnitte.push_back(abschnitt());
+  const CVelkAbschnitt& erster = *abschnitte[0];
+  ASSERT_EQ(erster.Artikel.size(), 3u);
+  for (std::size_t i = 0; i < erster.Artikel.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(erster.Artikel[i].IstGeteilt());
+    EXPECT_EQ(abschnitte[1]->Artikel[i].Gemeinsam(), erster.Artikel[i].Gemeinsam());
+    EXPECT_EQ(abschnitte[2]->Artikel[i].Gemeinsam(), erster.Artikel[i].Gemeinsam());
+  }
+
+  // A change through the section's line (as the extension sets a quantity) reaches that section only.
+  CVelkArtikel* rohr = abschnitte[1]->Artikel[1].get();
+  ASSERT_EQ(rohr->ArtNr.m_strWert, kRohr);
+  rohr->Menge.m_dWert = 4.0;
+  rohr->Rabatt.m_dWert = 10.0;
+  EXPECT_FALSE(abschnitte[1]->Artikel[1].IstGeteilt());
+  EXPECT_EQ(abschnitte[1]->Artikel[1].get(), rohr);  // the copy stays where it was made
+  EXPECT_NE(abschnitte[1]->Artikel[1].Gemeinsam(), erster.Artikel[1].Gemeinsam());
+  EXPECT_DOUBLE_EQ(erster.Artikel[1]->Menge.m_dWert, 0.0);
+  EXPECT_DOUBLE_EQ(abschnitte[2]->Artikel[1]->Rabatt.m_dWert, 0.0);
+  EXPECT_EQ(abschnitte[1]->Artikel[0].Gemeinsam(), erster.Artikel[0].Gemeinsam());
+  // The copy holds every value of the line it was made from.
+  EXPECT_EQ(rohr->Zusatz, erster.Artikel[1]->Zusatz);
+  EXPECT_DOUBLE_EQ(rohr->EPMwst.m_dWert, erster.Artikel[1]->EPMwst.m_dWert);
+  EXPECT_DOUBLE_EQ(rohr->Laenge.m_dWert, erster.Artikel[1]->Laenge.m_dWert);
+  EXPECT_EQ(rohr->Dokument(), doc_.get());
+
+  // The same section built of lines of its own: sum run and stored record alike.
+  auto eigener = std::make_unique<CVelkAbschnitt>(doc_.get());
+  eigener->KopiereWerte(*abschnitte[1]);
+  for (const auto& z : abschnitte[1]->Artikel) eigener->Artikel.push_back(velk::Zeilenplatz::Kopie(*z.Gemeinsam()));
+  EXPECT_FALSE(eigener->Artikel[0].IstGeteilt());
+  for (auto* s : {abschnitte[1].get(), eigener.get()}) {
+    s->Rabatt.m_dWert = 5.0;
+    s->GetSumme();
+  }
+  EXPECT_DOUBLE_EQ(abschnitte[1]->Preis.m_dWert, eigener->Preis.m_dWert);
+  EXPECT_DOUBLE_EQ(abschnitte[1]->Preis.m_dWert, 4 * RoundTo(10.00 * 0.9, 100) * 0.95);
+  EXPECT_TRUE(abschnitte[1]->Artikel[0].IstGeteilt());  // the sum run copied no line without quantity
+  EXPECT_EQ(abschnitte[1]->Artikel[1]->PosNr.m_nWert, 1);
+  EXPECT_EQ(abschnitte[1]->Artikel[0]->PosText.m_strWert, eigener->Artikel[0]->PosText.m_strWert);
+  auto gespeichert = [](CVelkAbschnitt& s) {
+    plat::Archive aus;
+    s.Serialize(aus, velk::kFormatVersion);
+    return aus.Bytes();
+  };
+  EXPECT_EQ(gespeichert(*abschnitte[1]), gespeichert(*eigener));
+
+  // A change of the tables makes the next search read them again; the sections keep their lines.
+  const CVelkArtikel* vorher = erster.Artikel[0].get();
+  CDaBa& db = app_->Datenbank();
+  ASSERT_EQ(db.m_pArtikel->SeekArtNr(kBogen), 0);
+  db.m_pArtikel->m_ARTBEZ1.Assign("Bogen 45° neu");
+  ASSERT_EQ(db.m_pArtikel->Flush(), 0);
+  const auto neuer = abschnitt();
+  EXPECT_EQ(neuer->Artikel[0]->Bezeichnung1.m_strWert, "Bogen 45° neu");
+  EXPECT_EQ(erster.Artikel[0].get(), vorher);
+  EXPECT_EQ(erster.Artikel[0]->Bezeichnung1.m_strWert, "Bogen 45°");
 }
 
 TEST_F(CatalogueFill, ArticleByNumberIsAppendedFromTheDatabase) {

@@ -137,7 +137,7 @@ TEST_F(DocumentTotals, UndoOfTheMixedCalculationRestoresTheCataloguePrices) {
     doc_->DeleteAbschnitte();
     doc_->Waehrung.m_strWert = waehrung;
     CVelkAbschnitt& s = Abschnitt({{40.0, 2.0}, {12.0, 1.0}});
-    for (const auto& a : s.Artikel) {
+    for (auto& a : s.Artikel) {
       a->KatalogEUR = a->EP.m_dWert;
       a->KatalogDM = a->EP.m_dWert == 40.0 ? 78.23 : 23.47;  // x 1.95583, rounded to cents
       a->ListeDM = a->KatalogDM;

@@ -195,6 +195,31 @@ TEST_F(VelkProgramme, KopierterProgrammordnerBindetSeineBibliothekenUndLaeuft) {
   EXPECT_NE(std::string::npos, ReadAll(aus).find("Nettosumme: ")) << ReadAll(aus);
 }
 
+// The ordering-program run never loads the print part nor the drawing chain it brings (cairo,
+// pango, X11, fonts): neither among the libraries velk is linked with, nor in the loader's record
+// of every file it opened during the run.
+TEST_F(VelkProgramme, BestellprogrammLaedtDenDruckteilNicht) {
+  const std::string gebunden = GebundeneBibliotheken(QK_VELK, folder_.Path() + "/ldd.txt");
+  ASSERT_NE(std::string::npos, gebunden.find("libvelkcore.so")) << gebunden;
+  const std::string ordner = folder_.Path() + "/ausgabe";
+  std::filesystem::create_directories(ordner);
+  const std::string protokoll = folder_.Path() + "/loader.txt";
+  std::string fehler;
+  const int rc = plat::RunProgram(
+      {"/bin/sh", "-c", "LD_DEBUG=files exec \"$0\" \"$@\" >/dev/null 2>\"" + protokoll + "\"", QK_VELK,
+       "ULMO_File=" + ordner + "/Warenkorb.xml", "ULMO_VERSION=1", "ULMO_MODE=0", "EN_FILE=" + kBegleitdatei},
+      {}, 30000, &fehler);
+  ASSERT_EQ(0, rc) << fehler;
+  const std::string geladen = ReadAll(protokoll);
+  ASSERT_NE(std::string::npos, geladen.find("file=libvelkqk.so")) << "the loader's record is incomplete:\n" << geladen;
+  EXPECT_EQ(0u, ReadAll(ordner + "/Warenkorb.xml").find("<Warenkorb><Warenkorbzeile>"));
+  for (const char* bibliothek :
+       {"libvelkdruck", "libcairo", "libpango", "libX11", "libxcb", "libfontconfig", "libjpeg"}) {
+    EXPECT_EQ(std::string::npos, gebunden.find(bibliothek)) << bibliothek << "\n" << gebunden;
+    EXPECT_EQ(std::string::npos, geladen.find(bibliothek)) << bibliothek;
+  }
+}
+
 TEST_F(VelkProgramme, BestellprogrammOhneBegleitdateiEndetMitFehler) {
   const std::string ordner = folder_.Path() + "/ausgabe";
   const apptest::Lauf l = Bestellung(ordner, folder_.Path() + "/fehlt.QK");
