@@ -48,8 +48,7 @@ double KommaZahl(const std::string& text) {
 int FuehrendeZahl(const std::string& text) { return std::atoi(text.c_str()); }
 
 std::string CComboHelper::GetSelText() const {
-  if (m_pListe == nullptr || m_pListe->auswahl < 0 ||
-      m_pListe->auswahl >= static_cast<int>(m_pListe->eintraege.size()))
+  if (m_pListe == nullptr || m_pListe->auswahl < 0 || m_pListe->auswahl >= static_cast<int>(m_pListe->eintraege.size()))
     return {};
   return m_pListe->eintraege[static_cast<std::size_t>(m_pListe->auswahl)];
 }

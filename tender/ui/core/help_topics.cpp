@@ -4,8 +4,7 @@ namespace velkui {
 
 int HilfeThema(HilfeArt art, int nummer) {
   switch (art) {
-    case HilfeArt::Kontext:
-      return nummer == 0 ? 1 : nummer;
+    case HilfeArt::Kontext: return nummer == 0 ? 1 : nummer;
     case HilfeArt::Befehl:
       switch (nummer) {
         case 32777: return 56;
@@ -21,8 +20,7 @@ int HilfeThema(HilfeArt art, int nummer) {
         case 57664: return 1;
         default: return nummer;
       }
-    case HilfeArt::Fensterbereich:
-      return nummer == 2 || (nummer >= 8 && nummer <= 17) ? 1 : nummer;
+    case HilfeArt::Fensterbereich: return nummer == 2 || (nummer >= 8 && nummer <= 17) ? 1 : nummer;
     case HilfeArt::Steuerung:
       if (nummer == kWerkzeugleistenId) return 5;
       if (nummer == kStatusleistenId || nummer == kLeistenrahmenId) return 1;

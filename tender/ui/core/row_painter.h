@@ -19,7 +19,7 @@ struct CZelle {
   enum class Art { Text, Knopf, Sonstige };
   int id = 0;
   Art art = Art::Text;
-  plat::report::Rect rect;  // in the editor's client area [pixels]
+  plat::report::Rect rect;   // in the editor's client area [pixels]
   std::string beschriftung;  // a button's caption
 };
 

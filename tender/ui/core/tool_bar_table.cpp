@@ -7,9 +7,9 @@ namespace velkui {
 namespace {
 
 // Captions 11000 to 11014; 11008, 11009 and 11012 name buttons the bar does not carry.
-constexpr std::array<const char*, 15> kTexte = {"Neu",     "Öffnen",  "Speichern", "Projekt", "Bemerkung",
-                                                "Fußtext", "Kosten",  "Import",    "von CAD", "Von LAS",
-                                                "Erstellen", "Drucken", "Vorschau", "Info",  "Hilfe"};
+constexpr std::array<const char*, 15> kTexte = {"Neu",       "Öffnen",  "Speichern", "Projekt", "Bemerkung",
+                                                "Fußtext",   "Kosten",  "Import",    "von CAD", "Von LAS",
+                                                "Erstellen", "Drucken", "Vorschau",  "Info",    "Hilfe"};
 constexpr int kErsterText = 11000;
 
 }  // namespace

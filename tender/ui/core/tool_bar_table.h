@@ -16,17 +16,18 @@ inline constexpr int kTrenner = 1;
 
 // The entries in the order of the bar: new, open, save | project, remarks, footer, costs |
 // take-over, build chimney | print | about, context help.
-inline constexpr std::array<int, 16> kWerkzeugTabelle = {57600, 57601, 57603, kTrenner, 32779, 32780, 32786, 32788,
-                                                         kTrenner, 32777, 32787, kTrenner, 32781, kTrenner, 57664, 57669};
+inline constexpr std::array<int, 16> kWerkzeugTabelle = {57600, 57601,    57603,    kTrenner, 32779, 32780,
+                                                         32786, 32788,    kTrenner, 32777,    32787, kTrenner,
+                                                         32781, kTrenner, 57664,    57669};
 
 // The command whose button carries the printer drop-down.
 inline constexpr int kDruckBefehl = 32781;
 
 struct CWerkzeugKnopf {
   int befehl = 0;
-  int bild = 0;     // index of its picture in the bar's picture row
-  int textNr = 0;   // number of its caption (from 11000)
-  std::string text; // its caption
+  int bild = 0;              // index of its picture in the bar's picture row
+  int textNr = 0;            // number of its caption (from 11000)
+  std::string text;          // its caption
   bool ausklappbar = false;  // carries the drop-down arrow
 };
 

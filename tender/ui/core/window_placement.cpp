@@ -34,15 +34,13 @@ std::string SchreibeRect(const CRechteck& r) {
   return buf;
 }
 
-std::optional<CRechteck> Platzierung(const std::string& wert, const std::vector<CRechteck>& bildschirme,
-                                     int sichtbar) {
+std::optional<CRechteck> Platzierung(const std::string& wert, const std::vector<CRechteck>& bildschirme, int sichtbar) {
   const std::optional<CRechteck> r = LiesRect(wert);
   if (!r) return std::nullopt;
   for (const CRechteck& b : bildschirme) {
     const int breite = std::min(r->rechts, b.rechts) - std::max(r->links, b.links);
     const int hoehe = std::min(r->unten, b.unten) - std::max(r->oben, b.oben);
-    if (breite >= std::min(sichtbar, r->Breite()) && hoehe >= std::min(sichtbar, r->Hoehe()) && breite > 0 &&
-        hoehe > 0)
+    if (breite >= std::min(sichtbar, r->Breite()) && hoehe >= std::min(sichtbar, r->Hoehe()) && breite > 0 && hoehe > 0)
       return r;
   }
   return std::nullopt;

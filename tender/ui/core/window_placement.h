@@ -30,5 +30,4 @@ std::string SchreibeRect(const CRechteck& r);
 std::optional<CRechteck> Platzierung(const std::string& wert, const std::vector<CRechteck>& bildschirme,
                                      int sichtbar = 40);
 
-
 }  // namespace velkui

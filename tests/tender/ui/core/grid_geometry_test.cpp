@@ -23,8 +23,8 @@ TEST(GitterGeometrie, FitToRowsShowsAtMostTheVisibleRowsAndWidensOnlyOnce) {
     int hoehe;
     int max;
   } const faelle[] = {
-      {0, 4, 0},            // an empty grid: only the frame
-      {5, 5 * 20 + 4, 0},   // fewer rows than visible: all of them, nothing to scroll
+      {0, 4, 0},           // an empty grid: only the frame
+      {5, 5 * 20 + 4, 0},  // fewer rows than visible: all of them, nothing to scroll
       {14, 14 * 20 + 4, 0},
       {31, 14 * 20 + 4, 31 * 20 - 14 * 20},  // more rows: 14 visible, the rest scrolls
   };

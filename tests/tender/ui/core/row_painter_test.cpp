@@ -38,7 +38,8 @@ TEST(Zeilenmaler, CellsAtTheRowWithAlignedValuesAndRedCaptionsOnlyForNonZero) {
   } const faelle[] = {{"1", true}, {"0", false}, {"", false}, {"x", false}, {"-2", true}};
   for (const Fall& f : faelle) {
     qktest::RecordingCanvas c;
-    const std::map<int, std::string> werte = {{1001, "3"}, {1022, "DV- 110 0500 0130 00"}, {1010, "2"}, {1055, f.knopf}};
+    const std::map<int, std::string> werte = {
+        {1001, "3"}, {1022, "DV- 110 0500 0130 00"}, {1010, "2"}, {1055, f.knopf}};
     velkui::ZeichneZeile(c, kZellen, 40, velkui::ZeilenFarbe(false, false), {}, [&](int id) {
       const auto it = werte.find(id);
       return it == werte.end() ? std::string() : it->second;

@@ -20,7 +20,7 @@ namespace {
 TEST(Werkzeugleiste, TwelveButtonsWithTheirCaptionsAndPictures) {
   const auto knoepfe = velkui::WerkzeugKnoepfe();
   ASSERT_EQ(knoepfe.size(), 12u);
-  const std::vector<std::string> texte = {"Neu",    "Öffnen", "Speichern", "Projekt",  "Bemerkung", "Fußtext",
+  const std::vector<std::string> texte = {"Neu",    "Öffnen", "Speichern", "Projekt", "Bemerkung", "Fußtext",
                                           "Kosten", "Import", "Erstellen", "Drucken", "Info",      "Hilfe"};
   const std::vector<int> bilder = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14};
   for (std::size_t i = 0; i < knoepfe.size(); ++i) {
@@ -51,13 +51,13 @@ TEST(Hilfethemen, TheTableMapsCommandsAreasAndControls) {
     int nummer;
     int thema;
   } const faelle[] = {
-      {HilfeArt::Kontext, 0, 1},          {HilfeArt::Kontext, 50, 50},        {HilfeArt::Befehl, 32777, 56},
-      {HilfeArt::Befehl, 32779, 45},      {HilfeArt::Befehl, 32780, 48},      {HilfeArt::Befehl, 32781, 85},
-      {HilfeArt::Befehl, 32786, 49},      {HilfeArt::Befehl, 32787, 57},      {HilfeArt::Befehl, 32788, 68},
-      {HilfeArt::Befehl, 57600, 6},       {HilfeArt::Befehl, 57601, 5},       {HilfeArt::Befehl, 57603, 38},
-      {HilfeArt::Befehl, 57664, 1},       {HilfeArt::Befehl, 40004, 40004},   {HilfeArt::Fensterbereich, 2, 1},
-      {HilfeArt::Fensterbereich, 8, 1},   {HilfeArt::Fensterbereich, 17, 1},  {HilfeArt::Fensterbereich, 18, 18},
-      {HilfeArt::Steuerung, 0xE800, 5},   {HilfeArt::Steuerung, 0xE801, 1},   {HilfeArt::Steuerung, 0xE81B, 1},
+      {HilfeArt::Kontext, 0, 1},         {HilfeArt::Kontext, 50, 50},       {HilfeArt::Befehl, 32777, 56},
+      {HilfeArt::Befehl, 32779, 45},     {HilfeArt::Befehl, 32780, 48},     {HilfeArt::Befehl, 32781, 85},
+      {HilfeArt::Befehl, 32786, 49},     {HilfeArt::Befehl, 32787, 57},     {HilfeArt::Befehl, 32788, 68},
+      {HilfeArt::Befehl, 57600, 6},      {HilfeArt::Befehl, 57601, 5},      {HilfeArt::Befehl, 57603, 38},
+      {HilfeArt::Befehl, 57664, 1},      {HilfeArt::Befehl, 40004, 40004},  {HilfeArt::Fensterbereich, 2, 1},
+      {HilfeArt::Fensterbereich, 8, 1},  {HilfeArt::Fensterbereich, 17, 1}, {HilfeArt::Fensterbereich, 18, 18},
+      {HilfeArt::Steuerung, 0xE800, 5},  {HilfeArt::Steuerung, 0xE801, 1},  {HilfeArt::Steuerung, 0xE81B, 1},
       {HilfeArt::Steuerung, 1005, 1005},
   };
   for (const Fall& f : faelle) EXPECT_EQ(velkui::HilfeThema(f.art, f.nummer), f.thema) << f.nummer;
@@ -70,9 +70,9 @@ TEST(Fensterplatz, RectIsFourNumbersOnAScreenOrTheDefault) {
     bool gilt;
   } const faelle[] = {
       {"0010 0020 0810 0620", true},
-      {"10 20 810 620", true},        // other spacing
+      {"10 20 810 620", true},          // other spacing
       {"-0008 -0008 1288 1032", true},  // a maximised window's border
-      {"0010 0020 0810", false},      // short
+      {"0010 0020 0810", false},        // short
       {"", false},
       {"abcd 0020 0810 0620", false},  // garbage
       {"0010 0020 0810 0620 7", false},
@@ -140,9 +140,9 @@ TEST(Artikelnummer, TheSizeGroupFollowsTheDiameter) {
       {"DV- 110 0500 0190 00", 130, 200, "DV- 110 0500 0260 00"},
       {"DV- 120 0000 0000 00", 130, 150, "DV- 120 0000 0000 00"},  // no size
       {"DV- 120 0000 xxxx 00", 130, 150, "DV- 120 0000 xxxx 00"},
-      {"DV- 971 0000 0130 10", 130, 150, "DV- 971 0000 0130 10"},  // a fixed article
-      {"12345678", 130, 150, "12345678"},                          // eight digits
-      {"1234567890", 130, 150, "1234567890"},                      // ten digits
+      {"DV- 971 0000 0130 10", 130, 150, "DV- 971 0000 0130 10"},    // a fixed article
+      {"12345678", 130, 150, "12345678"},                            // eight digits
+      {"1234567890", 130, 150, "1234567890"},                        // ten digits
       {"DV- 110 0500 01300 00", 130, 150, "DV- 110 0500 01300 00"},  // typed, not of the form
       {"DV-  110 0500 0130 0", 130, 150, "DV-  110 0500 0130 0"},
   };

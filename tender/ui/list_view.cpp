@@ -1,0 +1,144 @@
+#include "tender/ui/list_view.h"
+
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "platform/text/text.h"
+#include "tender/model/tender_document.h"
+#include "tender/ui/main_frame.h"
+#include "tender/ui/velk_gui_app.h"
+
+namespace {
+
+wxString W(const std::string& s) { return wxString::FromUTF8(s); }
+
+std::string Betrag(double wert) { return plat::Format("%.2f", wert); }
+
+}  // namespace
+
+CVELKView::~CVELKView() = default;
+
+bool CVELKView::OnCreate(wxDocument* doc, long flags) {
+  if (!wxView::OnCreate(doc, flags)) return false;
+  CVelkMainFrame* frame = m_App.Hauptfenster();
+  if (frame == nullptr) return false;
+  SetFrame(frame);
+  m_pFenster = new wxPanel(frame, 997);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  auto* kopf = new wxBoxSizer(wxHORIZONTAL);
+  m_pProjekt = new wxStaticText(m_pFenster, 1018, wxString::FromUTF8("Projekt: unbekannt"));
+  kopf->Add(m_pProjekt, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+  m_pUebersicht = new wxCheckBox(m_pFenster, 1006, wxString::FromUTF8("Ü&bersicht"));
+  kopf->Add(m_pUebersicht, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+  sizer->Add(kopf, 0, wxEXPAND);
+  m_pTabs = new wxNotebook(m_pFenster, 1001);
+  sizer->Add(m_pTabs, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  m_pZeilen = new wxListView(m_pFenster, 1002, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
+  struct Spalte {
+    const char* text;
+    int breite;
+    wxListColumnFormat format;
+  } const spalten[] = {{"Pos", 40, wxLIST_FORMAT_RIGHT},       {"ArtikelNr.", 170, wxLIST_FORMAT_LEFT},
+                       {"Matchcode", 110, wxLIST_FORMAT_LEFT}, {"Bezeichnung", 230, wxLIST_FORMAT_LEFT},
+                       {"EP", 80, wxLIST_FORMAT_RIGHT},        {"Anz", 50, wxLIST_FORMAT_RIGHT},
+                       {"GP", 90, wxLIST_FORMAT_RIGHT}};
+  for (const Spalte& s : spalten) m_pZeilen->AppendColumn(W(s.text), s.format, s.breite);
+  sizer->Add(m_pZeilen, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  m_pSummen = new wxStaticText(m_pFenster, 1054, "");
+  sizer->Add(m_pSummen, 0, wxEXPAND | wxALL, 4);
+  m_pFenster->SetSizer(sizer);
+  m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
+    e.Skip();
+    if (!m_bBaueTabs) FuelleZeilen();
+  });
+  m_pUebersicht->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { SetUebersicht(e.IsChecked()); });
+  frame->SetzeAnsichtFenster(m_pFenster);
+  ShowAbschnitte(0);
+  Summen();
+  ZeigeProjekt();
+  return true;
+}
+
+bool CVELKView::OnClose(bool deleteWindow) {
+  // The view goes, the tender stays: wx's closing would close the document with it.
+  if (deleteWindow && m_pFenster != nullptr) {
+    if (CVelkMainFrame* frame = m_App.Hauptfenster()) frame->SetzeAnsichtFenster(nullptr);
+    m_pFenster->Destroy();
+    m_pFenster = nullptr;
+  }
+  return true;
+}
+
+void CVELKView::ShowAbschnitte(int tab) {
+  if (m_pTabs == nullptr) return;
+  m_bBaueTabs = true;
+  m_pTabs->DeleteAllPages();
+  const CVELKDoc& doc = m_App.Dokument();
+  for (std::size_t i = 0; i < doc.Abschnitte.size(); ++i) m_pTabs->AddPage(new wxPanel(m_pTabs), "");
+  SetTabTexte();
+  if (m_pTabs->GetPageCount() > 0)
+    m_pTabs->ChangeSelection(
+        static_cast<std::size_t>(std::clamp(tab, 0, static_cast<int>(m_pTabs->GetPageCount()) - 1)));
+  m_bBaueTabs = false;
+  FuelleZeilen();
+  m_pFenster->Layout();
+}
+
+void CVELKView::SetTabTexte() {
+  const CVELKDoc& doc = m_App.Dokument();
+  for (std::size_t i = 0; i < doc.Abschnitte.size() && i < m_pTabs->GetPageCount(); ++i) {
+    const std::string& bez = doc.Abschnitte[i]->Bezeichnung.m_strWert;
+    m_pTabs->SetPageText(i, W(bez.empty() ? "Abschnitt " + std::to_string(i + 1) : bez));
+  }
+}
+
+int CVELKView::AktuellerTab() const { return m_pTabs != nullptr ? std::max(0, m_pTabs->GetSelection()) : 0; }
+
+void CVELKView::SetUebersicht(bool an) {
+  m_bUebersicht = an;
+  if (m_pUebersicht != nullptr) m_pUebersicht->SetValue(an);
+  FuelleZeilen();
+}
+
+int CVELKView::ZeilenAnzahl() const { return m_pZeilen != nullptr ? m_pZeilen->GetItemCount() : 0; }
+
+void CVELKView::FuelleZeilen() {
+  if (m_pZeilen == nullptr) return;
+  m_pZeilen->DeleteAllItems();
+  CVELKDoc& doc = m_App.Dokument();
+  const int tab = m_pTabs->GetSelection();
+  if (tab < 0 || tab >= static_cast<int>(doc.Abschnitte.size())) return;
+  CVelkAbschnitt& abschnitt = *doc.Abschnitte[static_cast<std::size_t>(tab)];
+  doc.AktAbschnitt = &abschnitt;
+  int pos = 0;
+  for (const auto& a : abschnitt.Artikel) {
+    if (m_bUebersicht && a->Menge.m_dWert == 0.0 && !a->ArtNr.m_strWert.empty()) continue;
+    const long z = m_pZeilen->InsertItem(m_pZeilen->GetItemCount(), std::to_string(++pos));
+    m_pZeilen->SetItem(z, 1, W(a->ArtNr.m_strWert));
+    m_pZeilen->SetItem(z, 2, W(a->Match.m_strWert));
+    m_pZeilen->SetItem(z, 3, W(a->Bezeichnung1.m_strWert));
+    m_pZeilen->SetItem(z, 4, W(Betrag(a->EP.m_dWert)));
+    m_pZeilen->SetItem(z, 5, a->Menge.m_dWert != 0.0 ? W(plat::Format("%g", a->Menge.m_dWert)) : wxString());
+    m_pZeilen->SetItem(z, 6, a->Menge.m_dWert != 0.0 ? W(Betrag(a->GP.m_dWert)) : wxString());
+  }
+}
+
+void CVELKView::Summen() {
+  CVELKDoc& doc = m_App.Dokument();
+  doc.BerechneSummen();
+  const std::string w = doc.Waehrung.m_strWert;
+  if (m_pSummen != nullptr)
+    m_pSummen->SetLabel(W("Netto: " + Betrag(doc.NettoNachRabatt) + " " + w +
+                          "    MwSt: " + Betrag(doc.MwstBetrag.Betrag()) + " " + w +
+                          "    Brutto: " + Betrag(doc.GesPreisBrutto.m_dWert) + " " + w));
+  FuelleZeilen();
+}
+
+void CVELKView::ZeigeProjekt() {
+  const std::string nr = m_App.Dokument().Projekt.ProjektNr.m_strWert;
+  if (m_pProjekt != nullptr) m_pProjekt->SetLabel(W("Projekt: " + (nr.empty() ? std::string("unbekannt") : nr)));
+}

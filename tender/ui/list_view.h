@@ -1,0 +1,57 @@
+// The tender list view (CVELKView): the project caption, one tab per section and the lines of the
+// shown section, and the tender's totals with their currency.
+//
+// The frame makes a new view object at every switch to the list. The lines are listed read-only
+// here; editing them in place is the row grid's, which takes the place of the list.
+#pragma once
+
+#include <wx/docview.h>
+
+#include <string>
+
+class CVelkGuiProgramm;
+class wxNotebook;
+class wxListView;
+class wxPanel;
+class wxStaticText;
+class wxCheckBox;
+
+class CVELKView : public wxView {
+ public:
+  explicit CVELKView(CVelkGuiProgramm& app) : m_App(app) {}
+  ~CVELKView() override;
+
+  // Creates the view's window in the main frame.
+  bool OnCreate(wxDocument* doc, long flags) override;
+  void OnDraw(wxDC*) override {}
+  bool OnClose(bool deleteWindow) override;
+
+  wxPanel* Fenster() const { return m_pFenster; }
+  // Rebuilds the section tabs and selects tab `tab` (0-based).
+  void ShowAbschnitte(int tab);
+  // The tab texts: the section's designation, else "Abschnitt n".
+  void SetTabTexte();
+  // Message 1066: totals recomputed and shown.
+  void Summen();
+  // The project caption.
+  void ZeigeProjekt();
+  int AktuellerTab() const;
+  // Overview: only lines with a quantity and text lines.
+  void SetUebersicht(bool an);
+  bool Uebersicht() const { return m_bUebersicht; }
+  // The lines shown in the list (for the tests).
+  int ZeilenAnzahl() const;
+
+ private:
+  void FuelleZeilen();
+
+  CVelkGuiProgramm& m_App;
+  wxPanel* m_pFenster = nullptr;
+  wxStaticText* m_pProjekt = nullptr;
+  wxNotebook* m_pTabs = nullptr;
+  wxListView* m_pZeilen = nullptr;
+  wxStaticText* m_pSummen = nullptr;
+  wxCheckBox* m_pUebersicht = nullptr;
+  bool m_bUebersicht = false;
+  bool m_bBaueTabs = false;
+};
