@@ -1,6 +1,7 @@
 #include "tender/ui/list_view.h"
 
 #include <wx/checkbox.h>
+#include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -21,6 +22,14 @@ std::string Betrag(double wert) { return plat::Format("%.2f", wert); }
 }  // namespace
 
 CVELKView::~CVELKView() = default;
+
+int ZeigeModal(wxDialog& dialog, int hilfeKontext, CVELKView* ansicht) {
+  const int vorher = ansicht != nullptr ? ansicht->HilfeId() : 0;
+  if (ansicht != nullptr) ansicht->SetHilfeId(hilfeKontext);
+  const int ergebnis = dialog.ShowModal();
+  if (ansicht != nullptr) ansicht->SetHilfeId(vorher);
+  return ergebnis;
+}
 
 bool CVELKView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;

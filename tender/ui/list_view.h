@@ -15,6 +15,13 @@ class wxListView;
 class wxPanel;
 class wxStaticText;
 class wxCheckBox;
+class wxDialog;
+class CVELKView;
+
+// Runs `dialog` modally while the view's help id is `hilfeKontext` (the dialog's), restored
+// afterwards; every view and document command that runs a modal dialog goes through it. `ansicht`
+// may be null. The dialog's result.
+int ZeigeModal(wxDialog& dialog, int hilfeKontext, CVELKView* ansicht);
 
 class CVELKView : public wxView {
  public:
@@ -41,6 +48,9 @@ class CVELKView : public wxView {
   bool Uebersicht() const { return m_bUebersicht; }
   // The lines shown in the list (for the tests).
   int ZeilenAnzahl() const;
+  // The help context of the view; a modal dialog lends it its own while it runs.
+  int HilfeId() const { return m_nHilfeId; }
+  void SetHilfeId(int id) { m_nHilfeId = id; }
 
  private:
   void FuelleZeilen();
@@ -54,4 +64,5 @@ class CVELKView : public wxView {
   wxCheckBox* m_pUebersicht = nullptr;
   bool m_bUebersicht = false;
   bool m_bBaueTabs = false;
+  int m_nHilfeId = 0;
 };

@@ -11,14 +11,18 @@
 #include "foundation/framework_commands.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
+#include "tender/articledb/tender_database.h"
 #include "tender/model/tender_document.h"
 #include "tender/ui/about_dialog.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
+#include "tender/ui/presets_dialog.h"
 #include "tender/ui/start_dialog.h"
 #include "tender/ui/start_screen.h"
 #include "tender/ui/velk_doc_adapter.h"
+#include "uilib/core/user_data.h"
+#include "uilib/dlg_anwender.h"
 #include "uilib/file_dialog.h"
 
 // The DDE service's socket watched by the event loop: what waits is served at once, in dialogs too.
@@ -54,6 +58,47 @@ class CVelkDocManager : public wxDocManager {
 
 constexpr const char* kFilter = "VELK (*.velk)|*.velk||";
 
+// What the tender model asks of the views, answered by the list view of the program's frame.
+class CListenAnsicht : public CVelkAnsicht {
+ public:
+  explicit CListenAnsicht(CVelkGuiProgramm& app) : m_App(app) {}
+  void AbschnitteNeuZeigen(int tab) override {
+    if (CVELKView* v = m_App.Liste()) v->ShowAbschnitte(tab);
+  }
+  void AbschnittSeiteZeigen(bool zeigen) override {
+    if (CVELKView* v = m_App.Liste())
+      if (v->Fenster() != nullptr) v->Fenster()->Show(zeigen);
+  }
+  void TabText(int, const std::string&) override {
+    if (CVELKView* v = m_App.Liste()) v->SetTabTexte();
+  }
+  void SummenAnzeigen() override {
+    if (CVELKView* v = m_App.Liste()) v->Summen();
+  }
+  bool HauptfensterAktiv() const override {
+    return m_App.Hauptfenster() != nullptr && m_App.Hauptfenster()->IsActive();
+  }
+  void FelderZeigen() override {
+    if (CVELKView* v = m_App.Liste()) v->ZeigeProjekt();
+  }
+  void AbschnittZeigen(int nummer, int) override {
+    if (CVELKView* v = m_App.Liste()) v->ShowAbschnitte(nummer - 1);
+  }
+  void WaehrungZeigen(const std::string&) override {
+    if (CVELKView* v = m_App.Liste()) v->Summen();
+  }
+  void ProjektZeigen(const std::string&) override {
+    if (CVELKView* v = m_App.Liste()) v->ZeigeProjekt();
+  }
+  void ZurListe() override {
+    if (CVelkMainFrame* f = m_App.Hauptfenster()) f->WechsleAnsicht(velkcmd::ID_LISTE);
+  }
+  int AktuellerTab() const override { return m_App.Liste() != nullptr ? m_App.Liste()->AktuellerTab() : 0; }
+
+ private:
+  CVelkGuiProgramm& m_App;
+};
+
 }  // namespace
 
 CVelkGuiProgramm::CVelkGuiProgramm(std::unique_ptr<CVelkErweiterung> erweiterung)
@@ -64,6 +109,7 @@ CVelkGuiProgramm::CVelkGuiProgramm(std::unique_ptr<CVelkErweiterung> erweiterung
 
 CVelkGuiProgramm::~CVelkGuiProgramm() {
   m_bEndet = true;  // the manager closes its document without a question
+  SetAnsicht(nullptr);
   m_pDde.reset();
   SchliesseAnsicht();
   if (m_pFrame != nullptr) {
@@ -80,8 +126,11 @@ bool CVelkGuiProgramm::Starte(const std::vector<std::string>& args) {
     m_pStart = start;
     start->Show();
   }
-  if (!InitInstance(args)) return false;
+  // The main frame and its view exist before the start-up opens a tender into them.
   if (!ErstelleHauptfenster()) return false;
+  if (!InitInstance(args)) return false;
+  m_pFrame->Platzieren(HauptfensterVersteckt());
+  ZeigeAlles();
   m_pDde = std::make_unique<CDdeBedienung>();
   if (HatAuftraege()) wxTheApp->CallAfter([this] { RunPostedCommands(); });
   if (StartdialogFaellig()) wxTheApp->CallAfter([this] { Startwahl(); });
@@ -112,7 +161,7 @@ bool CVelkGuiProgramm::ErstelleHauptfenster() {
   m_pWxDoc->SetTitle("VELK");
   m_pDocManager->AddDocument(m_pWxDoc);
   NeueAnsicht();
-  m_pFrame->Platzieren(HauptfensterVersteckt());
+  SetAnsicht(std::make_unique<CListenAnsicht>(*this));
   return m_pListe != nullptr;
 }
 
@@ -155,6 +204,10 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   f.Registriere(qkid::ID_APP_ABOUT, [this] { OnAppAbout(); });
   f.Registriere(qkid::ID_APP_EXIT, [this] { m_pFrame->Close(); });
   f.Registriere(velk::ID_DDE_ZENTHOR, [this] { OnUebernahme(); });
+  f.Registriere(velkcmd::ID_ANWENDER, [this] { AnwenderDialog(); });
+  f.Registriere(velkcmd::ID_OPTIONEN, [this] {
+    if (Voreinstellungen(m_pFrame, Dokument(), m_pListe)) ZeigeAlles();
+  });
   f.Registriere(velkcmd::ID_ABSCHNITT_NEU, [this] {
     Dokument().OnAbschnittHinzufuegen();
     if (m_pListe != nullptr) m_pListe->ShowAbschnitte(static_cast<int>(Dokument().Abschnitte.size()) - 1);
@@ -216,6 +269,22 @@ void CVelkGuiProgramm::PostCommand(int id) {
       m_bBefehleLaufen = false;
       ZeigeAlles();
     });
+}
+
+void CVelkGuiProgramm::AnwenderDialog() {
+  // The program's nine texts by their keys in "Anwender.dat" (the dialog's tenth, name 3, is kept
+  // by the dialog's own file).
+  static constexpr const char* kSchluessel[9] = {"Name1", "Name2", "Strasse", "PLZOrt", "TEL",
+                                                 "FAX",   "eMail", "WWW",     "Handy"};
+  CAnwenderDaten daten = LiesAnwenderDatei(AnwenderDatei());
+  for (std::size_t i = 0; i < m_Anwender.size(); ++i)
+    if (std::string* t = AnwenderText(daten, kSchluessel[i])) *t = m_Anwender[i];
+  CTabAnwender* tab = m_pVelkDatenbank != nullptr ? m_pVelkDatenbank->m_pAnwender : nullptr;
+  CDlgAnwender dlg(m_pFrame != nullptr && m_pFrame->IsShown() ? m_pFrame : nullptr, daten, tab);
+  if (dlg.ShowModal() != wxID_OK) return;
+  const CAnwenderDaten neu = dlg.Daten();
+  for (std::size_t i = 0; i < m_Anwender.size(); ++i)
+    if (const std::string* t = AnwenderText(neu, kSchluessel[i])) m_Anwender[i] = *t;
 }
 
 void CVelkGuiProgramm::MerkeZuletzt(const std::string& pfad) {
@@ -287,15 +356,16 @@ void CVelkGuiProgramm::OnAppAbout() {
 }
 
 void CVelkGuiProgramm::OnUebernahme() {
-  CDateiWahl wahl;
-  wahl.filter = "Berechnung (*.qk)|*.qk||";
-  wahl.ordner = DatenOrdner();
-  wahl.dateiname = "*.qk";
-  // The calculation program is asked first over DDE; only without an answer the file is read.
-  const velk::Uebernahme ergebnis = OnDdeZenthor([&] {
-    const std::optional<std::string> datei = WaehleDatei(m_pFrame, wahl);
-    return datei.value_or(std::string());
-  }());
+  // The calculation program is asked first over DDE; only when none answers, the companion file
+  // the user picks is read.
+  velk::Uebernahme ergebnis = OnDdeZenthor();
+  if (ergebnis == velk::Uebernahme::Nichts) {
+    CDateiWahl wahl;
+    wahl.filter = "Berechnung (*.qk)|*.qk||";
+    wahl.ordner = DatenOrdner();
+    wahl.dateiname = "*.qk";
+    if (const std::optional<std::string> datei = WaehleDatei(m_pFrame, wahl)) ergebnis = OnDdeZenthor(*datei);
+  }
   if (ergebnis == velk::Uebernahme::Konvertiert) ZeigeAlles();
 }
 

@@ -50,6 +50,8 @@ class CVelkGuiProgramm : public CVelkProgramm {
   bool ModifiziertesAngebotErsetzen() override;
   bool OpenDocumentFile(const std::string& pfad) override;
   void PostCommand(int id) override;
+  // The user-data dialog ("A&nwender...", and once at the first start) with the nine user texts.
+  void AnwenderDialog() override;
 
   // --- commands ---------------------------------------------------------------------------------
   void OnFileNew();

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include "tender/ui/about_dialog.h"
+#include "tender/ui/presets_dialog.h"
 #include "tender/ui/start_dialog.h"
 #include "tender/ui/start_screen.h"
 #include "velk_gui_fixture.h"
@@ -44,6 +45,21 @@ TEST_F(ScreenshotVelk, AboutBox) {
   CAboutDlg dlg(nullptr, "from 4. Jul 2026   13:58:44");
   Foto(dlg, "velk_about_box");
   dlg.Hide();
+}
+
+TEST_F(ScreenshotVelk, PresetsInEuroAndInAHomeCurrency) {
+  guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+  ASSERT_TRUE(Starte({}));
+  CVELKDoc& doc = app_->Dokument();
+  {
+    CEinstellungen euro(app_->Hauptfenster(), doc);
+    Foto(euro, "velk_presets_euro");
+    euro.Hide();
+  }
+  doc.Waehrung.m_strWert = "SFr";
+  CEinstellungen landes(app_->Hauptfenster(), doc);
+  Foto(landes, "velk_presets_home_currency");
+  landes.Hide();
 }
 
 TEST_F(ScreenshotVelk, MainFrameWithTheSampleTender) {

@@ -37,8 +37,7 @@ class VelkGuiTest : public ::testing::Test {
       if (ext == ".lst" || ext == ".LST") fs::copy_file(e.path(), dir_ / e.path().filename());
     }
     std::ofstream(dir_ / "velkD.ini") << "[Datenbank]\nPfad=" << (dir_ / "velkdaten").string() << "\n";
-    std::ofstream(dir_ / "velk_qk.INI") << "[Global]\n1stemal=0\nDatPfad=" << (dir_ / "angebote").string() << "\n"
-                                        << EigeneEinstellungen();
+    std::ofstream(dir_ / "velk_qk.INI") << "[Global]\n1stemal=0\nDatPfad=" << (dir_ / "angebote").string() << "\n";
     plat::SetProgramFolder(dir_.string());
     plat::SetProfileFile((dir_ / "velk_qk.INI").string());
     plat::SetPrivateTempFolder((dir_ / "tmp").string());
@@ -56,9 +55,6 @@ class VelkGuiTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-
-  // Further lines of the settings file.
-  virtual std::string EigeneEinstellungen() const { return {}; }
 
   // Starts the program with windows on `args`; the start screen is closed at once.
   bool Starte(const std::vector<std::string>& args) {
