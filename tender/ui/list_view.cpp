@@ -130,7 +130,8 @@ void CVELKView::FuelleZeilen() {
     m_pZeilen->SetItem(z, 1, W(a->ArtNr.m_strWert));
     m_pZeilen->SetItem(z, 2, W(a->Match.m_strWert));
     m_pZeilen->SetItem(z, 3, W(a->Bezeichnung1.m_strWert));
-    m_pZeilen->SetItem(z, 4, W(Betrag(a->EP.m_dWert)));
+    // An empty line (no article yet) shows no price.
+    if (!a->ArtNr.m_strWert.empty() || a->EP.m_dWert != 0.0) m_pZeilen->SetItem(z, 4, W(Betrag(a->EP.m_dWert)));
     m_pZeilen->SetItem(z, 5, a->Menge.m_dWert != 0.0 ? W(plat::Format("%g", a->Menge.m_dWert)) : wxString());
     m_pZeilen->SetItem(z, 6, a->Menge.m_dWert != 0.0 ? W(Betrag(a->GP.m_dWert)) : wxString());
   }

@@ -57,6 +57,8 @@ class CVelkDocManager : public wxDocManager {
 };
 
 constexpr const char* kFilter = "VELK (*.velk)|*.velk||";
+constexpr const char* kZuletztAbschnitt = "Recent File List";
+constexpr std::size_t kZuletztAnzahl = 4;
 
 // What the tender model asks of the views, answered by the list view of the program's frame.
 class CListenAnsicht : public CVelkAnsicht {
@@ -129,6 +131,9 @@ bool CVelkGuiProgramm::Starte(const std::vector<std::string>& args) {
   // The main frame and its view exist before the start-up opens a tender into them.
   if (!ErstelleHauptfenster()) return false;
   if (!InitInstance(args)) return false;
+  const std::vector<std::string> geoeffnet = m_Zuletzt;  // opened by the start-up
+  LiesZuletzt();
+  for (auto it = geoeffnet.rbegin(); it != geoeffnet.rend(); ++it) MerkeZuletzt(*it);
   m_pFrame->Platzieren(HauptfensterVersteckt());
   ZeigeAlles();
   m_pDde = std::make_unique<CDdeBedienung>();
@@ -290,8 +295,22 @@ void CVelkGuiProgramm::AnwenderDialog() {
 void CVelkGuiProgramm::MerkeZuletzt(const std::string& pfad) {
   m_Zuletzt.erase(std::remove(m_Zuletzt.begin(), m_Zuletzt.end(), pfad), m_Zuletzt.end());
   m_Zuletzt.insert(m_Zuletzt.begin(), pfad);
-  if (m_Zuletzt.size() > 4) m_Zuletzt.resize(4);
+  if (m_Zuletzt.size() > kZuletztAnzahl) m_Zuletzt.resize(kZuletztAnzahl);
   m_pDocManager->AddFileToHistory(wxString::FromUTF8(pfad));
+  // The list outlives the run: [Recent File List] "File1" (the newest) to "File4".
+  for (std::size_t i = 0; i < kZuletztAnzahl; ++i) {
+    const std::string schluessel = "File" + std::to_string(i + 1);
+    plat::WriteProfileString(kZuletztAbschnitt, schluessel.c_str(), i < m_Zuletzt.size() ? m_Zuletzt[i].c_str() : "");
+  }
+}
+
+void CVelkGuiProgramm::LiesZuletzt() {
+  m_Zuletzt.clear();
+  for (std::size_t i = 0; i < kZuletztAnzahl; ++i) {
+    const std::string pfad = plat::GetProfileString(kZuletztAbschnitt, "File" + std::to_string(i + 1), "");
+    if (!pfad.empty() && std::find(m_Zuletzt.begin(), m_Zuletzt.end(), pfad) == m_Zuletzt.end())
+      m_Zuletzt.push_back(pfad);
+  }
 }
 
 void CVelkGuiProgramm::OnFileNew() {

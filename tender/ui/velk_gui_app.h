@@ -64,6 +64,8 @@ class CVelkGuiProgramm : public CVelkProgramm {
   // The recent tenders (at most four), newest first.
   const std::vector<std::string>& Zuletzt() const { return m_Zuletzt; }
   void MerkeZuletzt(const std::string& pfad);
+  // Reads the list the settings keep.
+  void LiesZuletzt();
 
   // --- views --------------------------------------------------------------------------------------
   // Makes a new view object for the frame's shown view and drops the old one.

@@ -150,3 +150,35 @@ TEST_F(VelkStart, TheProgramItselfStartsWithWindowsAndWithoutADisplayStaysHeadle
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VelkStart, TheRecentListOfFourOutlivesTheRun) {
+  std::vector<std::string> dateien;
+  for (int i = 1; i <= 5; ++i) {
+    dateien.push_back((dir_ / "angebote" / ("A" + std::to_string(i) + ".velk")).string());
+    CVELKDoc doc;
+    doc.OnAbschnittHinzufuegen();
+    ASSERT_TRUE(doc.OnSaveDocument(dateien.back()));
+  }
+  {
+    guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+    ASSERT_TRUE(Starte({}));
+  }
+  for (const std::string& d : dateien) ASSERT_TRUE(app_->OpenDocumentFile(d));
+  ASSERT_TRUE(app_->OpenDocumentFile(dateien[2]));  // again: to the top, once
+  app_.reset();
+  guitest::Verarbeite();
+  std::vector<std::string> gezeigt;
+  guitest::CDialogAntwort start([&](wxDialog& d) {
+    auto* liste = dynamic_cast<wxListBox*>(d.FindWindow(CDlgOpen::kListe));
+    for (unsigned i = 0; liste != nullptr && i < liste->GetCount(); ++i)
+      gezeigt.push_back(liste->GetString(i).utf8_string());
+    return wxID_CANCEL;
+  });
+  ASSERT_TRUE(Starte({}));
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"A3.velk", "A5.velk", "A4.velk", "A2.velk"}));
+  EXPECT_EQ(app_->Zuletzt().front(), dateien[2]);
+}
+
+}  // namespace
