@@ -213,10 +213,24 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   f.Registriere(velkcmd::ID_OPTIONEN, [this] {
     if (Voreinstellungen(m_pFrame, Dokument(), m_pListe)) ZeigeAlles();
   });
-  f.Registriere(velkcmd::ID_ABSCHNITT_NEU, [this] {
-    Dokument().OnAbschnittHinzufuegen();
-    if (m_pListe != nullptr) m_pListe->ShowAbschnitte(static_cast<int>(Dokument().Abschnitte.size()) - 1);
-  });
+  // While the list is shown: adding needs more than one section, merging a section with a
+  // quantity or a text block.
+  const auto liste = [this] { return m_pListe != nullptr && Dokument().ListeAktiv != 0; };
+  f.Registriere(
+      velkcmd::ID_ABSCHNITT_NEU,
+      [this] {
+        Dokument().OnAbschnittHinzufuegen();
+        if (m_pListe != nullptr) m_pListe->ShowAbschnitte(static_cast<int>(Dokument().Abschnitte.size()) - 1);
+      },
+      [this, liste] { return liste() && Dokument().Abschnitte.size() > 1; });
+  f.Registriere(
+      velkcmd::ID_ZUSAMMENFASSEN, [this] { OnZusammenfassen(); },
+      [this, liste] {
+        if (!liste()) return false;
+        for (const auto& a : Dokument().Abschnitte)
+          if (a->MitMenge) return true;
+        return false;
+      });
   f.Registriere(
       velkcmd::ID_SORT_VORGABE,
       [this] {
@@ -386,6 +400,16 @@ void CVelkGuiProgramm::OnUebernahme() {
     if (const std::optional<std::string> datei = WaehleDatei(m_pFrame, wahl)) ergebnis = OnDdeZenthor(*datei);
   }
   if (ergebnis == velk::Uebernahme::Konvertiert) ZeigeAlles();
+}
+
+void CVelkGuiProgramm::OnZusammenfassen() {
+  CDateiWahl wahl;
+  wahl.filter = kFilter;
+  wahl.ordner = DatenOrdner();
+  wahl.dateiname = "*.velk";
+  const std::optional<std::string> datei = WaehleDatei(m_pFrame, wahl);
+  if (!datei) return;  // cancelled: the tender stays as it is
+  if (Dokument().OnProjekteZusammenfassen(*datei)) ZeigeAlles();
 }
 
 int CVelkGuiProgramm::Startwahl() {

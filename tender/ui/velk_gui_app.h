@@ -59,6 +59,8 @@ class CVelkGuiProgramm : public CVelkProgramm {
   bool OnFileSave();
   bool OnFileSaveAs();
   void OnAppAbout();
+  // Appends the sections of a tender file the user picks.
+  void OnZusammenfassen();
   // The take-over of a calculation from the tool bar, the start dialog or AUTO.
   void OnUebernahme();
   // The recent tenders (at most four), newest first.

@@ -254,3 +254,36 @@ TEST_F(VelkBefehle, AktivateRaisesTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VelkBefehle, MergeIsEnabledWithQuantitiesAndACancelledMergeLeavesTheTender) {
+  EXPECT_FALSE(Frame().Aktiv(velkcmd::ID_ZUSAMMENFASSEN)) << "no section has a quantity";
+  UebernimmBeispiel();
+  CVELKDoc& doc = app_->Dokument();
+  ASSERT_TRUE(Frame().Aktiv(velkcmd::ID_ZUSAMMENFASSEN));
+  const std::size_t vorher = doc.Abschnitte.size();
+  const std::string pfad = doc.GetPathName();
+  const std::string datei = (dir_ / "angebote" / "Zweites.velk").string();
+  {
+    CVELKDoc zweites;
+    zweites.OnAbschnittHinzufuegen();
+    ASSERT_TRUE(zweites.OnSaveDocument(datei));
+  }
+  struct Fall {
+    bool abbrechen;
+    std::size_t abschnitte;
+  } const faelle[] = {{true, vorher}, {false, vorher + 1}};
+  for (const Fall& f : faelle) {
+    const DateiDialogHandler alt = SetDateiDialogHandler([&](const CDateiWahl&) -> std::optional<std::string> {
+      if (f.abbrechen) return std::nullopt;
+      return datei;
+    });
+    EXPECT_TRUE(Frame().Befehl(velkcmd::ID_ZUSAMMENFASSEN));
+    SetDateiDialogHandler(alt);
+    EXPECT_EQ(doc.Abschnitte.size(), f.abschnitte) << f.abbrechen;
+    EXPECT_EQ(doc.GetPathName(), pfad) << "the tender keeps its own path";
+  }
+}
+
+}  // namespace
