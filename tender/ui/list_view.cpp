@@ -2,20 +2,36 @@
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
-#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "platform/text/text.h"
+#include "tender/model/row_base.h"
 #include "tender/model/tender_document.h"
 #include "tender/ui/main_frame.h"
+#include "tender/ui/quarn_grid.h"
 #include "tender/ui/velk_gui_app.h"
 
 namespace {
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
+
+// A cell of the grid's rows with its heading: the row editor's control of that id [pixels].
+struct Spalte {
+  int id;
+  const char* kopf;
+  int links, rechts;
+  bool rechtsbuendig;
+};
+constexpr Spalte kSpalten[] = {
+    {1024, "Pos", 0, 34, true},           {1022, "ArtikelNr.", 34, 170, false},   {1025, "LV-Nr.", 170, 220, false},
+    {1007, "Matchcode", 220, 310, false}, {1008, "Bezeichnung", 310, 500, false}, {1011, "EP", 500, 565, true},
+    {1010, "Anz", 565, 600, true},        {1023, "Rab.%", 600, 640, true},        {1032, "Zu.%", 640, 680, true},
+    {1021, "GP", 680, 750, true},         {1087, "Alt", 750, 772, false},
+};
+constexpr int kZeilenHoehe = 22;
 
 std::string Betrag(double wert) { return plat::Format("%.2f", wert); }
 
@@ -46,16 +62,28 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
   sizer->Add(kopf, 0, wxEXPAND);
   m_pTabs = new wxNotebook(m_pFenster, 1001);
   sizer->Add(m_pTabs, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
-  m_pZeilen = new wxListView(m_pFenster, 1002, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
-  struct Spalte {
-    const char* text;
-    int breite;
-    wxListColumnFormat format;
-  } const spalten[] = {{"Pos", 40, wxLIST_FORMAT_RIGHT},       {"ArtikelNr.", 170, wxLIST_FORMAT_LEFT},
-                       {"Matchcode", 110, wxLIST_FORMAT_LEFT}, {"Bezeichnung", 230, wxLIST_FORMAT_LEFT},
-                       {"EP", 80, wxLIST_FORMAT_RIGHT},        {"Anz", 50, wxLIST_FORMAT_RIGHT},
-                       {"GP", 90, wxLIST_FORMAT_RIGHT}};
-  for (const Spalte& s : spalten) m_pZeilen->AppendColumn(W(s.text), s.format, s.breite);
+  // The column headings over the cells of the grid.
+  auto* koepfe = new wxPanel(m_pFenster);
+  koepfe->SetMinSize(wxSize(-1, 20));
+  for (const Spalte& sp : kSpalten) {
+    auto* t =
+        new wxStaticText(koepfe, wxID_ANY, W(sp.kopf), wxPoint(sp.links + 2, 2), wxSize(sp.rechts - sp.links - 4, -1),
+                         sp.rechtsbuendig ? wxALIGN_RIGHT | wxST_NO_AUTORESIZE : 0);
+    t->SetForegroundColour(wxColour(0, 0, 128));
+  }
+  sizer->Add(koepfe, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
+  m_pZeilen = new CQUARNGrid(m_pFenster, 1002);
+  std::vector<velkui::CZelle> zellen;
+  for (const Spalte& sp : kSpalten)
+    zellen.push_back({sp.id,
+                      sp.id == 1087 ? velkui::CZelle::Art::Knopf : velkui::CZelle::Art::Text,
+                      {double(sp.links), 1, double(sp.rechts - 1), double(kZeilenHoehe - 1)},
+                      "A"});
+  m_pZeilen->SetZellen(std::move(zellen), kZeilenHoehe);
+  m_pZeilen->m_Zusatztext = [](CQUARNListeGrid& z) {
+    auto* a = dynamic_cast<CVelkArtikel*>(&z);
+    return a != nullptr && !a->Zusatz.empty();
+  };
   sizer->Add(m_pZeilen, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
   m_pSummen = new wxStaticText(m_pFenster, 1054, "");
   sizer->Add(m_pSummen, 0, wxEXPAND | wxALL, 4);
@@ -113,28 +141,25 @@ void CVELKView::SetUebersicht(bool an) {
   FuelleZeilen();
 }
 
-int CVELKView::ZeilenAnzahl() const { return m_pZeilen != nullptr ? m_pZeilen->GetItemCount() : 0; }
+int CVELKView::ZeilenAnzahl() const { return m_pZeilen != nullptr ? m_pZeilen->GetRowCount() : 0; }
 
 void CVELKView::FuelleZeilen() {
   if (m_pZeilen == nullptr) return;
-  m_pZeilen->DeleteAllItems();
+  m_pZeilen->RemoveAllRows();
   CVELKDoc& doc = m_App.Dokument();
   const int tab = m_pTabs->GetSelection();
   if (tab < 0 || tab >= static_cast<int>(doc.Abschnitte.size())) return;
   CVelkAbschnitt& abschnitt = *doc.Abschnitte[static_cast<std::size_t>(tab)];
   doc.AktAbschnitt = &abschnitt;
-  int pos = 0;
+  // The shown lines are numbered from 1; with the overview only the lines with a quantity and
+  // the text lines are shown.
+  short pos = 0;
   for (const auto& a : abschnitt.Artikel) {
-    if (m_bUebersicht && a->Menge.m_dWert == 0.0 && !a->ArtNr.m_strWert.empty()) continue;
-    const long z = m_pZeilen->InsertItem(m_pZeilen->GetItemCount(), std::to_string(++pos));
-    m_pZeilen->SetItem(z, 1, W(a->ArtNr.m_strWert));
-    m_pZeilen->SetItem(z, 2, W(a->Match.m_strWert));
-    m_pZeilen->SetItem(z, 3, W(a->Bezeichnung1.m_strWert));
-    // An empty line (no article yet) shows no price.
-    if (!a->ArtNr.m_strWert.empty() || a->EP.m_dWert != 0.0) m_pZeilen->SetItem(z, 4, W(Betrag(a->EP.m_dWert)));
-    m_pZeilen->SetItem(z, 5, a->Menge.m_dWert != 0.0 ? W(plat::Format("%g", a->Menge.m_dWert)) : wxString());
-    m_pZeilen->SetItem(z, 6, a->Menge.m_dWert != 0.0 ? W(Betrag(a->GP.m_dWert)) : wxString());
+    if (m_bUebersicht && a->Menge.m_dWert == 0.0 && !a->Textbaustein) continue;
+    a->PosNr.m_nWert = ++pos;
+    m_pZeilen->AddRow(a.get());
   }
+  m_pZeilen->SetCurRow(0);
 }
 
 void CVELKView::Summen() {

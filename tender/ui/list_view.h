@@ -1,8 +1,8 @@
 // The tender list view (CVELKView): the project caption, one tab per section and the lines of the
 // shown section, and the tender's totals with their currency.
 //
-// The frame makes a new view object at every switch to the list. The lines are listed read-only
-// here; editing them in place is the row grid's, which takes the place of the list.
+// The frame makes a new view object at every switch to the list. The lines stand in the row grid;
+// editing them in place comes with the row editor laid over the grid's current row.
 #pragma once
 
 #include <wx/docview.h>
@@ -11,7 +11,7 @@
 
 class CVelkGuiProgramm;
 class wxNotebook;
-class wxListView;
+class CQUARNGrid;
 class wxPanel;
 class wxStaticText;
 class wxCheckBox;
@@ -48,6 +48,7 @@ class CVELKView : public wxView {
   bool Uebersicht() const { return m_bUebersicht; }
   // The lines shown in the list (for the tests).
   int ZeilenAnzahl() const;
+  CQUARNGrid* Gitter() const { return m_pZeilen; }
   // The help context of the view; a modal dialog lends it its own while it runs.
   int HilfeId() const { return m_nHilfeId; }
   void SetHilfeId(int id) { m_nHilfeId = id; }
@@ -59,7 +60,7 @@ class CVELKView : public wxView {
   wxPanel* m_pFenster = nullptr;
   wxStaticText* m_pProjekt = nullptr;
   wxNotebook* m_pTabs = nullptr;
-  wxListView* m_pZeilen = nullptr;
+  CQUARNGrid* m_pZeilen = nullptr;
   wxStaticText* m_pSummen = nullptr;
   wxCheckBox* m_pUebersicht = nullptr;
   bool m_bUebersicht = false;

@@ -34,11 +34,15 @@ void ZeichneZeile(plat::report::Canvas& canvas, const std::vector<CZelle>& zelle
     if (z.art == CZelle::Art::Text) {
       const std::string text = wert(z.id);
       if (text.empty()) continue;
+      // A text longer than its cell ends at the cell's edge, as in the control.
+      canvas.Save();
+      canvas.ClipTo(r);
       canvas.SetTextColour({0, 0, 0, 255});
       if (RechtsBuendig(z.id))
         canvas.DrawText(text, {r.right - 2, mitte}, plat::report::kAlignRight | plat::report::kAlignMiddle);
       else
         canvas.DrawText(text, {r.left + 2, mitte}, plat::report::kAlignLeft | plat::report::kAlignMiddle);
+      canvas.Restore();
     } else if (z.art == CZelle::Art::Knopf && KnopfAktiv(wert(z.id))) {
       canvas.SetTextColour({255, 0, 0, 255});
       canvas.DrawText(z.beschriftung, {r.right - 2, mitte}, plat::report::kAlignRight | plat::report::kAlignMiddle);

@@ -2,6 +2,7 @@
 // keys of its own, view switching, the window placement; the list view on the sample tender; save
 // with the proposed path.
 #include <wx/accel.h>
+#include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -157,9 +158,12 @@ TEST_F(VelkHauptfenster, TheSampleTenderInTheListView) {
   liste.ShowAbschnitte(0);
   const int alle = liste.ZeilenAnzahl();
   std::size_t mitMenge = 0;
-  for (const auto& a : doc.Abschnitte[0]->Artikel) mitMenge += a->Menge.m_dWert != 0.0 || a->ArtNr.m_strWert.empty();
+  for (const auto& a : doc.Abschnitte[0]->Artikel) mitMenge += a->Menge.m_dWert != 0.0 || a->Textbaustein != 0;
   liste.SetUebersicht(true);
   EXPECT_EQ(static_cast<std::size_t>(liste.ZeilenAnzahl()), mitMenge);
+  auto* schalter = dynamic_cast<wxCheckBox*>(liste.Fenster()->FindWindow(1006));
+  ASSERT_NE(schalter, nullptr);
+  EXPECT_TRUE(schalter->GetValue());
   EXPECT_LE(liste.ZeilenAnzahl(), alle);
   // The totals in the tender's currency.
   auto* summen = dynamic_cast<wxStaticText*>(liste.Fenster()->FindWindow(1054));
