@@ -278,6 +278,12 @@ bool CVelkGuiProgramm::OpenDocumentFile(const std::string& pfad) {
 }
 
 void CVelkGuiProgramm::PostCommand(int id) {
+  if (id == velk::ID_DDE_ZENTHOR && wxTheApp != nullptr) {
+    // A take-over that AUTO or another program asks for: with windows the user may pick the
+    // companion file when the calculation program does not answer.
+    wxTheApp->CallAfter([this] { OnUebernahme(); });
+    return;
+  }
   CVelkProgramm::PostCommand(id);
   // The posted command runs from the event loop, never inside the DDE transaction that posted it.
   if (wxTheApp != nullptr)

@@ -182,3 +182,26 @@ TEST_F(VelkStart, TheRecentListOfFourOutlivesTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VelkStart, AutoTakesOverWithoutStartScreenOrDialogAndOffersTheFile) {
+  int dateiDialoge = 0;
+  const DateiDialogHandler vorher = SetDateiDialogHandler([&](const CDateiWahl& w) -> std::optional<std::string> {
+    ++dateiDialoge;
+    EXPECT_EQ(w.ordner, (dir_ / "angebote").string() + "/");
+    return std::string(QK_PROGRAM_DIR) + "/BeispielDolvex.QK";
+  });
+  guitest::CDialogAntwort dialoge([](wxDialog&) { return wxID_CANCEL; });
+  app_ = std::make_unique<CVelkGuiProgramm>(BindeErweiterung());
+  ASSERT_TRUE(app_->Starte({"AUTO"}));
+  EXPECT_EQ(app_->StartScreen(), nullptr);
+  EXPECT_TRUE(guitest::WarteBis([&] { return dateiDialoge == 1; }));
+  guitest::Verarbeite();
+  SetDateiDialogHandler(vorher);
+  EXPECT_EQ(dialoge.Anzahl(), 0) << "no start dialog after AUTO";
+  EXPECT_FALSE(app_->Dokument().Abschnitte.empty());
+  EXPECT_GT(app_->Liste()->ZeilenAnzahl(), 0) << "the list shows the new tender";
+}
+
+}  // namespace
