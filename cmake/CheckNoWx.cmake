@@ -1,6 +1,6 @@
 # Fails when a core folder includes a wxWidgets header. Run as a CTest test: cmake -DROOT=<src> -P CheckNoWx.cmake
 set(core platform foundation calc document exchange app tagtext tender/articledb tender/model tender/exchange
-         uilib/core shell/core pages/core)
+         uilib/core shell/core pages/core tender/ui/core)
 set(bad "")
 foreach(dir ${core})
   if(EXISTS ${ROOT}/${dir})

@@ -116,7 +116,8 @@ void CZarvCadData::Exchange(std::string& text, int direction) {
   }
   // A transfer makes a new tender (a modified one is never lost to it, and a tender read from a
   // file is not overwritten by the next save). The project data stay unless the transfer
-  // carries its own.
+  // carries its own. A question about the modified tender waits for the loop.
+  if (m_App.SpaeterBehandeln(velk::kThemaZarvData, text)) return;
   m_App.m_bProjektBehalten = 1;
   const bool neu = m_App.NeuesAngebot();
   m_App.m_bProjektBehalten = 0;

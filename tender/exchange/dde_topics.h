@@ -29,6 +29,8 @@ inline constexpr const char* kThemaFromZarvProjekt = "FROMZARVPROJEKT";
 inline constexpr int ID_DDE_ZENTHOR = 32777;   // take over a calculation
 inline constexpr int ID_PROJEKTDATEN = 32779;  // project data dialog
 inline constexpr int ID_DDE_LAS = 32815;       // take over an air-flue calculation
+// Handles the texts pushed over DDE while windows are shown (posted, never a menu command).
+inline constexpr int ID_DDE_GEPOKT = 32830;
 
 // Reads a `PROJEKT` tag (the parser's current tag) into the project of `app` through the
 // section interface's ProjektDaten.

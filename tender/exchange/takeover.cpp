@@ -162,7 +162,9 @@ void CZenthData::Exchange(std::string& text, int direction) {
   m_App.m_nBeantwortet = 1;
   m_App.Ansicht().ZurListe();
   if (!m_App.m_bUebernahmeLaeuft) {
-    // Pushed by the other program: the same new tender as the take-over command makes.
+    // Pushed by the other program: the same new tender as the take-over command makes. A
+    // question about the modified tender waits for the loop, outside the transaction.
+    if (m_App.SpaeterBehandeln(velk::kThemaBerechnungen, text)) return;
     if (!m_App.NeuesAngebot()) {
       m_App.m_nLetzteUebernahme = Uebernahme::Verweigert;
       throw CDDEerrData();

@@ -297,7 +297,32 @@ void CVelkProgramm::OnCommand(int id) {
     case velk::ID_DDE_ZENTHOR: OnDdeZenthor(); break;
     case velk::ID_DDE_LAS: OnDdeLas(); break;
     case velk::ID_PROJEKTDATEN: ProjektdatenDialog(); break;
+    case velk::ID_DDE_GEPOKT: BehandleGepokt(); break;
     default: break;
+  }
+}
+
+bool CVelkProgramm::SpaeterBehandeln(const std::string& thema, const std::string& text) {
+  if (!ZeigtFenster() || m_bBehandeltGepokt || !m_pDokument->IsModified()) return false;
+  m_Gepokt.emplace_back(thema, text);
+  PostCommand(velk::ID_DDE_GEPOKT);
+  return true;
+}
+
+void CVelkProgramm::BehandleGepokt() {
+  while (!m_Gepokt.empty()) {
+    auto [thema, text] = std::move(m_Gepokt.front());
+    m_Gepokt.pop_front();
+    m_bBehandeltGepokt = true;
+    try {
+      if (thema == velk::kThemaZarvData)
+        m_ZarvCadData.Exchange(text, 1);
+      else
+        m_ZenthData.Exchange(text, 1);
+    } catch (const CDDEerr&) {
+      // Refused (the user kept the modified tender): it was said in the question's answer.
+    }
+    m_bBehandeltGepokt = false;
   }
 }
 

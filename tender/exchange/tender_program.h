@@ -79,6 +79,17 @@ class CVelkProgramm : public CVELKApp {
   // Converts an installation tag text with the extension (result of the call protocol).
   velk::Uebernahme Konvertiere(const std::string& text, int keinHinweis);
 
+  // A text another program pushed over DDE (topic `thema`) that would have to ask the user
+  // (a modified tender is offered for saving before a new one replaces it): while windows are
+  // shown it is kept and handled from the loop after the transaction was acknowledged, so the
+  // peer is never held past its time-out and no transaction is served inside the question.
+  // True when the text was kept.
+  bool SpaeterBehandeln(const std::string& thema, const std::string& text);
+  // Handles the kept texts in their order (command ID_DDE_GEPOKT).
+  void BehandleGepokt();
+  // True while a kept text is handled: the topics then handle it at once.
+  bool BehandeltGepokt() const { return m_bBehandeltGepokt; }
+
   // --- ordering program and portal -----------------------------------------------------------
   // The ordering-program run of the command line; the exit status (0 basket written).
   int ArtlistForUlmo();
@@ -165,5 +176,7 @@ class CVelkProgramm : public CVELKApp {
   std::unique_ptr<CVELKDatenbank> m_pVelkDb;
   plat::DynLib m_Kehrbezirk;
   std::deque<int> m_Auftraege;
+  std::deque<std::pair<std::string, std::string>> m_Gepokt;  // topic and text
+  bool m_bBehandeltGepokt = false;
   bool m_bServer = false;
 };

@@ -1,16 +1,22 @@
-// velk without windows: the ordering-program run of the command line, and otherwise a loop that
-// serves the program's DDE topics and runs the commands they post (a take-over on "HOLEDATEN",
-// the one a start with AUTO posts), printing the tender after each take-over, until the process
-// is asked to end (SIGINT, SIGTERM, SIGHUP). It never opens a window and needs no display.
+// velk reads its command line before it touches a toolkit. The ordering-program run and every
+// start without a display run without windows: the ordering-program run of the command line, and
+// otherwise a loop that serves the program's DDE topics and runs the commands they post (a
+// take-over on "HOLEDATEN", the one a start with AUTO posts), printing the tender after each
+// take-over, until the process is asked to end (SIGINT, SIGTERM, SIGHUP); they never load the
+// window toolkit. With a display every other start loads the windows' library from the program
+// folder and hands it the command line and the bound extension.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "foundation/dde.h"
 #include "platform/dde/dde.h"
+#include "platform/dynlib/dynlib.h"
 #include "tender/exchange/tender_program.h"
 #include "tender/velk/extension_binding.h"
+#include "tender/velk/windows_module.h"
 
 namespace {
 
@@ -99,11 +105,35 @@ int Lauf(const std::vector<std::string>& args) {
   return app.ExitInstance();
 }
 
+// True when a user may be there to work with windows: a display exists and the command line asks
+// for no ordering-program run (the parsed mode, never a search in the line's text).
+bool MitFenstern(const std::vector<std::string>& args) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || display[0] == '\0') return false;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return false;
+  return !LiesVelkKommandoZeile(args).m_bUlmo;
+}
+
+// The windows live in a library of their own; it stays loaded until the process ends (the toolkit
+// keeps pointers into it).
+int StarteFensterBibliothek(int argc, char** argv) {
+  plat::DynLib fenster;
+  VelkFensterEinstieg* starte = nullptr;
+  if (fenster.Open(kVelkFensterBibliothek, plat::DynLib::Unload::Never))
+    starte = fenster.Function<VelkFensterEinstieg>(kVelkFensterEinstieg);
+  if (starte == nullptr) {
+    std::fprintf(stderr, "velk: Die Fenster des Programms können nicht geöffnet werden: %s\n", fenster.Error().c_str());
+    return 1;
+  }
+  return starte(argc, argv, BindeErweiterung().release());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
+    if (MitFenstern(args)) return StarteFensterBibliothek(argc, argv);
     return Lauf(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velk: %s\n", e.what());

@@ -1,0 +1,64 @@
+// The row grid (CQUARNGrid): one window that shows a list of rows (sections or article lines),
+// painted on the report canvas in the shape of the row editor's controls, with the current row
+// marked, scrolling by rows, pages and wheel notches, the arrow and page keys and clicks.
+//
+// Geometry and painting are the window-free CGitterGeometrie and ZeichneZeile; this class only
+// turns the toolkit's events into their operations. Only the rows in the part of the window that
+// needs painting are painted. Until the row editor is laid over the current row, the current row
+// is painted like the others, in its own colour.
+#pragma once
+
+#include <wx/window.h>
+
+#include <functional>
+#include <vector>
+
+#include "tender/ui/core/grid_geometry.h"
+#include "tender/ui/core/row_painter.h"
+
+class CQUARNListeGrid;
+
+class CQUARNGrid : public wxWindow {
+ public:
+  CQUARNGrid(wxWindow* parent, wxWindowID id);
+
+  // The cells of a row (the row editor's controls) and the row height [pixels].
+  void SetZellen(std::vector<velkui::CZelle> zellen, int zeilenHoehe);
+  const std::vector<velkui::CZelle>& Zellen() const { return m_Zellen; }
+
+  // Appends a row (not owned); its index.
+  int AddRow(CQUARNListeGrid* zeile);
+  // Empties the grid (the rows are not deleted); no row is current.
+  void RemoveAllRows();
+  int GetRowCount() const { return static_cast<int>(m_Zeilen.size()); }
+  int GetCurRow() const { return m_Geometrie.GetCurRow(); }
+  // Makes row `index` current and scrolls to it; the new current row.
+  int SetCurRow(int index);
+  CQUARNListeGrid* Zeile(int index) const;
+  const velkui::CGitterGeometrie& Geometrie() const { return m_Geometrie; }
+
+  // Row moves of the keys: each tells the parent (message 1069) when the current row changed.
+  void NextRow();
+  void PrevRow();
+  void PageDown();
+  void PageUp();
+  // A click at `y` of the client area.
+  void Klick(int y);
+
+  // Whether a row is drawn in the colour of a line with a supplement text.
+  std::function<bool(CQUARNListeGrid&)> m_Zusatztext;
+
+  // The rows painted by the last paint (for the tests).
+  int GemalteZeilen() const { return m_nGemalt; }
+
+ private:
+  void Gewechselt(int vorher);
+  void PasseAn();
+  void OnPaint(wxPaintEvent& e);
+  void OnScroll(wxScrollWinEvent& e);
+
+  velkui::CGitterGeometrie m_Geometrie;
+  std::vector<velkui::CZelle> m_Zellen;
+  std::vector<CQUARNListeGrid*> m_Zeilen;
+  int m_nGemalt = 0;
+};

@@ -1,0 +1,82 @@
+// Pictures of the tender program's windows for a person to look at (build/screenshots/), each
+// compared with its reference.
+#include <wx/image.h>
+
+#include "tender/ui/about_dialog.h"
+#include "tender/ui/presets_dialog.h"
+#include "tender/ui/start_dialog.h"
+#include "tender/ui/start_screen.h"
+#include "velk_gui_fixture.h"
+
+namespace {
+
+class ScreenshotVelk : public VelkGuiTest {
+ protected:
+  void Foto(wxWindow& fenster, const std::string& name) {
+    fenster.Show();
+    ASSERT_TRUE(guitest::WarteBis([&] { return fenster.IsShownOnScreen(); }));
+    EXPECT_TRUE(guitest::WarteBis([&] { return guitest::Bildinhalt(guitest::FensterBild(fenster)) > 0.01; }))
+        << name << " stays blank";
+    const std::string datei = guitest::Bildschirmfoto(fenster, name);
+    ASSERT_FALSE(datei.empty());
+    wxImage bild;
+    ASSERT_TRUE(bild.LoadFile(datei, wxBITMAP_TYPE_PNG));
+    EXPECT_LE(fenster.GetSize().GetWidth(), 800) << name << " fits 800 x 600";
+    EXPECT_LE(fenster.GetSize().GetHeight(), 600) << name << " fits 800 x 600";
+  }
+};
+
+TEST_F(ScreenshotVelk, StartScreen) {
+  auto* screen = new CDlgStart;
+  Foto(*screen, "velk_start_screen");
+  screen->Destroy();
+}
+
+TEST_F(ScreenshotVelk, StartDialog) {
+  guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+  ASSERT_TRUE(Starte({}));
+  CDlgOpen dlg(app_->Hauptfenster(), {"/daten/angebote/Haus Berg.velk", "/daten/angebote/Altbau Lindenweg.velk"},
+               false);
+  Foto(dlg, "velk_start_dialog");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotVelk, AboutBox) {
+  CAboutDlg dlg(nullptr, "from 4. Jul 2026   13:58:44");
+  Foto(dlg, "velk_about_box");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotVelk, PresetsInEuroAndInAHomeCurrency) {
+  guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+  ASSERT_TRUE(Starte({}));
+  CVELKDoc& doc = app_->Dokument();
+  {
+    CEinstellungen euro(app_->Hauptfenster(), doc);
+    Foto(euro, "velk_presets_euro");
+    euro.Hide();
+  }
+  doc.Waehrung.m_strWert = "SFr";
+  CEinstellungen landes(app_->Hauptfenster(), doc);
+  Foto(landes, "velk_presets_home_currency");
+  landes.Hide();
+}
+
+TEST_F(ScreenshotVelk, MainFrameWithTheSampleTender) {
+  guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+  ASSERT_TRUE(Starte({}));
+  UebernimmBeispiel();
+  CVelkMainFrame& f = Frame();
+  f.Maximize(false);
+  f.SetSize(0, 0, 1000, 720);
+  guitest::Verarbeite();
+  f.Show();
+  ASSERT_TRUE(guitest::WarteBis([&] { return f.IsShownOnScreen(); }));
+  EXPECT_TRUE(guitest::WarteBis([&] { return guitest::Bildinhalt(guitest::FensterBild(f)) > 0.01; }));
+  EXPECT_FALSE(guitest::Bildschirmfoto(f, "velk_main_frame_sample").empty());
+  app_->Liste()->SetUebersicht(true);
+  guitest::Verarbeite();
+  EXPECT_FALSE(guitest::Bildschirmfoto(f, "velk_main_frame_overview").empty());
+}
+
+}  // namespace
