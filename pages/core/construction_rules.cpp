@@ -40,8 +40,8 @@ bool BeginntMit(const std::string& text, const std::string& anfang) {
 
 }  // namespace
 
-Liste HerstellerListe(const std::vector<BauartSatz>& bauart, const std::vector<HerstellerSatz>& herstell,
-                      bool schacht, bool schornstein, int aktuell) {
+Liste HerstellerListe(const std::vector<BauartSatz>& bauart, const std::vector<HerstellerSatz>& herstell, bool schacht,
+                      bool schornstein, int aktuell) {
   Liste liste;
   std::string gemerkt;
   for (const BauartSatz& b : bauart) {
@@ -112,8 +112,8 @@ std::string EintragText(const ListenEintrag& e, const std::vector<BauartSatz>& b
   return e.text + " { " + Kennzeichnung(*b) + " }";
 }
 
-int EintragEinerSchicht(const std::vector<ListenEintrag>& eintraege, const std::vector<BauartSatz>& bauart,
-                        int sysnr, const std::string& bezeichnung) {
+int EintragEinerSchicht(const std::vector<ListenEintrag>& eintraege, const std::vector<BauartSatz>& bauart, int sysnr,
+                        const std::string& bezeichnung) {
   if (sysnr > 0)
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
       const ListenEintrag& e = eintraege[i];

@@ -34,15 +34,15 @@ std::string StandardBauartText(bool verbindungsstueck, int variantenSystem, cons
 
 // One record of the product-system table BAUART.
 struct BauartSatz {
-  long satz = 0;           // record number (item data of a system entry)
-  int hersteller = 0;      // HERSTELLER
-  std::string bezeichnung; // BEZEICHNUN
-  bool schacht = false;    // SCHACHT: a shaft system
-  bool geeignet = true;    // the section's product check accepts it
-  int sysnr = 0;           // SYSNR
-  bool hatKlassi = false;  // the table has the column KLASSI
-  std::string klnorm;      // KLNORM
-  std::string klassi;      // KLASSI
+  long satz = 0;            // record number (item data of a system entry)
+  int hersteller = 0;       // HERSTELLER
+  std::string bezeichnung;  // BEZEICHNUN
+  bool schacht = false;     // SCHACHT: a shaft system
+  bool geeignet = true;     // the section's product check accepts it
+  int sysnr = 0;            // SYSNR
+  bool hatKlassi = false;   // the table has the column KLASSI
+  std::string klnorm;       // KLNORM
+  std::string klassi;       // KLASSI
 };
 // One record of the manufacturer table HERSTELL.
 struct HerstellerSatz {
@@ -82,8 +82,8 @@ std::string AnzeigeBezeichnung(const std::string& bezeichnung);
 // records that the list accepts, each name once, item data its number; the entry of `aktuell`
 // is selected, else the first. For layer 1 of a chimney section a record without manufacturer
 // counts as none at all (no manufacturer-less systems there).
-Liste HerstellerListe(const std::vector<BauartSatz>& bauart, const std::vector<HerstellerSatz>& herstell,
-                      bool schacht, bool schornstein, int aktuell);
+Liste HerstellerListe(const std::vector<BauartSatz>& bauart, const std::vector<HerstellerSatz>& herstell, bool schacht,
+                      bool schornstein, int aktuell);
 
 // The texts of the headings of the system lists (without their "@").
 struct ListenUeberschriften {
@@ -106,8 +106,8 @@ std::string Kennzeichnung(const BauartSatz& satz);
 // Which entry shows a stored layer: the system entry of its system number, else the entry whose
 // text equals its designation; -1 when the list offers neither. A stored layer that the list does
 // not offer keeps its designation and values and is shown as free input.
-int EintragEinerSchicht(const std::vector<ListenEintrag>& eintraege, const std::vector<BauartSatz>& bauart,
-                        int sysnr, const std::string& bezeichnung);
+int EintragEinerSchicht(const std::vector<ListenEintrag>& eintraege, const std::vector<BauartSatz>& bauart, int sysnr,
+                        const std::string& bezeichnung);
 
 // --- wall, presets --------------------------------------------------------------------------------
 

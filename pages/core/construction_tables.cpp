@@ -46,8 +46,8 @@ ProduktTabellen LiesProduktTabellen(CRohr& rohr) {
   if (CTabMaterial* m = theDatenbank.m_pMaterial; Offen(m)) {
     m->SelectTag("PRIMARY");
     for (int rc = m->Top(); rc == db::kSuccess && !m->Eof(); rc = m->Skip())
-      t.material.push_back({m->m_MATNR.Int(), plat::TrimRight(m->m_BEZ.Text()), m->m_EROHR.Bool(),
-                            m->m_SCHACHT.Bool(), m->m_DAEMM.Bool(), m->m_LUFT.Bool()});
+      t.material.push_back({m->m_MATNR.Int(), plat::TrimRight(m->m_BEZ.Text()), m->m_EROHR.Bool(), m->m_SCHACHT.Bool(),
+                            m->m_DAEMM.Bool(), m->m_LUFT.Bool()});
   }
   return t;
 }

@@ -36,18 +36,18 @@ int VorgeschlageneForm(int aktuell, const std::array<bool, 4>& formVorhanden);
 enum VersatzGroesse { kAlpha = 0, kV = 1, kL = 2, kH = 3 };
 
 struct VersatzEingabe {
-  int modus = 0;                             // 0 no offset, 1 height given, 2 length given
-  std::array<bool, 4> gegeben{};             // which quantities are given
-  std::array<double, 4> werte{};             // α, v, l, h
-  double laenge = 0.0;                       // stretched length L [m]
-  double hoehe = 0.0;                        // effective height H [m]
+  int modus = 0;                  // 0 no offset, 1 height given, 2 length given
+  std::array<bool, 4> gegeben{};  // which quantities are given
+  std::array<double, 4> werte{};  // α, v, l, h
+  double laenge = 0.0;            // stretched length L [m]
+  double hoehe = 0.0;             // effective height H [m]
 };
 
 enum class VersatzErgebnis {
-  Berechnet,     // L or H computed from the offset
-  Anzahl,        // not exactly two quantities given (message 10395)
-  KeinPaar,      // no pair of non-zero quantities: nothing changes, no message
-  Widerspruch,   // the quantities lead to no consistent offset (message 10397)
+  Berechnet,    // L or H computed from the offset
+  Anzahl,       // not exactly two quantities given (message 10395)
+  KeinPaar,     // no pair of non-zero quantities: nothing changes, no message
+  Widerspruch,  // the quantities lead to no consistent offset (message 10397)
 };
 
 struct VersatzAusgabe {

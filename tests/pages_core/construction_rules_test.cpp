@@ -51,11 +51,11 @@ TEST(Bauart, NummerNachAbschnittRohrartDruckAufsatz) {
     bool ueberdruck, aufsatz;
     int nummer;
   } faelle[] = {
-      {true, 0, false, false, 1},   {true, 3, false, false, 1}, {true, 1, true, false, 8},
-      {false, 0, false, false, 2},  {false, 0, true, false, 2}, {false, 1, false, false, 16},
-      {false, 1, true, false, 16},  {false, 2, false, false, 16}, {false, 2, true, false, 8},
-      {false, 3, true, false, 8},   {false, 3, false, false, 16}, {false, 0, true, true, 2},
-      {false, 1, true, true, 8},    {false, 1, false, true, 16},  {false, 3, true, true, 8},
+      {true, 0, false, false, 1},  {true, 3, false, false, 1},   {true, 1, true, false, 8},
+      {false, 0, false, false, 2}, {false, 0, true, false, 2},   {false, 1, false, false, 16},
+      {false, 1, true, false, 16}, {false, 2, false, false, 16}, {false, 2, true, false, 8},
+      {false, 3, true, false, 8},  {false, 3, false, false, 16}, {false, 0, true, true, 2},
+      {false, 1, true, true, 8},   {false, 1, false, true, 16},  {false, 3, true, true, 8},
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(pages::BauartNummer({f.verb, f.art, f.ueberdruck, f.aufsatz}), f.nummer)
@@ -98,13 +98,11 @@ TEST(Bauart, SystemListeUeberschriftenPraefixUndMaterialien) {
   EXPECT_EQ(l.eintraege[2].daten, 2);
   // Manufacturer 0: headings around systems and inner-pipe materials (item data minus MATNR).
   l = pages::SystemListe(t.bauart, t.material, 0, false);
-  EXPECT_EQ(Texte(l),
-            (std::vector<std::string>{"@Systeme", "Mauerwerk frei", "@Schichtmaterialien", "Schamotte"}));
+  EXPECT_EQ(Texte(l), (std::vector<std::string>{"@Systeme", "Mauerwerk frei", "@Schichtmaterialien", "Schamotte"}));
   EXPECT_EQ(l.eintraege[3].daten, -11);
   // The shaft list of manufacturer 0 takes shaft records and shaft materials.
   l = pages::SystemListe(t.bauart, t.material, 0, true);
-  EXPECT_EQ(Texte(l),
-            (std::vector<std::string>{"@Systeme", "Schacht frei", "@Schichtmaterialien", "Leichtbeton"}));
+  EXPECT_EQ(Texte(l), (std::vector<std::string>{"@Systeme", "Schacht frei", "@Schichtmaterialien", "Leichtbeton"}));
   // A heading gives way to the next entry; a heading at the end has none.
   EXPECT_EQ(pages::WaehlbarerEintrag(l.eintraege, 0), 1);
   EXPECT_EQ(pages::WaehlbarerEintrag(l.eintraege, 2), 3);
@@ -156,10 +154,10 @@ TEST(Bauart, VoreinstellungsSchluessel) {
     bool aufsatz;
     const char* key;
   } faelle[] = {
-      {"SCHORN", 16, 0, 1, false, "DefBauArt16"},   {"SCHORN", 16, 0, 1, true, "DefBauArt16_A"},
-      {"SCHORN", 2, 0, 0, true, "DefBauArt2"},      {"SCHORN", 8, 0, 3, false, "DefBauArt8_LAS"},
+      {"SCHORN", 16, 0, 1, false, "DefBauArt16"},     {"SCHORN", 16, 0, 1, true, "DefBauArt16_A"},
+      {"SCHORN", 2, 0, 0, true, "DefBauArt2"},        {"SCHORN", 8, 0, 3, false, "DefBauArt8_LAS"},
       {"SCHORN", 8, 1, 3, false, "DefBauArt8_S_LAS"}, {"SCHORN", 16, 1, 2, false, "DefBauArt16_S"},
-      {"VERB", 8, 0, 3, false, "DefBauArt8_LAS"},   {"VERB", 8, 1, 3, false, "DefBauArt8_S"},
+      {"VERB", 8, 0, 3, false, "DefBauArt8_LAS"},     {"VERB", 8, 1, 3, false, "DefBauArt8_S"},
       {"VERB", 1, 0, 1, false, "DefBauArt1"},
   };
   for (const Fall& f : faelle)

@@ -60,8 +60,7 @@ TEST(Geometrie, VersatzAusZweiGroessen) {
   } faelle[] = {
       {"alpha v", Eingabe(1, {true, true, false, false}, {30, 0.5, 0, 0}, 4.0, 5.0), 30, 0.5, 1.0, 0.87, 5.13, 5.0},
       {"alpha l", Eingabe(1, {true, false, true, false}, {30, 0, 1.0, 0}, 4.0, 5.0), 30, 0.5, 1.0, 0.87, 5.13, 5.0},
-      {"alpha h", Eingabe(2, {true, false, false, true}, {30, 0, 0, 0.866}, 6.0, 5.0), 30, 0.5, 1.0, 0.87, 6.0,
-       5.87},
+      {"alpha h", Eingabe(2, {true, false, false, true}, {30, 0, 0, 0.866}, 6.0, 5.0), 30, 0.5, 1.0, 0.87, 6.0, 5.87},
       {"v l", Eingabe(1, {false, true, true, false}, {0, 0.5, 1.0, 0}, 4.0, 5.0), 30.0, 0.5, 1.0, 0.87, 5.13, 5.0},
       {"v h", Eingabe(2, {false, true, false, true}, {0, 0.6, 0, 0.8}, 6.0, 5.0), 36.9, 0.6, 1.0, 0.8, 6.0, 5.8},
       {"l h", Eingabe(1, {false, false, true, true}, {0, 0, 1.0, 0.8}, 4.0, 5.0), 36.9, 0.6, 1.0, 0.8, 5.2, 5.0},
@@ -120,10 +119,10 @@ TEST(Geometrie, VersatzModusWechsel) {
     int alt, neu;
     double l, h, lNeu, hNeu;
   } faelle[] = {
-      {1, 0, 5.13, 5.0, 5.0, 5.0},   // L follows H
-      {2, 0, 6.0, 5.87, 6.0, 6.0},   // H follows L
-      {0, 0, 6.0, 5.0, 6.0, 5.0},    // unchanged mode
-      {0, 1, 6.0, 5.0, 6.0, 5.0},    // into an offset mode nothing changes yet
+      {1, 0, 5.13, 5.0, 5.0, 5.0},  // L follows H
+      {2, 0, 6.0, 5.87, 6.0, 6.0},  // H follows L
+      {0, 0, 6.0, 5.0, 6.0, 5.0},   // unchanged mode
+      {0, 1, 6.0, 5.0, 6.0, 5.0},   // into an offset mode nothing changes yet
       {1, 2, 6.0, 5.0, 6.0, 5.0},
   };
   for (const Fall& f : faelle) {
