@@ -313,6 +313,19 @@ void CDlgBauart::WaehleSchicht(int schicht, int index) {
   k->SetCurSel(wahl);
   m_Fremd[static_cast<std::size_t>(schicht)] = false;
   UebernehmeSchicht(schicht);
+  if (schicht != 0 || m_bInit) return;
+  // A new inner pipe: its standard inner dimensions, the insulation after it and the product's
+  // classification as the manufacturer's designation.
+  CRohr::LeseStandardInnenmasse();
+  UebernehmeSchicht(1);
+  UebernehmeSchicht(2);
+  const long daten = static_cast<long>(k->GetItemData(wahl));
+  for (const pages::BauartSatz& b : m_Tabellen.bauart)
+    if (daten > 0 && b.satz == daten && b.hatKlassi) {
+      m_pRohr->m_HerstellerKennz.m_strWert = pages::Kennzeichnung(b);
+      UpdateData(0);
+      break;
+    }
 }
 
 void CDlgBauart::UebernehmeSchicht(int i) {

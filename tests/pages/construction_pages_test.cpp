@@ -396,6 +396,8 @@ TEST_F(BauartSeitenTest, AnAirFlueSystemFixesTheShaft) {
   seite->WaehleSchicht(0, las);
   EXPECT_TRUE(seite->SchachtFix());
   EXPECT_EQ(r.m_Wandaufbau.m_Schichten[0].m_nSysNr, 24);
+  // The product's classification becomes the manufacturer's designation.
+  EXPECT_EQ(r.m_HerstellerKennz.m_strWert.find(" - ") != std::string::npos, true) << r.m_HerstellerKennz.m_strWert;
   EXPECT_FALSE(seite->FindWindow(1651)->IsShown()) << "no shaft manufacturer of its own";
   EXPECT_TRUE(seite->FreiEdit(4)->IsShown());
   EXPECT_FALSE(seite->FreiEdit(4)->IsEditable());
@@ -403,4 +405,40 @@ TEST_F(BauartSeitenTest, AnAirFlueSystemFixesTheShaft) {
     EXPECT_EQ(w->m_nStatus, CWerte::STATUS_VORSCHLAG);
   m.Move(0, 0);
   EXPECT_FALSE(guitest::Bildschirmfoto(m, "construction_type_las").empty());
+}
+
+// Spin steps walk the standard cross-sections up and back; F4 takes the chosen inner dimensions
+// through the registered selection.
+TEST_F(BauartSeitenTest, SpinAndSelectionSetTheCrossSection) {
+  CZntMasterDLG& m = Master();
+  auto* seite = Oeffne<CDlgGeomet>(m, ID_VERBINDUNGSSTUECK, 1);
+  ASSERT_NE(seite, nullptr);
+  CRohr& r = Rohr(*seite);
+  r.m_Wandaufbau.m_Schichten[0].m_nSysNr = 0;
+  seite->WaehleForm(false, 0);
+  const double d = r.m_Dh.m_dWert;
+  EXPECT_EQ(seite->Spin(1039, 0), 1);
+  const double groesser = r.m_Dh.m_dWert;
+  EXPECT_GT(groesser, d);
+  EXPECT_EQ(seite->Spin(1039, 1), 1);
+  EXPECT_LT(r.m_Dh.m_dWert, groesser);
+  EXPECT_EQ(seite->Spin(1036, 0), 0) << "other fields step by themselves";
+  // Without a registered selection F4 leaves the dimensions.
+  seite->WaehleForm(false, 2);
+  const double a = r.m_a.m_dWert;
+  seite->Auswahl(1039);
+  EXPECT_EQ(r.m_a.m_dWert, a);
+  int gefragteForm = -1;
+  auto vorher = CDlgGeomet::InnenAuswahl();
+  CDlgGeomet::InnenAuswahl() = [&](wxWindow*, CInnenAuswahl& q) {
+    gefragteForm = q.form;
+    q.a = 0.14;
+    q.b = 0.2;
+    return true;
+  };
+  seite->Auswahl(1039);
+  CDlgGeomet::InnenAuswahl() = vorher;
+  EXPECT_EQ(gefragteForm, 2);
+  EXPECT_DOUBLE_EQ(r.m_a.m_dWert, 0.14);
+  EXPECT_DOUBLE_EQ(r.m_b.m_dWert, 0.2);
 }
