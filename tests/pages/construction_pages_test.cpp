@@ -442,3 +442,45 @@ TEST_F(BauartSeitenTest, SpinAndSelectionSetTheCrossSection) {
   EXPECT_DOUBLE_EQ(r.m_a.m_dWert, 0.14);
   EXPECT_DOUBLE_EQ(r.m_b.m_dWert, 0.2);
 }
+
+namespace {
+
+// Presses `taste` in `fenster` as the keyboard does: the key reaches the field's own key hook first.
+bool Druecke(wxWindow* fenster, int taste) {
+  if (fenster == nullptr) return false;
+  wxKeyEvent e(wxEVT_CHAR_HOOK);
+  e.m_keyCode = taste;
+  e.SetEventObject(fenster);
+  fenster->GetEventHandler()->ProcessEvent(e);
+  guitest::Verarbeite();
+  return true;
+}
+
+}  // namespace
+
+// The page keys reach the fields: F6 on a designation and on a thermal value, F2 on a shape and
+// F6 on a surface share.
+TEST_F(BauartSeitenTest, ThePageKeysReachTheirFields) {
+  CZntMasterDLG& m = Master();
+  auto* bauart = Oeffne<CDlgBauart>(m, ID_VERBINDUNGSSTUECK, 0);
+  ASSERT_NE(bauart, nullptr);
+  CRohr& r = Rohr(*bauart);
+  ASSERT_TRUE(Druecke(bauart->Kombi(2), WXK_F6));
+  EXPECT_TRUE(bauart->FreiEdit(2)->IsShown());
+  ASSERT_TRUE(Druecke(bauart->FreiEdit(2), WXK_F6));
+  EXPECT_TRUE(bauart->Kombi(2)->IsShown());
+  const int wlz = r.m_Wandaufbau.m_Schichten[2].m_bWlzGegeben;
+  ASSERT_TRUE(Druecke(bauart->FindWindow(1095), WXK_F6));
+  EXPECT_NE(r.m_Wandaufbau.m_Schichten[2].m_bWlzGegeben, wlz);
+  // The geometry page of the same section.
+  GeheZu(m, 1);
+  auto* geometrie = dynamic_cast<CDlgGeomet*>(m.Seite(1));
+  ASSERT_NE(geometrie, nullptr);
+  plat::WriteProfileInt("VERB", "QFORM", -1);
+  r.m_QForm.m_nWert = 0;
+  ASSERT_TRUE(Druecke(geometrie->FindWindow(1073), WXK_F2));
+  EXPECT_EQ(plat::GetProfileInt("VERB", "QFORM", -1), 0);
+  const int einheit = r.m_bZonenLaengen;
+  ASSERT_TRUE(Druecke(geometrie->FindWindow(1043), WXK_F6));
+  EXPECT_NE(r.m_bZonenLaengen, einheit);
+}
