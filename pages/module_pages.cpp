@@ -254,10 +254,10 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 
 const std::vector<int>& PlatzhalterVorlagen() {
   // Project; structure and its set-up pages; basic data; rooms and duct; heat generator and its
-  // curves; single resistances, transfer opening; outlet and head;
+  // curves; single resistances, transfer opening; outlet;
   // secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 153, 168, 1546, 507,
-                                            102, 346, 442, 445, 1539, 488, 156,  157, 450, 428};
+  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505,  1549, 153, 168, 1546,
+                                            507, 102, 346, 442, 445,  1539, 488,  157, 450, 428};
   return vorlagen;
 }
 
@@ -268,5 +268,6 @@ CSeitenRegister StandardSeitenRegister() {
       return std::make_unique<CPlatzhalterSeite>(vorlage, daten);
     });
   RegistriereBauartSeiten(reg);
+  RegistriereSchornsteinkopfSeite(reg);
   return reg;
 }

@@ -43,13 +43,19 @@ ProduktTabellen LiesProduktTabellen(CRohr& rohr) {
     for (int rc = h->Top(); rc == db::kSuccess && !h->Eof(); rc = h->Skip())
       t.herstell.push_back({h->m_HNR.Int(), plat::TrimRight(h->m_HERSTELLER.Text())});
   }
-  if (CTabMaterial* m = theDatenbank.m_pMaterial; Offen(m)) {
-    m->SelectTag("PRIMARY");
-    for (int rc = m->Top(); rc == db::kSuccess && !m->Eof(); rc = m->Skip())
-      t.material.push_back({m->m_MATNR.Int(), plat::TrimRight(m->m_BEZ.Text()), m->m_EROHR.Bool(), m->m_SCHACHT.Bool(),
-                            m->m_DAEMM.Bool(), m->m_LUFT.Bool()});
-  }
+  t.material = LiesMaterialien();
   return t;
+}
+
+std::vector<MaterialSatz> LiesMaterialien() {
+  std::vector<MaterialSatz> material;
+  CTabMaterial* m = theDatenbank.m_pMaterial;
+  if (!Offen(m)) return material;
+  m->SelectTag("PRIMARY");
+  for (int rc = m->Top(); rc == db::kSuccess && !m->Eof(); rc = m->Skip())
+    material.push_back({m->m_MATNR.Int(), plat::TrimRight(m->m_BEZ.Text()), m->m_EROHR.Bool(), m->m_SCHACHT.Bool(),
+                        m->m_DAEMM.Bool(), m->m_LUFT.Bool()});
+  return material;
 }
 
 }  // namespace pages

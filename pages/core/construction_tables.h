@@ -18,5 +18,7 @@ struct ProduktTabellen {
 };
 
 ProduktTabellen LiesProduktTabellen(CRohr& rohr);
+// The material table alone, in material-number order.
+std::vector<MaterialSatz> LiesMaterialien();
 
 }  // namespace pages

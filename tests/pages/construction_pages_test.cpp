@@ -1,9 +1,12 @@
-// The construction-type and geometry pages of the sample's pipe sections in the master dialog:
+// The construction-type and geometry pages of the sample's pipe sections and the chimney-head page
+// in the master dialog:
 // stored sections leave the pages as they came, layers switch between list and free input, the
 // presets come back in a new section, shapes lay out their rows, the surface shares switch their
 // unit, and the offset computes, refuses and enters its bends.
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -12,9 +15,11 @@
 #include <vector>
 
 #include "calc/chimney_section.h"
+#include "calc/chimney_top.h"
 #include "calc/connecting_piece.h"
 #include "document/commands.h"
 #include "foundation/ui_hooks.h"
+#include "pages/chimney_head_page.h"
 #include "pages/construction_page.h"
 #include "pages/geometry_page.h"
 #include "pages/master_dialog.h"
@@ -25,6 +30,8 @@
 #include "shell/ui/calculation_windows.h"
 #include "tests/shell/shell_gui_fixture.h"
 #include "uilib/combo_box.h"
+#include "uilib/core/messages.h"
+#include "uilib/parsed_edit.h"
 #include "uilib/window_message.h"
 
 using namespace qkcmd;
@@ -483,4 +490,71 @@ TEST_F(BauartSeitenTest, ThePageKeysReachTheirFields) {
   const int einheit = r.m_bZonenLaengen;
   ASSERT_TRUE(Druecke(geometrie->FindWindow(1043), WXK_F6));
   EXPECT_NE(r.m_bZonenLaengen, einheit);
+}
+
+// --- chimney head ------------------------------------------------------------------------------------
+
+TEST_F(BauartSeitenTest, TheChimneyHeadsCladdingZeroesAndLocksTheInsulation) {
+  CZntMasterDLG& m = Master();
+  auto* seite = Oeffne<CDlgSKopf>(m, ID_SCHORNSTEINKOPF, 1);
+  ASSERT_NE(seite, nullptr);
+  auto& k = *dynamic_cast<CSKopf*>(seite->Daten());
+  seite->WaehleArt(CSKopf::DAEMM_FREI);
+  EXPECT_TRUE(dynamic_cast<wxRadioButton*>(seite->FindWindow(1091))->GetValue());
+  EXPECT_TRUE(seite->FindWindow(1105)->IsEnabled());
+  EXPECT_TRUE(seite->FindWindow(1664)->IsEnabled());
+  k.m_wDaemmWiderstand.m_dWert = 0.5;
+  k.m_wDaemmDicke.m_dWert = 0.05;
+  k.m_wAnrechenbar.m_dWert = 0.3;
+  seite->UpdateData(0);
+  seite->WaehleArt(CSKopf::DAEMM_VERKLEIDUNG);
+  EXPECT_EQ(k.m_wDaemmArt.m_nWert, CSKopf::DAEMM_VERKLEIDUNG);
+  EXPECT_EQ(k.m_wDaemmWiderstand.m_dWert, 0.0);
+  EXPECT_EQ(k.m_wDaemmDicke.m_dWert, 0.0);
+  EXPECT_EQ(k.m_wAnrechenbar.m_dWert, 0.0);
+  for (int id : {1105, 1102, 1664, 1083, 1093, 1088}) EXPECT_FALSE(seite->FindWindow(id)->IsEnabled()) << id;
+  // F2 does nothing on this page.
+  EXPECT_EQ(SendeNachricht(seite, QUARNM_VOREINSTELLUNG, 0, reinterpret_cast<std::intptr_t>(&k.m_wDaemmDicke)), 0);
+}
+
+TEST_F(BauartSeitenTest, TheChimneyHeadsLayersBuildTheResistance) {
+  CZntMasterDLG& m = Master();
+  auto* seite = Oeffne<CDlgSKopf>(m, ID_SCHORNSTEINKOPF, 1);
+  ASSERT_NE(seite, nullptr);
+  auto& k = *dynamic_cast<CSKopf*>(seite->Daten());
+  seite->WaehleArt(CSKopf::DAEMM_FREI);
+  seite->SchalteSchichten(true);
+  EXPECT_EQ(k.m_bSchichten, 1);
+  EXPECT_EQ(k.m_wDaemmArt.m_nWert, CSKopf::DAEMM_FREI);
+  EXPECT_FALSE(dynamic_cast<CParsedEdit*>(seite->FindWindow(1105))->IsEditable());
+  EXPECT_FALSE(dynamic_cast<CParsedEdit*>(seite->FindWindow(1102))->IsEditable());
+  // A material for the first row, then "-" again.
+  ASSERT_GT(seite->Kombi(0)->Anzahl(), 1);
+  seite->WaehleSchicht(0, 1);
+  SCHICHT& s = k.m_Wdw.m_Schichten[0];
+  EXPECT_EQ(s.m_Bezeichnung.m_strWert, seite->Kombi(0)->GetLBText(1));
+  EXPECT_TRUE(seite->FindWindow(1088)->IsEnabled());
+  s.m_Dicke.m_dWert = 0.04;
+  seite->WaehleSchicht(0, 0);
+  EXPECT_EQ(s.m_Bezeichnung.m_strWert, "");
+  EXPECT_EQ(s.m_Dicke.m_dWert, 0.0);
+  EXPECT_EQ(s.m_Wlz.m_dWert, 0.0);
+  EXPECT_EQ(s.m_Wdw.m_dWert, 0.0);
+  EXPECT_FALSE(seite->FindWindow(1088)->IsEnabled());
+  // A resistance typed by hand ends the build-up; leaving towards "Weiter" stops in the thickness.
+  k.m_wDaemmWiderstand.m_nStatus = CWerte::STATUS_BENUTZER;
+  wxWindow* weiter = m.FindWindow(wxID_OK);
+  ASSERT_NE(weiter, nullptr);
+  EXPECT_EQ(seite->FeldVerlassen(1105, weiter), 1);
+  EXPECT_EQ(k.m_bSchichten, 0);
+  EXPECT_TRUE(dynamic_cast<CParsedEdit*>(seite->FindWindow(1102))->IsEditable());
+  EXPECT_TRUE(guitest::WarteBis([&] { return wxWindow::FindFocus() == seite->FindWindow(1102); }));
+  EXPECT_EQ(seite->FeldVerlassen(1102, weiter), 0) << "only the resistance answers";
+  // A proposal of the program is not a typed resistance.
+  seite->SchalteSchichten(true);
+  k.m_wDaemmWiderstand.m_nStatus = CWerte::STATUS_VORSCHLAG;
+  EXPECT_EQ(seite->FeldVerlassen(1105, weiter), 1);
+  EXPECT_EQ(k.m_bSchichten, 1);
+  m.Move(0, 0);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "chimney_head").empty());
 }
