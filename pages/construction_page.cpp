@@ -59,16 +59,9 @@ void CDlgBauart::OnInitDialog() {
   m_nStatusBeiStart = r.m_nEingabeStatus;
   m_bInit = true;
   const int art = r.GetArt();
+  // Opening the page changes nothing: the section is set up for the layer build-up when a layer
+  // is taken over.
   const bool neu = r.m_nEingabeStatus == 0;
-  // A stored section is shown as it is; only a new one is set up for the layer build-up.
-  if (neu) {
-    if (art == 3 && r.m_bVerb) {
-      r.m_nSystem = 0;
-      r.m_nSystemMantel = 0;
-    }
-    r.m_WdwArt.m_nWert = CRohr::WDW_AUS_SCHICHTEN;
-    r.m_WdwSchalter.m_nWert = 1;
-  }
   BindeNachricht(*this, QUARNM_EINTRAGTEXT, [this](std::uintptr_t item, std::intptr_t kombi) -> std::intptr_t {
     CMyComboBox* k = Kombi(0);
     if (k == nullptr || reinterpret_cast<CMyComboBox*>(kombi) != k) return 0;
@@ -143,8 +136,17 @@ void CDlgBauart::OnInitDialog() {
 
   if (neu && art != 0)
     if (CMyComboBox* k = Kombi(3); k != nullptr && k->GetCurSel() < 0 && k->Anzahl() > 0) k->SetCurSel(0);
-  for (int i = 1; i <= 3; ++i) UebernehmeSchicht(i);
-  if (art == 0) UebernehmeSchicht(4);
+  BindeNachricht(*this, QUARNM_WERTPRUEFEN, [this](std::uintptr_t, std::intptr_t l) -> std::intptr_t {
+    auto* wert = reinterpret_cast<CWerte*>(l);
+    const std::intptr_t antwort = Felder().OnWertPruefen(wert);
+    for (const SCHICHT& s : m_pRohr->m_Wandaufbau.m_Schichten)
+      if (wert == &s.m_Dicke) {
+        BerechneWangendicke();
+        CZntDialog::UpdateData(0);
+        return 1;
+      }
+    return antwort;
+  });
 
   // A new section without a designation gets the default construction type of its kind.
   SCHICHT& erste = r.m_Wandaufbau.m_Schichten[0];
@@ -174,7 +176,6 @@ void CDlgBauart::OnInitDialog() {
   }
   r.m_nEingabeStatus = m_nStatusBeiStart;
   m_bInit = false;
-  BerechneWangendicke();
   Layout();
 }
 
@@ -345,6 +346,10 @@ void CDlgBauart::UebernehmeSchicht(int i) {
   if (m_bInit && r.m_nEingabeStatus != 0) return;  // stored sections keep their values
   const long daten = static_cast<long>(k->GetItemData(sel));
   double rauh = 0.0, rauhAussen = 0.0, rauhSchacht = 0.0;
+  // A layer taken over makes the wall one of layers.
+  r.m_WdwArt.m_nWert = CRohr::WDW_AUS_SCHICHTEN;
+  r.m_WdwSchalter.m_nWert = 1;
+  if (r.GetArt() == 3 && r.m_bVerb != 0 && m_nStatusBeiStart == 0) r.m_nSystemMantel = 0;
   if (sel == 0 && k->GetLBText(0) == "-") {
     s.Leeren();
     s.m_Wlz.m_nStatus = CWerte::STATUS_BENUTZER;
@@ -385,6 +390,7 @@ void CDlgBauart::UebernehmeSchicht(int i) {
     ZeigeLeitwert(j);
     ZeigeModus(j);
   }
+  BerechneWangendicke();
   UpdateData(0);
 }
 
@@ -429,11 +435,8 @@ int CDlgBauart::UpdateData(int store) {
       s.m_bBenutzt = 1;
       f->DiscardEdits();
     }
-    const int ok = CZntDialog::UpdateData(1);
-    BerechneWangendicke();
-    return ok;
+    return CZntDialog::UpdateData(1);
   }
-  BerechneWangendicke();
   return CZntDialog::UpdateData(0);
 }
 

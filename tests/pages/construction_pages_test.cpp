@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,10 @@ TEST_F(BauartSeitenTest, TheWallThicknessFollowsTheLayers) {
   CRohr& r = Rohr(*seite);
   const double d[] = {0.001, 0.02, 0.03, 0.04, 0.115};
   for (int i = 0; i < 5; ++i) r.m_Wandaufbau.m_Schichten[static_cast<std::size_t>(i)].m_Dicke.m_dWert = d[i];
-  seite->UpdateData(0);
+  // The sum follows when a layer's thickness was edited.
+  EXPECT_EQ(SendeNachricht(seite, QUARNM_WERTPRUEFEN, 1088,
+                           reinterpret_cast<std::intptr_t>(&r.m_Wandaufbau.m_Schichten[0].m_Dicke)),
+            1);
   const double erwartet = r.GetArt() <= 1 ? 0.206 : 0.051;
   EXPECT_NEAR(r.m_s.m_dWert, erwartet, 1e-12);
 }
@@ -557,4 +561,30 @@ TEST_F(BauartSeitenTest, TheChimneyHeadsLayersBuildTheResistance) {
   EXPECT_EQ(k.m_bSchichten, 1);
   m.Move(0, 0);
   EXPECT_FALSE(guitest::Bildschirmfoto(m, "chimney_head").empty());
+}
+
+// The sections of the multiple occupancy give their wall resistance directly, without layers:
+// passing their pages leaves them as they are, and the document unchanged.
+TEST_F(BauartSeitenTest, SectionsWithoutLayersLeaveThePagesAsTheyCame) {
+  const std::string pfad = prog_ + "/BeispielMehrfach.JX3";
+  std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3", pfad,
+                             std::filesystem::copy_options::overwrite_existing);
+  view_ = OeffneAnsicht(pfad, false);
+  ASSERT_NE(view_, nullptr);
+  master_ = ErzeugeMasterDialog(view_, view_->GetDocument(), register_, [](int) {});
+  CZntMasterDLG& m = *MasterDialogVon(master_.get());
+  for (int befehl : {ID_VERBINDUNGSSTUECK, ID_SCHORNSTEIN, ID_SCHORNSTEINKOPF}) {
+    Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(m.OeffneModul(befehl));
+    guitest::Verarbeite();
+    auto* rohr = dynamic_cast<CRohr*>(m.ObjektVon(m.ModulEintrag()));
+    const double s = rohr != nullptr ? rohr->m_s.m_dWert : 0.0;
+    for (int i = 1; i < m.SeitenAnzahl() && i < 2; ++i) GeheZu(m, i);
+    m.SchliesseModul();
+    guitest::Verarbeite();
+    EXPECT_FALSE(Doc().IsModified()) << befehl;
+    if (rohr != nullptr) {
+      EXPECT_EQ(rohr->m_s.m_dWert, s) << befehl;
+    }
+  }
 }
