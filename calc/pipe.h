@@ -211,6 +211,10 @@ class CRohr : public CModul, public CQUARNBase {
   // --- resistance export, defaults and print (pipe_export.cpp) -----------------------------------
   void SchreibeWiderstaende(std::string& text) override;
   void SetzeFeuerungsanschluss();
+  // The profile key of the default construction type of category `kategorie` (the layer-1 form,
+  // or the shaft form with `mantel`); the construction-type page writes its presets under the
+  // same key, so a preset comes back in the next new section of that kind.
+  static std::string BauartProfilSchluessel(const std::string& topic, int kategorie, int mantel, int art, bool aufsatz);
   std::string& GetBauartSchluessel(std::string& text, int kategorie, int mantel);
   std::string& GetStandardBauart(std::string& text, int kategorie, int mantel);
   void InitAufsatz();

@@ -130,16 +130,20 @@ void CRohr::SetzeFeuerungsanschluss() {
 
 // --- default construction ---------------------------------------------------------------------------
 
-std::string& CRohr::GetBauartSchluessel(std::string& text, int kategorie, int mantel) {
-  const std::string& topic = fnGetTopic();
+std::string CRohr::BauartProfilSchluessel(const std::string& topic, int kategorie, int mantel, int art, bool aufsatz) {
   std::string key = plat::Format("DefBauArt%d", kategorie);
   if (mantel)
-    key += (topic == "SCHORN" && m_nArt == 3) ? "_S_LAS" : "_S";
-  else if (m_bAufsatz && (kategorie == 8 || kategorie == 16))
+    key += (topic == "SCHORN" && art == 3) ? "_S_LAS" : "_S";
+  else if (aufsatz && (kategorie == 8 || kategorie == 16))
     key += "_A";
-  else if (kategorie == 8 && m_nArt == 3)
+  else if (kategorie == 8 && art == 3)
     key += "_LAS";
-  text = plat::GetProfileString(topic, key, "");
+  return key;
+}
+
+std::string& CRohr::GetBauartSchluessel(std::string& text, int kategorie, int mantel) {
+  const std::string& topic = fnGetTopic();
+  text = plat::GetProfileString(topic, BauartProfilSchluessel(topic, kategorie, mantel, m_nArt, m_bAufsatz != 0), "");
   return text;
 }
 
