@@ -2,6 +2,8 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/scrolwin.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -20,6 +22,7 @@
 #include "foundation/tab_texts.h"
 #include "foundation/ui_hooks.h"
 #include "pages/core/heat_generator_database.h"
+#include "pages/core/heat_generator_texts.h"
 #include "pages/module_pages.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -168,6 +171,23 @@ void CDlgWaerme::Text(int id, const std::string& text) {
 void CDlgWaerme::OnInitDialog() {
   CWaerme& w = *m_pModul;
   m_bSperre = true;
+  // The fields sit in a scrolled area (the page is taller than the master's frame): the area and
+  // its group boxes hand the fields' messages on to the page, as the boxes of a plain page do.
+  if (wxWindow* inhalt = FindWindow("seiteninhalt")) {
+    auto leite = [](wxWindow& von) {
+      von.Bind(QK_EVT_FENSTER_NACHRICHT, [ziel = von.GetParent()](CFensterNachricht& e) {
+        e.SetErgebnis(SendeNachricht(ziel, e.Nachricht(), e.WParam(), e.LParam()));
+      });
+    };
+    for (wxWindow* kind : inhalt->GetChildren())
+      if (dynamic_cast<wxStaticBox*>(kind) != nullptr) leite(*kind);
+    leite(*inhalt);
+    if (auto* s = dynamic_cast<wxScrolledWindow*>(inhalt)) {
+      s->SetScrollRate(10, 10);
+      s->SetMinSize(wxSize(200, 150));  // the master's frame decides the size
+      SetMinSize(wxSize(200, 150));
+    }
+  }
   CWaermeSeitenZustand& zustand = WaermeSeitenZustand();
   // The terms of use: asked once per profile; declined, the table is gone for the run.
   int haftung = plat::GetProfileInt("WRZ", "HAFTUNG", 0);
@@ -185,8 +205,12 @@ void CDlgWaerme::OnInitDialog() {
 
   const bool mehrfach = Mehrfach();
   if (mehrfach) {
-    // The caption names occupancy and position; the page's heading is the master's caption.
-    Text(1594, "");
+    // The caption names occupancy and position (the heading above the page does as well).
+    std::string zusatz = pages::kTxtBelegungPosition.Lade();
+    for (int zahl : {static_cast<int>(w.m_nBelegung), static_cast<int>(w.m_nPosition)})
+      if (const std::size_t pos = zusatz.find("%d"); pos != std::string::npos)
+        zusatz.replace(pos, 2, std::to_string(zahl));
+    SetLabel(wxString::FromUTF8(pages::kTxtFeuerstaette.Lade() + zusatz));
     Zeige(1594, false);
   } else {
     Binde(w.m_Beschreibung, true);
@@ -355,7 +379,7 @@ void CDlgWaerme::OnInitDialog() {
                                                     &w.m_O2EW})
       Binde(*v, false);
     for (int id : {101, 114, 132, 1038, 1570}) Zeige(id, false);
-    w.m_TwVL.m_dMin = w.m_TwTL.m_dMin = w.m_TwEW.m_dMin = 0.0;
+    AbluftGrenzen();
   }
   if (Tabelle() == nullptr)
     if (auto* b = FindWindow(IDC_SPEICHERN)) b->Disable();
@@ -365,15 +389,15 @@ void CDlgWaerme::OnInitDialog() {
   OnQuerschnittsform();
   OnLuftanschluss();
   OnMaxUnterdruck();
-  if (w.m_nEingabeStatus == CQUARNBase::EINGABE_FEHLER && CheckInputs() != 0) {
-    // CheckInputs leaves the focus on the first faulty field.
+  if (w.m_nEingabeStatus == CQUARNBase::EINGABE_FEHLER && CheckInputs() == 0) {
+    // CheckInputs left the focus on the first faulty field.
   } else if (auto* c = FindWindow(IDC_BRENNSTOFF)) {
     c->SetFocus();
   }
   ZeigeDatenbankStand();
   if (plat::GetProfileInt("WRZ", "HAFTUNG", 0) == 2)
     for (int id : {IDC_INFO, IDC_SPEICHERN, IDC_SUCHEN, IDC_ANFRAGE}) Zeige(id, false);
-  Layout();
+  Neuordnen();
 }
 
 int CDlgWaerme::UpdateData(int store) {
@@ -384,8 +408,13 @@ int CDlgWaerme::UpdateData(int store) {
   auto* luft = dynamic_cast<CMyComboBox*>(FindWindow(IDC_LUFT));
   if (store) {
     if (!CZntDialog::UpdateData(1)) return 0;
-    if (m_pHersteller) w.m_Hersteller.m_strWert = plat::Trim(m_pHersteller->GetEingabeText());
-    if (m_pTyp) w.m_Typ.m_strWert = plat::Trim(m_pTyp->GetEingabeText());
+    // In list mode only a chosen entry changes the text: a name the list lacks (from a document
+    // or a preset) stays as it is.
+    auto lies = [](CMyComboBox* c, std::string& ziel) {
+      if (c != nullptr && (!c->IsShown() || c->GetCurSel() >= 0)) ziel = plat::Trim(c->GetEingabeText());
+    };
+    lies(m_pHersteller, w.m_Hersteller.m_strWert);
+    lies(m_pTyp, w.m_Typ.m_strWert);
     if (brennstoff && brennstoff->GetCurSel() >= 0 && brennstoff->GetCurSel() != w.m_Brennstoff.m_nWert) {
       w.m_Brennstoff.m_nWert = static_cast<std::int16_t>(brennstoff->GetCurSel());
       w.m_nBrennstoff = w.m_Brennstoff.m_nWert;
@@ -395,7 +424,8 @@ int CDlgWaerme::UpdateData(int store) {
     if (luft && luft->GetCurSel() >= 0) w.m_LuftAnschluss.m_nWert = static_cast<std::int16_t>(luft->GetCurSel());
     return 1;
   }
-  CZntDialog::UpdateData(0);
+  CZntDialog::UpdateData(0);  // the module sets its limits anew first
+  AbluftGrenzen();
   for (CMyComboBox* c : {m_pHersteller, m_pTyp}) {
     if (c == nullptr) continue;
     const std::string& text = c == m_pHersteller ? w.m_Hersteller.m_strWert : w.m_Typ.m_strWert;
@@ -409,6 +439,21 @@ int CDlgWaerme::UpdateData(int store) {
   if (qform) qform->SetCurSel(w.m_QForm.m_nWert);
   if (luft) luft->SetCurSel(w.m_LuftAnschluss.m_nWert);
   return 1;
+}
+
+void CDlgWaerme::Neuordnen() {
+  // Shown or hidden fields change the scrolled area's height.
+  if (auto* inhalt = dynamic_cast<wxScrolledWindow*>(FindWindow("seiteninhalt"))) {
+    inhalt->Layout();
+    inhalt->FitInside();
+  }
+  Layout();
+}
+
+void CDlgWaerme::AbluftGrenzen() {
+  // The air of an exhaust-air system may leave at any temperature above 0 °C.
+  if (Anlagenart() != ART_ABLUFT) return;
+  m_pModul->m_TwVL.m_dMin = m_pModul->m_TwTL.m_dMin = m_pModul->m_TwEW.m_dMin = 0.0;
 }
 
 void CDlgWaerme::SchalteEingabefelder(int gruppe) {
@@ -455,7 +500,7 @@ void CDlgWaerme::SchalteEingabefelder(int gruppe) {
     default:
       break;
   }
-  Layout();
+  Neuordnen();
 }
 
 void CDlgWaerme::SchalteAlleEingabefelder() {
@@ -503,11 +548,11 @@ int CDlgWaerme::OnEingabe(int id, CWerte* wert) {
   waerme::Modi m = Modi();
   const Wechsel wechsel = EingabeWechsel(fokus, Anlagenart(), eingeschraenkt, Tabelle() != nullptr, m);
   if (wechsel.meldung == 10007) {
-    QMessageBox("Option Abgasvolumenstrom bei Mehrfachbelegung nicht möglich.", {}, MB_OK | MB_ICONINFORMATION);
+    QMessageBox(pages::kTxtKeinVolumenstrom.Lade(), {}, MB_OK | MB_ICONINFORMATION);
     return 0;
   }
   if (wechsel.meldung == 10008) {
-    QMessageBox("Überdruck bei Mehrfachbelegung nicht möglich.", {}, MB_OK | MB_ICONINFORMATION);
+    QMessageBox(pages::kTxtKeinUeberdruck.Lade(), {}, MB_OK | MB_ICONINFORMATION);
     return 0;
   }
   if (!wechsel.umgeschaltet) return 0;
@@ -542,7 +587,7 @@ void CDlgWaerme::SchalteDatenbankModus() {
     if (!liste && zeigtListe) c->ShowEingabe(0);
   }
   Zeige(IDC_INFO, liste);
-  Layout();
+  Neuordnen();
 }
 
 void CDlgWaerme::OnTeillast() {
@@ -557,6 +602,7 @@ void CDlgWaerme::OnTeillast() {
   if (an && ((w.m_VolFlag == 0 && w.m_QnTL.m_dWert == 0.0) || (w.m_VolFlag != 0 && w.m_VolTL.m_dWert == 0.0)))
     w.SchaetzeTeillast();
   w.fnEingabeGrenzen();
+  AbluftGrenzen();
   UpdateData(0);
 }
 
@@ -603,7 +649,7 @@ void CDlgWaerme::OnQuerschnittsform() {
     default:
       break;  // oval keeps the bindings of the form before
   }
-  Layout();
+  Neuordnen();
   UpdateData(0);
 }
 
@@ -613,8 +659,11 @@ void CDlgWaerme::OnLuftanschluss() {
   const bool mit = w.m_LuftAnschluss.m_nWert == 1 || w.m_LuftAnschluss.m_nWert == 2;
   for (int id : {136, 1584, 137}) Zeige(id, mit);
   Binde(w.m_DhLuft, mit);
-  if (mit) w.fnEingabeGrenzen();
-  Layout();
+  if (mit) {
+    w.fnEingabeGrenzen();
+    AbluftGrenzen();
+  }
+  Neuordnen();
   UpdateData(0);
 }
 
@@ -664,7 +713,7 @@ void CDlgWaerme::AktualisiereStatus() {
   CWaerme& w = *m_pModul;
   UpdateData(1);
   ZeigeDatenbankStand();
-  int status = Felder().ValidateAll() == 0 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
+  int status = Felder().ValidateAll() == 1 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
   if (status == CQUARNBase::EINGABE_BESTAETIGT && w.m_Zeta.m_nEingabeStatus == CQUARNBase::EINGABE_FEHLER)
     status = CQUARNBase::EINGABE_FEHLER;
   w.m_nEingabeStatus = status;
@@ -750,12 +799,7 @@ void CDlgWaerme::UebernehmeAuswahl() {
   const bool offen = m_pTyp != nullptr && m_pTyp->IsPopupShown();
   if (FrageUeberdruck(plat::GetProfileInt("WRZ", "PwuModus", 0), Mehrfach(), w.IsUnterdruck(), offen)) {
     wxWindow* fokus = wxWindow::FindFocus();
-    const int antwort = QMessageBox(
-        "Sie haben eine Feuerstätten mit Überdruck aus der Datenbank ausgewählt.\nNach EN 13384/2 dürfen aber nur "
-        "Feuerstätten berechnet werden, die planmäßig im Unterdruck arbeiten.\nWählen Sie <JA>, dann wird der "
-        "Überdruck mit 0 Pa berücksichtigt.\nWählen Sie <NEIN>, dann wird der Überdruck bei der Berechnung "
-        "berücksichtigt.",
-        {}, MB_YESNO | MB_ICONINFORMATION);
+    const int antwort = QMessageBox(pages::kTxtUeberdruckGewaehlt.Lade(), {}, MB_YESNO | MB_ICONINFORMATION);
     if (antwort == IDYES)
       for (CWDouble* v : {&w.m_PwVL, &w.m_PwTL, &w.m_PwuVL, &w.m_PwuTL}) v->m_dWert = 0.0;
     if (fokus != nullptr) fokus->SetFocus();
@@ -766,7 +810,7 @@ void CDlgWaerme::UebernehmeAuswahl() {
   AktualisiereKennlinien();
   if (CTabWaerme* t = Tabelle()) m_nDatensatz = t->RecNo();
   w.m_nEingabeStatus =
-      Felder().ValidateAll() == 0 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
+      Felder().ValidateAll() == 1 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
 }
 
 void CDlgWaerme::OnListenFokus(CMyComboBox& combo, bool hersteller) {
@@ -784,14 +828,15 @@ void CDlgWaerme::OnWrzSpeichern() {
   CTabWaerme* t = Tabelle();
   if (t == nullptr) return;
   UpdateData(1);
-  int status = Felder().ValidateAll() == 0 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
+  int status = Felder().ValidateAll() == 1 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
   if (w.m_Zeta.m_nEingabeStatus == CQUARNBase::EINGABE_FEHLER || w.m_Hersteller.m_strWert.empty() ||
       w.m_Typ.m_strWert.empty() || w.m_Baujahr.m_strWert.empty())
     status = CQUARNBase::EINGABE_FEHLER;
   w.m_nEingabeStatus = status;
   if (status != CQUARNBase::EINGABE_BESTAETIGT) {
-    QMessageBox("Feuerstätte wurden nicht komplett eingegeben.", {}, MB_OK | MB_ICONSTOP);
-    if (CheckInputs() == 0) {
+    QMessageBox(pages::kTxtUnvollstaendig.Lade(), {}, MB_OK | MB_ICONSTOP);
+    CheckInputs();
+    if (Felder().m_Fehler.empty()) {
       // Only manufacturer, type or year is missing: the first empty one gets the focus.
       for (int id : {107, 108, 109}) {
         const std::string& s =

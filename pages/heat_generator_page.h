@@ -109,6 +109,8 @@ class CDlgWaerme : public CZntDialog {
   int Brstnr() const;
   waerme::FokusWert Fokus(CWerte* wert) const;
   void SchalteDatenbankModus();
+  void AbluftGrenzen();
+  void Neuordnen();
 
   CWaerme* m_pModul;
   CWaermeSeitenKontext m_Kontext;

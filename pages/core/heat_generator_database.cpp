@@ -7,6 +7,7 @@
 #include "foundation/tab_accessories.h"
 #include "foundation/tab_heat_generators.h"
 #include "pages/core/heat_generator_rules.h"
+#include "pages/core/heat_generator_texts.h"
 #include "platform/dbase/types.h"
 #include "platform/text/text.h"
 
@@ -114,8 +115,8 @@ std::vector<ListenEintrag> TypListe(CTabWaerme& t, const std::string& hersteller
 
 std::string TextDuplikat(const std::string& typ) {
   // The type goes in by hand: a user's text is never read as a format.
-  std::string text = "Feuerstätte mit identischen Werten als Typ %s schon in der Datenbank. Daten ändern ?";
-  text.replace(text.find("%s"), 2, typ);
+  std::string text = pages::kTxtDuplikat.Lade();
+  if (const std::size_t pos = text.find("%s"); pos != std::string::npos) text.replace(pos, 2, typ);
   return text;
 }
 
@@ -160,7 +161,7 @@ SpeicherErgebnis SpeichereFeuerstaette(const CWaerme& w, int brstnr, CTabWaerme&
   const auto hinweis = [&](const std::string& text) {
     if (dialoge.hinweis) dialoge.hinweis(text);
   };
-  if (nachfragen && !ja("Soll die Feuerstätte tatsächlich gespeichert werden ?")) return e;
+  if (nachfragen && !ja(pages::kTxtSpeichernFrage.Lade())) return e;
 
   long alt = 0;
   if (nachfragen) {
@@ -183,7 +184,7 @@ SpeicherErgebnis SpeichereFeuerstaette(const CWaerme& w, int brstnr, CTabWaerme&
   }
 
   if (t.AppendBlank() != db::kSuccess) {
-    hinweis("Feuerstättendatenbank kann nicht aktualisiert werden.");
+    hinweis(pages::kTxtNichtAktualisierbar.Lade());
     e.ergebnis = Speichern::AnhaengenFehler;
     return e;
   }
@@ -197,7 +198,7 @@ SpeicherErgebnis SpeichereFeuerstaette(const CWaerme& w, int brstnr, CTabWaerme&
       t.Flush();
     }
     e.ersetzt = true;
-    hinweis("Beim Schreiben der Feuerstättendaten ist ein Fehler aufgetreten.");
+    hinweis(pages::kTxtSchreibfehler.Lade());
     e.ergebnis = Speichern::SchreibFehler;
     return e;
   }

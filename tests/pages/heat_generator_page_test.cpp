@@ -3,6 +3,7 @@
 // 120 °C warning, the terms of use, the lists of the bundled database, storing, and the pictures.
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -16,6 +17,7 @@
 #include "pages/master_holder.h"
 #include "pages/module_pages.h"
 #include "platform/profile/profile.h"
+#include "shell/ui/calculation_windows.h"
 #include "tests/shell/shell_gui_fixture.h"
 #include "uilib/combo_box.h"
 #include "uilib/core/messages.h"
@@ -33,11 +35,13 @@ class WaermeSeiteTest : public ShellGuiTest {
     plat::WriteProfileString("WRZ", "Haftung", "1");
     plat::WriteProfileString("Datenbank", "Anzeige_W", "1");
     WaermeSeitenZustand() = {};
+    fenster_ = std::make_unique<CRechenfenster>(*app_);
   }
   void TearDown() override {
     if (rahmen_ != nullptr) rahmen_->Destroy();
     guitest::Verarbeite();
     kopie_.reset();
+    fenster_.reset();
     WaermeSeitenZustand() = {};
     ShellGuiTest::TearDown();
   }
@@ -102,6 +106,7 @@ class WaermeSeiteTest : public ShellGuiTest {
     c->GetEventHandler()->ProcessEvent(e);
   }
 
+  std::unique_ptr<CRechenfenster> fenster_;
   CZenthorDoc* doc_ = nullptr;
   std::unique_ptr<CWaerme> kopie_;
   wxFrame* rahmen_ = nullptr;
@@ -182,6 +187,10 @@ TEST_F(WaermeSeiteTest, RestrictedMultipleOccupancyRefusesVolumeFlowAndOverpress
   EXPECT_EQ(w.m_PwuFlag, 0);
   EXPECT_TRUE(Gebunden(w.m_QnVL));
   EXPECT_TRUE(Gebunden(w.m_PwVL));
+  // the caption names occupancy and position; the description is a single occupancy's
+  EXPECT_EQ(seite_->GetLabel().utf8_string(), "Feuerstätte (Belegung " + std::to_string(w.m_nBelegung) +
+                                                 ", Position " + std::to_string(w.m_nPosition) + ")");
+  EXPECT_FALSE(Sichtbar(1594));
   // without the restriction the switch goes through
   plat::WriteProfileString("Global", "Tuev", "0");
   EXPECT_EQ(F6(w.m_QnVL), 1);
@@ -271,7 +280,9 @@ TEST_F(WaermeSeiteTest, OpeningByApplianceKind) {
       EXPECT_EQ(Label(1036), "Feuerraumöffnung - Bre&ite");
       EXPECT_EQ(Label(1037), "- H&öhe");
     }
-    if (f.art == ART_ABLUFT) EXPECT_DOUBLE_EQ(w.m_TwVL.m_dMin, 0.0);
+    if (f.art == ART_ABLUFT) {
+      EXPECT_DOUBLE_EQ(w.m_TwVL.m_dMin, 0.0);
+    }
     w.m_pAufBau->m_WrzArt.m_nWert = static_cast<std::int16_t>(altArt);
   }
 }
@@ -319,10 +330,11 @@ TEST_F(WaermeSeiteTest, Warning120DegreesOnlyAboveAndWithSystem25) {
     w.m_TwTL.m_dWert = 80.0;
     SendeNachricht(seite_, QUARNM_WERTPRUEFEN, 0, reinterpret_cast<std::intptr_t>(&w.m_TwVL));
     ASSERT_EQ(antwort.Meldungen().size(), f.warnung ? 1u : 0u) << f.tw << " " << f.system;
-    if (f.warnung)
+    if (f.warnung) {
       EXPECT_EQ(antwort.Meldungen()[0].text,
                 "Die maximale Abgastemperatur bei QK-KELDRIX PRO beträgt 120°C!\nWählen Sie bitte ein anderes "
                 "System, oder eine andere Feuerstätte.");
+    }
   }
 }
 
@@ -369,7 +381,7 @@ TEST_F(WaermeSeiteTest, DataStandReminderOnOpening) {
 
 TEST_F(WaermeSeiteTest, ListsOfTheBundledDatabase) {
   CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
-    w.SetzeBrennstoffNummer(2);
+    EXPECT_TRUE(w.SetzeBrennstoffNummer(0));
     w.m_Hersteller.m_strWert = "Thermowerk Lindner";
     w.m_Typ.m_strWert.clear();
   });
@@ -390,6 +402,8 @@ TEST_F(WaermeSeiteTest, ListsOfTheBundledDatabase) {
 TEST_F(WaermeSeiteTest, StoringIncompleteInputNamesTheFault) {
   CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
     w.m_AusDatenbank = 0;
+    w.m_Hersteller.m_strWert = "Thermowerk Lindner";
+    w.m_Typ.m_strWert = "Lindner Eigenbau 7";
     w.m_Baujahr.m_strWert.clear();
   });
   const long vorher = s.Tabelle()->RecCount();
@@ -406,7 +420,7 @@ TEST_F(WaermeSeiteTest, AStoredApplianceIsListedAfterReopening) {
   {
     CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
       w.m_AusDatenbank = 0;
-      w.SetzeBrennstoffNummer(2);
+      w.SetzeBrennstoffNummer(0);
       w.m_Hersteller.m_strWert = "Thermowerk Lindner";
       w.m_Typ.m_strWert = "Lindner Eigenbau 7";
       w.m_Baujahr.m_strWert = "2026";
@@ -421,7 +435,7 @@ TEST_F(WaermeSeiteTest, AStoredApplianceIsListedAfterReopening) {
   guitest::Verarbeite();
   rahmen_ = nullptr;
   CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
-    w.SetzeBrennstoffNummer(2);
+    w.SetzeBrennstoffNummer(0);
     w.m_Hersteller.m_strWert = "Thermowerk Lindner";
     w.m_Typ.m_strWert.clear();
   });
@@ -437,6 +451,11 @@ TEST_F(WaermeSeiteTest, TheMasterOpensTheHeatGeneratorOnThisPage) {
   ASSERT_TRUE(m.OeffneModul(qkcmd::ID_WAERMEERZEUGER));
   guitest::Verarbeite();
   EXPECT_NE(dynamic_cast<CDlgWaerme*>(m.GezeigteSeite()), nullptr);
+  // The page fits the master's frame: what does not fit scrolls.
+  auto* inhalt = dynamic_cast<wxScrolledWindow*>(m.GezeigteSeite()->FindWindow("seiteninhalt"));
+  ASSERT_NE(inhalt, nullptr);
+  EXPECT_LE(m.GezeigteSeite()->GetSize().y, m.GezeigteSeite()->GetParent()->GetSize().y);
+  EXPECT_GE(inhalt->GetVirtualSize().y, inhalt->GetSize().y);
   master.reset();
   guitest::Verarbeite();
 }
