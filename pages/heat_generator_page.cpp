@@ -248,10 +248,9 @@ void CDlgWaerme::OnInitDialog() {
     if (m_pTyp) m_pTyp->SetzeZustand(1);
   }
 
-  for (CWerte* v : std::initializer_list<CWerte*>{&w.m_Baujahr, &w.m_MVL, &w.m_TwVL, &w.m_MTL, &w.m_TwTL, &w.m_MEW,
-                                                  &w.m_TwEW, &w.m_PfMaxVL, &w.m_PfMaxTL, &w.m_LuftVerhaeltnis,
-                                                  &w.m_Teillast, &w.m_Einstellwert, &w.m_MitPfMax, &w.m_Dh,
-                                                  &w.m_DhLuft})
+  for (CWerte* v : std::initializer_list<CWerte*>{
+           &w.m_Baujahr, &w.m_MVL, &w.m_TwVL, &w.m_MTL, &w.m_TwTL, &w.m_MEW, &w.m_TwEW, &w.m_PfMaxVL, &w.m_PfMaxTL,
+           &w.m_LuftVerhaeltnis, &w.m_Teillast, &w.m_Einstellwert, &w.m_MitPfMax, &w.m_Dh, &w.m_DhLuft})
     Binde(*v, true);
 
   // A new module starts from the presets.
@@ -269,9 +268,9 @@ void CDlgWaerme::OnInitDialog() {
     if (w.m_nEingabeStatus == 0) w.m_Brennstoff.m_nWert = static_cast<std::int16_t>(3);
     if (auto* c = FindWindow(IDC_TEILLAST)) c->Disable();
     if (auto* c = FindWindow(IDC_EINSTELLWERT)) c->Disable();
-    for (CWerte* v : std::initializer_list<CWerte*>{&w.m_QnVL, &w.m_QnTL, &w.m_QnEW, &w.m_EtaVL, &w.m_EtaTL,
-                                                    &w.m_EtaEW, &w.m_QfVL, &w.m_QfTL, &w.m_QfEW, &w.m_VolVL,
-                                                    &w.m_VolTL, &w.m_VolEW})
+    for (CWerte* v :
+         std::initializer_list<CWerte*>{&w.m_QnVL, &w.m_QnTL, &w.m_QnEW, &w.m_EtaVL, &w.m_EtaTL, &w.m_EtaEW, &w.m_QfVL,
+                                        &w.m_QfTL, &w.m_QfEW, &w.m_VolVL, &w.m_VolTL, &w.m_VolEW})
       Binde(*v, false);
     Binde(w.m_FeuBreite, true);
     Binde(w.m_FeuHoehe, true);
@@ -375,8 +374,8 @@ void CDlgWaerme::OnInitDialog() {
   if (auto* c = FindWindow(IDC_EINSTELLWERT)) c->SetToolTip("Ausgewählt, Kessel auf Leistung X kW eingestellt.");
 
   if (art == ART_ABLUFT) {
-    for (CWerte* v : std::initializer_list<CWerte*>{&w.m_CO2VL, &w.m_CO2TL, &w.m_CO2EW, &w.m_O2VL, &w.m_O2TL,
-                                                    &w.m_O2EW})
+    for (CWerte* v :
+         std::initializer_list<CWerte*>{&w.m_CO2VL, &w.m_CO2TL, &w.m_CO2EW, &w.m_O2VL, &w.m_O2TL, &w.m_O2EW})
       Binde(*v, false);
     for (int id : {101, 114, 132, 1038, 1570}) Zeige(id, false);
     AbluftGrenzen();
@@ -497,8 +496,7 @@ void CDlgWaerme::SchalteEingabefelder(int gruppe) {
       Text(IDC_MAXUNTERDRUCK, texte.zusatz);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   Neuordnen();
 }
@@ -646,8 +644,7 @@ void CDlgWaerme::OnQuerschnittsform() {
       Binde(w.m_Seite1, true);
       Binde(w.m_Seite2, true);
       break;
-    default:
-      break;  // oval keeps the bindings of the form before
+    default: break;  // oval keeps the bindings of the form before
   }
   Neuordnen();
   UpdateData(0);
@@ -688,7 +685,8 @@ int CDlgWaerme::OnVoreinstellung(CWerte* wert) {
   UpdateData(1);
   if (wert == &w.m_Hersteller) plat::WriteProfileString("WRZ", "Default", w.m_Hersteller.m_strWert.c_str());
   if (wert == &w.m_Brennstoff) plat::WriteProfileString("WRZ", "Brst", std::to_string(w.m_Brennstoff.m_nWert).c_str());
-  if (wert == &w.m_QForm) plat::WriteProfileString(w.fnGetTopic().c_str(), "QFORM", std::to_string(w.m_QForm.m_nWert).c_str());
+  if (wert == &w.m_QForm)
+    plat::WriteProfileString(w.fnGetTopic().c_str(), "QFORM", std::to_string(w.m_QForm.m_nWert).c_str());
   return static_cast<int>(Felder().OnVoreinstellung(wert));
 }
 
@@ -809,8 +807,7 @@ void CDlgWaerme::UebernehmeAuswahl() {
   OnLuftanschluss();
   AktualisiereKennlinien();
   if (CTabWaerme* t = Tabelle()) m_nDatensatz = t->RecNo();
-  w.m_nEingabeStatus =
-      Felder().ValidateAll() == 1 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
+  w.m_nEingabeStatus = Felder().ValidateAll() == 1 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
 }
 
 void CDlgWaerme::OnListenFokus(CMyComboBox& combo, bool hersteller) {
@@ -839,8 +836,9 @@ void CDlgWaerme::OnWrzSpeichern() {
     if (Felder().m_Fehler.empty()) {
       // Only manufacturer, type or year is missing: the first empty one gets the focus.
       for (int id : {107, 108, 109}) {
-        const std::string& s =
-            id == 107 ? w.m_Hersteller.m_strWert : id == 108 ? w.m_Typ.m_strWert : w.m_Baujahr.m_strWert;
+        const std::string& s = id == 107   ? w.m_Hersteller.m_strWert
+                               : id == 108 ? w.m_Typ.m_strWert
+                                           : w.m_Baujahr.m_strWert;
         if (s.empty()) {
           wxWindow* f = FindWindow(id);
           if (id != 109 && f != nullptr && !f->IsShown() && dynamic_cast<CMyComboBox*>(f) != nullptr &&

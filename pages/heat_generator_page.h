@@ -43,8 +43,8 @@ CWaermeSeitenKontext StandardWaermeKontext();
 
 // What the heat-generator pages keep for the program run.
 struct CWaermeSeitenZustand {
-  int reiter = 0;                  // the tab last chosen on a page with tabs
-  bool tabelleAbgelehnt = false;   // the terms were declined: no heat-generator table this run
+  int reiter = 0;                 // the tab last chosen on a page with tabs
+  bool tabelleAbgelehnt = false;  // the terms were declined: no heat-generator table this run
 };
 CWaermeSeitenZustand& WaermeSeitenZustand();
 

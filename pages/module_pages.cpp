@@ -257,7 +257,7 @@ const std::vector<int>& PlatzhalterVorlagen() {
   // curves; pipe build-up, geometry, single resistances, transfer opening; outlet and head;
   // secondary air, split page, heat exchanger.
   static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 153, 168, 1546, 507, 346,
-                                            484, 489, 485, 506, 442, 445, 1539, 488, 156, 157, 450, 428};
+                                            484, 489, 485, 506, 442,  445, 1539, 488, 156, 157,  450, 428};
   return vorlagen;
 }
 

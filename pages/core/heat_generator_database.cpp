@@ -106,8 +106,7 @@ std::vector<ListenEintrag> TypListe(CTabWaerme& t, const std::string& hersteller
   t.SelectTag("KEY_H_B_E");
   const std::string schluessel = Schluesselname(hersteller) + plat::Format("%10d", brstnr);
   for (int rc = t.Seek(schluessel); rc == db::kSuccess; rc = t.SeekNext(schluessel))
-    if (TypAufnehmen(anlagenart, t.m_FEU_BR.Double(), t.m_QN.Double()))
-      liste.push_back({Getrimmt(t.m_TYP), t.RecNo()});
+    if (TypAufnehmen(anlagenart, t.m_FEU_BR.Double(), t.m_QN.Double())) liste.push_back({Getrimmt(t.m_TYP), t.RecNo()});
   t.SelectTag("KEY_H");
   Sortiere(liste);
   return liste;
@@ -137,8 +136,7 @@ long PflegeHersteller(CTabHerstell& h, const std::string& hersteller, int brstnr
   h.SetQuery("");
   long groesste = 0;
   h.SelectTag("");
-  for (int rc = h.Top(); rc == db::kSuccess && !h.Eof(); rc = h.Skip(1))
-    groesste = std::max(groesste, h.m_HNR.Long());
+  for (int rc = h.Top(); rc == db::kSuccess && !h.Eof(); rc = h.Skip(1)) groesste = std::max(groesste, h.m_HNR.Long());
   h.SelectTag("PRIMARY");
   const long hnr = NeueHerstellerNummer(static_cast<int>(groesste));
   if (h.AppendBlank() != db::kSuccess) return -1;

@@ -30,7 +30,7 @@ std::vector<ListenEintrag> TypListe(CTabWaerme& tabelle, const std::string& hers
 
 // The questions and notices of the store (message texts in German, already formatted).
 struct SpeicherDialoge {
-  std::function<bool(const std::string& frage)> ja;       // Yes/No; true for Yes
+  std::function<bool(const std::string& frage)> ja;      // Yes/No; true for Yes
   std::function<void(const std::string& text)> hinweis;  // a notice with OK
   // Writes the current record; the tests put a failing writer here. Empty: the table's Flush.
   std::function<int(CTabWaerme&)> schreiben;
@@ -38,10 +38,10 @@ struct SpeicherDialoge {
 
 enum class Speichern {
   Gespeichert,
-  Unvollstaendig,    // manufacturer, type or year empty (the page checks the values before)
-  Abgebrochen,       // a question was not answered with Yes
-  AnhaengenFehler,   // no record could be appended (message 218); nothing changed
-  SchreibFehler,     // the new record could not be written (message 219); the old one stays
+  Unvollstaendig,   // manufacturer, type or year empty (the page checks the values before)
+  Abgebrochen,      // a question was not answered with Yes
+  AnhaengenFehler,  // no record could be appended (message 218); nothing changed
+  SchreibFehler,    // the new record could not be written (message 219); the old one stays
 };
 
 struct SpeicherErgebnis {

@@ -56,8 +56,7 @@ Wechsel EingabeWechsel(FokusWert fokus, int anlagenart, bool eingeschraenkt, boo
       modi.datenbank = modi.datenbank != 0 ? 0 : 1;
       w.gruppe = GRUPPE_DATENBANK;
       break;
-    case FokusWert::Anderer:
-      return w;
+    case FokusWert::Anderer: return w;
   }
   w.umgeschaltet = true;
   return w;
@@ -72,18 +71,13 @@ GruppenTexte TexteFuerGruppe(int gruppe, const Modi& modi) {
                                     : "Betriebsvolume&nstrom";
       t.zweiteZeile = modi.volumen == 0;
       break;
-    case GRUPPE_WIRKUNGSGRAD:
-      t.label = modi.qf == 1 ? "Feuerungs&wärmeleistung" : "Wirkungs&grad";
-      break;
-    case GRUPPE_CO2:
-      t.label = modi.o2 == 1 ? "Volumenkonzentration O&2" : "Volumenkonzentration CO&2";
-      break;
+    case GRUPPE_WIRKUNGSGRAD: t.label = modi.qf == 1 ? "Feuerungs&wärmeleistung" : "Wirkungs&grad"; break;
+    case GRUPPE_CO2: t.label = modi.o2 == 1 ? "Volumenkonzentration O&2" : "Volumenkonzentration CO&2"; break;
     case GRUPPE_DRUCK:
       t.label = modi.ueberdruck == 1 ? "&Überdruck" : "&Förderdruck";
       t.zusatz = modi.ueberdruck == 1 ? "min. zulässiger Überdruck" : "max. zulässiger Unterdruck";
       break;
-    default:
-      break;
+    default: break;
   }
   return t;
 }

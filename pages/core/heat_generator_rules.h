@@ -15,17 +15,17 @@ namespace waerme {
 enum Anlagenart : int {
   ART_FEUERSTAETTE = 0,  // conventional appliance
   ART_OFFENER_KAMIN = 1,
-  ART_ABLUFT = 2,  // exhaust-air system
+  ART_ABLUFT = 2,    // exhaust-air system
   ART_SONSTIGE = 3,  // other appliances (combined heat and power, generator sets)
 };
 
 // The field groups of the firing data, named by the control of their full-load edit.
 enum Gruppe : int {
-  GRUPPE_LEISTUNG = 1035,  // rated output or flue-gas volume flow
+  GRUPPE_LEISTUNG = 1035,     // rated output or flue-gas volume flow
   GRUPPE_WIRKUNGSGRAD = 103,  // efficiency or heat input
-  GRUPPE_CO2 = 101,  // CO2 or O2
-  GRUPPE_DRUCK = 113,  // required draught or overpressure
-  GRUPPE_DATENBANK = 107,  // manufacturer and type: list or free input
+  GRUPPE_CO2 = 101,           // CO2 or O2
+  GRUPPE_DRUCK = 113,         // required draught or overpressure
+  GRUPPE_DATENBANK = 107,     // manufacturer and type: list or free input
 };
 
 // The value that had the focus when F6 was pressed.
@@ -67,8 +67,8 @@ Wechsel EingabeWechsel(FokusWert fokus, int anlagenart, bool eingeschraenkt, boo
 
 // The labels of a group in its current mode.
 struct GruppenTexte {
-  std::string label;      // the label before the three edits
-  std::string zusatz;     // group 113: the underpressure check box; else empty
+  std::string label;        // the label before the three edits
+  std::string zusatz;       // group 113: the underpressure check box; else empty
   bool zweiteZeile = true;  // group 1035: the efficiency row stays visible (rated-output entry)
 };
 GruppenTexte TexteFuerGruppe(int gruppe, const Modi& modi);

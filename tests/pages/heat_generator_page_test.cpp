@@ -78,8 +78,7 @@ class WaermeSeiteTest : public ShellGuiTest {
   bool Gebunden(CWerte& w) { return seite_->Felder().IstGebunden(&w); }
   // F6 on a value, as its field sends it.
   int F6(CWerte& wert) {
-    return static_cast<int>(
-        SendeNachricht(seite_, QUARNM_EINGABE, wert.m_nID, reinterpret_cast<std::intptr_t>(&wert)));
+    return static_cast<int>(SendeNachricht(seite_, QUARNM_EINGABE, wert.m_nID, reinterpret_cast<std::intptr_t>(&wert)));
   }
   void Text(int id, const std::string& t) {
     auto* e = dynamic_cast<wxTextCtrl*>(seite_->FindWindow(id));
@@ -188,8 +187,8 @@ TEST_F(WaermeSeiteTest, RestrictedMultipleOccupancyRefusesVolumeFlowAndOverpress
   EXPECT_TRUE(Gebunden(w.m_QnVL));
   EXPECT_TRUE(Gebunden(w.m_PwVL));
   // the caption names occupancy and position; the description is a single occupancy's
-  EXPECT_EQ(seite_->GetLabel().utf8_string(), "Feuerstätte (Belegung " + std::to_string(w.m_nBelegung) +
-                                                 ", Position " + std::to_string(w.m_nPosition) + ")");
+  EXPECT_EQ(seite_->GetLabel().utf8_string(), "Feuerstätte (Belegung " + std::to_string(w.m_nBelegung) + ", Position " +
+                                                  std::to_string(w.m_nPosition) + ")");
   EXPECT_FALSE(Sichtbar(1594));
   // without the restriction the switch goes through
   plat::WriteProfileString("Global", "Tuev", "0");

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "calc/heat_generator.h"
+#include "foundation/database.h"
 #include "foundation/tab_accessories.h"
 #include "foundation/tab_heat_generators.h"
-#include "foundation/database.h"
 #include "pages/core/heat_generator_database.h"
 #include "pages/core/heat_generator_rules.h"
 #include "platform/dbase/types.h"
@@ -96,7 +96,8 @@ class WaermeDatenbank : public ::testing::Test {
     std::vector<std::pair<double, bool>> s;
     waerme_->SelectTag("");
     for (int rc = waerme_->Top(); rc == db::kSuccess && !waerme_->Eof(); rc = waerme_->Skip(1))
-      if (plat::TrimRight(waerme_->m_TYP.Text()) == typ) s.push_back({waerme_->m_M.Double(), waerme_->Data()->Deleted()});
+      if (plat::TrimRight(waerme_->m_TYP.Text()) == typ)
+        s.push_back({waerme_->m_M.Double(), waerme_->Data()->Deleted()});
     waerme_->SelectTag("KEY_H");
     return s;
   }

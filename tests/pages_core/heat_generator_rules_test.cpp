@@ -53,9 +53,23 @@ TEST(WaermeEingabeWechsel, TableOfFocusKindAndRestriction) {
       {FokusWert::CO2, ART_FEUERSTAETTE, false, true, {0, 0, 0}, {0, 0, 1}, true, 0, GRUPPE_CO2},
       {FokusWert::O2, ART_FEUERSTAETTE, false, true, {0, 0, 1}, {0, 0, 0}, true, 0, GRUPPE_CO2},
       // manufacturer and type toggle together, and only with a table
-      {FokusWert::HerstellerTyp, ART_FEUERSTAETTE, false, true, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 0}, true, 0,
+      {FokusWert::HerstellerTyp,
+       ART_FEUERSTAETTE,
+       false,
+       true,
+       {0, 0, 0, 0, 1},
+       {0, 0, 0, 0, 0},
+       true,
+       0,
        GRUPPE_DATENBANK},
-      {FokusWert::HerstellerTyp, ART_FEUERSTAETTE, false, true, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}, true, 0,
+      {FokusWert::HerstellerTyp,
+       ART_FEUERSTAETTE,
+       false,
+       true,
+       {0, 0, 0, 0, 0},
+       {0, 0, 0, 0, 1},
+       true,
+       0,
        GRUPPE_DATENBANK},
       {FokusWert::HerstellerTyp, ART_FEUERSTAETTE, false, false, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}, false, 0, 0},
       {FokusWert::Anderer, ART_FEUERSTAETTE, false, true, {}, {}, false, 0, 0},
@@ -98,10 +112,9 @@ TEST(WaermeDatenStand, BothFormsAreRead) {
     int jahr, monat;
   };
   const Fall faelle[] = {
-      {"2000/06", true, 2000, 6},  {"06/2000", true, 2000, 6}, {"6/2000", true, 2000, 6},
-      {" 2024 / 3 ", true, 2024, 3}, {"2024/13", false, 0, 0}, {"2024/0", false, 0, 0},
-      {"13/2024", false, 0, 0},    {"1899/05", false, 0, 0},  {"abc", false, 0, 0},
-      {"", false, 0, 0},           {"20/06", false, 0, 0},    {"2000/x6", false, 0, 0},
+      {"2000/06", true, 2000, 6}, {"06/2000", true, 2000, 6}, {"6/2000", true, 2000, 6}, {" 2024 / 3 ", true, 2024, 3},
+      {"2024/13", false, 0, 0},   {"2024/0", false, 0, 0},    {"13/2024", false, 0, 0},  {"1899/05", false, 0, 0},
+      {"abc", false, 0, 0},       {"", false, 0, 0},          {"20/06", false, 0, 0},    {"2000/x6", false, 0, 0},
   };
   for (const Fall& f : faelle) {
     const auto d = LeseDatenStand(f.text);
@@ -123,12 +136,13 @@ TEST(WaermeDatenStand, ReminderWithAFixedClock) {
     bool erinnern;
   };
   const Fall faelle[] = {
-      {"2000/06", 0, true},  {"06/2000", 0, true},  // both forms: long ago
-      {"2024/13", 0, false}, {"abc", 0, false},     {"", 0, false},  // unreadable: no reminder
-      {"2000/06", 1, false},                                          // "Anzeige_W" 1: never
-      {"2025/01", 0, false},                                          // recent
+      {"2000/06", 0, true},  {"06/2000", 0, true},                  // both forms: long ago
+      {"2024/13", 0, false}, {"abc", 0, false},    {"", 0, false},  // unreadable: no reminder
+      {"2000/06", 1, false},                                        // "Anzeige_W" 1: never
+      {"2025/01", 0, false},                                        // recent
   };
-  for (const Fall& f : faelle) EXPECT_EQ(ZeigeDatenStandErinnerung(f.stand, f.anzeigeAus, jetzt), f.erinnern) << f.stand;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(ZeigeDatenStandErinnerung(f.stand, f.anzeigeAus, jetzt), f.erinnern) << f.stand;
   // The edge: more than 399 whole days since the first of the month.
   EXPECT_FALSE(ZeigeDatenStandErinnerung("2024/01", 0, Tag(2024, 1, 1) + 399 * 86400L + 3600));
   EXPECT_TRUE(ZeigeDatenStandErinnerung("2024/01", 0, Tag(2024, 1, 1) + 400 * 86400L + 3600));
