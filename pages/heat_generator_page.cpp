@@ -23,6 +23,7 @@
 #include "foundation/ui_hooks.h"
 #include "pages/core/heat_generator_database.h"
 #include "pages/core/heat_generator_texts.h"
+#include "pages/heat_generator_info_window.h"
 #include "pages/module_pages.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -334,15 +335,19 @@ void CDlgWaerme::OnInitDialog() {
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnWrzSpeichern(); }, IDC_SPEICHERN);
   Bind(
       wxEVT_BUTTON, [](wxCommandEvent&) {}, IDC_INFO);
-  for (CMyComboBox* c : {m_pHersteller, m_pTyp}) {
-    if (c == nullptr) continue;
-    const bool hersteller = c == m_pHersteller;
-    c->Bind(wxEVT_SET_FOCUS, [this, c, hersteller](wxFocusEvent& e) {
-      OnListenFokus(*c, hersteller);
+  if (m_pTyp != nullptr) {
+    m_pInfo = new CDlgWrzInfo(this);
+    m_pTyp->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& e) {
+      OnTypAufklappen();
+      e.Skip();
+    });
+    m_pTyp->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& e) {
+      OnTypZuklappen();
       e.Skip();
     });
   }
-  // Leaving the combos for another control of the page lets the next arrival open the list again.
+  // The focus arriving in the manufacturer or type combo opens its empty list once; leaving it for
+  // another control of the page lets the next arrival open it again.
   Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& e) {
     wxWindow* fokus = wxWindow::FindFocus();
     auto innerhalb = [fokus](wxWindow* c) {
@@ -350,8 +355,14 @@ void CDlgWaerme::OnInitDialog() {
         if (p == c) return true;
       return false;
     };
-    if (m_pHersteller && !innerhalb(m_pHersteller)) m_HerstellerOeffner.FokusVerloren();
-    if (m_pTyp && !innerhalb(m_pTyp)) m_TypOeffner.FokusVerloren();
+    for (CMyComboBox* c : {m_pHersteller, m_pTyp}) {
+      if (c == nullptr) continue;
+      const bool hersteller = c == m_pHersteller;
+      if (innerhalb(c))
+        OnListenFokus(*c, hersteller);
+      else
+        (hersteller ? m_HerstellerOeffner : m_TypOeffner).FokusVerloren();
+    }
     e.Skip();
   });
   BindeNachricht(*this, QUARNM_EINGABE, [this](std::uintptr_t id, std::intptr_t wert) -> std::intptr_t {
@@ -818,6 +829,17 @@ void CDlgWaerme::OnListenFokus(CMyComboBox& combo, bool hersteller) {
     combo.CallAfter([&combo] {
       if (combo.IsShown() && !combo.IsPopupShown()) combo.Popup();
     });
+}
+
+void CDlgWaerme::OnTypAufklappen() {
+  CTabWaerme* t = Tabelle();
+  if (m_pInfo == nullptr || m_pTyp == nullptr || t == nullptr || m_pTyp->Anzahl() == 0) return;
+  const int i = m_pTyp->GetCurSel() >= 0 ? m_pTyp->GetCurSel() : 0;
+  if (m_pInfo->ZeigeDatensatz(*t, static_cast<long>(m_pTyp->GetItemData(i)), *m_pModul)) m_pInfo->ZeigeNeben(*m_pTyp);
+}
+
+void CDlgWaerme::OnTypZuklappen() {
+  if (m_pInfo != nullptr) m_pInfo->Hide();
 }
 
 void CDlgWaerme::OnWrzSpeichern() {

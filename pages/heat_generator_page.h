@@ -15,6 +15,7 @@
 #include "pages/core/heat_generator_rules.h"
 #include "pages/page_base.h"
 
+class CDlgWrzInfo;
 class CMyComboBox;
 class CTabHerstell;
 class CTabWaerme;
@@ -79,6 +80,10 @@ class CDlgWaerme : public CZntDialog {
   void OnTypGewaehlt();
   void OnWrzSpeichern();
   void ZeigeDatenbankStand();
+  // The type list opens (the information window shows the chosen type beside it) or closes.
+  void OnTypAufklappen();
+  void OnTypZuklappen();
+  CDlgWrzInfo* Info() const { return m_pInfo; }
   // The manufacturer or type combo got the focus (opens the list of an empty field once).
   void OnListenFokus(CMyComboBox& combo, bool hersteller);
 
@@ -116,6 +121,7 @@ class CDlgWaerme : public CZntDialog {
   CWaermeSeitenKontext m_Kontext;
   CMyComboBox* m_pHersteller = nullptr;
   CMyComboBox* m_pTyp = nullptr;
+  CDlgWrzInfo* m_pInfo = nullptr;  // a child window of the page
   waerme::ListenOeffner m_HerstellerOeffner, m_TypOeffner;
   bool m_bTabelleGeoeffnet = false;
   bool m_bSperre = false;  // the opening runs: exchanges do nothing

@@ -12,6 +12,7 @@
 #include "document/commands.h"
 #include "foundation/fuel_list.h"
 #include "foundation/tab_heat_generators.h"
+#include "pages/heat_generator_info_window.h"
 #include "pages/heat_generator_page.h"
 #include "pages/master_dialog.h"
 #include "pages/master_holder.h"
@@ -396,6 +397,54 @@ TEST_F(WaermeSeiteTest, ListsOfTheBundledDatabase) {
   EXPECT_DOUBLE_EQ(s.Modul().m_QnVL.m_dWert, 20.0);
   EXPECT_GT(s.m_nDatensatz, 0);
   EXPECT_NE(s.Modul().m_nEingabeStatus, 0);
+}
+
+TEST_F(WaermeSeiteTest, AnEmptyManufacturerComboOpensItsListOncePerArrival) {
+  const int gas = BrennstoffListe.Find(0);
+  ASSERT_GE(gas, 0);
+  plat::WriteProfileString("WRZ", "Brst", std::to_string(gas).c_str());
+  CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
+    w.m_AusDatenbank = 1;
+    w.m_Hersteller.m_strWert.clear();
+    w.m_Typ.m_strWert.clear();
+    w.m_nEingabeStatus = 0;
+  });
+  CMyComboBox& combo = *s.Hersteller();
+  ASSERT_GT(combo.Anzahl(), 0);
+  seite_->FindWindow(109)->SetFocus();
+  guitest::Verarbeite();
+  combo.SetFocus();
+  ASSERT_TRUE(guitest::WarteBis([&] { return combo.IsPopupShown(); }));
+  // closed without a choice (as Escape does): the focus comes back, the list stays closed
+  combo.Dismiss();
+  combo.SetFocus();
+  guitest::Verarbeite();
+  EXPECT_FALSE(combo.IsPopupShown());
+  EXPECT_TRUE(s.Modul().m_Hersteller.m_strWert.empty());
+  EXPECT_TRUE(combo.HasFocus() || wxWindow::FindFocus() == &combo);
+}
+
+TEST_F(WaermeSeiteTest, TheInformationWindowShowsTheChosenTypeBesideTheList) {
+  CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
+    w.SetzeBrennstoffNummer(0);
+    w.m_Hersteller.m_strWert = "Thermowerk Lindner";
+    w.m_Typ.m_strWert = "Lindner Condens WB 14";
+  });
+  ASSERT_NE(s.Info(), nullptr);
+  ASSERT_GE(s.Typ()->GetCurSel(), 0);
+  wxWindow* fokus = wxWindow::FindFocus();
+  s.OnTypAufklappen();
+  guitest::Verarbeite();
+  EXPECT_TRUE(s.Info()->IsShown());
+  EXPECT_EQ(wxWindow::FindFocus(), fokus);      // shown without taking the focus
+  EXPECT_EQ(s.Info()->FeldText(1016), "6.66");  // 0.00666 kg/s in g/s
+  EXPECT_EQ(s.Info()->FeldText(1017), "1.38");
+  EXPECT_EQ(s.Info()->FeldText(1009), "Pwo");  // the record works with overpressure
+  EXPECT_EQ(s.Info()->FeldText(1023), "2021");
+  EXPECT_GE(s.Info()->GetScreenPosition().x, s.Typ()->GetScreenPosition().x + s.Typ()->GetSize().x);
+  EXPECT_FALSE(guitest::Bildschirmfoto(*s.Info(), "heat_generator_info").empty());
+  s.OnTypZuklappen();
+  EXPECT_FALSE(s.Info()->IsShown());
 }
 
 TEST_F(WaermeSeiteTest, StoringIncompleteInputNamesTheFault) {
