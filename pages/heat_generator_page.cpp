@@ -1,5 +1,6 @@
 #include "pages/heat_generator_page.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/scrolwin.h>
@@ -24,6 +25,7 @@
 #include "pages/core/heat_generator_database.h"
 #include "pages/core/heat_generator_texts.h"
 #include "pages/heat_generator_info_window.h"
+#include "pages/heat_generator_terms.h"
 #include "pages/module_pages.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -84,14 +86,11 @@ CWaermeSeitenKontext StandardWaermeKontext() {
       if (doc->m_arrSchorn.Get(i)->GetSystemNr() == kSystemMit120Grad) return true;
     return false;
   };
-  // Stand-ins of the terms and data-stand dialogs: plain questions and notices.
   k.nutzungsbedingungen = [] {
-    return QMessageBox(
-               "Die Daten der Wärmeerzeugerdatenbank stammen von den Herstellern der Feuerstätten und werden ohne "
-               "Gewähr bereitgestellt.\nVor der Verwendung einer Feuerstätte sind ihre Kenndaten mit den Unterlagen "
-               "des Herstellers abzugleichen.\n\nAkzeptieren Sie diese Nutzungsbedingungen?",
-               "Nutzungsbedingungen der Wärmeerzeugerdatenbank", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    CDlgWrzDbInfo dialog(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, NutzungsbedingungenDatei());
+    return dialog.Frage() == CDlgWrzDbInfo::AKZEPTIERT;
   };
+  // Stand-in of the data-stand and order dialog: a notice.
   k.datenstand = [](const std::string& stand) {
     QMessageBox("Die Wärmeerzeugerdatenbank hat den Stand " + stand +
                     ".\nEine aktuelle Datenbank können Sie beim Programmhersteller bestellen.",

@@ -14,6 +14,7 @@
 #include "foundation/tab_heat_generators.h"
 #include "pages/heat_generator_info_window.h"
 #include "pages/heat_generator_page.h"
+#include "pages/heat_generator_terms.h"
 #include "pages/master_dialog.h"
 #include "pages/master_holder.h"
 #include "pages/module_pages.h"
@@ -33,6 +34,8 @@ class WaermeSeiteTest : public ShellGuiTest {
  protected:
   void SetUp() override {
     ShellGuiTest::SetUp();
+    std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/waermedb.dat", prog_ + "/waermedb.dat",
+                               std::filesystem::copy_options::overwrite_existing);
     plat::WriteProfileString("WRZ", "Haftung", "1");
     plat::WriteProfileString("Datenbank", "Anzeige_W", "1");
     WaermeSeitenZustand() = {};
@@ -338,31 +341,60 @@ TEST_F(WaermeSeiteTest, Warning120DegreesOnlyAboveAndWithSystem25) {
   }
 }
 
-TEST_F(WaermeSeiteTest, DeclinedTermsCloseTheTableForTheRun) {
-  plat::WriteProfileString("WRZ", "Haftung", "0");
-  {
-    guitest::CMeldungsAntwort antwort([](const guitest::CMeldung&) { return IDNO; });
+TEST_F(WaermeSeiteTest, TermsAcceptedDeclinedOrClosed) {
+  struct Fall {
+    int antwort;  // what the dialog ends with
+    int haftung;
+    bool tabelle;
+  };
+  for (const Fall& f : {Fall{CDlgWrzDbInfo::AKZEPTIERT, 1, true}, Fall{CDlgWrzDbInfo::ABGELEHNT, 2, false},
+                        Fall{wxID_CANCEL, 2, false}}) {
+    SCOPED_TRACE(f.antwort);
+    if (rahmen_ != nullptr) {
+      rahmen_->Destroy();
+      guitest::Verarbeite();
+      rahmen_ = nullptr;
+    }
+    WaermeSeitenZustand() = {};
+    plat::WriteProfileString("WRZ", "Haftung", "0");
+    std::string text;
+    guitest::CDialogAntwort antwort([&](wxDialog& d) {
+      if (auto* t = dynamic_cast<CDlgWrzDbInfo*>(&d)) text = t->Text();
+      return f.antwort;
+    });
     CDlgWaerme& s = Seite(beispiel_);
-    ASSERT_EQ(antwort.Meldungen().size(), 1u);
-    EXPECT_EQ(antwort.Meldungen()[0].titel, "Nutzungsbedingungen der Wärmeerzeugerdatenbank");
-    EXPECT_EQ(plat::GetProfileInt("WRZ", "Haftung", 0), 2);
-    EXPECT_EQ(s.Tabelle(), nullptr);
-    EXPECT_EQ(s.Modul().m_AusDatenbank, 0);
-    for (int id : {1645, 1238, 1239, 1757}) EXPECT_FALSE(Sichtbar(id)) << id;
+    EXPECT_EQ(antwort.Anzahl(), 1);
+    EXPECT_NE(text.find("Nutzungsbedingungen"), std::string::npos);
+    EXPECT_EQ(plat::GetProfileInt("WRZ", "Haftung", 0), f.haftung);
+    EXPECT_EQ(s.Tabelle() != nullptr, f.tabelle);
+    EXPECT_EQ(WaermeSeitenZustand().tabelleAbgelehnt, !f.tabelle);
+    if (!f.tabelle) {
+      EXPECT_EQ(s.Modul().m_AusDatenbank, 0);
+      for (int id : {1645, 1238, 1239, 1757}) EXPECT_FALSE(Sichtbar(id)) << id;
+    } else {
+      for (int id : {1238, 1239, 1757}) EXPECT_TRUE(Sichtbar(id)) << id;
+      EXPECT_FALSE(seite_->FindWindow(1239)->IsEnabled());  // the search dialog is still to come
+      EXPECT_FALSE(seite_->FindWindow(1757)->IsEnabled());
+    }
   }
-  EXPECT_TRUE(WaermeSeitenZustand().tabelleAbgelehnt);
+  // asked once: the answer stands in the settings
+  rahmen_->Destroy();
+  guitest::Verarbeite();
+  rahmen_ = nullptr;
+  guitest::CDialogAntwort keine([](wxDialog&) { return CDlgWrzDbInfo::AKZEPTIERT; });
+  Seite(beispiel_);
+  EXPECT_EQ(keine.Anzahl(), 0);
 }
 
-TEST_F(WaermeSeiteTest, AcceptedTermsAreAskedOnce) {
-  plat::WriteProfileString("WRZ", "Haftung", "0");
-  guitest::CMeldungsAntwort antwort([](const guitest::CMeldung&) { return IDYES; });
-  CDlgWaerme& s = Seite(beispiel_);
-  EXPECT_EQ(antwort.Meldungen().size(), 1u);
-  EXPECT_EQ(plat::GetProfileInt("WRZ", "Haftung", 0), 1);
-  EXPECT_NE(s.Tabelle(), nullptr);
-  for (int id : {1238, 1239, 1757}) EXPECT_TRUE(Sichtbar(id)) << id;
-  EXPECT_FALSE(seite_->FindWindow(1239)->IsEnabled());  // the search dialog is still to come
-  EXPECT_FALSE(seite_->FindWindow(1757)->IsEnabled());
+TEST_F(WaermeSeiteTest, AMissingTermsFileLeavesTheTextEmpty) {
+  CDlgWrzDbInfo fehlt(nullptr, prog_ + "/gibtesnicht.dat");
+  EXPECT_EQ(fehlt.Text(), "");
+  CDlgWrzDbInfo da(nullptr, NutzungsbedingungenDatei());
+  EXPECT_NE(da.Text().find("Haftung"), std::string::npos);
+  da.Show();
+  guitest::Verarbeite();
+  EXPECT_FALSE(guitest::Bildschirmfoto(da, "heat_generator_terms").empty());
+  da.Hide();
 }
 
 TEST_F(WaermeSeiteTest, DataStandReminderOnOpening) {
