@@ -25,6 +25,7 @@
 #include "pages/core/heat_generator_database.h"
 #include "pages/core/heat_generator_texts.h"
 #include "pages/heat_generator_info_window.h"
+#include "pages/heat_generator_order_dialog.h"
 #include "pages/heat_generator_terms.h"
 #include "pages/module_pages.h"
 #include "platform/profile/profile.h"
@@ -90,11 +91,9 @@ CWaermeSeitenKontext StandardWaermeKontext() {
     CDlgWrzDbInfo dialog(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, NutzungsbedingungenDatei());
     return dialog.Frage() == CDlgWrzDbInfo::AKZEPTIERT;
   };
-  // Stand-in of the data-stand and order dialog: a notice.
   k.datenstand = [](const std::string& stand) {
-    QMessageBox("Die Wärmeerzeugerdatenbank hat den Stand " + stand +
-                    ".\nEine aktuelle Datenbank können Sie beim Programmhersteller bestellen.",
-                "Datenstand", MB_OK | MB_ICONINFORMATION);
+    CDlgWdbBestell dialog(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, stand);
+    dialog.ShowModal();
   };
   k.jetzt = [] { return std::time(nullptr); };
   return k;

@@ -12,7 +12,9 @@
 #include "document/commands.h"
 #include "foundation/fuel_list.h"
 #include "foundation/tab_heat_generators.h"
+#include "pages/core/heat_generator_order.h"
 #include "pages/heat_generator_info_window.h"
+#include "pages/heat_generator_order_dialog.h"
 #include "pages/heat_generator_page.h"
 #include "pages/heat_generator_terms.h"
 #include "pages/master_dialog.h"
@@ -409,6 +411,40 @@ TEST_F(WaermeSeiteTest, DataStandReminderOnOpening) {
   plat::WriteProfileString("Datenbank", "Stand_W", "2024/13");
   seite_->ZeigeDatenbankStand();
   EXPECT_EQ(gezeigt.size(), 1u);
+}
+
+TEST_F(WaermeSeiteTest, TheDataStandDialogShowsMonthYearAndSwitchesTheReminderAtOnce) {
+  plat::WriteProfileString("Datenbank", "Anzeige_W", "0");
+  CDlgWdbBestell d(nullptr, "06/2000");
+  EXPECT_NE(d.Text(1565).find("Die Wärmeerzeugerdatenbank hat den Stand 06/2000."), std::string::npos);
+  EXPECT_NE(d.Text(1568).find(waerme::DatenbankLieferant().name1), std::string::npos);
+  auto* schalter = dynamic_cast<wxCheckBox*>(d.FindWindow(1008));
+  ASSERT_NE(schalter, nullptr);
+  EXPECT_FALSE(schalter->GetValue());
+  for (const char* erwartet : {"1", "0"}) {
+    schalter->SetValue(!schalter->GetValue());
+    wxCommandEvent e(wxEVT_CHECKBOX, 1008);
+    e.SetEventObject(schalter);
+    schalter->GetEventHandler()->ProcessEvent(e);
+    EXPECT_EQ(plat::GetProfileString("Datenbank", "Anzeige_W", ""), erwartet);
+  }
+  d.Show();
+  guitest::Verarbeite();
+  EXPECT_FALSE(guitest::Bildschirmfoto(d, "heat_generator_data_stand").empty());
+  d.Hide();
+}
+
+TEST_F(WaermeSeiteTest, TheReminderOpensTheDataStandDialog) {
+  plat::WriteProfileString("Datenbank", "Anzeige_W", "0");
+  plat::WriteProfileString("Datenbank", "Stand_W", "2000/06");
+  std::string text;
+  guitest::CDialogAntwort antwort([&text](wxDialog& d) {
+    if (auto* b = dynamic_cast<CDlgWdbBestell*>(&d)) text = b->Text(1565);
+    return wxID_OK;
+  });
+  Seite(beispiel_);
+  EXPECT_GE(antwort.Anzahl(), 1);
+  EXPECT_NE(text.find("Stand 06/2000."), std::string::npos) << text;
 }
 
 TEST_F(WaermeSeiteTest, ListsOfTheBundledDatabase) {
