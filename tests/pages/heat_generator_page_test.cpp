@@ -11,7 +11,9 @@
 #include "calc/installation_structure.h"
 #include "document/commands.h"
 #include "foundation/fuel_list.h"
+#include "foundation/tab_accessories.h"
 #include "foundation/tab_heat_generators.h"
+#include "platform/dbase/types.h"
 #include "pages/core/heat_generator_order.h"
 #include "pages/heat_generator_info_window.h"
 #include "pages/heat_generator_order_dialog.h"
@@ -532,30 +534,57 @@ TEST_F(WaermeSeiteTest, StoringIncompleteInputNamesTheFault) {
 }
 
 TEST_F(WaermeSeiteTest, AStoredApplianceIsListedAfterReopening) {
-  // the bundled tables are copies in the test's program folder
+  // The page stores into copies of the bundled tables in the test's own folder.
+  const std::filesystem::path daten = std::filesystem::path(QK_PROGRAM_DIR) / "daten";
+  for (const auto& [von, name] : {std::pair{daten / "wdb", "WAERMEDB"}, std::pair{daten, "HERSTELL"}})
+    for (const auto& e : std::filesystem::directory_iterator(von))
+      if (e.path().stem().string() == name)
+        std::filesystem::copy_file(e.path(), prog_ + "/" + e.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+  plat::dbase::Context ctx;
+  ctx.errOpen = ctx.errOther = false;
+  CTabWaerme waerme(ctx, prog_ + "/WAERMEDB");
+  CTabHerstell herstell(ctx, prog_ + "/HERSTELL");
+  ASSERT_TRUE(waerme.IsOpen());
+  ASSERT_TRUE(herstell.IsOpen());
+  const long vorher = waerme.RecCount();
+  CWaermeSeitenKontext k = StandardWaermeKontext();
+  k.tabelle = [&waerme] { return &waerme; };
+  k.herstell = [&herstell] { return &herstell; };
+  k.oeffneTabelle = {};
   {
-    CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
-      w.m_AusDatenbank = 0;
-      w.SetzeBrennstoffNummer(0);
-      w.m_Hersteller.m_strWert = "Thermowerk Lindner";
-      w.m_Typ.m_strWert = "Lindner Eigenbau 7";
-      w.m_Baujahr.m_strWert = "2026";
-    });
+    CDlgWaerme& s = Seite(
+        beispiel_,
+        [](CWaerme& w) {
+          w.m_AusDatenbank = 0;
+          w.SetzeBrennstoffNummer(0);
+          w.m_Hersteller.m_strWert = "Thermowerk Lindner";
+          w.m_Typ.m_strWert = "Lindner Eigenbau 7";
+          w.m_Baujahr.m_strWert = "2026";
+        },
+        k);
     guitest::CMeldungsAntwort antwort([](const guitest::CMeldung&) { return IDYES; });
     s.OnWrzSpeichern();
     ASSERT_GE(antwort.Meldungen().size(), 1u);
     EXPECT_EQ(antwort.Meldungen()[0].text, "Soll die Feuerstätte tatsächlich gespeichert werden ?");
     EXPECT_GT(s.m_nDatensatz, 0);
+    EXPECT_EQ(waerme.RecCount(), vorher + 1);
   }
   rahmen_->Destroy();
   guitest::Verarbeite();
   rahmen_ = nullptr;
-  CDlgWaerme& s = Seite(beispiel_, [](CWaerme& w) {
-    w.SetzeBrennstoffNummer(0);
-    w.m_Hersteller.m_strWert = "Thermowerk Lindner";
-    w.m_Typ.m_strWert.clear();
-  });
+  CDlgWaerme& s = Seite(
+      beispiel_,
+      [](CWaerme& w) {
+        w.SetzeBrennstoffNummer(0);
+        w.m_Hersteller.m_strWert = "Thermowerk Lindner";
+        w.m_Typ.m_strWert.clear();
+      },
+      k);
   EXPECT_NE(s.Typ()->FindString("Lindner Eigenbau 7", true), wxNOT_FOUND);
+  rahmen_->Destroy();
+  guitest::Verarbeite();
+  rahmen_ = nullptr;
 }
 
 TEST_F(WaermeSeiteTest, TheMasterOpensTheHeatGeneratorOnThisPage) {
