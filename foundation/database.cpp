@@ -124,13 +124,15 @@ std::string CDatenbank::UpgradePath(ETab tab) {
 
 bool CDatenbank::NurGelesen(ETab tab) {
   switch (tab) {
-    // The user's own data, and the manufacturer table that takes an old number's correction.
+    // The user's own data, the manufacturer table that takes an old number's correction and the
+    // user's own appliances, and the heat-generator table into which the heat-generator page
+    // stores the user's appliances (and the refresh after a new delivery converts them). Each is
+    // written only when the user may write its file.
     case ETab::kAdresse:
     case ETab::kBemerkung:
     case ETab::kAnwender:
-    case ETab::kHerstell: return false;
-    // The heat-generator table is written only by the refresh after a new delivery.
-    case ETab::kWaerme: return plat::GetProfileInt("Datenbank", "WDBNeu", 0) == 0;
+    case ETab::kHerstell:
+    case ETab::kWaerme: return false;
     default: return true;
   }
 }

@@ -16,6 +16,7 @@
 #include "document/commands.h"
 #include "document/project.h"
 #include "pages/construction_register.h"
+#include "pages/heat_generator_page.h"
 #include "pages/placeholder_page.h"
 
 using namespace qkcmd;
@@ -253,11 +254,10 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Project; structure and its set-up pages; basic data; rooms and duct; heat generator and its
-  // curves; single resistances, transfer opening; outlet;
-  // secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505,  1549, 153, 168, 1546,
-                                            507, 102, 346, 442, 445,  1539, 488,  157, 450, 428};
+  // Project; structure and its set-up pages; basic data; rooms and duct; the heat generator's
+  // curves; single resistances, transfer opening; outlet; secondary air, split page, heat exchanger.
+  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 153, 168, 1546,
+                                            507, 346, 442, 445, 1539, 488, 157, 450, 428};
   return vorlagen;
 }
 
@@ -269,5 +269,6 @@ CSeitenRegister StandardSeitenRegister() {
     });
   RegistriereBauartSeiten(reg);
   RegistriereSchornsteinkopfSeite(reg);
+  RegistriereWaermeSeiten(reg);
   return reg;
 }

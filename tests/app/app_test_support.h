@@ -98,12 +98,13 @@ class TempFolder {
   std::string path_;
 };
 
-// Settings of a program folder whose tables are the build's sample tables.
+// Settings of a program folder whose tables are the build's sample tables; the terms of the
+// heat-generator database are accepted and its data-stand reminder is off.
 inline std::string SettingsText(const std::string& extra = {}) {
   const std::string daten = std::string(QK_PROGRAM_DIR) + "/daten";
   return "[Datenbank]\nPfad=" + daten + "\nPfad_B=" + daten + "\nPfad_M=" + daten + "\nPfad_H=" + daten +
          "\nPfad_P=" + daten + "\nPfad_A=" + daten + "\nPfad_W=" + daten +
-         "/wdb\nWDBNeu=0\n[Global]\nWithDBPfad=1\n"
+         "/wdb\nWDBNeu=0\nAnzeige_W=1\n[WRZ]\nHaftung=1\n[Global]\nWithDBPfad=1\n"
          "ZarvKunde=0\nWDBPreOpen=1\nRSVariante=1\nDinKorrektur=1\nEN13384A3=0\nRingSpalt=1\nUndoSize=0\n"
          "MaxDistance=.3\n1stemal=0\n[INNENTAB]\nDatName=" +
          std::string(QK_PROGRAM_DIR) + "/INNENTAB\n[Sauger]\nLand=D\n" + extra;

@@ -17,6 +17,7 @@
 #include "pages/page_base.h"
 #include "pages/page_messages.h"
 #include "pages/placeholder_page.h"
+#include "platform/profile/profile.h"
 #include "shell/ui/calculation_windows.h"
 #include "tests/shell/shell_gui_fixture.h"
 #include "uilib/command_ids.h"
@@ -57,6 +58,10 @@ class MasterTest : public ShellGuiTest {
  protected:
   void SetUp() override {
     ShellGuiTest::SetUp();
+    // The heat-generator page asks for the database terms and reminds of an old data stand; the
+    // walk through the modules is not about those.
+    plat::WriteProfileString("WRZ", "Haftung", "1");
+    plat::WriteProfileString("Datenbank", "Anzeige_W", "1");
     fenster_ = std::make_unique<CRechenfenster>(*app_);
     register_ = StandardSeitenRegister();
   }
