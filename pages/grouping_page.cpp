@@ -18,7 +18,7 @@ PInitGruppe::PInitGruppe(CQUARNBase* daten) : CZntDialog(kVorlage, daten), m_pAu
 
 void PInitGruppe::OnInitDialog() {
   m_pArt = dynamic_cast<wxChoice*>(FindWindow(IDC_ART));
-  m_pListe = new CListDlg(this, IDC_LISTE, 8, true);
+  m_pListe = new CListDlg(this, IDC_LISTE, 6, true);
   if (!wxXmlResource::Get()->AttachUnknownControl("liste1764", m_pListe, this)) m_pListe->SetSize(380, 200);
   m_pSkizze = new CMehrStatic(this, IDC_SKIZZE);
   if (!wxXmlResource::Get()->AttachUnknownControl("skizze1390", m_pSkizze, this)) m_pSkizze->SetSize(380, 150);

@@ -10,7 +10,9 @@
 namespace rep = plat::report;
 
 CMehrStatic::CMehrStatic(wxWindow* parent, wxWindowID id)
-    : wxWindow(parent, id, wxDefaultPosition, wxSize(300, 200), wxBORDER_SIMPLE) {
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE) {
+  // The page's layout gives the sketch the room that is left; it asks for little.
+  SetMinSize(wxSize(200, 80));
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CMehrStatic::OnPaint, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {

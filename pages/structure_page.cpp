@@ -97,6 +97,9 @@ void CDlgAufbau::OnInitDialog() {
   m_pBaum = dynamic_cast<wxTreeCtrl*>(FindWindow(IDC_ANORDNUNG));
   m_pVarianten = dynamic_cast<wxComboBox*>(FindWindow(IDC_VARIANTE));
   if (m_pBaum == nullptr || m_pVarianten == nullptr) return;
+  // The tree scrolls: its items' widths do not widen the page.
+  m_pBaum->SetMinSize(wxSize(360, 130));
+  m_pVarianten->SetMinSize(wxSize(160, -1));
   const struct {
     int id;
     std::vector<std::string> eintraege;
@@ -109,6 +112,7 @@ void CDlgAufbau::OnInitDialog() {
     for (const std::string& e : b.eintraege) combo->AddItem(e);
     if (!wxXmlResource::Get()->AttachUnknownControl(wxString::Format("bild%d", b.id), combo, this)) combo->Hide();
     combo->SetId(b.id);
+    combo->SetMinSize(wxSize(140, -1));
     m_BildCombos.push_back(combo);
   }
   BildCombo(IDC_ZULUFT)->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnZuluft(); });

@@ -1,7 +1,7 @@
 #include "pages/treatment_page.h"
 
 #include <wx/checkbox.h>
-#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "calc/installation_structure.h"
@@ -25,18 +25,17 @@ PInitFSTBerech::PInitFSTBerech(CQUARNBase* daten)
 
 void PInitFSTBerech::OnInitDialog() {
   m_pOhneIteration = dynamic_cast<wxCheckBox*>(FindWindow(IDC_OHNE_ITERATION));
-  m_pErklaerung = dynamic_cast<wxStaticText*>(FindWindow(IDC_ERKLAERUNG));
-  m_pListe = new CListDlg(this, IDC_LISTE, 6, true);
+  m_pErklaerung = dynamic_cast<wxTextCtrl*>(FindWindow(IDC_ERKLAERUNG));
+  m_pListe = new CListDlg(this, IDC_LISTE, 5, true);
   if (!wxXmlResource::Get()->AttachUnknownControl("liste1764", m_pListe, this)) m_pListe->SetSize(420, 150);
   m_pSkizze = new CMehrStatic(this, IDC_SKIZZE);
   if (!wxXmlResource::Get()->AttachUnknownControl("skizze1390", m_pSkizze, this)) m_pSkizze->SetSize(300, 120);
   m_pSkizze->Zeige(m_pAufbau, pages::kSkizzeFeuerstaetten);
-  if (wxStaticText* erklaerung = m_pErklaerung) {
+  if (wxTextCtrl* erklaerung = m_pErklaerung) {
     // The explanation is the program's info text; the template's wording stands when it has none.
     const std::string text = CZenthorDoc::GetInfoText(kInfoErklaerung);
-    if (!text.empty()) erklaerung->SetLabel(wxString::FromUTF8(text));
+    if (!text.empty()) erklaerung->ChangeValue(wxString::FromUTF8(text));
     erklaerung->SetBackgroundColour(wxColour(255, 255, 210));
-    erklaerung->Wrap(420);
   }
   m_bBereit = true;
   Bind(wxEVT_SHOW, [this](wxShowEvent& e) {

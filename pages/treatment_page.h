@@ -9,7 +9,7 @@ class CAufBauE;
 class CListDlg;
 class CMehrStatic;
 class wxCheckBox;
-class wxStaticText;
+class wxTextCtrl;
 
 class PInitFSTBerech : public CZntDialog {
  public:
@@ -20,7 +20,7 @@ class PInitFSTBerech : public CZntDialog {
   void FuelleZeilen();
   CListDlg& Liste() { return *m_pListe; }
   wxCheckBox* OhneIteration() const { return m_pOhneIteration; }
-  wxStaticText* Erklaerung() const { return m_pErklaerung; }
+  wxTextCtrl* Erklaerung() const { return m_pErklaerung; }
 
  protected:
   void OnInitDialog() override;
@@ -32,6 +32,6 @@ class PInitFSTBerech : public CZntDialog {
   // The rows use the ids of the switch and the explanation for their choices: the page keeps its
   // own controls by pointer.
   wxCheckBox* m_pOhneIteration = nullptr;
-  wxStaticText* m_pErklaerung = nullptr;
+  wxTextCtrl* m_pErklaerung = nullptr;
   bool m_bBereit = false;
 };

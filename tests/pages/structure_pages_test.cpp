@@ -622,8 +622,8 @@ TEST_F(AufbauImMaster, TheStructureHasItsSixPagesInOrder) {
     EXPECT_EQ(std::count(PlatzhalterVorlagen().begin(), PlatzhalterVorlagen().end(), v), 0) << v;
   // Every page fits the master's page frame.
   for (int i = 0; i < m.SeitenAnzahl(); ++i) {
-    EXPECT_LE(m.Seite(i)->GetBestSize().x, 560) << i;
-    EXPECT_LE(m.Seite(i)->GetBestSize().y, 470) << i;
+    EXPECT_LE(m.Seite(i)->GetBestSize().x, 500) << i;
+    EXPECT_LE(m.Seite(i)->GetBestSize().y, 460) << i;
   }
 }
 
