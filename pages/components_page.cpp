@@ -29,8 +29,8 @@ void FuellePositionen(wxWindow& seite, int id, const pages::PositionList& liste)
 void LiesPosition(wxWindow& seite, int id, CWShort& wert) {
   auto* wahl = dynamic_cast<wxChoice*>(seite.FindWindow(id));
   if (wahl == nullptr || wahl->GetSelection() == wxNOT_FOUND) return;
-  wert.m_nWert =
-      static_cast<int>(reinterpret_cast<std::intptr_t>(wahl->GetClientData(static_cast<unsigned>(wahl->GetSelection()))));
+  wert.m_nWert = static_cast<int>(
+      reinterpret_cast<std::intptr_t>(wahl->GetClientData(static_cast<unsigned>(wahl->GetSelection()))));
 }
 }  // namespace
 

@@ -51,8 +51,8 @@ void PInitGruppe::FuelleZeilen() {
   for (const pages::PlaceRow& r : pages::GroupingRows(*m_pAufbau, m_Art)) {
     const pages::GroupingKind art = m_Art;
     CAufBauE* aufbau = m_pAufbau;
-    m_pListe->AddDialog(
-        new CDlgGruppe(i++, false, r.label, r.wert, [aufbau, art, r](int wert) { pages::StoreGroup(*aufbau, art, r, wert); }));
+    m_pListe->AddDialog(new CDlgGruppe(i++, false, r.label, r.wert,
+                                       [aufbau, art, r](int wert) { pages::StoreGroup(*aufbau, art, r, wert); }));
   }
   m_pListe->Enable();
   m_pListe->SetCurSelNotify(0);

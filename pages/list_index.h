@@ -11,9 +11,9 @@ class wxWindow;
 class CWShort;
 
 struct CListIndex {
-  int id = 0;                 // the list's control id
-  CWShort* wert = nullptr;    // the value it edits
-  int versatz = 0;            // value = index + versatz
+  int id = 0;               // the list's control id
+  CWShort* wert = nullptr;  // the value it edits
+  int versatz = 0;          // value = index + versatz
 };
 
 // The store (1) or show (0) pass over `felder`, on the lists of `seite` (wxItemContainer).

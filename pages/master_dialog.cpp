@@ -707,8 +707,8 @@ std::intptr_t CZntMasterDLG::OnBaumErgaenzen(std::uintptr_t daten) {
     // The page lets its module add the input group through the same hook the tree is filled with.
     CGuiHooks vorher = RegisterGuiHooks({});
     CGuiHooks hooks = vorher;
-    hooks.fuegeNavigatorEintragHinzu = [this](NavigatorItem eltern, const std::string& text, int bild,
-                                              CObject* objekt, int nummer) -> NavigatorItem {
+    hooks.fuegeNavigatorEintragHinzu = [this](NavigatorItem eltern, const std::string& text, int bild, CObject* objekt,
+                                              int nummer) -> NavigatorItem {
       const wxTreeItemId id = m_pBaum->AppendItem(AusGriff(eltern), wxString::FromUTF8(text), Bild(bild), -1,
                                                   new CEintrag(objekt, nummer, false));
       return Griff(id);

@@ -96,7 +96,8 @@ std::vector<CModulArt> BaueArten() {
     Wunsch(*arbeit, arbeit->Kopie(), kProjekt);
     return arbeit;
   }));
-  arten.push_back(Art<CAufBauE>("Aufbau", ID_AUFBAU, [](CAufBauE& a, CZenthorDoc& doc) { return OeffneAufbau(a, doc); }));
+  arten.push_back(
+      Art<CAufBauE>("Aufbau", ID_AUFBAU, [](CAufBauE& a, CZenthorDoc& doc) { return OeffneAufbau(a, doc); }));
   arten.push_back(Art<CGrunddaten>("Grunddaten", ID_GRUNDDATEN, [](CGrunddaten& g, CZenthorDoc&) {
     auto arbeit = std::make_unique<CKopie<CGrunddaten>>(g, std::make_unique<CGrunddaten>(g),
                                                         [](CGrunddaten& o, CGrunddaten& k, bool&) {
@@ -240,8 +241,8 @@ const std::vector<int>& PlatzhalterVorlagen() {
   // Project; basic data; rooms and duct; heat generator and its
   // curves; pipe build-up, geometry, single resistances, transfer opening; outlet and head;
   // secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {388, 153, 168, 1546, 507, 102, 346,
-                                            484, 489, 485, 506, 442,  445, 1539, 488, 156, 157,  450, 428};
+  static const std::vector<int> vorlagen = {388, 153, 168, 1546, 507, 102, 346, 484, 489, 485,
+                                            506, 442, 445, 1539, 488, 156, 157, 450, 428};
   return vorlagen;
 }
 

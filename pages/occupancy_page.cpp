@@ -6,8 +6,8 @@
 
 #include "calc/installation_structure.h"
 #include "document/calc_document.h"
-#include "pages/core/occupancy_switch.h"
 #include "pages/core/occupancy_sketch_drawing.h"
+#include "pages/core/occupancy_switch.h"
 #include "pages/core/setup_rules.h"
 #include "pages/master_dialog.h"
 #include "pages/occupancy_row.h"
@@ -103,7 +103,8 @@ void CPInitBeleg::OnAnzahl(std::optional<int> auswahl) {
 void CPInitBeleg::Aktualisiere() {
   if (m_pAufbau == nullptr) return;
   // The document switches its kind at once, so the tree and the walk follow the table.
-  if (auto* doc = dynamic_cast<CZenthorDoc*>(m_pAufbau->GetDokumentZeiger())) pages::SwitchOccupancyKind(*doc, *m_pAufbau);
+  if (auto* doc = dynamic_cast<CZenthorDoc*>(m_pAufbau->GetDokumentZeiger()))
+    pages::SwitchOccupancyKind(*doc, *m_pAufbau);
   const pages::OccupancyKind art = pages::OccupancyKindOf(*m_pAufbau);
   if (Owner() != nullptr)
     for (const pages::TreeStep& s : art.schritte)

@@ -22,7 +22,8 @@ bool CDlfFSTNachweis::Erzeuge(CListDlg* list, int rowsBefore) {
 
 int CDlfFSTNachweis::UpdateData(int store) {
   if (!store)
-    if (auto* label = dynamic_cast<wxTextCtrl*>(FindWindow(1218))) label->ChangeValue(wxString::FromUTF8(m_Zeile.label));
+    if (auto* label = dynamic_cast<wxTextCtrl*>(FindWindow(1218)))
+      label->ChangeValue(wxString::FromUTF8(m_Zeile.label));
   for (int k = 0; k < 6; ++k) {
     auto* wahl = dynamic_cast<wxOwnerDrawnComboBox*>(FindWindow(kErsteWahl + k));
     if (wahl == nullptr) continue;

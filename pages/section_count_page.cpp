@@ -14,7 +14,8 @@ constexpr int IDC_LISTE = 1764;
 constexpr int IDC_SKIZZE = 1390;
 }  // namespace
 
-PInitAnzVerb::PInitAnzVerb(CQUARNBase* daten) : CZntDialog(kVorlage, daten), m_pAufbau(dynamic_cast<CAufBauE*>(daten)) {}
+PInitAnzVerb::PInitAnzVerb(CQUARNBase* daten)
+    : CZntDialog(kVorlage, daten), m_pAufbau(dynamic_cast<CAufBauE*>(daten)) {}
 
 void PInitAnzVerb::OnInitDialog() {
   m_pListe = new CListDlg(this, IDC_LISTE, 6, true);
@@ -36,8 +37,8 @@ void PInitAnzVerb::FuelleZeilen() {
   int i = 0;
   for (const pages::PlaceRow& r : pages::SectionCountRows(*m_pAufbau)) {
     CAufBauE* aufbau = m_pAufbau;
-    m_pListe->AddDialog(
-        new CDlgGruppe(i++, true, r.label, r.wert, [aufbau, r](int anzahl) { pages::StoreSectionCount(*aufbau, r, anzahl); }));
+    m_pListe->AddDialog(new CDlgGruppe(i++, true, r.label, r.wert,
+                                       [aufbau, r](int anzahl) { pages::StoreSectionCount(*aufbau, r, anzahl); }));
   }
   m_pListe->Enable();
   m_pListe->SetCurSelNotify(0);

@@ -64,8 +64,7 @@ wxBitmap AnordnungsBild(int nummer) {
 
 }  // namespace
 
-CDlgAufbau::CDlgAufbau(CQUARNBase* daten)
-    : CZntDialog(kVorlage, daten, 99), m_pAufbau(dynamic_cast<CAufBauE*>(daten)) {
+CDlgAufbau::CDlgAufbau(CQUARNBase* daten) : CZntDialog(kVorlage, daten, 99), m_pAufbau(dynamic_cast<CAufBauE*>(daten)) {
   m_Frage = [](const std::string& frage) { return QMessageBox(frage, {}, MB_YESNO | MB_ICONQUESTION) == IDYES; };
   m_NamensFrage = [this]() -> std::optional<std::string> {
     CDlgVariante dlg(this);
@@ -148,10 +147,14 @@ void CDlgAufbau::OnInitDialog() {
 int CDlgAufbau::UpdateData(int store) {
   if (!m_bBereit || m_pAufbau == nullptr) return 1;
   CAufBauE& a = *m_pAufbau;
-  const std::vector<CListIndex> listen = {{IDC_BETRIEBSART, &a.m_Betriebsart}, {IDC_BETRIEB, &a.m_NassTrocken},
-                                          {IDC_ZULUFT, &a.m_Zuluft},           {IDC_LAGE, &a.m_Lage},
-                                          {IDC_ABSCHNITTE, &a.m_AbsSchorn},    {IDC_AUFSATZ, &a.m_Aufsatz},
-                                          {IDC_ABGAS_ABLUFT, &a.m_AbgasAbluft}, {IDC_UEBERSTROEM, &a.m_Ueberstroem}};
+  const std::vector<CListIndex> listen = {{IDC_BETRIEBSART, &a.m_Betriebsart},
+                                          {IDC_BETRIEB, &a.m_NassTrocken},
+                                          {IDC_ZULUFT, &a.m_Zuluft},
+                                          {IDC_LAGE, &a.m_Lage},
+                                          {IDC_ABSCHNITTE, &a.m_AbsSchorn},
+                                          {IDC_AUFSATZ, &a.m_Aufsatz},
+                                          {IDC_ABGAS_ABLUFT, &a.m_AbgasAbluft},
+                                          {IDC_UEBERSTROEM, &a.m_Ueberstroem}};
   const int ok = CZntDialog::UpdateData(store);
   // The picture combos are found by their own pointers: their place in the template has an id
   // of its own.
@@ -367,5 +370,6 @@ void CDlgAufbau::ZeigeHinweis(const std::string& text) {
     Layout();
   }
   std::string meldung = text;
-  if (Owner() != nullptr) SendeNachricht(Owner(), QUARNM_PROMPT, PROMPT_FEHLER, reinterpret_cast<std::intptr_t>(&meldung));
+  if (Owner() != nullptr)
+    SendeNachricht(Owner(), QUARNM_PROMPT, PROMPT_FEHLER, reinterpret_cast<std::intptr_t>(&meldung));
 }

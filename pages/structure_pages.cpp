@@ -23,7 +23,9 @@ void Registriere(CSeitenRegister& reg) {
 class CAufbauArbeit : public CModulArbeit {
  public:
   CAufbauArbeit(CAufBauE& original, CZenthorDoc& doc)
-      : m_Original(original), m_Doc(doc), m_pKopie(original.ErzeugeArbeitskopie()),
+      : m_Original(original),
+        m_Doc(doc),
+        m_pKopie(original.ErzeugeArbeitskopie()),
         m_Vorher(pages::RememberOccupancyKind(doc)) {
     for (int v : {CDlgAufbau::kVorlage, CPInitBeleg::kVorlage, PInitGruppe::kVorlage, PInitAnzVerb::kVorlage,
                   CDlgKomponenten::kVorlage, PInitFSTBerech::kVorlage})
@@ -34,7 +36,8 @@ class CAufbauArbeit : public CModulArbeit {
     // Nothing was taken over: the document is to build and calculate the modules it has, so
     // the kind the occupancy table switched to goes back.
     const pages::OccupancyKindBefore jetzt = pages::RememberOccupancyKind(m_Doc);
-    if (jetzt.mehrfach == m_Vorher.mehrfach && jetzt.belegungen == m_Vorher.belegungen && jetzt.waerme == m_Vorher.waerme)
+    if (jetzt.mehrfach == m_Vorher.mehrfach && jetzt.belegungen == m_Vorher.belegungen &&
+        jetzt.waerme == m_Vorher.waerme)
       return;
     try {
       pages::RestoreOccupancyKind(m_Doc, m_Vorher);

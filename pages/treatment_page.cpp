@@ -63,7 +63,8 @@ void PInitFSTBerech::FuelleZeilen() {
   m_pListe->Disable();
   while (m_pListe->GetCount() > 0) m_pListe->DeleteRow(m_pListe->GetCount() - 1);
   int i = 0;
-  for (const pages::ProofRow& r : pages::ProofRows(*m_pAufbau)) m_pListe->AddDialog(new CDlfFSTNachweis(i++, *m_pAufbau, r));
+  for (const pages::ProofRow& r : pages::ProofRows(*m_pAufbau))
+    m_pListe->AddDialog(new CDlfFSTNachweis(i++, *m_pAufbau, r));
   m_pListe->Enable();
   m_pListe->SetCurSelNotify(0);
   Layout();

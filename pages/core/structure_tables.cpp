@@ -1,6 +1,5 @@
 #include "pages/core/structure_tables.h"
 
-
 #include "foundation/strings.h"
 #include "foundation/tab_office.h"
 #include "pages/core/page_texts.h"

@@ -46,9 +46,9 @@ namespace {
 class SeitenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ordner_ = std::filesystem::temp_directory_path() /
-              ("qk_seiten_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ordner_ =
+        std::filesystem::temp_directory_path() / ("qk_seiten_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(ordner_);
     plat::SetProfileFile((ordner_ / "qk13384.INI").string());
     plat::FlushProfileCache();
@@ -214,7 +214,7 @@ TEST_F(SeitenTest, TheTransferOpeningOnlyForIndependentSupplyUnderNegativePressu
 TEST_F(SeitenTest, VariantsLoadSaveAndDelete) {
   Roh("Fünf Zahlen", "1 1 1 0 536936752");  // 0x20010130
   Roh("Abhängig", "0 0 0 2 268435744 1");   // 0x10000120
-  CAufBauE& a = Neu();  // never entered: the first variant is loaded
+  CAufBauE& a = Neu();                      // never entered: the first variant is loaded
   ASSERT_EQ(a.GetStatus(), 0);
   CDlgAufbau& s = Seite<CDlgAufbau>(a);
   EXPECT_EQ(s.Varianten().GetSelection(), 0);
@@ -412,8 +412,7 @@ TEST_F(SeitenTest, ConnectingPieceRowsPerOccupancy) {
   CAufBauE& a = Neu();
   Belege(a, {1, 2, 2}, {0, 1, 0});
   PInitAnzVerb& s = Seite<PInitAnzVerb>(a);
-  EXPECT_EQ(Labels(s.Liste()),
-            (std::vector<std::string>{"1.1", "2.1", "2.2", "2.3", "2.4", "3.1", "3.2", "3.3"}));
+  EXPECT_EQ(Labels(s.Liste()), (std::vector<std::string>{"1.1", "2.1", "2.2", "2.3", "2.4", "3.1", "3.2", "3.3"}));
   auto* zeile = dynamic_cast<CDlgGruppe*>(s.Liste().Row(1));
   ASSERT_NE(zeile, nullptr);
   EXPECT_TRUE(zeile->AnzahlModus());
@@ -487,8 +486,8 @@ TEST_F(SeitenTest, ProofRowsInOccupancyOrder) {
 TEST_F(SeitenTest, ComponentsOfferWhatTheConnectingPieceAllows) {
   const struct {
     int absVerb, absSchorn, nebenluftOrt, wTauscher;
-    std::vector<int> orte;    // item data offered for the device
-    int ortDanach;            // the device position afterwards
+    std::vector<int> orte;  // item data offered for the device
+    int ortDanach;          // the device position afterwards
     std::vector<int> tauscher;
     int tauscherDanach;
   } faelle[] = {
@@ -552,7 +551,8 @@ TEST_F(SeitenTest, TheSketchShowsTheStructure) {
   CPInitBeleg& s = Seite<CPInitBeleg>(a);
   CMehrStatic& skizze = s.Skizze();
   skizze.Refresh();
-  EXPECT_TRUE(guitest::WarteBis([&] { return skizze.Zeichnungen() > 0; })) << skizze.GetSize().x << "x" << skizze.GetSize().y;
+  EXPECT_TRUE(guitest::WarteBis([&] { return skizze.Zeichnungen() > 0; }))
+      << skizze.GetSize().x << "x" << skizze.GetSize().y;
   EXPECT_GT(guitest::Bildinhalt(guitest::FensterBild(skizze)), 0.05);
   // The hit test answers for what was drawn: the first heat generator's rectangle.
   CSkizzenRechteck r;
@@ -760,9 +760,9 @@ TEST_F(ScreenshotAufbau, PagesOfBothSamples) {
     int seite;
     const char* name;
   } bilder[] = {
-      {beispiel_, 0, "structure_page"},         {beispiel_, 1, "occupancy_table_single"},
-      {beispiel_, 4, "components_page"},        {mehrfach, 1, "occupancy_table_multiple"},
-      {mehrfach, 2, "groupings_page"},          {mehrfach, 3, "section_counts_page"},
+      {beispiel_, 0, "structure_page"},  {beispiel_, 1, "occupancy_table_single"},
+      {beispiel_, 4, "components_page"}, {mehrfach, 1, "occupancy_table_multiple"},
+      {mehrfach, 2, "groupings_page"},   {mehrfach, 3, "section_counts_page"},
       {mehrfach, 5, "treatment_page"},
   };
   std::string offen;
