@@ -18,6 +18,7 @@
 #include "pages/core/occupancy_sketch_drawing.h"
 #include "pages/group_row.h"
 #include "pages/grouping_page.h"
+#include "pages/legend_dialog.h"
 #include "pages/master_dialog.h"
 #include "pages/master_holder.h"
 #include "pages/module_pages.h"
@@ -801,6 +802,19 @@ TEST_F(ScreenshotAufbau, TheIndependentTreeAndTheVariantName) {
   dlg.Move(0, 0);
   guitest::Verarbeite();
   EXPECT_FALSE(guitest::Bildschirmfoto(dlg, "variant_name", true, dlg.Eingabe()).empty());
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotAufbau, TheLegend) {
+  CZntMasterDLG& m = Master(beispiel_);
+  CDlgLegende dlg(&m, "Legende\n  Norm  die Feuerstätte wird berücksichtigt\n  Aus   sie ist außer Betrieb");
+  EXPECT_EQ(dlg.Text(), "Legende\n  Norm  die Feuerstätte wird berücksichtigt\n  Aus   sie ist außer Betrieb");
+  EXPECT_LE(dlg.GetSize().x, 800);
+  EXPECT_LE(dlg.GetSize().y, 600);
+  dlg.Show();
+  dlg.Move(0, 0);
+  guitest::Verarbeite();
+  EXPECT_FALSE(guitest::Bildschirmfoto(dlg, "legend", true, dlg.FindWindow(wxID_OK)).empty());
   dlg.Hide();
 }
 
