@@ -639,6 +639,8 @@ TEST_F(AufbauImMaster, OccupanciesSwitchTheKindAndTheTree) {
   auto* beleg = dynamic_cast<CPInitBeleg*>(m.GezeigteSeite());
   ASSERT_NE(beleg, nullptr);
   auto* kopie = dynamic_cast<CAufBauE*>(beleg->Daten());
+  ASSERT_NE(beleg->Zeile(0), nullptr);
+  EXPECT_TRUE(beleg->Zeile(0)->FindWindow(1216)->IsEnabled()) << "the heat generators can be chosen";
   const struct {
     std::optional<int> anzahl;  // occupancy choice
     int waerme;                 // heat generators of the first occupancy
