@@ -1,6 +1,7 @@
 #include "calc/installation_structure.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "calc/document_query.h"
@@ -122,9 +123,15 @@ CAufBauE::CAufBauE() {
 
   // The default variant named in the profile, when the variant table knows it.
   m_VariantenName.m_strWert = plat::GetProfileString("INIT-EINFACH", "Variante", "");
+  // A record whose choices the structure does not offer (a damaged table) is not loaded.
   if (!m_VariantenName.m_strWert.empty() && theDatenbank.m_pVariante != nullptr &&
-      theDatenbank.m_pVariante->FindVariante(m_VariantenName.m_strWert))
-    LeseVariante(theDatenbank.m_pVariante->m_CONFIG.MemoText());
+      theDatenbank.m_pVariante->FindVariante(m_VariantenName.m_strWert)) {
+    const std::string text = theDatenbank.m_pVariante->m_CONFIG.MemoText();
+    if (PruefeVariantenText(text))
+      LeseVariante(text);
+    else
+      m_VariantenName.m_strWert.clear();
+  }
   m_nBauart = -1;
   SetVorgabenNachAnordnung();
 }
@@ -265,6 +272,54 @@ void CAufBauE::SetAnordnungNachTyp(int typ) {
     case 20: SetAnordnung(0x20010000); break;
     default: break;
   }
+}
+
+const std::vector<std::uint32_t>& CAufBauE::AnordnungsCodes(int zuluft) {
+  static const std::vector<std::uint32_t> unabhaengig = {
+      0x20010000, 0x20012000, 0x20001000, 0x20003000, 0x20010130, 0x20001130, 0x20010230, 0x20001230,
+      0x20012120, 0x20003120, 0x20001120, 0x20012110, 0x20003110, 0x20001110, 0x20001220, 0x20001210};
+  static const std::vector<std::uint32_t> abhaengig = {0x10000000, 0x10000120, 0x10000110, 0x10000220, 0x10000210};
+  return zuluft == 1 ? unabhaengig : abhaengig;
+}
+
+std::optional<CAufBauE::VariantenWahl> CAufBauE::PruefeVariantenText(std::string_view text, std::string* grund) {
+  long long zahlen[6] = {};
+  int n = 0;
+  const char* p = text.data();
+  const char* ende = p + text.size();
+  while (n < 6) {
+    while (p < ende && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
+    if (p < ende && *p == '+') ++p;
+    const auto [weiter, fehler] = std::from_chars(p, ende, zahlen[n]);
+    if (fehler != std::errc()) break;
+    p = weiter;
+    ++n;
+  }
+  auto abgelehnt = [grund](std::string warum) -> std::optional<VariantenWahl> {
+    if (grund != nullptr) *grund = std::move(warum);
+    return std::nullopt;
+  };
+  auto keineWahl = [](const char* was, long long wert) {
+    return std::string(was) + " " + std::to_string(wert) + " ist keine Auswahl der Seite";
+  };
+  if (n < 5) return abgelehnt("sie enthält nur " + std::to_string(n) + " von sechs Angaben");
+  if (zahlen[0] < 0 || zahlen[0] > 1) return abgelehnt(keineWahl("die Betriebsweise", zahlen[0]));
+  if (zahlen[1] < 0 || zahlen[1] > 1) return abgelehnt(keineWahl("der Betrieb", zahlen[1]));
+  if (zahlen[2] < 0 || zahlen[2] > 1) return abgelehnt(keineWahl("die Verbrennungsluftzufuhr", zahlen[2]));
+  if (zahlen[3] < 0 || zahlen[3] > 2) return abgelehnt(keineWahl("die Lage", zahlen[3]));
+  const std::vector<std::uint32_t>& codes = AnordnungsCodes(static_cast<int>(zahlen[2]));
+  if (zahlen[4] <= 0 || zahlen[4] > 0xFFFFFFFFLL ||
+      std::find(codes.begin(), codes.end(), static_cast<std::uint32_t>(zahlen[4])) == codes.end())
+    return abgelehnt(keineWahl("die Anordnung", zahlen[4]));
+  if (n == 6 && (zahlen[5] < 0 || zahlen[5] > 1)) return abgelehnt(keineWahl("der Aufsatz", zahlen[5]));
+  VariantenWahl w;
+  w.betriebsart = static_cast<int>(zahlen[0]);
+  w.nassTrocken = static_cast<int>(zahlen[1]);
+  w.zuluft = static_cast<int>(zahlen[2]);
+  w.lage = static_cast<int>(zahlen[3]);
+  w.code = static_cast<std::uint32_t>(zahlen[4]);
+  w.aufsatz = n == 6 ? static_cast<int>(zahlen[5]) : 0;
+  return w;
 }
 
 void CAufBauE::LeseVariante(const std::string& text) {

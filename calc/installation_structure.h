@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/basic_data.h"
@@ -98,6 +100,21 @@ class CAufBauE : public CObject, public CQUARNBase, public CDokumentTeil {
   // Reads up to six numbers "%d %d %d %d %d %d"; missing numbers leave their members unchanged.
   void LeseVariante(const std::string& text);
   std::string GetVariantenText() const;
+  // The six choices of a variant text, when every one is a choice the structure offers: operating
+  // mode and operation 0/1, supply 0/1, position 0..2, an arrangement code of that supply's tree,
+  // top attachment 0/1 (missing: "nein"). A text with fewer than five numbers or a choice outside
+  // these (a damaged table) gives none, and `grund` says why in German.
+  struct VariantenWahl {
+    int betriebsart = 0;
+    int nassTrocken = 0;
+    int zuluft = 0;
+    int lage = 0;
+    std::uint32_t code = 0;
+    int aufsatz = 0;
+  };
+  static std::optional<VariantenWahl> PruefeVariantenText(std::string_view text, std::string* grund = nullptr);
+  // The arrangement codes the supply (1 room-air independent, else dependent) offers.
+  static const std::vector<std::uint32_t>& AnordnungsCodes(int zuluft);
   void UebernehmeVariante(const CAufBauE& other);
   void SetVorgabenNachAnordnung();
   // True when no iteration switch and no calculation setting is set (document query 92).

@@ -703,7 +703,26 @@ std::intptr_t CZntMasterDLG::OnBaumErgaenzen(std::uintptr_t daten) {
     m_pBaum->Expand(m_Modul);
     return 0;
   }
-  if (CZntDialog* s = GezeigteSeite()) s->ErgaenzeBaum(*m_pBaum, m_Modul);
+  if (CZntDialog* s = GezeigteSeite()) {
+    // The page lets its module add the input group through the same hook the tree is filled with.
+    CGuiHooks vorher = RegisterGuiHooks({});
+    CGuiHooks hooks = vorher;
+    hooks.fuegeNavigatorEintragHinzu = [this](NavigatorItem eltern, const std::string& text, int bild, CObject* objekt,
+                                              int nummer) -> NavigatorItem {
+      const wxTreeItemId id = m_pBaum->AppendItem(AusGriff(eltern), wxString::FromUTF8(text), Bild(bild), -1,
+                                                  new CEintrag(objekt, nummer, false));
+      return Griff(id);
+    };
+    RegisterGuiHooks(hooks);
+    m_bBaumBeschaeftigt = true;
+    try {
+      s->ErgaenzeBaum(*m_pBaum, m_Modul);
+    } catch (const std::exception& e) {
+      MeldeFehler(e);
+    }
+    m_bBaumBeschaeftigt = false;
+    RegisterGuiHooks(std::move(vorher));
+  }
   m_pBaum->Expand(m_Modul);
   return 1;
 }

@@ -18,6 +18,7 @@
 #include "pages/construction_register.h"
 #include "pages/heat_generator_page.h"
 #include "pages/placeholder_page.h"
+#include "pages/structure_pages.h"
 
 using namespace qkcmd;
 
@@ -25,7 +26,6 @@ namespace {
 
 // Templates of the pages named here (the modules name the others themselves).
 constexpr int kProjekt = 388;
-constexpr int kAufbauSeiten[] = {490, 542, 362, 1545, 505, 1549};
 constexpr int kGrunddaten = 153;
 constexpr int kAufRaum = 168;
 constexpr int kAufRaumMF = 1546;
@@ -98,22 +98,8 @@ std::vector<CModulArt> BaueArten() {
     Wunsch(*arbeit, arbeit->Kopie(), kProjekt);
     return arbeit;
   }));
-  arten.push_back(Art<CAufBauE>("Aufbau", ID_AUFBAU, [](CAufBauE& a, CZenthorDoc& doc) {
-    auto arbeit =
-        std::make_unique<CKopie<CAufBauE>>(a, a.ErzeugeArbeitskopie(), [&doc](CAufBauE& o, CAufBauE& k, bool& baumNeu) {
-          // The document rebuilds its modules for the changed structure; the tree follows it.
-          const bool geaendert = o.UebernehmeArbeitskopie(k, [&doc](CAufBauE& neu) {
-            if (doc.IsMehrfach())
-              doc.ApplyChangedDataMulti(neu, 1);
-            else
-              doc.ApplyChangedData(neu, 1);
-          });
-          baumNeu = geaendert;
-          return geaendert;
-        });
-    for (int v : kAufbauSeiten) Wunsch(*arbeit, arbeit->Kopie(), v);
-    return arbeit;
-  }));
+  arten.push_back(
+      Art<CAufBauE>("Aufbau", ID_AUFBAU, [](CAufBauE& a, CZenthorDoc& doc) { return OeffneAufbau(a, doc); }));
   arten.push_back(Art<CGrunddaten>("Grunddaten", ID_GRUNDDATEN, [](CGrunddaten& g, CZenthorDoc&) {
     auto arbeit = std::make_unique<CKopie<CGrunddaten>>(g, std::make_unique<CGrunddaten>(g),
                                                         [](CGrunddaten& o, CGrunddaten& k, bool&) {
@@ -254,10 +240,9 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Project; structure and its set-up pages; basic data; rooms and duct; the heat generator's
-  // curves; single resistances, transfer opening; outlet; secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 153, 168, 1546,
-                                            507, 346, 442, 445, 1539, 488, 157, 450, 428};
+  // Project; basic data; rooms and duct; the heat generator's curves; single resistances,
+  // transfer opening; outlet; secondary air, split page, heat exchanger.
+  static const std::vector<int> vorlagen = {388, 153, 168, 1546, 507, 346, 442, 445, 1539, 488, 157, 450, 428};
   return vorlagen;
 }
 
@@ -267,6 +252,7 @@ CSeitenRegister StandardSeitenRegister() {
     reg.Registriere(vorlage, [vorlage](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
       return std::make_unique<CPlatzhalterSeite>(vorlage, daten);
     });
+  RegistriereAufbauSeiten(reg);
   RegistriereBauartSeiten(reg);
   RegistriereSchornsteinkopfSeite(reg);
   RegistriereWaermeSeiten(reg);

@@ -1,7 +1,5 @@
 #include "pages/core/structure_tables.h"
 
-#include <charconv>
-
 #include "foundation/strings.h"
 #include "foundation/tab_office.h"
 #include "pages/core/page_texts.h"
@@ -105,10 +103,6 @@ std::string Kuerze(std::string_view text, std::size_t zeichen) {
   return std::string(text);
 }
 
-std::string Grund(const char* was, long wert) {
-  return std::string(was) + " " + std::to_string(wert) + " ist keine Auswahl der Seite";
-}
-
 }  // namespace
 
 // --- choice lists ------------------------------------------------------------------------------------
@@ -205,38 +199,16 @@ void ChangeSupply(CAufBauE& aufbau, int zuluft) {
 // --- variants ---------------------------------------------------------------------------------------------
 
 std::optional<VariantChoices> ParseVariantText(std::string_view text, std::string* grund) {
-  long zahlen[6] = {};
-  int n = 0;
-  const char* p = text.data();
-  const char* ende = p + text.size();
-  while (n < 6) {
-    while (p < ende && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
-    if (p < ende && *p == '+') ++p;
-    const auto [weiter, fehler] = std::from_chars(p, ende, zahlen[n]);
-    if (fehler != std::errc()) break;
-    p = weiter;
-    ++n;
-  }
-  auto abgelehnt = [grund](std::string warum) -> std::optional<VariantChoices> {
-    if (grund != nullptr) *grund = std::move(warum);
-    return std::nullopt;
-  };
-  if (n < 5) return abgelehnt("sie enthält nur " + std::to_string(n) + " von sechs Angaben");
-  if (zahlen[0] < 0 || zahlen[0] > 1) return abgelehnt(Grund("die Betriebsweise", zahlen[0]));
-  if (zahlen[1] < 0 || zahlen[1] > 1) return abgelehnt(Grund("der Betrieb", zahlen[1]));
-  if (zahlen[2] < 0 || zahlen[2] > 1) return abgelehnt(Grund("die Verbrennungsluftzufuhr", zahlen[2]));
-  if (zahlen[3] < 0 || zahlen[3] > 2) return abgelehnt(Grund("die Lage", zahlen[3]));
-  if (zahlen[4] < 0 || zahlen[4] > 0xFFFFFFFFL ||
-      !IsArrangementOf(static_cast<int>(zahlen[2]), static_cast<std::uint32_t>(zahlen[4])))
-    return abgelehnt(Grund("die Anordnung", zahlen[4]));
-  if (n == 6 && (zahlen[5] < 0 || zahlen[5] > 1)) return abgelehnt(Grund("der Aufsatz", zahlen[5]));
+  // One rule for the page and for the structure's default variant.
+  const std::optional<CAufBauE::VariantenWahl> z = CAufBauE::PruefeVariantenText(text, grund);
+  if (!z) return std::nullopt;
   VariantChoices w;
-  w.betriebsart = static_cast<int>(zahlen[0]);
-  w.nassTrocken = static_cast<int>(zahlen[1]);
-  w.zuluft = static_cast<int>(zahlen[2]);
-  w.lage = static_cast<int>(zahlen[3]);
-  w.code = static_cast<std::uint32_t>(zahlen[4]);
-  w.aufsatz = n == 6 ? static_cast<int>(zahlen[5]) : 0;
+  w.betriebsart = z->betriebsart;
+  w.nassTrocken = z->nassTrocken;
+  w.zuluft = z->zuluft;
+  w.lage = z->lage;
+  w.code = z->code;
+  w.aufsatz = z->aufsatz;
   return w;
 }
 

@@ -16,6 +16,7 @@
 #include "exchange/project_database.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
+#include "pages/legend_dialog.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/document_views.h"
@@ -25,6 +26,11 @@
 #include "shell/ui/splitter_frame.h"
 #include "uilib/command_ids.h"
 #include "uilib/file_dialog.h"
+
+namespace {
+// The info text that holds the legend of the proof of function.
+constexpr int kInfoLegende = 50;
+}  // namespace
 
 // --- document -----------------------------------------------------------------------------------
 
@@ -87,10 +93,21 @@ void CZenthorWxDoc::BindeBefehle() {
         e.Enable(m_pDok != nullptr && !m_App.LaeuftBerechnung() && m_pDok->m_AufBau.m_Hosenstueck.m_nWert != 0);
       },
       WxCommandId(qkcmd::ID_LAGE_HOSENSTUECK));
-  // The legend and the pressure conditions of a multiple occupancy have no window in this program
-  // yet: in a calculation window the commands stay disabled, and one posted after a calculation
-  // ends here (the legend's number is the user data's only while no calculation window is active).
-  for (int ohneFenster : {qkcmd::ID_LEGENDE, qkcmd::ID_DRUCKVERHAELTNISSE}) {
+  // The legend of the proof of function: the program's info text shown in its dialog (the
+  // command's number is the user data's only while no calculation window is active).
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_pDok != nullptr); }, WxCommandId(qkcmd::ID_LEGENDE));
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        if (m_pDok == nullptr) return;
+        CDlgLegende dlg(m_App.MainFrame(), CZenthorDoc::GetInfoText(kInfoLegende));
+        dlg.ShowModal();
+      },
+      WxCommandId(qkcmd::ID_LEGENDE));
+  // The pressure conditions of a multiple occupancy have no window in this program yet: in a
+  // calculation window the command stays disabled, and one posted after a calculation ends here.
+  for (int ohneFenster : {qkcmd::ID_DRUCKVERHAELTNISSE}) {
     Bind(
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, WxCommandId(ohneFenster));
     Bind(

@@ -2,6 +2,8 @@
 // variants in the table VARIANTE.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -321,6 +323,49 @@ TEST_F(VariantenTabelle, ANameWithQuotesIsSavedMadeDefaultAndBuildsANewStructure
   const CAufBauE neu;
   EXPECT_EQ(neu.m_VariantenName.m_strWert, name);
   EXPECT_EQ(neu.GetVariantenText(), a.GetVariantenText());
+}
+
+TEST_F(VariantenTabelle, ANewStructureRefusesADamagedDefaultVariant) {
+  // The default variant named in the settings is looked up by value and checked like the page's.
+  Roh("Altbestand", "0 1 0 2 536936752 1");  // an independent arrangement under a dependent supply
+  Roh("Gut", "0 1 1 2 536936752 1");
+  theDatenbank.m_pVariante = tab_.get();
+  const struct {
+    const char* name;
+    bool geladen;
+  } faelle[] = {{"Altbestand", false}, {"Gut", true}};
+  for (const auto& f : faelle) {
+    ASSERT_TRUE(plat::WriteProfileString("INIT-EINFACH", "Variante", f.name));
+    plat::FlushProfileCache();
+    const CAufBauE neu;
+    const CAufBauE standard = [] {
+      theDatenbank.m_pVariante = nullptr;
+      CAufBauE s;
+      return s;
+    }();
+    theDatenbank.m_pVariante = tab_.get();
+    EXPECT_EQ(neu.m_VariantenName.m_strWert, f.geladen ? f.name : "") << f.name;
+    if (f.geladen) {
+      EXPECT_EQ(neu.GetVariantenText(), "0 1 1 2 536936752 1");
+    } else {
+      EXPECT_EQ(neu.GetVariantenText(), standard.GetVariantenText()) << "the choices stay the defaults";
+    }
+  }
+}
+
+TEST(Anordnungsbaum, TheStructuresCodesAreTheTreesCodes) {
+  // The structure checks a variant's arrangement against its own list; the page shows the trees.
+  for (int zuluft : {0, 1}) {
+    std::vector<std::uint32_t> baum;
+    for (const pages::ArrangementItem& oben : pages::ArrangementTree(zuluft)) {
+      if (oben.code != 0) baum.push_back(oben.code);
+      for (const pages::ArrangementItem& kind : oben.kinder) baum.push_back(kind.code);
+    }
+    std::vector<std::uint32_t> liste = CAufBauE::AnordnungsCodes(zuluft);
+    std::sort(baum.begin(), baum.end());
+    std::sort(liste.begin(), liste.end());
+    EXPECT_EQ(baum, liste) << zuluft;
+  }
 }
 
 TEST_F(VariantenTabelle, NoDefaultVariantForAnEmptyOrBrokenName) {

@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "document/calc_document.h"
 #include "document/commands.h"
+#include "pages/legend_dialog.h"
 #include "platform/rtf/rtf.h"
 #include "tests/support/gui/gui_test.h"
 #include "tests/uilib/core/dialog_test_support.h"
@@ -194,20 +195,22 @@ TEST_F(DialogCommandsOfTheFrame, EveryDialogCommandOpensItsDialogOnTheBundledDat
     EXPECT_TRUE(boxen.Meldungen().empty()) << boxen.Meldungen().front().text;
   }
   EXPECT_FALSE(doc->IsModified()) << "cancelled dialogs change nothing";
-  // In a calculation window the user data's number is the legend's, which has no window yet: it
-  // is disabled and opens nothing (without a calculation window it is "Anwender...", above).
+  // In a calculation window the user data's number is the legend's: the legend dialog shows the
+  // program's info text (without a calculation window it is "Anwender...", above).
   wxUpdateUIEvent legende(WxCommandId(qkcmd::ID_LEGENDE));
   app_->MainFrame()->GetEventHandler()->ProcessEvent(legende);
-  EXPECT_TRUE(legende.GetSetEnabled() && !legende.GetEnabled());
-  int dialoge = 0;
-  guitest::CDialogAntwort antwort([&](wxDialog&) {
-    ++dialoge;
-    return static_cast<int>(wxID_CANCEL);
+  EXPECT_TRUE(legende.GetSetEnabled() && legende.GetEnabled());
+  std::vector<std::string> texte;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    if (auto* l = dynamic_cast<CDlgLegende*>(&d)) texte.push_back(l->Text());
+    EXPECT_EQ(d.GetTitle(), "Legende Funktionsnachweis");
+    return static_cast<int>(wxID_OK);
   });
   wxCommandEvent ev(wxEVT_MENU, WxCommandId(qkcmd::ID_LEGENDE));
   app_->MainFrame()->GetEventHandler()->ProcessEvent(ev);
   guitest::Verarbeite();
-  EXPECT_EQ(0, dialoge);
+  ASSERT_EQ(texte.size(), 1u);
+  EXPECT_EQ(texte[0], CZenthorDoc::GetInfoText(50));
 }
 
 }  // namespace
