@@ -154,10 +154,14 @@ void CVELKView::FuelleZeilen() {
   // The shown lines are numbered from 1; with the overview only the lines with a quantity and
   // the text lines are shown.
   short pos = 0;
-  for (const auto& a : abschnitt.Artikel) {
+  // The lines are shown, not changed: a line shared with other sections of the same search is
+  // numbered and shown as it stands, as the sum run numbers it; whatever changes a line takes it
+  // through its place, which copies it into this section first.
+  for (const auto& platz : abschnitt.Artikel) {
+    CVelkArtikel* a = platz.Gemeinsam();
     if (m_bUebersicht && a->Menge.m_dWert == 0.0 && !a->Textbaustein) continue;
     a->PosNr.m_nWert = ++pos;
-    m_pZeilen->AddRow(a.get());
+    m_pZeilen->AddRow(a);
   }
   m_pZeilen->SetCurRow(0);
 }
