@@ -15,6 +15,7 @@
 #include "document/calc_document.h"
 #include "document/commands.h"
 #include "document/project.h"
+#include "pages/basic_pages.h"
 #include "pages/placeholder_page.h"
 
 using namespace qkcmd;
@@ -252,11 +253,11 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Project; structure and its set-up pages; basic data; rooms and duct; heat generator and its
+  // Project; structure and its set-up pages; rooms and duct; heat generator and its
   // curves; pipe build-up, geometry, single resistances, transfer opening; outlet and head;
   // secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 153, 168, 1546, 507, 102, 346,
-                                            484, 489, 485, 506, 442,  445, 1539, 488, 156, 157,  450, 428};
+  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 168, 1546, 507, 102, 346,
+                                            484, 489, 485, 506, 442,  445, 1539, 488, 156,  157, 450, 428};
   return vorlagen;
 }
 
@@ -266,5 +267,6 @@ CSeitenRegister StandardSeitenRegister() {
     reg.Registriere(vorlage, [vorlage](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
       return std::make_unique<CPlatzhalterSeite>(vorlage, daten);
     });
+  RegistriereGrunddatenSeiten(reg);
   return reg;
 }
