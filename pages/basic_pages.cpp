@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "pages/dlg_grunddaten.h"
+#include "pages/dlg_projekt.h"
 #include "pages/module_pages.h"
 
 void RegistriereGrunddatenSeiten(CSeitenRegister& reg) {
   reg.Registriere(CDlgGrunddaten::kVorlage, [](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
     return std::make_unique<CDlgGrunddaten>(daten);
+  });
+  reg.Registriere(CDlgProjektV2::kVorlage, [](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
+    return std::make_unique<CDlgProjektV2>(daten);
   });
 }
 

@@ -452,7 +452,12 @@ void CZntMasterDLG::OnSelChanged(wxTreeEvent& e) {
 
 bool CZntMasterDLG::UebernehmeSeiten() {
   if (!m_pArbeit) return false;
-  for (CZntDialog* s : m_Seiten) s->UpdateData(1);
+  // Each page stores its fields and completes what it owes its working copy before the module
+  // takes the copy back.
+  for (CZntDialog* s : m_Seiten) {
+    s->UpdateData(1);
+    s->Uebernehmen();
+  }
   bool baumNeu = false;
   m_bBaumBeschaeftigt = true;
   bool geaendert = false;

@@ -91,9 +91,12 @@ void Wunsch(CModulArbeit& arbeit, T& daten, int vorlage) {
 
 std::vector<CModulArt> BaueArten() {
   std::vector<CModulArt> arten;
-  arten.push_back(Art<CProjekt>("Projekt", ID_PROJEKT, [](CProjekt& p, CZenthorDoc&) {
+  arten.push_back(Art<CProjekt>("Projekt", ID_PROJEKT, [](CProjekt& p, CZenthorDoc& doc) {
+    // The document takes the project back: it names an unnamed document after the project and
+    // hands the site's height to the basic data.
     auto arbeit = std::make_unique<CKopie<CProjekt>>(
-        p, std::make_unique<CProjekt>(p), [](CProjekt& o, CProjekt& k, bool&) { return KopiereZurueck(o, k); });
+        p, std::make_unique<CProjekt>(p),
+        [&doc](CProjekt&, CProjekt& k, bool&) { return doc.UebernehmeProjektDialog(k); });
     Wunsch(*arbeit, arbeit->Kopie(), kProjekt);
     return arbeit;
   }));
@@ -253,11 +256,11 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Project; structure and its set-up pages; rooms and duct; heat generator and its
+  // Structure and its set-up pages; rooms and duct; heat generator and its
   // curves; pipe build-up, geometry, single resistances, transfer opening; outlet and head;
   // secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {388, 490, 542, 362, 1545, 505, 1549, 168, 1546, 507, 102, 346,
-                                            484, 489, 485, 506, 442,  445, 1539, 488, 156,  157, 450, 428};
+  static const std::vector<int> vorlagen = {490, 542, 362, 1545, 505, 1549, 168, 1546, 507, 102, 346, 484,
+                                            489, 485, 506, 442,  445, 1539, 488, 156,  157, 450, 428};
   return vorlagen;
 }
 
