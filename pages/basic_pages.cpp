@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "pages/dlg_auf_raum.h"
 #include "pages/dlg_grunddaten.h"
 #include "pages/dlg_projekt.h"
 #include "pages/module_pages.h"
@@ -11,6 +12,9 @@
 void RegistriereGrunddatenSeiten(CSeitenRegister& reg) {
   reg.Registriere(CDlgGrunddaten::kVorlage, [](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
     return std::make_unique<CDlgGrunddaten>(daten);
+  });
+  reg.Registriere(CDlgAufRaum::kVorlage, [](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
+    return std::make_unique<CDlgAufRaum>(daten);
   });
   reg.Registriere(CDlgProjektV2::kVorlage, [](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
     return std::make_unique<CDlgProjektV2>(daten);

@@ -202,6 +202,11 @@ CZntMasterDLG::CZntMasterDLG(wxWindow* ansicht, CZenthorDoc& doc, const CSeitenR
   Layout();
 }
 
+wxTreeItemId HaengeSeitenEintragAn(wxTreeCtrl& baum, const wxTreeItemId& modul, const std::string& text, int seite,
+                                   int status) {
+  return baum.AppendItem(modul, wxString::FromUTF8(text), Bild(status), -1, new CEintrag(nullptr, seite, false));
+}
+
 CZntMasterDLG::~CZntMasterDLG() {
   m_bBaumBeschaeftigt = true;
   DeletePages();

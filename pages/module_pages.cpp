@@ -16,6 +16,7 @@
 #include "document/commands.h"
 #include "document/project.h"
 #include "pages/basic_pages.h"
+#include "pages/core/room_rules.h"
 #include "pages/placeholder_page.h"
 
 using namespace qkcmd;
@@ -127,10 +128,15 @@ std::vector<CModulArt> BaueArten() {
     return arbeit;
   }));
   arten.push_back(Art<CAufRaum>("Aufstellraum", ID_AUFSTELLRAUM, [](CAufRaum& r, CZenthorDoc&) {
-    auto arbeit = std::make_unique<CKopie<CAufRaum>>(
-        r, std::make_unique<CAufRaum>(r), [](CAufRaum& o, CAufRaum& k, bool&) { return KopiereZurueck(o, k); });
+    auto arbeit =
+        std::make_unique<CKopie<CAufRaum>>(r, std::make_unique<CAufRaum>(r), [](CAufRaum& o, CAufRaum& k, bool&) {
+          const bool geaendert = KopiereZurueck(o, k);
+          // A room supplied through its duct is faulty while the duct's resistances are.
+          pages::RaumStatusMitLeitung(o, o.m_nEingabeStatus);
+          return geaendert;
+        });
     Wunsch(*arbeit, arbeit->Kopie(), kAufRaum);
-    Wunsch(*arbeit, arbeit->Kopie(), kLuftLeitung);
+    Wunsch(*arbeit, arbeit->Kopie().m_Leitung, kLuftLeitung);  // the duct page edits the copy's duct
     return arbeit;
   }));
   arten.push_back(Art<CAufRaum_MF>("Aufstellraum MF", ID_AUFSTELLRAUM, [](CAufRaum_MF& r, CZenthorDoc&) {
@@ -259,8 +265,8 @@ const std::vector<int>& PlatzhalterVorlagen() {
   // Structure and its set-up pages; rooms and duct; heat generator and its
   // curves; pipe build-up, geometry, single resistances, transfer opening; outlet and head;
   // secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {490, 542, 362, 1545, 505, 1549, 168, 1546, 507, 102, 346, 484,
-                                            489, 485, 506, 442,  445, 1539, 488, 156,  157, 450, 428};
+  static const std::vector<int> vorlagen = {490, 542, 362, 1545, 505, 1549, 1546, 507, 102, 346, 484,
+                                            489, 485, 506, 442,  445, 1539, 488,  156, 157, 450, 428};
   return vorlagen;
 }
 

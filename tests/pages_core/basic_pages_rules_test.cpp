@@ -384,3 +384,79 @@ TEST(Splitt, MovesOnePieceWithoutOverwritingAnotherFitting) {
 }
 
 }  // namespace
+
+// --- installation rooms ---------------------------------------------------------------------------------
+
+#include "calc/installation_room.h"
+#include "pages/core/room_rules.h"
+
+namespace {
+
+TEST(Aufstellraum, SupplyKindDecidesPressureAndField) {
+  const struct {
+    int art;
+    bool klick;
+    bool setzt;
+    double druck;
+    unsigned short status;
+    bool editierbar, sichtbar;
+    int bild;
+  } faelle[] = {
+      {0, true, true, 3.0, 2, false, true, 60},    {1, true, true, 4.0, 2, false, true, 61},
+      {2, true, false, 0.0, 0, true, true, 0},     {3, true, true, 0.0, 3, false, false, 62},
+      {3, false, false, 0.0, 3, false, false, 62}, {7, true, true, 3.0, 2, false, true, 60},
+  };
+  for (const auto& f : faelle) {
+    const pages::CZuluftArtRegel r = pages::ZuluftArtRegel(f.art, f.klick);
+    EXPECT_EQ(r.setztDruck, f.setzt) << f.art;
+    if (r.setztDruck) {
+      EXPECT_DOUBLE_EQ(r.druck, f.druck) << f.art;
+      EXPECT_EQ(r.status, f.status) << f.art;
+    }
+    EXPECT_EQ(r.editierbar, f.editierbar) << f.art;
+    EXPECT_EQ(r.sichtbar, f.sichtbar) << f.art;
+    EXPECT_EQ(r.bild, f.bild) << f.art;
+  }
+}
+
+TEST(Aufstellraum, RowsOfTheMultipleOccupancyRooms) {
+  auto nummern = [](const std::vector<pages::CRaumZeile>& z) {
+    std::vector<std::string> n;
+    for (const auto& r : z) n.push_back(r.nummer);
+    return n;
+  };
+  EXPECT_EQ(nummern(pages::RaumZeilen({{1, 1}, {1, 2}, {2, 3}})), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(pages::RaumZeilen({{1, 1}, {1, 2}, {2, 3}})[1].raum, 2);
+  EXPECT_EQ(nummern(pages::RaumZeilen({{0, 1}, {0, 2}, {0, 3}})), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_TRUE(pages::RaumZeilen({}).empty());
+  for (auto [n, s] : {std::pair{"1", "001"}, std::pair{"12", "012"}, std::pair{"123", "123"}})
+    EXPECT_EQ(pages::RaumSortText(n), s);
+  EXPECT_DOUBLE_EQ(pages::RaumArtWerte(1).exponent, 1.5);
+  EXPECT_DOUBLE_EQ(pages::RaumArtWerte(1).druck, 4.0);
+  EXPECT_DOUBLE_EQ(pages::RaumArtWerte(0).exponent, 2.0);
+  EXPECT_DOUBLE_EQ(pages::RaumArtWerte(0).druck, 3.0);
+}
+
+TEST(Aufstellraum, FaultyDuctResistancesMakeTheRoomFaulty) {
+  CAufRaum raum;
+  raum.m_ZuluftArt.m_nWert = CAufRaum::ZULUFT_LEITUNG;
+  raum.m_Leitung.m_QForm.m_nWert = 2;
+  raum.m_Leitung.m_a.m_dWert = 0.2;
+  raum.m_Leitung.m_b.m_dWert = 0.3;
+  raum.m_Leitung.m_Zeta.m_nEingabeStatus = CQUARNBase::EINGABE_FEHLER;
+  pages::RaumStatusMitLeitung(raum, CQUARNBase::EINGABE_BESTAETIGT);
+  EXPECT_EQ(raum.m_nEingabeStatus, CQUARNBase::EINGABE_FEHLER);
+  raum.m_Leitung.m_Zeta.m_nEingabeStatus = CQUARNBase::EINGABE_BESTAETIGT;
+  pages::RaumStatusMitLeitung(raum, CQUARNBase::EINGABE_BESTAETIGT);
+  EXPECT_EQ(raum.m_nEingabeStatus, CQUARNBase::EINGABE_BESTAETIGT);
+  // A complete duct room has its duct's cross-section computed: 0.2 x 0.3 gives Dh = 4A/U = 0.24.
+  EXPECT_NEAR(raum.m_Leitung.m_A.m_dWert, 0.06, 1e-12);
+  EXPECT_NEAR(raum.m_Leitung.m_Dh.m_dWert, 0.24, 1e-12);
+  // Another kind never looks at the duct.
+  raum.m_ZuluftArt.m_nWert = CAufRaum::ZULUFT_HEIZRAUM;
+  raum.m_Leitung.m_Zeta.m_nEingabeStatus = CQUARNBase::EINGABE_FEHLER;
+  pages::RaumStatusMitLeitung(raum, CQUARNBase::EINGABE_BESTAETIGT);
+  EXPECT_EQ(raum.m_nEingabeStatus, CQUARNBase::EINGABE_BESTAETIGT);
+}
+
+}  // namespace
