@@ -113,14 +113,17 @@ bool CDlgAufRaum::RauhigkeitAuswahl() {
 }
 
 void CDlgAufRaum::Uebernehmen() {
-  if (m_pRaum == nullptr) return;
-  pages::RaumStatusMitLeitung(
-      *m_pRaum, m_pRaum->fnPlausi(nullptr, nullptr) == 0 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER);
+  // The module's take-over sets the completion state; the page only stores its fields.
+  UpdateData(1);
 }
 
 void CDlgAufRaum::SaveAndEnd() {
   if (!UpdateData(1)) return;
-  if (m_pRaum != nullptr) pages::RaumStatusMitLeitung(*m_pRaum, Felder().ValidateAll());
+  if (m_pRaum != nullptr) {
+    const int status = Felder().ValidateAll();
+    m_pRaum->m_Leitung.m_nEingabeStatus = status;
+    pages::RaumStatusMitLeitung(*m_pRaum, status);
+  }
   CZntDialog::SaveAndEnd();
 }
 

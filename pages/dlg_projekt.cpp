@@ -83,7 +83,9 @@ void CDlgProjektV2::OnInitDialog() {
     monat = static_cast<int>(jetzt.GetMonth()) + 1;
     jahr = jetzt.GetYear();
   }
-  pages::BeginneProjekt(p, tag, monat, jahr);
+  // Only a project never taken over is new: an existing document keeps what it holds, so that
+  // looking at its project changes nothing.
+  if (p.m_nEingabeStatus == CQUARNBase::EINGABE_NEU) pages::BeginneProjekt(p, tag, monat, jahr);
   if (ZarvKunde())
     if (wxWindow* k = FindWindow(1442)) k->Hide();
   // The district-sweep search is offered only when its library is installed.

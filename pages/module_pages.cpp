@@ -95,9 +95,22 @@ std::vector<CModulArt> BaueArten() {
   arten.push_back(Art<CProjekt>("Projekt", ID_PROJEKT, [](CProjekt& p, CZenthorDoc& doc) {
     // The document takes the project back: it names an unnamed document after the project and
     // hands the site's height to the basic data.
-    auto arbeit = std::make_unique<CKopie<CProjekt>>(
-        p, std::make_unique<CProjekt>(p),
-        [&doc](CProjekt&, CProjekt& k, bool&) { return doc.UebernehmeProjektDialog(k); });
+    auto arbeit =
+        std::make_unique<CKopie<CProjekt>>(p, std::make_unique<CProjekt>(p), [&doc](CProjekt& o, CProjekt& k, bool&) {
+          // The heights the page looked up count only with an edit: a visit changes nothing.
+          CProjekt ohneHoehen = k;
+          ohneHoehen.m_dHoeheEmpfaenger = o.m_dHoeheEmpfaenger;
+          ohneHoehen.m_dHoeheStandort = o.m_dHoeheStandort;
+          if (ohneHoehen == o) {
+            k.m_dHoeheEmpfaenger = o.m_dHoeheEmpfaenger;
+            k.m_dHoeheStandort = o.m_dHoeheStandort;
+          }
+          return doc.UebernehmeProjektDialog(k);
+        });
+    // The project of a stored document is no new project, even when it was never taken over: the
+    // page gives only a new one its date and running number.
+    if (!doc.GetPathName().empty() && arbeit->Kopie().m_nEingabeStatus == CQUARNBase::EINGABE_NEU)
+      arbeit->Kopie().m_nEingabeStatus = CQUARNBase::EINGABE_BESTAETIGT;
     Wunsch(*arbeit, arbeit->Kopie(), kProjekt);
     return arbeit;
   }));

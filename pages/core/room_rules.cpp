@@ -41,7 +41,6 @@ namespace pages {
 
 void RaumStatusMitLeitung(CAufRaum& raum, int status) {
   raum.m_nEingabeStatus = status;
-  raum.m_Leitung.m_nEingabeStatus = status;
   if (raum.m_ZuluftArt.m_nWert != CAufRaum::ZULUFT_LEITUNG) return;
   if (raum.m_Leitung.m_Zeta.m_nEingabeStatus == CQUARNBase::EINGABE_FEHLER)
     raum.m_nEingabeStatus = CQUARNBase::EINGABE_FEHLER;

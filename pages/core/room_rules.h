@@ -45,7 +45,7 @@ class CAufRaum;
 
 namespace pages {
 
-// The completion state of a room after its take-over: a room supplied through its duct is faulty
+// The completion state `status` of a room after its take-over: a room supplied through its duct is faulty
 // when the duct's single resistances are; a complete duct room has its duct's inner cross-section
 // (area, perimeter, hydraulic diameter) computed from the duct's shape and dimensions.
 void RaumStatusMitLeitung(CAufRaum& raum, int status);

@@ -305,6 +305,7 @@ TEST_F(ProjektTest, RunningNumberOfANewProject) {
     plat::WriteProfileString("Projekt", "Nr", f.nr);
     plat::WriteProfileString("Projekt", "LfdNr", "41");
     CDlgProjektV2& s = Seite([](CProjekt& p) {
+      p.m_nEingabeStatus = 0;  // a new project
       p.m_Datum.m_strWert.clear();
       p.m_Nummer.m_strWert = "P-7";
     });
@@ -319,6 +320,7 @@ TEST_F(ProjektTest, RunningNumberOfANewProject) {
   // A project with a date keeps its number.
   plat::WriteProfileString("Projekt", "Nr", "1");
   CDlgProjektV2& s = Seite([](CProjekt& p) {
+    p.m_nEingabeStatus = 0;
     p.m_Datum.m_strWert = "01.01.2020";
     p.m_Nummer.m_strWert = "P-8";
   });
@@ -330,7 +332,10 @@ TEST_F(ProjektTest, TheEditorListIsWrittenBackSorted) {
   plat::WriteProfileString("Bearbeiter", "0", "Meier");
   plat::WriteProfileString("Bearbeiter", "1", "Albers");
   plat::WriteProfileString("Bearbeiter", "Letzter", "Albers");
-  CDlgProjektV2& s = Seite([](CProjekt& p) { p.m_Bearbeiter.m_strWert.clear(); });
+  CDlgProjektV2& s = Seite([](CProjekt& p) {
+    p.m_nEingabeStatus = 0;
+    p.m_Bearbeiter.m_strWert.clear();
+  });
   EXPECT_EQ(s.Projekt().m_Bearbeiter.m_strWert, "Albers") << "an empty editor takes the last one";
   EXPECT_EQ(dynamic_cast<wxComboBox*>(s.FindWindow(1215))->GetCount(), 2u);
   dynamic_cast<wxComboBox*>(s.FindWindow(1215))->SetValue(wxString::FromUTF8("Zander"));

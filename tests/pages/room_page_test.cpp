@@ -5,8 +5,11 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <filesystem>
+
 #include "calc/installation_room.h"
 #include "document/commands.h"
+#include "document/project.h"
 #include "pages/dlg_auf_raum.h"
 #include "pages/master_dialog.h"
 #include "pages/master_holder.h"
@@ -135,4 +138,23 @@ TEST_F(RaumTest, ScreenshotsOfTheKinds) {
   }
 }
 
+}  // namespace
+
+namespace {
+TEST_F(RaumTest, VisitingAModuleLeavesTheDocumentUnmodified) {
+  const std::string mehrfach = prog_ + "/BeispielMehrfach.JX3";
+  std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3", mehrfach,
+                             std::filesystem::copy_options::overwrite_existing);
+  for (const std::string& pfad : {beispiel_, mehrfach})
+    for (int befehl : {ID_PROJEKT, ID_GRUNDDATEN, ID_AUFSTELLRAUM}) {
+      view_ = OeffneAnsicht(pfad, false);
+      master_ = MasterDialogVon(view_->Steuerung().Master());
+      ASSERT_TRUE(master_->OeffneModul(befehl));
+      guitest::Verarbeite();
+      view_->GetDocument().SetModifiedFlag(false);
+      ASSERT_TRUE(master_->OeffneModul(befehl == ID_SCHORNSTEINKOPF ? ID_PROJEKT : ID_SCHORNSTEINKOPF));
+      guitest::Verarbeite();
+      EXPECT_FALSE(view_->GetDocument().IsModified()) << pfad << " " << befehl;
+    }
+}
 }  // namespace
