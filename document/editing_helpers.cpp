@@ -189,6 +189,8 @@ void CZenthorDoc::SplitRohr(int art, int schorn, int flag) {
   // diameter of half the first part's area.
   int form = QFORM_RUND;
   double d = 0.0, a = 0.0, b = 0.0;
+  // A cancelled dialog leaves the first part as it was, without the breeches piece inserted for it.
+  const CZeta zetaVorher = erster->m_Zeta;
   if (art == 1) {
     if (zweiter->m_nEingabeStatus == 1) {
       form = zweiter->m_QForm.m_nWert;
@@ -215,8 +217,17 @@ void CZenthorDoc::SplitRohr(int art, int schorn, int flag) {
   daten.dH[1] = zweiter->m_H.m_dWert;
   daten.dGesamtL = daten.dL[0] + daten.dL[1];
   daten.dGesamtH = daten.dH[0] + daten.dH[1];
+  daten.art = art;
+  daten.schornstein = schorn != 0;
+  daten.form = form;
+  daten.d = d;
+  daten.a = a;
+  daten.b = b;
   const auto& dialog = GetStrukturDialoge().teilen;
-  if (!dialog || !dialog(daten)) return;
+  if (!dialog || !dialog(daten)) {
+    erster->m_Zeta = zetaVorher;
+    return;
+  }
 
   const int statusZweiter = zweiter->m_nEingabeStatus;
   const int belegung = zweiter->m_nBelegung, position = zweiter->m_nPosition;
@@ -234,10 +245,11 @@ void CZenthorDoc::SplitRohr(int art, int schorn, int flag) {
   zweiter->m_nBelegung = belegung;
   zweiter->m_nPosition = position;
   if (art == 1) {
-    zweiter->m_QForm.m_nWert = form;
-    zweiter->m_Dh.m_dWert = d;
-    zweiter->m_a.m_dWert = a;
-    zweiter->m_b.m_dWert = b;
+    // The second part takes the cross-section the user confirmed in the dialog.
+    zweiter->m_QForm.m_nWert = daten.form;
+    zweiter->m_Dh.m_dWert = daten.d;
+    zweiter->m_a.m_dWert = daten.a;
+    zweiter->m_b.m_dWert = daten.b;
     BerechneQuerschnitt(zweiter->m_Dh.m_dWert, zweiter->m_a.m_dWert, zweiter->m_b.m_dWert, zweiter->m_s.m_dWert,
                         zweiter->m_QForm.m_nWert, zweiter->m_A.m_dWert, zweiter->m_U.m_dWert, zweiter->m_Dh.m_dWert,
                         zweiter->m_Ua.m_dWert, zweiter->m_Dha.m_dWert);

@@ -173,6 +173,12 @@ struct CSplitDaten {
   double dL[2] = {0.0, 0.0};              // length of the first and second part [m]
   double dH[2] = {0.0, 0.0};              // height of the first and second part [m]
   CZeta zeta[2];                          // resistances of the first and second part
+  int art = 0;                            // 0 secondary-air device, 1 breeches piece, 2 heat exchanger
+  bool schornstein = false;               // the parts are chimney sections (else connecting pieces)
+  // The cross-section of the second part after a breeches piece: proposed before the dialog,
+  // taken from it after (form 0 round with diameter d, else sides a and b) [m].
+  int form = 0;
+  double d = 0.0, a = 0.0, b = 0.0;
 };
 
 // Dialog hooks of the join and split operations (the GUI registers them).

@@ -202,6 +202,11 @@ CZntMasterDLG::CZntMasterDLG(wxWindow* ansicht, CZenthorDoc& doc, const CSeitenR
   Layout();
 }
 
+wxTreeItemId HaengeSeitenEintragAn(wxTreeCtrl& baum, const wxTreeItemId& modul, const std::string& text, int seite,
+                                   int status) {
+  return baum.AppendItem(modul, wxString::FromUTF8(text), Bild(status), -1, new CEintrag(nullptr, seite, false));
+}
+
 CZntMasterDLG::~CZntMasterDLG() {
   m_bBaumBeschaeftigt = true;
   DeletePages();
@@ -452,7 +457,12 @@ void CZntMasterDLG::OnSelChanged(wxTreeEvent& e) {
 
 bool CZntMasterDLG::UebernehmeSeiten() {
   if (!m_pArbeit) return false;
-  for (CZntDialog* s : m_Seiten) s->UpdateData(1);
+  // Each page stores its fields and completes what it owes its working copy before the module
+  // takes the copy back.
+  for (CZntDialog* s : m_Seiten) {
+    s->UpdateData(1);
+    s->Uebernehmen();
+  }
   bool baumNeu = false;
   m_bBaumBeschaeftigt = true;
   bool geaendert = false;

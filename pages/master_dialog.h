@@ -26,6 +26,11 @@ class CZenthorDoc;
 class wxStaticText;
 class wxPanel;
 
+// Appends to `modul` the child item `text` that opens page `seite` of the module, drawn with the
+// completion state `status` (a page adds its sub-items through its tree hook this way).
+wxTreeItemId HaengeSeitenEintragAn(wxTreeCtrl& baum, const wxTreeItemId& modul, const std::string& text, int seite,
+                                   int status);
+
 class CZntMasterDLG : public CQUARNDialog, public hauptansicht::CMasterSteuerung {
  public:
   // `ansicht` receives the close message; `befehl` posts a command to it (40005 calculate, or

@@ -15,7 +15,9 @@
 #include "document/calc_document.h"
 #include "document/commands.h"
 #include "document/project.h"
+#include "pages/basic_pages.h"
 #include "pages/construction_register.h"
+#include "pages/core/room_rules.h"
 #include "pages/heat_generator_page.h"
 #include "pages/placeholder_page.h"
 #include "pages/structure_pages.h"
@@ -92,9 +94,25 @@ void Wunsch(CModulArbeit& arbeit, T& daten, int vorlage) {
 
 std::vector<CModulArt> BaueArten() {
   std::vector<CModulArt> arten;
-  arten.push_back(Art<CProjekt>("Projekt", ID_PROJEKT, [](CProjekt& p, CZenthorDoc&) {
-    auto arbeit = std::make_unique<CKopie<CProjekt>>(
-        p, std::make_unique<CProjekt>(p), [](CProjekt& o, CProjekt& k, bool&) { return KopiereZurueck(o, k); });
+  arten.push_back(Art<CProjekt>("Projekt", ID_PROJEKT, [](CProjekt& p, CZenthorDoc& doc) {
+    // The document takes the project back: it names an unnamed document after the project and
+    // hands the site's height to the basic data.
+    auto arbeit =
+        std::make_unique<CKopie<CProjekt>>(p, std::make_unique<CProjekt>(p), [&doc](CProjekt& o, CProjekt& k, bool&) {
+          // The heights the page looked up count only with an edit: a visit changes nothing.
+          CProjekt ohneHoehen = k;
+          ohneHoehen.m_dHoeheEmpfaenger = o.m_dHoeheEmpfaenger;
+          ohneHoehen.m_dHoeheStandort = o.m_dHoeheStandort;
+          if (ohneHoehen == o) {
+            k.m_dHoeheEmpfaenger = o.m_dHoeheEmpfaenger;
+            k.m_dHoeheStandort = o.m_dHoeheStandort;
+          }
+          return doc.UebernehmeProjektDialog(k);
+        });
+    // The project of a stored document is no new project, even when it was never taken over: the
+    // page gives only a new one its date and running number.
+    if (!doc.GetPathName().empty() && arbeit->Kopie().m_nEingabeStatus == CQUARNBase::EINGABE_NEU)
+      arbeit->Kopie().m_nEingabeStatus = CQUARNBase::EINGABE_BESTAETIGT;
     Wunsch(*arbeit, arbeit->Kopie(), kProjekt);
     return arbeit;
   }));
@@ -111,10 +129,15 @@ std::vector<CModulArt> BaueArten() {
     return arbeit;
   }));
   arten.push_back(Art<CAufRaum>("Aufstellraum", ID_AUFSTELLRAUM, [](CAufRaum& r, CZenthorDoc&) {
-    auto arbeit = std::make_unique<CKopie<CAufRaum>>(
-        r, std::make_unique<CAufRaum>(r), [](CAufRaum& o, CAufRaum& k, bool&) { return KopiereZurueck(o, k); });
+    auto arbeit =
+        std::make_unique<CKopie<CAufRaum>>(r, std::make_unique<CAufRaum>(r), [](CAufRaum& o, CAufRaum& k, bool&) {
+          const bool geaendert = KopiereZurueck(o, k);
+          // A room supplied through its duct is faulty while the duct's resistances are.
+          pages::RaumStatusMitLeitung(o, o.m_nEingabeStatus);
+          return geaendert;
+        });
     Wunsch(*arbeit, arbeit->Kopie(), kAufRaum);
-    Wunsch(*arbeit, arbeit->Kopie(), kLuftLeitung);
+    Wunsch(*arbeit, arbeit->Kopie().m_Leitung, kLuftLeitung);  // the duct page edits the copy's duct
     return arbeit;
   }));
   arten.push_back(Art<CAufRaum_MF>("Aufstellraum MF", ID_AUFSTELLRAUM, [](CAufRaum_MF& r, CZenthorDoc&) {
@@ -240,9 +263,9 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Project; basic data; rooms and duct; the heat generator's curves; single resistances,
+  // Rooms of a multiple occupancy and the duct; the heat generator's curves; single resistances,
   // transfer opening; outlet; secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {388, 153, 168, 1546, 507, 346, 442, 445, 1539, 488, 157, 450, 428};
+  static const std::vector<int> vorlagen = {1546, 507, 346, 442, 445, 1539, 488, 157, 450, 428};
   return vorlagen;
 }
 
@@ -256,5 +279,6 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereBauartSeiten(reg);
   RegistriereSchornsteinkopfSeite(reg);
   RegistriereWaermeSeiten(reg);
+  RegistriereGrunddatenSeiten(reg);
   return reg;
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/calculation_windows.h"
 
+#include "pages/dlg_splitt_rohr_modal.h"
 #include "pages/master_holder.h"
 
 #include "shell/ui/gui_app.h"
@@ -37,10 +38,13 @@ CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
     return ErzeugeMasterDialog(ansicht, doc, m_Seiten, [ansicht](int befehl) { ansicht->PosteBefehl(befehl); });
   };
   m_DiensteVorher = hauptansicht::SetAnsichtsDienste(std::move(dienste));
+  // The document's split of a pipe run asks the user in the split dialog.
+  m_StrukturVorher = RegistriereSplittDialog();
 }
 
 CRechenfenster::~CRechenfenster() {
   hauptansicht::SetAnsichtsDienste(std::move(m_DiensteVorher));
+  RegistriereStrukturDialoge(std::move(m_StrukturVorher));
   m_app.Ansichten() = CAnsichtsFabrik{};
   m_pLauf.reset();
   plat::report::SetUiHooks(m_pBerichtVorher);

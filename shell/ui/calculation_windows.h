@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "document/structure_building.h"
 #include "pages/module_pages.h"
 #include "platform/report/report.h"
 #include "shell/core/main_view_control.h"
@@ -30,4 +31,5 @@ class CRechenfenster {
   std::unique_ptr<CBerechnungsOberflaecheGui> m_pLauf;
   CSeitenRegister m_Seiten;                        // the page makers of the input pages, by template
   hauptansicht::CAnsichtsDienste m_DiensteVorher;  // the views' services before these windows'
+  CStrukturDialoge m_StrukturVorher;               // the document's split and join questions before
 };
