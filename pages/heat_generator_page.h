@@ -55,7 +55,8 @@ class CDlgWaerme : public CZntDialog {
   ~CDlgWaerme() override;
 
   int UpdateData(int store) override;
-  void Uebernehmen() override { AktualisiereStatus(); }
+  // Leaving the module sets its completion state through the module's own check, which the
+  // take-over runs; the page adds nothing there, so a page only looked at changes nothing.
 
   // F6 on the value `wert` (control `id`): 1 after a switch, 0 when refused or nothing matched.
   int OnEingabe(int id, CWerte* wert);
