@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "calc/cross_sections.h"
@@ -217,9 +218,9 @@ void CDlgGeomet::SchalteMantelflaechen() {
   r.m_bZonenLaengen = laengen ? 1 : 0;
   plat::WriteProfileInt("MantelFl", "Einheit", laengen ? 1 : 0);
   // The section converts the set that was shown into the other.
-  for (CWDouble* w : laengen ? std::initializer_list<CWDouble*>{&r.m_fF, &r.m_fK, &r.m_fW}
-                             : std::initializer_list<CWDouble*>{&r.m_LF, &r.m_LK, &r.m_LW})
-    r.fnWechselEingabe(w);
+  const std::array<CWDouble*, 3> anteile{&r.m_fF, &r.m_fK, &r.m_fW};
+  const std::array<CWDouble*, 3> laengenWerte{&r.m_LF, &r.m_LK, &r.m_LW};
+  for (CWDouble* w : laengen ? anteile : laengenWerte) r.fnWechselEingabe(w);
   ZeigeMantelflaechen();
 }
 
