@@ -104,7 +104,9 @@ CVelkMainFrame::CVelkMainFrame(CVelkGuiProgramm& app)
   for (const int b : {velkcmd::ID_IGNORIERT1, velkcmd::ID_IGNORIERT2, velkcmd::ID_IGNORIERT3}) Registriere(b, [] {});
 }
 
-CVelkMainFrame::~CVelkMainFrame() { m_App.HauptfensterWeg(*this); }
+CVelkMainFrame::~CVelkMainFrame() {
+  if (m_bProgrammDa) m_App.HauptfensterWeg(*this);
+}
 
 void CVelkMainFrame::SammleBefehle(wxMenu& menue) {
   for (wxMenuItem* item : menue.GetMenuItems()) {

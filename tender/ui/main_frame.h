@@ -23,6 +23,9 @@ class CVelkMainFrame : public wxFrame {
   ~CVelkMainFrame() override;
 
   CVelkGuiProgramm& App() { return m_App; }
+  // The program ends before the toolkit destroys this frame (which it does later): the frame then
+  // no longer reports its going to it.
+  void ProgrammEndet() { m_bProgrammDa = false; }
   // The view's window fills the client area (null: none).
   void SetzeAnsichtFenster(wxWindow* fenster);
   wxWindow* AnsichtFenster() const { return m_pAnsicht; }
@@ -61,6 +64,7 @@ class CVelkMainFrame : public wxFrame {
   void OnClose(wxCloseEvent& e);
 
   CVelkGuiProgramm& m_App;
+  bool m_bProgrammDa = true;
   wxWindow* m_pAnsicht = nullptr;
   int m_nAnsicht = 40001;
   bool m_bPlatziert = false;

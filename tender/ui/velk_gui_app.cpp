@@ -115,6 +115,7 @@ CVelkGuiProgramm::~CVelkGuiProgramm() {
   m_pDde.reset();
   SchliesseAnsicht();
   if (m_pFrame != nullptr) {
+    m_pFrame->ProgrammEndet();
     m_pFrame->Destroy();
     m_pFrame = nullptr;
   }
