@@ -313,7 +313,10 @@ void CVelkGuiProgramm::AnwenderDialog() {
     if (const std::string* t = AnwenderText(neu, kSchluessel[i])) m_Anwender[i] = *t;
 }
 
-void CVelkGuiProgramm::MerkeZuletzt(const std::string& pfad) {
+void CVelkGuiProgramm::MerkeZuletzt(const std::string& name) {
+  // `name` may be an entry of the list itself (a recent file opened again): keep a copy before the
+  // list moves its entries.
+  const std::string pfad = name;
   m_Zuletzt.erase(std::remove(m_Zuletzt.begin(), m_Zuletzt.end(), pfad), m_Zuletzt.end());
   m_Zuletzt.insert(m_Zuletzt.begin(), pfad);
   if (m_Zuletzt.size() > kZuletztAnzahl) m_Zuletzt.resize(kZuletztAnzahl);
