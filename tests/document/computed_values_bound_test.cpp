@@ -1,6 +1,6 @@
 // Every value the calculation computes shows its own document's state: after a run each computed
 // value of every part (found by walking the whole document as it stores itself) is linked to the
-// document that owns it, in the original and in a copy. A computed value left out of its part's
+// document that owns it, in the calculated document and in a copy of it. A computed value left out of its part's
 // binding would show "*" after a successful run and is named here by its field id.
 #include <gtest/gtest.h>
 

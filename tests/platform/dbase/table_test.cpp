@@ -339,7 +339,7 @@ TEST_F(TableTest, ReadOnlyTablesRefuseWrites) {
 }
 
 // A read-only table whose context names a folder for copies: the first change copies the table
-// (with its memo file) there and goes on in the copy; the original stays as it was; a later open
+// (with its memo file) there and goes on in the copy; the shipped table stays as it was; a later open
 // of the copy sees the change. A hook that answers no folder refuses the change as before.
 TEST_F(TableTest, AReadOnlyTableIsChangedInItsCopy) {
   {
