@@ -145,6 +145,33 @@ double CTabPlzOrt::LookupPlz(const std::string& plz, const std::string& ort, std
   return kNichtGefunden;
 }
 
+namespace {
+
+// The key padded to the field width compares the whole postcode.
+std::string PlzSchluessel(const std::string& plz, int breite) {
+  std::string key = plz;
+  if (static_cast<int>(key.size()) < breite) key.append(static_cast<std::size_t>(breite) - key.size(), ' ');
+  return key;
+}
+
+}  // namespace
+
+bool CTabPlzOrt::SeekPlz(const std::string& plz) {
+  if (plz.empty() || plz.size() > static_cast<std::size_t>(m_PLZ.Length())) return false;
+  SelectTag("PLZ");
+  const std::string key = PlzSchluessel(plz, m_PLZ.Length());
+  for (int rc = Seek(key); rc == db::kSuccess; rc = SeekNext(key))
+    if (!Data()->Deleted() && m_PLZ.Text() == plz) return true;
+  return false;
+}
+
+bool CTabPlzOrt::NextPlz(const std::string& plz) {
+  const std::string key = PlzSchluessel(plz, m_PLZ.Length());
+  for (int rc = SeekNext(key); rc == db::kSuccess; rc = SeekNext(key))
+    if (!Data()->Deleted() && m_PLZ.Text() == plz) return true;
+  return false;
+}
+
 void CTabPlzOrt::GetByKey(long id, std::string& jpg, std::string& liefer) {
   jpg.clear();
   liefer.clear();

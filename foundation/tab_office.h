@@ -101,6 +101,10 @@ class CTabPlzOrt : public CTabBase {
   virtual double LookupPlz(const std::string& plz, const std::string& ort, std::string* land = nullptr);
   // Picture file and supplier of the place number `id` for the printout; both empty when unknown.
   void GetByKey(long id, std::string& jpg, std::string& liefer);
+  // Positions on the first live record of exactly this postcode (not one that merely begins
+  // with it); false when there is none. NextPlz moves on to the next such record.
+  bool SeekPlz(const std::string& plz);
+  bool NextPlz(const std::string& plz);
 
   // Receives the place number of every successful LookupPlz (the document stores it); an empty
   // function removes it. Returns the previous one.

@@ -54,20 +54,13 @@ int Rufe(FnAdresse* fn, CAdressPuffer& p) {
 
 std::vector<std::string> OrteZurPlz(CTabPlzOrt& orte, const std::string& plz) {
   std::vector<std::string> liste;
-  if (plz.empty()) return liste;
-  orte.SelectTag("PLZ");
-  // The seek finds every key that begins with the postcode; only the postcode itself counts.
-  for (int rc = orte.Seek(plz); rc == 0 && !orte.Eof(); rc = orte.SeekNext(plz))
-    if (plat::TrimRight(orte.m_PLZ.Text()) == plz) liste.push_back(plat::TrimRight(orte.m_ORT.Text()));
+  for (bool da = orte.SeekPlz(plz); da; da = orte.NextPlz(plz)) liste.push_back(orte.m_ORT.Text());
   return liste;
 }
 
 double HoeheZurPlz(CTabPlzOrt& orte, const std::string& plz, const std::string& ort) {
-  if (plz.empty()) return kKeineHoehe;
-  orte.SelectTag("PLZ");
-  for (int rc = orte.Seek(plz); rc == 0 && !orte.Eof(); rc = orte.SeekNext(plz))
-    if (plat::TrimRight(orte.m_PLZ.Text()) == plz && plat::TrimRight(orte.m_ORT.Text()) == ort)
-      return orte.m_GEOH.Double();
+  for (bool da = orte.SeekPlz(plz); da; da = orte.NextPlz(plz))
+    if (orte.m_ORT.Text() == ort) return orte.m_GEOH.Double();
   return kKeineHoehe;
 }
 

@@ -69,23 +69,6 @@ const CTabLayout& CVelkTabPlzOrt::Layout() {
 
 CVelkTabPlzOrt::CVelkTabPlzOrt(db::Context& ctx, const std::string& path) : CTabPlzOrt(ctx, path, Layout()) {}
 
-bool CVelkTabPlzOrt::SeekPlz(const std::string& plz) {
-  if (plz.empty() || plz.size() > static_cast<std::size_t>(m_PLZ.Length())) return false;
-  SelectTag("PLZ");
-  // The key padded to the field width compares the whole postcode.
-  const std::string key = PadArtNr(plz, m_PLZ.Length());
-  for (int rc = Seek(key); rc == db::kSuccess; rc = SeekNext(key))
-    if (!Data()->Deleted() && Str4ToCString(m_PLZ) == plz) return true;
-  return false;
-}
-
-bool CVelkTabPlzOrt::NextPlz(const std::string& plz) {
-  const std::string key = PadArtNr(plz, m_PLZ.Length());
-  for (int rc = SeekNext(key); rc == db::kSuccess; rc = SeekNext(key))
-    if (!Data()->Deleted() && Str4ToCString(m_PLZ) == plz) return true;
-  return false;
-}
-
 bool CVelkTabPlzOrt::FillComboBox(const std::string& plz, std::string& ort, CTabListSink& list) {
   list.ResetContent();
   for (bool found = SeekPlz(plz); found; found = NextPlz(plz)) list.AddString(Str4ToCString(m_ORT));

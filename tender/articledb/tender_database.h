@@ -57,11 +57,6 @@ class CVelkTabPlzOrt : public CTabPlzOrt {
   bool FillComboBox(const std::string& plz, std::string& ort, CTabListSink& list) override;
   // Geodetic height [m] of the place `ort` (exact) under the postcode; kNichtGefunden when none.
   double LookupPlz(const std::string& plz, const std::string& ort, std::string* land = nullptr) override;
-
- private:
-  // Positions on the first record of exactly this postcode; false when there is none.
-  bool SeekPlz(const std::string& plz);
-  bool NextPlz(const std::string& plz);
 };
 
 // BEMERKUN (the calculation program's layout) with the lookup of a remark by its key.

@@ -179,6 +179,26 @@ TEST_F(TenderPlaces, ListOfThePlacesOfOnePostcode) {
   EXPECT_TRUE(ort.empty());
 }
 
+// A place marked deleted (the table not yet packed) is neither listed nor found by its height.
+TEST_F(TenderPlaces, DeletedPlacesAreSkipped) {
+  CTabPlzOrt& orte = *velk_.m_pPlzOrt;
+  ASSERT_TRUE(orte.SeekPlz("1234"));
+  ASSERT_EQ(orte.m_ORT.Text(), "Unterdorf");
+  ASSERT_EQ(orte.Data()->Delete(), db::kSuccess);
+  ASSERT_EQ(orte.Flush(), db::kSuccess);
+
+  CTabStringList list;
+  std::string ort;
+  EXPECT_TRUE(orte.FillComboBox("1234", ort, list));
+  EXPECT_EQ(list.Texts(), std::vector<std::string>{"Mitteldorf"});
+  EXPECT_DOUBLE_EQ(orte.LookupPlz("1234", "Unterdorf"), CTabPlzOrt::kNichtGefunden);
+  EXPECT_DOUBLE_EQ(orte.LookupPlz("1234", "Mitteldorf"), 455.0);
+  // The exact walk never stops on a longer postcode that begins with the one asked for.
+  ASSERT_TRUE(orte.SeekPlz("1234"));
+  EXPECT_FALSE(orte.NextPlz("1234"));
+  EXPECT_FALSE(orte.SeekPlz("123"));
+}
+
 TEST_F(TenderPlaces, RemarkOfAKeyTheLastRecordWins) {
   ASSERT_TRUE(velk_.OpenBemerkung(true));
   EXPECT_EQ(velk_.m_pBemerkung->GetText("GRUSS"), "Freundliche Grüße");
