@@ -245,12 +245,28 @@ void CSP_Zenth2VELK::vReadAbschnitteWRZ(std::string& text, double& position) {
   const std::string name = Name();
   if (name == "ABSCHNITT") return;
   if (name == "WRZ") kopie = position;
-  double art = nWiVeWrz(text, kopie);
-  while (art != 4) {
-    if (art == -1 || nReadTag(text, kopie) != 1) return;
-    art = nWiVeWrz(text, kopie);
+  // The walk to the next heat generator; where it meets the way of an earlier walk it takes that
+  // walk's result, so the walks of all sections together read the text once.
+  std::vector<int> wege;
+  int fund = -1;
+  for (;;) {
+    const int bei = nGanz(kopie);
+    if (const auto it = m_WrzWege.find(bei); it != m_WrzWege.end()) {
+      fund = it->second;
+      break;
+    }
+    wege.push_back(bei);
+    const double art = nWiVeWrz(text, kopie);
+    if (art == 4) {
+      fund = bei;
+      break;
+    }
+    if (art == -1 || nReadTag(text, kopie) != 1) break;
   }
-  nReadWRZ(text, kopie);
+  for (const int bei : wege) m_WrzWege[bei] = fund;
+  if (fund < 0) return;
+  double stelle = fund;
+  nReadWRZ(text, stelle);
 }
 
 double CSP_Zenth2VELK::nReadWRZ(std::string& text, double& position) {
@@ -277,6 +293,7 @@ double CSP_Zenth2VELK::nReadWRZ(std::string& text, double& position) {
 
 double CSP_Zenth2VELK::nReadAbschnitte(std::string& text, double& position) {
   m_VorausWege.clear();  // the look-aheads' ways belong to this text
+  m_WrzWege.clear();
   m_bGrundKit = 0;
   m_bFlachAbzweig = false;
   m_nBogenAnz = 0;

@@ -204,6 +204,8 @@ class CSP_Zenth2VELK {
   // classified a tag, where the walk ended (the connecting piece's tag position, -1 none). A walk
   // that reaches such a position ends there, so all look-aheads of a text together read it once.
   std::unordered_map<int, int> m_VorausWege;
+  // The same for the walks to the next heat generator (its tag position, -1 none).
+  std::unordered_map<int, int> m_WrzWege;
   double m_nVorausVerbDurchm = 0;    // its diameter [mm]
   double m_nGEGV = 0;                // AUFBAU GEGV
   double m_nGEGS = 0;                // AUFBAU GEGS
