@@ -378,7 +378,8 @@ void CDlgWaerme::OnInitDialog() {
   Zeige(IDC_INFO, w.m_AusDatenbank != 0);
   if (auto* b = FindWindow(IDC_INFO)) b->Disable();
   if (plat::GetProfileInt("WRZ", "CalcM", 0) != 0) Zeige(IDC_MASSENSTROM, true);
-  if (auto* b = FindWindow(IDC_MASSENSTROM)) b->Disable();
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMassenstrom(); }, IDC_MASSENSTROM);
   if (auto* c = FindWindow(IDC_TEILLAST)) c->SetToolTip("Ausgewählt, Berechnung mit Teillast.");
   if (auto* c = FindWindow(IDC_EINSTELLWERT)) c->SetToolTip("Ausgewählt, Kessel auf Leistung X kW eingestellt.");
 

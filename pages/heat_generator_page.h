@@ -73,6 +73,9 @@ class CDlgWaerme : public CZntDialog {
   virtual void AktualisiereStatus();
   virtual void AktualisiereKennlinien() {}
   virtual void UebernehmeAuswahl();
+  // The mass-flow calculator of a steam boiler on a copy of the module's; "Übernahme" takes its
+  // results as the full-load values.
+  void OnMassenstrom();
 
   // --- database functions ---
   void FuelleHerstellerListe();
