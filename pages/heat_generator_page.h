@@ -76,6 +76,10 @@ class CDlgWaerme : public CZntDialog {
   // The mass-flow calculator of a steam boiler on a copy of the module's; "Übernahme" takes its
   // results as the full-load values.
   void OnMassenstrom();
+  // The type list's output column and its information window beside the marked entry.
+  void VerbindeTypListe();
+  // The selected manufacturer's address and remark.
+  void OnHerstellerInfo();
 
   // --- database functions ---
   void FuelleHerstellerListe();

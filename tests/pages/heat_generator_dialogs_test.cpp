@@ -1,12 +1,23 @@
-// The mass-flow calculator dialog of a steam boiler: every result follows an edited steam
-// quantity, the fuel unit follows the fuel selection, the form goes to the clipboard as text, and
-// the heat-generator page takes the results as its full-load values.
+// Dialogs of the heat-generator page: the mass-flow calculator of a steam boiler (every result
+// follows an edited steam quantity, the fuel unit follows the fuel selection, the form goes to the
+// clipboard as text, the page takes the results), the type list with its output column and
+// information window, and the manufacturer information with its remark.
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/textctrl.h>
 
 #include "calc/heat_generator.h"
+#include "foundation/database.h"
+#include "foundation/tab_accessories.h"
+#include "foundation/tab_heat_generators.h"
+#include "pages/core/heat_generator_type_info.h"
+#include "pages/heat_generator_info_window.h"
+#include "pages/heat_generator_page.h"
+#include "pages/heat_generator_type_combo.h"
+#include "pages/manufacturer_info_dialog.h"
 #include "pages/mass_flow_dialog.h"
+#include "platform/profile/profile.h"
+#include "shell/ui/calculation_windows.h"
 #include "tests/shell/shell_gui_fixture.h"
 #include "uilib/core/messages.h"
 #include "uilib/window_message.h"
@@ -120,6 +131,114 @@ TEST_F(MassenstromDialog, PageTakesTheResults) {
   EXPECT_DOUBLE_EQ(w.m_Massenstrom.m_Dampfmenge.m_dWert, 1000.0);
 }
 
+// --- type list and manufacturer information on the bundled database ----------------------------------
+
+class WaermeTypDialoge : public ShellGuiTest {
+ protected:
+  void SetUp() override {
+    ShellGuiTest::SetUp();
+    plat::WriteProfileString("WRZ", "Haftung", "1");
+    plat::WriteProfileString("Datenbank", "Anzeige_W", "1");
+    WaermeSeitenZustand() = {};
+    fenster_ = std::make_unique<CRechenfenster>(*app_);
+  }
+  void TearDown() override {
+    if (rahmen_ != nullptr) rahmen_->Destroy();
+    guitest::Verarbeite();
+    kopie_.reset();
+    fenster_.reset();
+    WaermeSeitenZustand() = {};
+    ShellGuiTest::TearDown();
+  }
+  CDlgWaerme& Seite() {
+    CZenthorView* view = OeffneAnsicht(beispiel_, false);
+    EXPECT_NE(view, nullptr);
+    CZenthorDoc& doc = view->GetDocument();
+    CWaerme& w = *doc.m_arrWaerme.Get(0);
+    kopie_ = std::make_unique<CWaerme>(w.m_pAufBau);
+    *kopie_ = w;
+    kopie_->m_AusDatenbank = 1;
+    rahmen_ = new wxFrame(nullptr, wxID_ANY, "Feuerstätte", wxPoint(0, 0), wxSize(760, 640));
+    seite_ = new CDlgWaerme(kopie_.get(), StandardWaermeKontext());
+    EXPECT_TRUE(seite_->Create(rahmen_, {}, &doc, &w));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(seite_, 1, wxEXPAND);
+    rahmen_->SetSizer(sizer);
+    rahmen_->Show();
+    rahmen_->Layout();
+    guitest::Verarbeite();
+    return *seite_;
+  }
+  std::unique_ptr<CRechenfenster> fenster_;
+  std::unique_ptr<CWaerme> kopie_;
+  wxFrame* rahmen_ = nullptr;
+  CDlgWaerme* seite_ = nullptr;
+};
+
+TEST_F(WaermeTypDialoge, TypeListShowsOutputAndPlacesTheInformationWindow) {
+  CDlgWaerme& s = Seite();
+  auto* typ = dynamic_cast<CComboWrzTyp*>(s.Typ());
+  ASSERT_NE(typ, nullptr);
+  CTabWaerme* t = s.Tabelle();
+  ASSERT_NE(t, nullptr);
+  if (typ->Anzahl() == 0) {
+    // The sample's manufacturer: its types for the fuel.
+    s.FuelleHerstellerListe();
+    if (s.Hersteller()->Anzahl() > 0) {
+      s.Hersteller()->SetCurSel(0);
+      s.OnHerstellerGewaehlt();
+    }
+  }
+  ASSERT_GT(typ->Anzahl(), 0);
+  for (int i = 0; i < typ->Anzahl(); ++i) {
+    const std::string text = typ->LeistungsText(i);
+    EXPECT_EQ(text, waerme::LeistungsText(*t, static_cast<long>(typ->GetItemData(i)))) << i;
+    EXPECT_EQ(text.substr(text.size() - 3), " kW") << i;
+  }
+  // The entry marked in the open list shows its record beside the list.
+  typ->Popup();
+  guitest::Verarbeite();
+  ASSERT_TRUE(typ->IsPopupShown());
+  ASSERT_TRUE(typ->m_BeiMarkierung);
+  const wxPoint neben(typ->GetScreenPosition().x + 300, typ->GetScreenPosition().y + typ->GetSize().y);
+  typ->m_BeiMarkierung(0, neben);
+  ASSERT_NE(s.Info(), nullptr);
+  EXPECT_TRUE(s.Info()->IsShown());
+  EXPECT_EQ(s.Info()->GetScreenPosition(), neben);
+  typ->Dismiss();
+  guitest::Verarbeite();
+}
+
+TEST_F(WaermeTypDialoge, ManufacturerRemarkStoredOnlyByOK) {
+  Seite();
+  CTabHerstell* h = StandardWaermeKontext().herstell();
+  ASSERT_NE(h, nullptr);
+  {
+    CDlgHrstInfo dlg(rahmen_, *h, 1);
+    ASSERT_TRUE(dlg.Gefunden());
+    EXPECT_FALSE(dlg.Anschrift().empty());
+    dlg.SetBemerkung("Rückruf vereinbart.");
+    dlg.OnOK();
+  }
+  {
+    CDlgHrstInfo dlg(rahmen_, *h, 1);
+    EXPECT_EQ(dlg.Bemerkung(), "Rückruf vereinbart.");
+    dlg.SetBemerkung("verworfen");  // closed without OK
+  }
+  {
+    CDlgHrstInfo dlg(rahmen_, *h, 1);
+    EXPECT_EQ(dlg.Bemerkung(), "Rückruf vereinbart.");
+  }
+  // A record that cannot be reached: nothing shown, nothing written.
+  CDlgHrstInfo leer(rahmen_, *h, h->RecCount() + 5);
+  EXPECT_FALSE(leer.Gefunden());
+  EXPECT_TRUE(leer.Anschrift().empty());
+  leer.SetBemerkung("verloren");
+  leer.OnOK();
+  CDlgHrstInfo wieder(rahmen_, *h, 1);
+  EXPECT_EQ(wieder.Bemerkung(), "Rückruf vereinbart.");
+}
+
 class ScreenshotMassenstrom : public MassenstromDialog {};
 
 TEST_F(ScreenshotMassenstrom, Dialog) {
@@ -131,4 +250,20 @@ TEST_F(ScreenshotMassenstrom, Dialog) {
   dlg.Hide();
 }
 
+}  // namespace
+
+namespace {
+class ScreenshotHerstellerInfo : public WaermeTypDialoge {};
+
+TEST_F(ScreenshotHerstellerInfo, Dialog) {
+  Seite();
+  CTabHerstell* h = StandardWaermeKontext().herstell();
+  ASSERT_NE(h, nullptr);
+  CDlgHrstInfo dlg(rahmen_, *h, 1);
+  dlg.SetBemerkung("Liefert über den Großhandel.");
+  dlg.Show();
+  guitest::Verarbeite();
+  EXPECT_FALSE(guitest::Bildschirmfoto(dlg, "manufacturer_info").empty());
+  dlg.Hide();
+}
 }  // namespace
