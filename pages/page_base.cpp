@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <exception>
@@ -159,6 +160,10 @@ void CZntDialog::OnCharHook(wxKeyEvent& e) {
       PosteNachricht(m_pOwner != nullptr ? m_pOwner : eltern->GetParent(), WM_NAECHSTES_MODUL, 0, 0);
     return;
   }
+  if (taste == WXK_UP && !e.HasAnyModifiers() && UpVerlaesstSeite()) {
+    Steuere(true);
+    return;
+  }
   if (taste == WXK_TAB && !e.AltDown()) {
     wxWindow* fokus = FindFocus();
     // Only a key typed in this page's own fields steers it; a sub-page steers itself.
@@ -171,6 +176,16 @@ void CZntDialog::OnCharHook(wxKeyEvent& e) {
     return;
   }
   e.Skip();
+}
+
+// On a page with one field the Up key leaves it backwards, as Shift+Tab does; in a field of its
+// own that uses the key (a list, a multi-line text) it stays the field's.
+bool CZntDialog::UpVerlaesstSeite() const {
+  const std::vector<wxWindow*> felder = EingabeFelder();
+  wxWindow* fokus = FindFocus();
+  if (felder.size() != 1 || fokus != felder.front()) return false;
+  auto* text = dynamic_cast<wxTextCtrl*>(fokus);
+  return text != nullptr && !text->IsMultiLine();
 }
 
 void CZntDialog::Steuere(bool rueckwaerts) {
