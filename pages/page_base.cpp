@@ -7,6 +7,7 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include <exception>
@@ -14,6 +15,7 @@
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
 #include "pages/page_messages.h"
+#include "pages/pointer_warp.h"
 #include "uilib/resources.h"
 #include "uilib/window_message.h"
 
@@ -76,6 +78,20 @@ bool CZntDialog::Create(wxWindow* parent, const std::string& modulKey, const CZe
   m_Felder.ErstellePrompt();
   OnInitDialog();
   UpdateData(0);
+  ZieheMausAufOK(*this);
+  return true;
+}
+
+bool ZieheMausAufOK(wxWindow& fenster) {
+#if defined(__WXGTK__) && defined(__UNIX__)
+  if (wxGetDisplayInfo().type != wxDisplayX11) return false;
+#else
+  return false;
+#endif
+  wxWindow* ok = fenster.FindWindow(wxID_OK);
+  if (ok == nullptr || !ok->IsShownOnScreen() || !fenster.GetScreenRect().Contains(wxGetMousePosition())) return false;
+  const wxSize g = ok->GetSize();
+  ok->WarpPointer(g.x / 2, g.y / 2);
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "pages/page_base.h"
 #include "pages/page_messages.h"
 #include "pages/placeholder_page.h"
+#include "pages/pointer_warp.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/calculation_windows.h"
 #include "tests/shell/shell_gui_fixture.h"
@@ -482,6 +483,39 @@ TEST_F(MasterTest, TheViewsModuleCommandsOpenTheMaster) {
   EXPECT_FALSE(m->IsShown());
 }
 
+// Shown with the pointer over it, the master puts the pointer onto "Weiter"; a pointer elsewhere
+// stays where it is.
+TEST_F(MasterTest, ThePointerMovesOntoWeiter) {
+  CZntMasterDLG& m = Master(beispiel_);
+  m.CenterDialog();
+  const wxRect rahmen = m.GetScreenRect();
+  wxWindow* weiter = m.FindWindow(wxID_OK);
+  ASSERT_NE(weiter, nullptr);
+  // Outside the dialog: nothing moves.
+  m.Show();
+  guitest::Verarbeite();
+  wxWindow* ansicht = wxGetTopLevelParent(view_);
+  ASSERT_NE(ansicht, nullptr);
+  const wxPoint aussen(rahmen.GetRight() + 5 < 1270 ? rahmen.GetRight() + 5 : 2, 2);
+  ansicht->WarpPointer(aussen.x - ansicht->GetScreenPosition().x, aussen.y - ansicht->GetScreenPosition().y);
+  guitest::Verarbeite();
+  const wxPoint vorher = wxGetMousePosition();
+  if (m.GetScreenRect().Contains(vorher)) GTEST_SKIP() << "no place outside the dialog on this screen";
+  EXPECT_FALSE(ZieheMausAufOK(m));
+  EXPECT_EQ(wxGetMousePosition(), vorher);
+  // Over the dialog: onto the button's centre.
+  m.WarpPointer(10, 10);
+  guitest::Verarbeite();
+  ASSERT_TRUE(m.GetScreenRect().Contains(wxGetMousePosition()));
+  EXPECT_TRUE(ZieheMausAufOK(m));
+  guitest::Verarbeite();
+  const wxRect knopf = weiter->GetScreenRect();
+  const wxPoint mitte(knopf.x + knopf.width / 2, knopf.y + knopf.height / 2);
+  EXPECT_LE(std::abs(wxGetMousePosition().x - mitte.x), 1);
+  EXPECT_LE(std::abs(wxGetMousePosition().y - mitte.y), 1);
+  m.Hide();
+}
+
 TEST_F(MasterTest, ItFitsTheSmallestScreen) {
   CZntMasterDLG& m = Master(beispiel_);
   ASSERT_TRUE(m.OeffneModul(ID_PROJEKT));
@@ -539,3 +573,28 @@ TEST_F(MasterTest, KleinerBildschirm) {
   EXPECT_GE(r.y, 0);
   EXPECT_FALSE(guitest::Bildschirmfoto(m, "master_single_800x600").empty());
 }
+
+namespace {
+
+// The multiple occupancy's heat generator on the small screen: its page and the curve page beside
+// it fit, the curve page reached by the page walk.
+TEST_F(MasterTest, KleinerBildschirmMehrfach) {
+  const wxRect schirm = wxDisplay(0u).GetGeometry();
+  if (schirm.width >= 1024) GTEST_SKIP() << "a screen of 800 x 600 only";
+  CZntMasterDLG& m = Master(Mehrfach());
+  ASSERT_TRUE(m.OeffneModul(ID_WAERMEERZEUGER));
+  guitest::Verarbeite();
+  const wxRect r = m.GetScreenRect();
+  EXPECT_LE(r.GetRight(), schirm.GetRight());
+  EXPECT_LE(r.GetBottom(), schirm.GetBottom());
+  EXPECT_GE(r.x, 0);
+  EXPECT_GE(r.y, 0);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "master_multiple_800x600").empty());
+  SendeNachricht(&m, WM_NAECHSTE_SEITE);
+  guitest::Verarbeite();
+  ASSERT_NE(m.GezeigteSeite(), nullptr);
+  EXPECT_EQ(m.GezeigteSeite()->TemplateId(), 346);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "master_curves_800x600").empty());
+}
+
+}  // namespace
