@@ -332,9 +332,10 @@ void CDlgWaerme::OnInitDialog() {
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnWrzSpeichern(); }, IDC_SPEICHERN);
   Bind(
-      wxEVT_BUTTON, [](wxCommandEvent&) {}, IDC_INFO);
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnHerstellerInfo(); }, IDC_INFO);
   if (m_pTyp != nullptr) {
     m_pInfo = new CDlgWrzInfo(this);
+    VerbindeTypListe();
     m_pTyp->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& e) {
       OnTypAufklappen();
       e.Skip();
@@ -376,9 +377,9 @@ void CDlgWaerme::OnInitDialog() {
 
   // The information button only in list mode; the search and e-mail dialogs are still to come.
   Zeige(IDC_INFO, w.m_AusDatenbank != 0);
-  if (auto* b = FindWindow(IDC_INFO)) b->Disable();
   if (plat::GetProfileInt("WRZ", "CalcM", 0) != 0) Zeige(IDC_MASSENSTROM, true);
-  if (auto* b = FindWindow(IDC_MASSENSTROM)) b->Disable();
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMassenstrom(); }, IDC_MASSENSTROM);
   if (auto* c = FindWindow(IDC_TEILLAST)) c->SetToolTip("Ausgewählt, Berechnung mit Teillast.");
   if (auto* c = FindWindow(IDC_EINSTELLWERT)) c->SetToolTip("Ausgewählt, Kessel auf Leistung X kW eingestellt.");
 

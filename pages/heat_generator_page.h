@@ -60,19 +60,26 @@ class CDlgWaerme : public CZntDialog {
 
   // F6 on the value `wert` (control `id`): 1 after a switch, 0 when refused or nothing matched.
   int OnEingabe(int id, CWerte* wert);
-  void OnTeillast();
-  void OnEinstellwert();
+  virtual void OnTeillast();
+  virtual void OnEinstellwert();
   void OnMaxUnterdruck();
   void OnQuerschnittsform();
   void OnLuftanschluss();
-  void OnBrennstoffart();
+  virtual void OnBrennstoffart();
   // F2: presets of the focused manufacturer, fuel or connector form.
   int OnVoreinstellung(CWerte* wert);
   // A field was edited: the base check, then the 120 °C warning.
-  int OnWertPruefen(CWerte* wert);
-  void AktualisiereStatus();
+  virtual int OnWertPruefen(CWerte* wert);
+  virtual void AktualisiereStatus();
   virtual void AktualisiereKennlinien() {}
   virtual void UebernehmeAuswahl();
+  // The mass-flow calculator of a steam boiler on a copy of the module's; "Übernahme" takes its
+  // results as the full-load values.
+  void OnMassenstrom();
+  // The type list's output column and its information window beside the marked entry.
+  void VerbindeTypListe();
+  // The selected manufacturer's address and remark.
+  void OnHerstellerInfo();
 
   // --- database functions ---
   void FuelleHerstellerListe();
@@ -106,13 +113,14 @@ class CDlgWaerme : public CZntDialog {
 
  protected:
   void OnInitDialog() override;
-
- private:
   void Binde(CWerte& wert, bool binden);
   void Zeige(int id, bool zeigen);
   void Text(int id, const std::string& text);
-  void SetzeModi(const waerme::Modi& m);
   int Brstnr() const;
+  bool m_bSperre = false;  // the opening runs: exchanges do nothing
+
+ private:
+  void SetzeModi(const waerme::Modi& m);
   waerme::FokusWert Fokus(CWerte* wert) const;
   void SchalteDatenbankModus();
   void AbluftGrenzen();
@@ -125,7 +133,6 @@ class CDlgWaerme : public CZntDialog {
   CDlgWrzInfo* m_pInfo = nullptr;  // a child window of the page
   waerme::ListenOeffner m_HerstellerOeffner, m_TypOeffner;
   bool m_bTabelleGeoeffnet = false;
-  bool m_bSperre = false;  // the opening runs: exchanges do nothing
 };
 
 // Registers the heat-generator page with the page makers.

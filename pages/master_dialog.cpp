@@ -30,6 +30,7 @@
 #include "foundation/ui_hooks.h"
 #include "pages/page_base.h"
 #include "pages/page_messages.h"
+#include "pages/pointer_warp.h"
 #include "platform/profile/profile.h"
 #include "uilib/command_ids.h"
 #include "uilib/ui_program.h"
@@ -775,6 +776,7 @@ bool CZntMasterDLG::SelectModul(const void* modul) {
   if (!IsShown()) {
     CenterDialog();
     Show();
+    ZieheMausAufOK(*this);
   }
   if (m_pBaum->GetSelection() == gefunden && m_Modul == gefunden) {
     ZeigeSeite(0);

@@ -15,6 +15,7 @@
 #include "document/calc_document.h"
 #include "document/commands.h"
 #include "document/project.h"
+#include "pages/appliance_curves_page.h"
 #include "pages/basic_pages.h"
 #include "pages/construction_register.h"
 #include "pages/core/room_rules.h"
@@ -263,9 +264,9 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Rooms of a multiple occupancy and the duct; the heat generator's curves; single resistances,
-  // transfer opening; outlet; secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {1546, 507, 346, 442, 445, 1539, 488, 157, 450, 428};
+  // Rooms of a multiple occupancy and the duct; single resistances, transfer opening; outlet;
+  // secondary air, split page, heat exchanger.
+  static const std::vector<int> vorlagen = {1546, 507, 442, 445, 1539, 488, 157, 450, 428};
   return vorlagen;
 }
 
@@ -279,6 +280,7 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereBauartSeiten(reg);
   RegistriereSchornsteinkopfSeite(reg);
   RegistriereWaermeSeiten(reg);
+  RegistriereKennlinienSeiten(reg);
   RegistriereGrunddatenSeiten(reg);
   return reg;
 }

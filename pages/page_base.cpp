@@ -6,6 +6,8 @@
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include <exception>
@@ -13,6 +15,7 @@
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
 #include "pages/page_messages.h"
+#include "pages/pointer_warp.h"
 #include "uilib/resources.h"
 #include "uilib/window_message.h"
 
@@ -75,6 +78,20 @@ bool CZntDialog::Create(wxWindow* parent, const std::string& modulKey, const CZe
   m_Felder.ErstellePrompt();
   OnInitDialog();
   UpdateData(0);
+  ZieheMausAufOK(*this);
+  return true;
+}
+
+bool ZieheMausAufOK(wxWindow& fenster) {
+#if defined(__WXGTK__) && defined(__UNIX__)
+  if (wxGetDisplayInfo().type != wxDisplayX11) return false;
+#else
+  return false;
+#endif
+  wxWindow* ok = fenster.FindWindow(wxID_OK);
+  if (ok == nullptr || !ok->IsShownOnScreen() || !fenster.GetScreenRect().Contains(wxGetMousePosition())) return false;
+  const wxSize g = ok->GetSize();
+  ok->WarpPointer(g.x / 2, g.y / 2);
   return true;
 }
 
@@ -159,6 +176,10 @@ void CZntDialog::OnCharHook(wxKeyEvent& e) {
       PosteNachricht(m_pOwner != nullptr ? m_pOwner : eltern->GetParent(), WM_NAECHSTES_MODUL, 0, 0);
     return;
   }
+  if (taste == WXK_UP && !e.HasAnyModifiers() && UpVerlaesstSeite()) {
+    Steuere(true);
+    return;
+  }
   if (taste == WXK_TAB && !e.AltDown()) {
     wxWindow* fokus = FindFocus();
     // Only a key typed in this page's own fields steers it; a sub-page steers itself.
@@ -171,6 +192,16 @@ void CZntDialog::OnCharHook(wxKeyEvent& e) {
     return;
   }
   e.Skip();
+}
+
+// On a page with one field the Up key leaves it backwards, as Shift+Tab does; in a field of its
+// own that uses the key (a list, a multi-line text) it stays the field's.
+bool CZntDialog::UpVerlaesstSeite() const {
+  const std::vector<wxWindow*> felder = EingabeFelder();
+  wxWindow* fokus = FindFocus();
+  if (felder.size() != 1 || fokus != felder.front()) return false;
+  auto* text = dynamic_cast<wxTextCtrl*>(fokus);
+  return text != nullptr && !text->IsMultiLine();
 }
 
 void CZntDialog::Steuere(bool rueckwaerts) {

@@ -110,6 +110,7 @@ class CZntDialog : public wxPanel {
  private:
   void OnCharHook(wxKeyEvent& e);
   void Steuere(bool rueckwaerts);
+  bool UpVerlaesstSeite() const;
   void OnReiter(int befehl);
   void OnReiterWechsel(int neu);
   wxBookCtrlBase* Reiter() const;

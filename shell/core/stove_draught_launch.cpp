@@ -107,7 +107,12 @@ bool CHagosStart::LiesErgebnis(CHagosErgebnis& out) const {
   auto text = [&](const char* key, const char* def = "") {
     return plat::GetPrivateProfileString("WRZ", key, def, datei);
   };
-  auto zahl = [&](const char* key) { return StrToDouble(text(key)); };
+  // The outside program writes its numbers with a decimal comma: the first comma is the point.
+  auto zahl = [&](const char* key) {
+    std::string t = text(key);
+    if (const std::size_t komma = t.find(','); komma != std::string::npos) t[komma] = '.';
+    return StrToDouble(t);
+  };
   if (text("Key") != m_strCode) return false;
   CHagosErgebnis e;
   e.hersteller = text("Hersteller");

@@ -17,10 +17,12 @@
 #include "pages/page_base.h"
 #include "pages/page_messages.h"
 #include "pages/placeholder_page.h"
+#include "pages/pointer_warp.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/calculation_windows.h"
 #include "tests/shell/shell_gui_fixture.h"
 #include "uilib/command_ids.h"
+#include "uilib/parsed_edit.h"
 #include "uilib/window_message.h"
 
 using namespace qkcmd;
@@ -237,6 +239,8 @@ TEST_F(MasterTest, KeyboardTable) {
       {"one field, Tab: the module ends", ID_GRUNDDATEN, 0, false, false, WXK_TAB, 0, 0},
       {"one field, Shift+Tab: previous module", ID_GRUNDDATEN, 0, true, false, WXK_TAB, ID_AUFBAU, 4},
       {"Ctrl+Enter: next module", ID_PROJEKT, 0, false, true, WXK_RETURN, ID_AUFBAU, 0},
+      {"one field, Up: previous module", ID_GRUNDDATEN, 0, false, false, WXK_UP, ID_AUFBAU, 4},
+      {"Up in a page of several fields: stays", ID_PROJEKT, 1, false, false, WXK_UP, ID_PROJEKT, 0},
   };
   for (const Fall& f : faelle) {
     ASSERT_TRUE(m.OeffneModul(f.befehl)) << f.name;
@@ -253,7 +257,7 @@ TEST_F(MasterTest, KeyboardTable) {
     taste.SetEventObject(feld);
     feld->ProcessWindowEvent(taste);
     guitest::Verarbeite();
-    if (f.befehl == ID_GRUNDDATEN && !f.shift) {
+    if (f.befehl == ID_GRUNDDATEN && f.taste == WXK_TAB && !f.shift) {
       EXPECT_NE(m.GetModulCommand(), ID_GRUNDDATEN) << f.name << ": the module ends after its one page";
     } else {
       EXPECT_EQ(m.GetModulCommand(), f.erwartetModul) << f.name;
@@ -262,6 +266,87 @@ TEST_F(MasterTest, KeyboardTable) {
     m.Hide();
   }
   EXPECT_TRUE(befehle_.empty());
+}
+
+// A page on a data object of its own whose check always reports a faulty value in its one field.
+class CFehlerDaten : public CQUARNBase {
+ public:
+  CFehlerDaten() { m_nEingabeStatus = EINGABE_FEHLER; }
+  void fnGetVorschlag(CWerte*) override {}
+  void fnSetVorschlag() override {}
+  void fnEinheitChanged(CWerte*) override {}
+  int fnWechselEingabe(CWerte*) override { return 0; }
+  void fnEingabeGrenzen() override {}
+  const std::string& fnGetTopic() const override { return m_strThema; }
+  int fnPlausi(std::string* meldung, CFehlerListe* fehler) override {
+    if (meldung != nullptr) *meldung = "Wert fehlt.";
+    if (fehler != nullptr) fehler->push_back(2100);
+    return 1;
+  }
+
+ private:
+  std::string m_strThema = "TEST";
+};
+class CFehlerSeite : public CZntDialog {
+ public:
+  explicit CFehlerSeite(int vorlage) : CZntDialog(vorlage, nullptr) { m_bOhneVorlage = true; }
+
+ protected:
+  void OnInitDialog() override {
+    Felder().m_pData = &m_Daten;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new CParsedEdit(this, 2100), 0, wxALL, 2);
+    SetSizer(sizer);
+  }
+
+ private:
+  CFehlerDaten m_Daten;
+};
+
+TEST_F(MasterTest, AModuleWhoseThirdPageIsFaultyOpensOnIt) {
+  register_.Registriere(490, [](CQUARNBase* d) { return std::make_unique<CFelderSeite>(490, d, 2); });
+  register_.Registriere(542, [](CQUARNBase* d) { return std::make_unique<CFelderSeite>(542, d, 2); });
+  register_.Registriere(362, [](CQUARNBase*) { return std::make_unique<CFehlerSeite>(362); });
+  CZntMasterDLG& m = Master(beispiel_);
+  ASSERT_TRUE(m.OeffneModul(ID_AUFBAU));
+  m.Show();
+  SendeNachricht(&m, WM_AKTIVIEREN);
+  guitest::Verarbeite();
+  EXPECT_EQ(m.GetModulCommand(), ID_AUFBAU);
+  EXPECT_EQ(m.AktuelleSeite(), 2);
+  ASSERT_NE(m.GezeigteSeite(), nullptr);
+  EXPECT_EQ(m.GezeigteSeite()->TemplateId(), 362);
+  m.Hide();
+}
+
+// The view's close codes take the shown module's pages over: the document gets the edit and is
+// marked modified; -3 asks for the module again.
+TEST_F(MasterTest, TheViewsCloseCodesTakeThePagesOver) {
+  CZenthorView* v = OeffneAnsicht(beispiel_, false);
+  ASSERT_NE(v, nullptr);
+  CZenthorDoc& doc = v->GetDocument();
+  const std::string alt = doc.m_Projekt.m_Nummer.GetText();
+  for (int code : {-1, -2, -3}) {
+    doc.m_Projekt.m_Nummer.SetText(alt);
+    doc.SetModifiedFlag(false);
+    ASSERT_TRUE(v->Steuerung().OeffneModul(ID_PROJEKT)) << code;
+    CZntMasterDLG* m = MasterDialogVon(v->Steuerung().Master());
+    ASSERT_NE(m, nullptr);
+    guitest::Verarbeite();
+    ASSERT_NE(m->Seite(0), nullptr) << code;
+    auto* kopie = dynamic_cast<CProjekt*>(m->Seite(0)->Daten());
+    ASSERT_NE(kopie, nullptr) << code;
+    kopie->m_Nummer.SetText("P-" + std::to_string(-code));
+    v->Steuerung().DialogSchliesst(1, code);
+    guitest::Verarbeite();
+    EXPECT_EQ(doc.m_Projekt.m_Nummer.GetText(), "P-" + std::to_string(-code)) << code;
+    EXPECT_TRUE(doc.IsModified()) << code;
+    // -3 has the module opened again by the command it posts.
+    EXPECT_EQ(m->IstModulOffen(), code == -3) << code;
+    if (code == -3) {
+      EXPECT_EQ(v->Steuerung().GemerkterBefehl(), ID_PROJEKT);
+    }
+  }
 }
 
 TEST_F(MasterTest, APageWithoutAnEnabledFieldStopsTheWalk) {
@@ -398,6 +483,39 @@ TEST_F(MasterTest, TheViewsModuleCommandsOpenTheMaster) {
   EXPECT_FALSE(m->IsShown());
 }
 
+// Shown with the pointer over it, the master puts the pointer onto "Weiter"; a pointer elsewhere
+// stays where it is.
+TEST_F(MasterTest, ThePointerMovesOntoWeiter) {
+  CZntMasterDLG& m = Master(beispiel_);
+  m.CenterDialog();
+  const wxRect rahmen = m.GetScreenRect();
+  wxWindow* weiter = m.FindWindow(wxID_OK);
+  ASSERT_NE(weiter, nullptr);
+  // Outside the dialog: nothing moves.
+  m.Show();
+  guitest::Verarbeite();
+  wxWindow* ansicht = wxGetTopLevelParent(view_);
+  ASSERT_NE(ansicht, nullptr);
+  const wxPoint aussen(rahmen.GetRight() + 5 < 1270 ? rahmen.GetRight() + 5 : 2, 2);
+  ansicht->WarpPointer(aussen.x - ansicht->GetScreenPosition().x, aussen.y - ansicht->GetScreenPosition().y);
+  guitest::Verarbeite();
+  const wxPoint vorher = wxGetMousePosition();
+  if (m.GetScreenRect().Contains(vorher)) GTEST_SKIP() << "no place outside the dialog on this screen";
+  EXPECT_FALSE(ZieheMausAufOK(m));
+  EXPECT_EQ(wxGetMousePosition(), vorher);
+  // Over the dialog: onto the button's centre.
+  m.WarpPointer(10, 10);
+  guitest::Verarbeite();
+  ASSERT_TRUE(m.GetScreenRect().Contains(wxGetMousePosition()));
+  EXPECT_TRUE(ZieheMausAufOK(m));
+  guitest::Verarbeite();
+  const wxRect knopf = weiter->GetScreenRect();
+  const wxPoint mitte(knopf.x + knopf.width / 2, knopf.y + knopf.height / 2);
+  EXPECT_LE(std::abs(wxGetMousePosition().x - mitte.x), 1);
+  EXPECT_LE(std::abs(wxGetMousePosition().y - mitte.y), 1);
+  m.Hide();
+}
+
 TEST_F(MasterTest, ItFitsTheSmallestScreen) {
   CZntMasterDLG& m = Master(beispiel_);
   ASSERT_TRUE(m.OeffneModul(ID_PROJEKT));
@@ -455,3 +573,28 @@ TEST_F(MasterTest, KleinerBildschirm) {
   EXPECT_GE(r.y, 0);
   EXPECT_FALSE(guitest::Bildschirmfoto(m, "master_single_800x600").empty());
 }
+
+namespace {
+
+// The multiple occupancy's heat generator on the small screen: its page and the curve page beside
+// it fit, the curve page reached by the page walk.
+TEST_F(MasterTest, KleinerBildschirmMehrfach) {
+  const wxRect schirm = wxDisplay(0u).GetGeometry();
+  if (schirm.width >= 1024) GTEST_SKIP() << "a screen of 800 x 600 only";
+  CZntMasterDLG& m = Master(Mehrfach());
+  ASSERT_TRUE(m.OeffneModul(ID_WAERMEERZEUGER));
+  guitest::Verarbeite();
+  const wxRect r = m.GetScreenRect();
+  EXPECT_LE(r.GetRight(), schirm.GetRight());
+  EXPECT_LE(r.GetBottom(), schirm.GetBottom());
+  EXPECT_GE(r.x, 0);
+  EXPECT_GE(r.y, 0);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "master_multiple_800x600").empty());
+  SendeNachricht(&m, WM_NAECHSTE_SEITE);
+  guitest::Verarbeite();
+  ASSERT_NE(m.GezeigteSeite(), nullptr);
+  EXPECT_EQ(m.GezeigteSeite()->TemplateId(), 346);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "master_curves_800x600").empty());
+}
+
+}  // namespace
