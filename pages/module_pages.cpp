@@ -19,8 +19,10 @@
 #include "pages/construction_register.h"
 #include "pages/core/room_rules.h"
 #include "pages/heat_generator_page.h"
+#include "pages/outlet_register.h"
 #include "pages/placeholder_page.h"
 #include "pages/structure_pages.h"
+#include "pages/zeta_register.h"
 
 using namespace qkcmd;
 
@@ -280,5 +282,7 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereSchornsteinkopfSeite(reg);
   RegistriereWaermeSeiten(reg);
   RegistriereGrunddatenSeiten(reg);
+  RegistriereZetaSeiten(reg);
+  RegistriereMuendungsSeite(reg);
   return reg;
 }

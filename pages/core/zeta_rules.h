@@ -28,10 +28,11 @@ inline constexpr Text kTxtUebergaenge[4] = {{10649, "Übergang scharfkantig"},
                                            {10651, "Manuelle Eingabe"},
                                            {10652, "Nicht berücksichtigen"}};
 inline constexpr Text kTxtFormen[3] = {{196, "rund"}, {197, "quadratisch"}, {198, "rechteckig"}};
-inline constexpr Text kTxtDurchmesser{8, "&Durchmesser"};
-inline constexpr Text kTxtLichteWeite{9, "lichte We&ite"};
-inline constexpr Text kTxtLichteWeite1{10, "lichte Weite &1"};
-inline constexpr Text kTxtLichteWeite2{11, "lichte Weite &2"};
+// The dimension labels of the duct (their numbers are taken by other texts of the shared table).
+inline constexpr const char* kTxtDurchmesser = "&Durchmesser";
+inline constexpr const char* kTxtLichteWeite = "lichte We&ite";
+inline constexpr const char* kTxtLichteWeite1 = "lichte Weite &1";
+inline constexpr const char* kTxtLichteWeite2 = "lichte Weite &2";
 
 // Who creates the page.
 enum class ZetaErzeuger { Verbindungsstueck, Schornstein, Abluftoeffnung, Luftleitung };
@@ -114,7 +115,7 @@ inline constexpr int kKlappenArten = 5;
 
 // The duct's shape: the label of the first dimension and whether width 2 is shown.
 struct FormRegel {
-  Text erste;
+  const char* erste;
   bool breite2 = false;
 };
 FormRegel FormFuer(int form);

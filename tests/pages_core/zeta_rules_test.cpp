@@ -221,11 +221,11 @@ TEST(ZetaSeite, UebergangKlappeForm) {
     EXPECT_EQ(r.vorschlagZu, k.vZu) << k.index;
     EXPECT_EQ(r.rueckstroem, k.rueck) << k.index;
   }
-  EXPECT_STREQ(pages::FormFuer(0).erste.deutsch, "&Durchmesser");
+  EXPECT_STREQ(pages::FormFuer(0).erste, "&Durchmesser");
   EXPECT_FALSE(pages::FormFuer(0).breite2);
-  EXPECT_STREQ(pages::FormFuer(1).erste.deutsch, "lichte We&ite");
+  EXPECT_STREQ(pages::FormFuer(1).erste, "lichte We&ite");
   EXPECT_FALSE(pages::FormFuer(1).breite2);
-  EXPECT_STREQ(pages::FormFuer(2).erste.deutsch, "lichte Weite &1");
+  EXPECT_STREQ(pages::FormFuer(2).erste, "lichte Weite &1");
   EXPECT_TRUE(pages::FormFuer(2).breite2);
 }
 
