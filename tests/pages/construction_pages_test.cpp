@@ -379,6 +379,12 @@ TEST_F(BauartSeitenTest, ScreenshotPages) {
     m.Move(0, 0);
     EXPECT_FALSE(guitest::Bildschirmfoto(m, f.name).empty()) << f.name;
   }
+  // A rectangular connecting piece: both widths and no diameter.
+  auto* geometrie = Oeffne<CDlgGeomet>(m, ID_VERBINDUNGSSTUECK, 1);
+  ASSERT_NE(geometrie, nullptr);
+  geometrie->WaehleForm(false, 2);
+  m.Move(0, 0);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "geometry_connecting_rectangular").empty());
 }
 
 // A concentric connecting piece under positive pressure takes an air-flue system whose layers come

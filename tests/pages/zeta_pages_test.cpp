@@ -396,10 +396,13 @@ TEST_F(ZetaSeitenTest, TheDuctPage) {
 
 namespace {
 
-// The shown controls of `seite` that reach outside it (a page too big for its frame).
+// The shown controls of `seite` that reach outside the frame that shows it (a page too big).
 std::vector<int> AusserhalbDerSeite(wxWindow& seite) {
   std::vector<int> aussen;
-  const wxRect rahmen = seite.GetScreenRect();
+  wxRect rahmen = seite.GetScreenRect();
+  for (wxWindow* w = seite.GetParent(); w != nullptr; w = w->IsTopLevel() ? nullptr : w->GetParent())
+    rahmen.Intersect(w->IsTopLevel() ? wxRect(w->GetScreenPosition() + w->GetClientAreaOrigin(), w->GetClientSize())
+                                     : w->GetScreenRect());
   std::function<void(wxWindow&)> pruefe = [&](wxWindow& w) {
     for (wxWindow* k : w.GetChildren()) {
       if (!k->IsShown()) continue;
