@@ -382,7 +382,9 @@ TEST_F(BauartSeitenTest, ScreenshotPages) {
   // A rectangular connecting piece: both widths and no diameter.
   auto* geometrie = Oeffne<CDlgGeomet>(m, ID_VERBINDUNGSSTUECK, 1);
   ASSERT_NE(geometrie, nullptr);
+  antwort_ = IDNO;  // keep the shape the system does not offer
   geometrie->WaehleForm(false, 2);
+  EXPECT_EQ(Rohr(*geometrie).m_QForm.m_nWert, 2);
   m.Move(0, 0);
   EXPECT_FALSE(guitest::Bildschirmfoto(m, "geometry_connecting_rectangular").empty());
 }
