@@ -16,8 +16,8 @@ std::vector<std::pair<std::string, std::string>> Erzeuge() {
   std::vector<std::pair<std::string, std::string>> z;
   const int masken[] = {9, 26, 20, 4, 32, 192, 203};
   for (int i = 0; i < 500; ++i) {
-    std::string werte = ";" + std::to_string(masken[i % 7]) + ";" + std::to_string(i % 24) + ";" +
-                        std::to_string(i % 2) + ";0.4;90";
+    std::string werte =
+        ";" + std::to_string(masken[i % 7]) + ";" + std::to_string(i % 24) + ";" + std::to_string(i % 2) + ";0.4;90";
     if (i % 5 == 0) werte += "$20,21," + std::to_string(22 + i % 3);
     if (i % 4 == 1) werte += "#0.1" + std::string(i % 8 == 1 ? "-0.3" : "");
     std::string bez = "Formstück " + std::to_string(i);

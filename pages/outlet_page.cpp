@@ -10,8 +10,8 @@
 #include "pages/zeta_page.h"
 #include "platform/profile/profile.h"
 #include "uilib/combo_box.h"
-#include "uilib/parsed_edit.h"
 #include "uilib/core/messages.h"
+#include "uilib/parsed_edit.h"
 #include "uilib/window_message.h"
 
 namespace {

@@ -73,8 +73,7 @@ std::vector<std::pair<std::string, std::string>> CDlgZeta::Definitionen() {
 CDlgZeta::CDlgZeta(CZeta* zeta, const pages::ZetaSeitenArt& art, CRohr* rohr)
     : CDlgZeta(art.vorlage, zeta, zeta, art, rohr, 174) {}
 
-CDlgZeta::CDlgZeta(int vorlage, CQUARNBase* daten, CZeta* zeta, const pages::ZetaSeitenArt& art, CRohr* rohr,
-                   int hilfe)
+CDlgZeta::CDlgZeta(int vorlage, CQUARNBase* daten, CZeta* zeta, const pages::ZetaSeitenArt& art, CRohr* rohr, int hilfe)
     : CZntDialog(vorlage, daten, hilfe), m_pZeta(zeta), m_Art(art), m_pRohr(rohr) {
   for (int id : {1264, 1263, 1133, 1136}) Felder().AddHighlightId(id);
 }
@@ -199,7 +198,8 @@ void CDlgZeta::OnInitDialog() {
     AktualisiereZeile(i, false);
   }
   if (m_Art.eintritt && !m_Art.weitereEintritte)
-    if (auto* b = dynamic_cast<wxStaticBox*>(FindWindow(1136))) b->SetLabel(wxString::FromUTF8(pages::kTxtZusammenfuehrung.Lade()));
+    if (auto* b = dynamic_cast<wxStaticBox*>(FindWindow(1136)))
+      b->SetLabel(wxString::FromUTF8(pages::kTxtZusammenfuehrung.Lade()));
   if (!m_Art.NurZeilen()) ZeigeSchalldaempferModus();
 
   BindeNachricht(*this, QUARNM_WERTPRUEFEN, [this](std::uintptr_t, std::intptr_t l) -> std::intptr_t {
@@ -280,8 +280,8 @@ int CDlgZeta::UpdateData(int store) {
       e.m_Bezeichnung.m_strWert = f->GetValue().utf8_string();
       f->DiscardEdits();
     }
-    for (auto [id, wert] : {std::pair{kSchallFrei, &m_pZeta->m_SchalldBezeichnung},
-                            std::pair{kKlappenFrei, &m_pZeta->m_KlappeText2}}) {
+    for (auto [id, wert] :
+         {std::pair{kSchallFrei, &m_pZeta->m_SchalldBezeichnung}, std::pair{kKlappenFrei, &m_pZeta->m_KlappeText2}}) {
       auto* f = dynamic_cast<wxTextCtrl*>(FindWindow(id));
       if (f == nullptr || !f->IsShown() || !f->IsModified()) continue;
       wert->m_strWert = f->GetValue().utf8_string();
@@ -564,8 +564,8 @@ void CDlgZeta::WaehleKlappenProdukt(int index) {
 // --- combustion-air duct ---------------------------------------------------------------------------
 
 CDlgVLuftLeitung::CDlgVLuftLeitung(CVerbLuft* luft, CRohr* rohr, int skizze)
-    : CDlgZeta(507, luft, &luft->m_Zeta, pages::ZetaSeitenArtFuer(pages::ZetaErzeuger::Luftleitung, false, false),
-               rohr, 181),
+    : CDlgZeta(507, luft, &luft->m_Zeta, pages::ZetaSeitenArtFuer(pages::ZetaErzeuger::Luftleitung, false, false), rohr,
+               181),
       m_pLuft(luft),
       m_nSkizze(skizze) {
   for (int id : {1272, 1273}) Felder().AddHighlightId(id);

@@ -80,7 +80,8 @@ void UebernimmEintritt(CMuendung& m, const MuendungsGestaltung& g) {
   }
 }
 
-MuendungsFreigaben Freigaben(bool keinWind, int hindernisse, bool eigenerLuftEintritt, double zetaEintrittDerGestaltung) {
+MuendungsFreigaben Freigaben(bool keinWind, int hindernisse, bool eigenerLuftEintritt,
+                             double zetaEintrittDerGestaltung) {
   MuendungsFreigaben f;
   f.lage = !keinWind;
   f.hindernis = !keinWind && hindernisse != 0;

@@ -19,12 +19,12 @@ inline constexpr Text kTxtHindernisse[2] = {{10856, "keine"}, {10857, "Gebäude,
 
 // One design of the outlet or of the combustion-air inlet.
 struct MuendungsGestaltung {
-  std::string text;                // the whole definition text
-  std::string name;                // what the list shows and the outlet stores
-  int nummer = 0;                  // outlet number (outlet designs)
-  double zetaEintritt = -1.0;      // zeta of the inlet the design includes, -1 none (outlet designs)
-  double zetaAustritt = 0.0;       // zeta of the outlet (outlet designs), of the inlet (inlet designs)
-  bool keinWind = false;           // the design is not exposed to the wind
+  std::string text;            // the whole definition text
+  std::string name;            // what the list shows and the outlet stores
+  int nummer = 0;              // outlet number (outlet designs)
+  double zetaEintritt = -1.0;  // zeta of the inlet the design includes, -1 none (outlet designs)
+  double zetaAustritt = 0.0;   // zeta of the outlet (outlet designs), of the inlet (inlet designs)
+  bool keinWind = false;       // the design is not exposed to the wind
 };
 struct MuendungsListen {
   std::vector<MuendungsGestaltung> austritte;  // mask bit 0x20
@@ -43,12 +43,13 @@ void UebernimmAustritt(CMuendung& m, const MuendungsGestaltung& g);
 void UebernimmEintritt(CMuendung& m, const MuendungsGestaltung& g);
 
 struct MuendungsFreigaben {
-  bool lage = true;             // roof distances, pitch, air side, region, obstacles
-  bool hindernis = false;       // obstacle distance and lengths
-  bool eintrittSichtbar = false;// the inlet's design, zeta and grating
-  bool eintrittListe = false;   // the inlet design list may be chosen from
+  bool lage = true;               // roof distances, pitch, air side, region, obstacles
+  bool hindernis = false;         // obstacle distance and lengths
+  bool eintrittSichtbar = false;  // the inlet's design, zeta and grating
+  bool eintrittListe = false;     // the inlet design list may be chosen from
 };
 // `zetaEintrittDerGestaltung` the inlet zeta the chosen outlet design brings (-1 none).
-MuendungsFreigaben Freigaben(bool keinWind, int hindernisse, bool eigenerLuftEintritt, double zetaEintrittDerGestaltung);
+MuendungsFreigaben Freigaben(bool keinWind, int hindernisse, bool eigenerLuftEintritt,
+                             double zetaEintrittDerGestaltung);
 
 }  // namespace pages

@@ -63,8 +63,8 @@ int DefinitionsFeld(const std::string& text, int index) {
   return std::atoi(text.c_str() + p);
 }
 
-ZetaListen FiltereDefinitionen(const std::vector<std::pair<std::string, std::string>>& zeilen,
-                               const ZetaSeitenArt& art, int systemNr, double durchmesser) {
+ZetaListen FiltereDefinitionen(const std::vector<std::pair<std::string, std::string>>& zeilen, const ZetaSeitenArt& art,
+                               int systemNr, double durchmesser) {
   ZetaListen l;
   for (const auto& [bez, werte] : zeilen) {
     const std::string text = plat::TrimRight(bez) + werte;
@@ -140,14 +140,11 @@ void LeereFuerAuswahl(CEinzelWiderstand& e) {
 
 UebergangRegel UebergangFuer(int index) {
   switch (index) {
-    case 1:
-      return {true, false, true};
-    case 2:
-      return {false, true, false};
+    case 1: return {true, false, true};
+    case 2: return {false, true, false};
     case 0:
     case 3:
-    default:
-      return {false, false, true};
+    default: return {false, false, true};
   }
 }
 

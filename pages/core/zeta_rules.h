@@ -24,9 +24,9 @@ inline constexpr Text kTxtZetaAbluft{10611, "Einzelwiderstände Abluftöffnung"}
 inline constexpr Text kTxtZusammenfuehrung{282, "Zusammenführung"};
 inline constexpr Text kTxtKeinPlatzListe{89, "Es können keine weitere Elemente in die Listbox gebracht werden !"};
 inline constexpr Text kTxtUebergaenge[4] = {{10649, "Übergang scharfkantig"},
-                                           {10650, "Übergang konisch"},
-                                           {10651, "Manuelle Eingabe"},
-                                           {10652, "Nicht berücksichtigen"}};
+                                            {10650, "Übergang konisch"},
+                                            {10651, "Manuelle Eingabe"},
+                                            {10652, "Nicht berücksichtigen"}};
 inline constexpr Text kTxtFormen[3] = {{196, "rund"}, {197, "quadratisch"}, {198, "rechteckig"}};
 // The dimension labels of the duct (their numbers are taken by other texts of the shared table).
 inline constexpr const char* kTxtDurchmesser = "&Durchmesser";
@@ -67,8 +67,8 @@ struct ZetaListen {
   std::vector<std::string> widerstaende;
   std::vector<std::string> eintritte;
 };
-ZetaListen FiltereDefinitionen(const std::vector<std::pair<std::string, std::string>>& zeilen,
-                               const ZetaSeitenArt& art, int systemNr, double durchmesser);
+ZetaListen FiltereDefinitionen(const std::vector<std::pair<std::string, std::string>>& zeilen, const ZetaSeitenArt& art,
+                               int systemNr, double durchmesser);
 
 // The entry of `texte` whose designation is exactly `bezeichnung` (blanks at the ends ignored);
 // -1 for an empty designation or none.
@@ -76,11 +76,11 @@ int FindeDefinition(const std::vector<std::string>& texte, const std::string& be
 
 // The enabled state of a fitting row with a count other than 0.
 struct ZeilenZustand {
-  bool anzahl = true;       // count edit and spin
-  bool bezeichnung = true;  // designation
-  bool winkel = true;       // angle edit (shown only for an angle-dependent fitting)
-  bool zeta = true;         // zeta edit enabled
-  bool zetaNurLesen = true; // zeta edit read-only (list mode)
+  bool anzahl = true;        // count edit and spin
+  bool bezeichnung = true;   // designation
+  bool winkel = true;        // angle edit (shown only for an angle-dependent fitting)
+  bool zeta = true;          // zeta edit enabled
+  bool zetaNurLesen = true;  // zeta edit read-only (list mode)
 };
 // `zeile` 0..3.
 ZeilenZustand ZeilenZustandFuer(const CEinzelWiderstand& e, int zeile, const ZetaSeitenArt& art);
@@ -102,13 +102,13 @@ UebergangRegel UebergangFuer(int index);
 
 // Flue damper by the index of its combo (0..4 the kinds, from 5 on a manufacturer).
 struct KlappenRegel {
-  bool zuSichtbar = false;      // closed-zeta edit
-  bool aufSichtbar = false;     // open-zeta edit, its label and the product combo
-  bool editsAktiv = true;       // both zeta edits enabled
-  bool produktListe = false;    // the product combo lists the manufacturer's dampers
-  bool vorschlagAuf = false;    // proposal for the open zeta
-  bool vorschlagZu = false;     // proposal for the closed zeta
-  bool rueckstroem = false;     // open 1.2, closed 1000.0 as proposals
+  bool zuSichtbar = false;    // closed-zeta edit
+  bool aufSichtbar = false;   // open-zeta edit, its label and the product combo
+  bool editsAktiv = true;     // both zeta edits enabled
+  bool produktListe = false;  // the product combo lists the manufacturer's dampers
+  bool vorschlagAuf = false;  // proposal for the open zeta
+  bool vorschlagZu = false;   // proposal for the closed zeta
+  bool rueckstroem = false;   // open 1.2, closed 1000.0 as proposals
 };
 KlappenRegel KlappeFuer(int index);
 inline constexpr int kKlappenArten = 5;

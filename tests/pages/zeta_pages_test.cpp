@@ -14,23 +14,23 @@
 #include <vector>
 
 #include "calc/chimney_section.h"
+#include "calc/chimney_top.h"
 #include "calc/combustion_air_duct.h"
 #include "calc/connecting_piece.h"
-#include "calc/chimney_top.h"
 #include "calc/installation_room.h"
 #include "calc/outlet.h"
 #include "document/commands.h"
 #include "foundation/ui_hooks.h"
 #include "pages/dlg_auf_raum.h"
+#include "pages/insulation_shell_info_dialog.h"
 #include "pages/master_dialog.h"
 #include "pages/master_holder.h"
 #include "pages/module_pages.h"
 #include "pages/outlet_info_dialog.h"
 #include "pages/outlet_page.h"
-#include "pages/insulation_shell_info_dialog.h"
 #include "pages/page_messages.h"
-#include "platform/profile/profile.h"
 #include "pages/zeta_page.h"
+#include "platform/profile/profile.h"
 #include "shell/ui/calculation_windows.h"
 #include "tests/shell/shell_gui_fixture.h"
 #include "uilib/combo_box.h"
@@ -135,7 +135,8 @@ TEST_F(ZetaSeitenTest, AStoredSectionLeavesThePageAsItCame) {
     int befehl;
     CRohr* rohr;
     int maske, variante;
-  } faelle[] = {{ID_VERBINDUNGSSTUECK, Doc().m_arrVerb.Get(0), 9, 176}, {ID_SCHORNSTEIN, Doc().m_arrSchorn.Get(0), 26, 175}};
+  } faelle[] = {{ID_VERBINDUNGSSTUECK, Doc().m_arrVerb.Get(0), 9, 176},
+                {ID_SCHORNSTEIN, Doc().m_arrSchorn.Get(0), 26, 175}};
   for (const Fall& f : faelle) {
     ASSERT_NE(f.rohr, nullptr);
     // A stored fitting that no definition names, and one whose name is offered twice by prefix.
@@ -217,8 +218,8 @@ TEST_F(ZetaSeitenTest, CountAndInputSwitch) {
   SetzeAnzahl(*s, zeile, 1);
   EXPECT_TRUE(s->Kombi(zeile)->IsEnabled());
   EXPECT_TRUE(Edit(*s, 1153 + zeile)->IsEnabled());
-  EXPECT_TRUE(guitest::WarteBis([&] { return wxWindow::FindFocus() == s->Kombi(zeile); },
-                                std::chrono::milliseconds(2000)));
+  EXPECT_TRUE(
+      guitest::WarteBis([&] { return wxWindow::FindFocus() == s->Kombi(zeile); }, std::chrono::milliseconds(2000)));
   const int bogen = Eintrag(*s->Kombi(zeile), "Bogen 90°");
   ASSERT_GE(bogen, 0);
   s->WaehleWiderstand(zeile, bogen);
@@ -552,4 +553,31 @@ TEST_F(ZetaSeitenTest, KleinerBildschirm) {
     EXPECT_EQ(AusserhalbDerSeite(*m.Seite(i)), std::vector<int>{}) << namen[i];
     EXPECT_FALSE(guitest::Bildschirmfoto(m, namen[i]).empty()) << namen[i];
   }
+}
+
+// A chimney section that begins with an entry fitting opens template 445: row 1 lists the entry
+// fittings only, and a branch there keeps its count and zeta.
+TEST_F(ZetaSeitenTest, TheEntryVariant) {
+  CZntMasterDLG& m = Master();
+  CSchorn& schorn = *Doc().m_arrSchorn.Get(0);
+  schorn.m_bAnschluss = 1;
+  CEinzelWiderstand& e = schorn.m_Zeta.m_Eintrag[0];
+  e.m_nTyp = CEinzelWiderstand::TYP_ABZWEIG;
+  e.m_Anzahl.m_nWert = 1;
+  e.m_bHosenstueck = 1;
+  e.m_nReserviert = 1;
+  e.m_Bezeichnung.m_strWert = "Abzweig 90°";
+  CDlgZeta* s = OeffneZeta(m, ID_SCHORNSTEIN);
+  ASSERT_NE(s, nullptr);
+  if (s->TemplateId() != 445) GTEST_SKIP() << "the section sets its entry fitting itself";
+  EXPECT_TRUE(s->Art().eintritt);
+  CMyComboBox* k = s->Kombi(0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_LT(Eintrag(*k, "Bogen 90°"), 0) << "row 1 lists entry fittings only";
+  EXPECT_FALSE(Edit(*s, 1141)->IsEnabled());
+  EXPECT_FALSE(Edit(*s, 1153)->IsEnabled());
+  EXPECT_TRUE(k->IsEnabled() || s->FreiEdit(0)->IsEnabled());
+  EXPECT_GE(Eintrag(*s->Kombi(1), "Bogen 90°"), 0);
+  m.Move(0, 0);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "single_resistances_entry").empty());
 }

@@ -16,12 +16,9 @@ namespace {
 
 const std::vector<std::pair<std::string, std::string>>& Fixture() {
   static const std::vector<std::pair<std::string, std::string>> z = {
-      {"Bogen 90°           ", ";203;23;0;0.4;90"},
-      {"Mündung offen       ", ";32;32;-1;0;0"},
-      {"Regenhaube          ", ";32;13;-1;1.5;1"},
-      {"LAS-Aufsatz         ", ";32;34;0.5;1.2;1"},
-      {"Zuluftöffnung offen ", ";256;0;0;0.5"},
-      {"Zuluft mit Gitter   ", ";256;0;0;0.8"},
+      {"Bogen 90°           ", ";203;23;0;0.4;90"}, {"Mündung offen       ", ";32;32;-1;0;0"},
+      {"Regenhaube          ", ";32;13;-1;1.5;1"},  {"LAS-Aufsatz         ", ";32;34;0.5;1.2;1"},
+      {"Zuluftöffnung offen ", ";256;0;0;0.5"},     {"Zuluft mit Gitter   ", ";256;0;0;0.8"},
   };
   return z;
 }

@@ -57,14 +57,10 @@ TEST(ZetaSeite, DefinitionsFelder) {
 // A fixture of the SONST "ZETA" records: BEZ padded as the table stores it, WERTE after it.
 const Zeilen& Fixture() {
   static const Zeilen z = {
-      {"Bogen 90° groß      ", ";9;23;0;0.3;90"},
-      {"Bogen 90°           ", ";9;23;0;0.4;90"},
-      {"Nur System 21       ", ";9;21;0;1.6;87$20,21"},
-      {"Nur System 23       ", ";9;21;0;1.6;87$23"},
-      {"Rohr klein          ", ";9;19;0;0.1;15#0.1-0.2"},
-      {"Rohr ab 0.3         ", ";9;19;0;0.1;15#0.3"},
-      {"Abzweig 90°         ", ";20;12;1;0;90"},
-      {"T-Stück 87°         ", ";4;25;0;1.2;87"},
+      {"Bogen 90° groß      ", ";9;23;0;0.3;90"},         {"Bogen 90°           ", ";9;23;0;0.4;90"},
+      {"Nur System 21       ", ";9;21;0;1.6;87$20,21"},   {"Nur System 23       ", ";9;21;0;1.6;87$23"},
+      {"Rohr klein          ", ";9;19;0;0.1;15#0.1-0.2"}, {"Rohr ab 0.3         ", ";9;19;0;0.1;15#0.3"},
+      {"Abzweig 90°         ", ";20;12;1;0;90"},          {"T-Stück 87°         ", ";4;25;0;1.2;87"},
       {"Mündung offen       ", ";32;32;-1;0;0"},
   };
   return z;
@@ -108,7 +104,7 @@ TEST(ZetaSeite, EintrittsDefinitionen) {
   const pages::ZetaListen s = pages::FiltereDefinitionen(Fixture(), schorn, 0, 0.2);
   EXPECT_EQ(Namen(s.eintritte), (std::vector<std::string>{"T-Stück 87°"}));
   EXPECT_EQ(Namen(s.widerstaende), (std::vector<std::string>{"Bogen 90° groß", "Bogen 90°", "Nur System 21",
-                                                              "Nur System 23", "Rohr klein", "Abzweig 90°"}));
+                                                             "Nur System 23", "Rohr klein", "Abzweig 90°"}));
 }
 
 TEST(ZetaSeite, BezeichnungWirdGenauGefunden) {
@@ -126,7 +122,7 @@ TEST(ZetaSeite, ZeilenZustand) {
   struct Fall {
     int typ;
     bool festVerb, festSchorn;
-  } faelle[] = {{12, true, true}, {1, false, true},  {3, false, true},  {5, false, true},
+  } faelle[] = {{12, true, true}, {1, false, true},  {3, false, true},   {5, false, true},
                 {6, false, true}, {23, false, true}, {19, false, false}, {2, false, false}};
   for (const Fall& f : faelle) {
     CEinzelWiderstand e;
