@@ -4,12 +4,17 @@
 #include <wx/textctrl.h>
 
 #include "calc/chimney_section.h"
+#include "calc/document_query.h"
+#include "calc/heat_generator.h"
 #include "calc/installation_structure.h"
 #include "calc/pipe.h"
+#include "document/calc_document.h"
 #include "foundation/database.h"
 #include "foundation/tab_product_systems.h"
 #include "foundation/ui_hooks.h"
 #include "pages/core/construction_texts.h"
+#include "pages/core/heat_generator_rules.h"
+#include "pages/insulation_shell_info_dialog.h"
 #include "platform/profile/profile.h"
 #include "uilib/combo_box.h"
 #include "uilib/core/messages.h"
@@ -31,7 +36,10 @@ constexpr int kHilfe = 159;
 }  // namespace
 
 std::function<void(wxWindow*, const std::string&)>& CDlgBauart::DaemmInfo() {
-  static std::function<void(wxWindow*, const std::string&)> info;
+  static std::function<void(wxWindow*, const std::string&)> info = [](wxWindow* seite, const std::string& sektion) {
+    CDlgInfoDSchalen dlg(seite, sektion);
+    dlg.ShowModal();
+  };
   return info;
 }
 
@@ -320,6 +328,7 @@ void CDlgBauart::WaehleSchicht(int schicht, int index) {
   CRohr::LeseStandardInnenmasse();
   UebernehmeSchicht(1);
   UebernehmeSchicht(2);
+  PruefeAbgastemperatur();
   const long daten = static_cast<long>(k->GetItemData(wahl));
   for (const pages::BauartSatz& b : m_Tabellen.bauart)
     if (daten > 0 && b.satz == daten && b.hatKlassi) {
@@ -327,6 +336,21 @@ void CDlgBauart::WaehleSchicht(int schicht, int index) {
       UpdateData(0);
       break;
     }
+}
+
+void CDlgBauart::PruefeAbgastemperatur() {
+  if (m_pRohr->GetSystemNr() != waerme::kSystemMit120Grad) return;
+  auto* doc = reinterpret_cast<CZenthorDoc*>(m_pRohr->Dokument().Fakt(DQ_DOKUMENT));
+  if (doc == nullptr) return;
+  for (int i = 0; i < doc->m_arrWaerme.GetSize(); ++i) {
+    const CWaerme* w = doc->m_arrWaerme.Get(i);
+    if (w == nullptr || !waerme::TemperaturWarnung(w->m_TwVL.m_dWert, w->m_TwTL.m_dWert, true)) continue;
+    // A warning only: the system stays chosen.
+    wxWindow* fokus = wxWindow::FindFocus();
+    QMessageBox(pages::kTxtMaxAbgas120, {}, MB_OK | MB_ICONEXCLAMATION);
+    if (fokus != nullptr) fokus->SetFocus();
+    return;
+  }
 }
 
 void CDlgBauart::UebernehmeSchicht(int i) {

@@ -45,6 +45,9 @@ class CDlgBauart : public CZntDialog {
   void OnInitDialog() override;
 
  private:
+  // The warning of the system whose flue gas may not exceed 120 °C, once for the first heat
+  // generator above it.
+  void PruefeAbgastemperatur();
   void FuelleHersteller(bool schacht);
   void FuelleSystemListe(bool schacht);
   void FuelleMaterialListe(int schicht, unsigned flags, bool strich);

@@ -341,8 +341,10 @@ void CZntMasterDLG::LoeseKinderAuf() {
     if (d == nullptr || d->seite >= 0) continue;
     if (d->objekt == original)
       d->seite = naechsteKopie < aufKopie.size() ? aufKopie[naechsteKopie++] : 0;
-    else
-      d->seite = naechstesTeil < teile.size() ? teile[naechstesTeil++] : 0;
+    else if (naechstesTeil < teile.size())
+      d->seite = teile[naechstesTeil++];
+    else  // a part whose page the module named on the copy itself (the sections' resistances)
+      d->seite = naechsteKopie < aufKopie.size() ? aufKopie[naechsteKopie++] : 0;
   }
 }
 

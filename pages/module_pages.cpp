@@ -20,8 +20,10 @@
 #include "pages/construction_register.h"
 #include "pages/core/room_rules.h"
 #include "pages/heat_generator_page.h"
+#include "pages/outlet_register.h"
 #include "pages/placeholder_page.h"
 #include "pages/structure_pages.h"
+#include "pages/zeta_register.h"
 
 using namespace qkcmd;
 
@@ -282,5 +284,7 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereWaermeSeiten(reg);
   RegistriereKennlinienSeiten(reg);
   RegistriereGrunddatenSeiten(reg);
+  RegistriereZetaSeiten(reg);
+  RegistriereMuendungsSeite(reg);
   return reg;
 }

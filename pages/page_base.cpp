@@ -40,6 +40,7 @@ CZntDialog::CZntDialog(int templateId, CQUARNBase* data, int helpId)
 CZntDialog::~CZntDialog() { DestroyChildren(); }
 
 bool CZntDialog::Create(wxWindow* parent, const std::string& modulKey, const CZenthorDoc* doc, const CModul* modul) {
+  m_pDoc = doc;
   LadeRessourcen();
   const bool geladen = m_bOhneVorlage
                            ? wxPanel::Create(parent, wxID_ANY)
@@ -68,7 +69,7 @@ bool CZntDialog::Create(wxWindow* parent, const std::string& modulKey, const CZe
   // The window exists: a heading that cannot be made leaves the defaults rather than a page
   // half made.
   try {
-    std::string key = modulKey;
+    std::string key = modulKey.empty() ? UeberschriftSchluessel() : modulKey;
     if (key.empty() && Daten() != nullptr) key = Daten()->fnGetTopic();
     if (Daten() != nullptr || !key.empty()) m_Ueberschrift = BestimmeUeberschrift(key, doc, modul);
   } catch (const std::exception&) {

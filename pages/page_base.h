@@ -93,6 +93,8 @@ class CZntDialog : public wxPanel {
   const CSeitenUeberschrift& Ueberschrift() const { return m_Ueberschrift; }
   CQUARNFelder& Felder() { return m_Felder; }
   CQUARNBase* Daten() const { return m_Felder.m_pData; }
+  // The document the page was created for (null when Create was given none).
+  const CZenthorDoc* Dokument() const { return m_pDoc; }
   // The window that receives the page's close message and its requests (the master dialog).
   void SetOwner(wxWindow* owner) { m_pOwner = owner; }
   wxWindow* Owner() const { return m_pOwner; }
@@ -102,6 +104,8 @@ class CZntDialog : public wxPanel {
  protected:
   // Runs once at the end of Create, when the window and the heading exist.
   virtual void OnInitDialog() {}
+  // The module key of the heading when Create is given none; empty: the data object's section.
+  virtual std::string UeberschriftSchluessel() const { return {}; }
   // A page made in code (a placeholder) has no template: it gets an empty window instead.
   bool m_bOhneVorlage = false;
   // Layout scaling on narrow screens is not wanted by this page.
@@ -121,6 +125,7 @@ class CZntDialog : public wxPanel {
   CQUARNFelder m_Felder;
   CSeitenUeberschrift m_Ueberschrift;
   wxWindow* m_pOwner = nullptr;
+  const CZenthorDoc* m_pDoc = nullptr;
   std::vector<CZntDialog*> m_Unterseiten;  // by tab index; owned as child windows of the tab control
   int m_nReiter = -1;                      // the selected tab, -1 until the first change
 };

@@ -84,6 +84,7 @@ std::string HeadingText(std::string_view key, const HeadingFacts& f) {
       {"WTAUSCHER", kTxtWaermetauscher},
       {"Nebenluft", kTxtNebenluftvorrichtung},
       {"ABGASABL", kTxtAbluftoeffnung},
+      {"SKOPF", kTxtSchornsteinkopf},
   };
   for (const Fest& e : feste)
     if (e.key == key) return e.text.Lade();

@@ -35,6 +35,8 @@ inline constexpr Text kTxtAufstellraum{10404, "Aufstellraum"};
 inline constexpr Text kTxtWaermetauscher{10590, "Wärmetauscher"};
 inline constexpr Text kTxtNebenluftvorrichtung{10039, "Nebenluftvorrichtung"};
 inline constexpr Text kTxtAbluftoeffnung{10612, "Abluftöffnung"};
+// The chimney head has no numbered heading text of its own.
+inline constexpr Text kTxtSchornsteinkopf{0, "Schornsteinkopf"};
 
 // --- set-up pages ------------------------------------------------------------------------------------
 inline constexpr Text kTxtGruppeFeuerstaetten{10951, "Feuerstätten"};

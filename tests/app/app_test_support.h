@@ -106,7 +106,7 @@ inline std::string SettingsText(const std::string& extra = {}) {
          "\nPfad_P=" + daten + "\nPfad_A=" + daten + "\nPfad_W=" + daten +
          "/wdb\nWDBNeu=0\nAnzeige_W=1\n[WRZ]\nHaftung=1\n[Global]\nWithDBPfad=1\n"
          "ZarvKunde=0\nWDBPreOpen=1\nRSVariante=1\nDinKorrektur=1\nEN13384A3=0\nRingSpalt=1\nUndoSize=0\n"
-         "MaxDistance=.3\n1stemal=0\n[INNENTAB]\nDatName=" +
+         "MaxDistance=.3\n1stemal=0\n[MUENDUNG]\nInfoMuendung=1\n[INNENTAB]\nDatName=" +
          std::string(QK_PROGRAM_DIR) + "/INNENTAB\n[Sauger]\nLand=D\n" + extra;
 }
 

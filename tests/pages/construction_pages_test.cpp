@@ -18,6 +18,7 @@
 #include "calc/chimney_section.h"
 #include "calc/chimney_top.h"
 #include "calc/connecting_piece.h"
+#include "calc/heat_generator.h"
 #include "document/commands.h"
 #include "foundation/ui_hooks.h"
 #include "pages/chimney_head_page.h"
@@ -378,6 +379,14 @@ TEST_F(BauartSeitenTest, ScreenshotPages) {
     m.Move(0, 0);
     EXPECT_FALSE(guitest::Bildschirmfoto(m, f.name).empty()) << f.name;
   }
+  // A rectangular connecting piece: both widths and no diameter.
+  auto* geometrie = Oeffne<CDlgGeomet>(m, ID_VERBINDUNGSSTUECK, 1);
+  ASSERT_NE(geometrie, nullptr);
+  antwort_ = IDNO;  // keep the shape the system does not offer
+  geometrie->WaehleForm(false, 2);
+  EXPECT_EQ(Rohr(*geometrie).m_QForm.m_nWert, 2);
+  m.Move(0, 0);
+  EXPECT_FALSE(guitest::Bildschirmfoto(m, "geometry_connecting_rectangular").empty());
 }
 
 // A concentric connecting piece under positive pressure takes an air-flue system whose layers come
@@ -586,5 +595,44 @@ TEST_F(BauartSeitenTest, SectionsWithoutLayersLeaveThePagesAsTheyCame) {
     if (rohr != nullptr) {
       EXPECT_EQ(rohr->m_s.m_dWert, s) << befehl;
     }
+  }
+}
+
+// Choosing the system whose flue gas may not exceed 120 °C warns once while a heat generator of the
+// calculation is hotter at full or part load; the choice stays.
+TEST_F(BauartSeitenTest, TheSystemLimitedTo120DegreesWarns) {
+  CZntMasterDLG& m = Master();
+  ASSERT_GT(Doc().m_arrWaerme.GetSize(), 0);
+  CWaerme& w = *Doc().m_arrWaerme.Get(0);
+  struct Fall {
+    double voll, teil;
+    bool warnung;
+  } faelle[] = {{150.0, 90.0, true}, {110.0, 125.0, true}, {120.0, 100.0, false}};
+  for (const Fall& f : faelle) {
+    w.m_TwVL.m_dWert = f.voll;
+    w.m_TwTL.m_dWert = f.teil;
+    meldungen_.clear();
+    auto* seite = Oeffne<CDlgBauart>(m, ID_VERBINDUNGSSTUECK, 0);
+    ASSERT_NE(seite, nullptr);
+    auto* hersteller = dynamic_cast<CMyComboBox*>(seite->FindWindow(1215));
+    ASSERT_NE(hersteller, nullptr);
+    int h = -1;
+    for (int i = 0; i < hersteller->Anzahl(); ++i)
+      if (hersteller->GetLBText(i).rfind("Keldrix", 0) == 0) h = i;
+    ASSERT_GE(h, 0);
+    seite->WaehleHersteller(false, h);
+    CMyComboBox* k = seite->Kombi(0);
+    int keldrix = -1;
+    for (int i = 0; i < k->Anzahl(); ++i)
+      if (k->GetLBText(i) == "QK-KELDRIX PRO") keldrix = i;
+    ASSERT_GE(keldrix, 0);
+    seite->WaehleSchicht(0, keldrix);
+    EXPECT_EQ(Rohr(*seite).GetSystemNr(), 25);
+    int warnungen = 0;
+    for (const std::string& t : meldungen_)
+      if (t.find("120°C") != std::string::npos) ++warnungen;
+    EXPECT_EQ(warnungen, f.warnung ? 1 : 0) << f.voll << " " << f.teil;
+    m.SchliesseModul();
+    guitest::Verarbeite();
   }
 }

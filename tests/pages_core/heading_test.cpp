@@ -96,7 +96,8 @@ TEST(Seitenkopf, TextByModuleKeyAndStructureChoices) {
       {"exhaust-air opening", "ABGASABL", Einfach(), "Abluftöffnung"},
       {"keys are compared exactly", "grunddaten", Einfach(), ""},
       {"keys are compared exactly (blank)", "WRZ ", Einfach(), ""},
-      {"unknown key", "SKOPF", Einfach(), ""},
+      {"chimney head", "SKOPF", Einfach(), "Schornsteinkopf"},
+      {"unknown key", "ZETA", Einfach(), ""},
       {"empty key", "", Einfach(), ""},
   };
   for (const Fall& f : faelle) EXPECT_EQ(HeadingText(f.key, f.facts), f.text) << f.name;
