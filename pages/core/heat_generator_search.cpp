@@ -94,8 +94,8 @@ std::string WertText(CWerte& wert) { return wert.GetText(); }
 }  // namespace
 
 bool KeineKriterien(const SuchKriterien& k) {
-  return k.brstnr == -1 && k.hersteller.empty() && k.von == 0.0 && k.bis == 0.0 && k.baujahr.empty() &&
-         !k.brennwert && k.typ.empty();
+  return k.brstnr == -1 && k.hersteller.empty() && k.von == 0.0 && k.bis == 0.0 && k.baujahr.empty() && !k.brennwert &&
+         k.typ.empty();
 }
 
 std::string SchluesselNeun(std::string schluessel) {
@@ -190,26 +190,16 @@ bool SchreibeExport(CTabWaerme& t, const std::vector<long>& saetze, const std::s
     if (satz <= 0 || t.Go(satz) != db::kSuccess) continue;
     CWaerme w;
     w.LeseDatensatz(t);
-    b.Zeile(CsvZeile({w.m_Hersteller.m_strWert,
-                      w.m_Typ.m_strWert,
-                      w.m_Baujahr.m_strWert,
-                      BrennstoffName(static_cast<int>(t.m_BRST.Long())),
-                      WertText(w.m_QnVL),
-                      WertText(w.m_QfVL),
-                      WertText(w.m_EtaVL),
-                      WertText(w.m_CO2VL),
-                      WertText(w.m_MVL),
-                      WertText(w.m_TwVL),
-                      WertText(w.m_PwVL),
-                      WertText(w.m_QnTL),
-                      WertText(w.m_QfTL),
-                      WertText(w.m_EtaTL),
-                      WertText(w.m_CO2TL),
-                      WertText(w.m_MTL),
-                      WertText(w.m_TwTL),
-                      WertText(w.m_PwTL),
-                      WertText(w.m_Dh),
-                      WertText(w.m_DhLuft)}));
+    b.Zeile(CsvZeile({w.m_Hersteller.m_strWert, w.m_Typ.m_strWert,
+                      w.m_Baujahr.m_strWert,    BrennstoffName(static_cast<int>(t.m_BRST.Long())),
+                      WertText(w.m_QnVL),       WertText(w.m_QfVL),
+                      WertText(w.m_EtaVL),      WertText(w.m_CO2VL),
+                      WertText(w.m_MVL),        WertText(w.m_TwVL),
+                      WertText(w.m_PwVL),       WertText(w.m_QnTL),
+                      WertText(w.m_QfTL),       WertText(w.m_EtaTL),
+                      WertText(w.m_CO2TL),      WertText(w.m_MTL),
+                      WertText(w.m_TwTL),       WertText(w.m_PwTL),
+                      WertText(w.m_Dh),         WertText(w.m_DhLuft)}));
   }
   b.Zeile("");
   b.Zeile("Unterdruck < 0 Pa bedeuted Überdruck");
@@ -331,8 +321,15 @@ bool SchreibeCheck(CTabWaerme& t, const std::string& datei, std::string* fehler)
   return true;
 }
 
-std::string ExportDatei() { return AddBackslash(GetDataPath("W")) + "wdbexport.csv"; }
-std::string DuplikatDatei() { return AddBackslash(GetDataPath("W")) + "wdb_duplikate.txt"; }
-std::string CheckDatei() { return AddBackslash(GetDataPath("W")) + "wdbcheck.txt"; }
+namespace {
+std::string DatenDatei(const char* name) {
+  const std::string ordner = GetDataPath("W");
+  return ordner + AddBackslash(ordner) + name;
+}
+}  // namespace
+
+std::string ExportDatei() { return DatenDatei("wdbexport.csv"); }
+std::string DuplikatDatei() { return DatenDatei("wdb_duplikate.txt"); }
+std::string CheckDatei() { return DatenDatei("wdbcheck.txt"); }
 
 }  // namespace waerme

@@ -41,28 +41,41 @@ TEST(HeatGeneratorSearchFilter, CriteriaGiveTheExpression) {
     std::string filter;
     double von, bis;  // the bounds afterwards
   } faelle[] = {
-      {"upper bound 0 takes the lower", {.von = 20.0},
-       "DELETED()=.F. .and. Qn >= 20.000000 .and. Qn <= 20.000000", 20.0, 20.0},
-      {"bounds the wrong way round are swapped", {.von = 30.0, .bis = 10.0},
-       "DELETED()=.F. .and. Qn >= 10.000000 .and. Qn <= 30.000000", 10.0, 30.0},
+      {"upper bound 0 takes the lower",
+       {.von = 20.0},
+       "DELETED()=.F. .and. Qn >= 20.000000 .and. Qn <= 20.000000",
+       20.0,
+       20.0},
+      {"bounds the wrong way round are swapped",
+       {.von = 30.0, .bis = 10.0},
+       "DELETED()=.F. .and. Qn >= 10.000000 .and. Qn <= 30.000000",
+       10.0,
+       30.0},
       {"no bounds", {}, "DELETED()=.F. .and. Qn > 0", 0.0, 0.0},
       {"open fireplace ignores the bounds", {.von = 12.0, .anlagenart = 1}, "DELETED()=.F. .and. Qn = 0", 12.0, 0.0},
       {"manufacturer, fuel, year and condensing",
        {.brstnr = 6, .hersteller = "Wärmetechnik Odel", .baujahr = "2019", .brennwert = true},
        "DELETED()=.F. .and. Hersteller = \"Wärmetechnik Odel\" .and. Brst = 6 .and. Qn > 0 .and. Baujahr = \"2019\""
        " .and. PwuFlag = 1",
-       0.0, 0.0},
-      {"type with an apostrophe", {.typ = "Kessel O'Neill", .modus = TypSuche::Teil},
-       "DELETED()=.F. .and. Qn > 0", 0.0, 0.0},
-      {"similar type", {.typ = "Therm 2000"},
+       0.0,
+       0.0},
+      {"type with an apostrophe",
+       {.typ = "Kessel O'Neill", .modus = TypSuche::Teil},
+       "DELETED()=.F. .and. Qn > 0",
+       0.0,
+       0.0},
+      {"similar type",
+       {.typ = "Therm 2000"},
        "DELETED()=.F. .and. Qn > 0 .and. (TYP=\"Therm 2000\" .or. (TYPSOUND>=\"" + key + "\" .and. TYPSOUND<=\"" +
            SchluesselNeun(key) + "\"))",
-       0.0, 0.0},
-      {"similar type with an apostrophe", {.typ = "O'Neill"},
-       "DELETED()=.F. .and. Qn > 0 .and. (TYP=\"O'Neill\" .or. (TYPSOUND>=\"" +
-           CDatenbank::NamePhoneticKey("O'Neill") + "\" .and. TYPSOUND<=\"" +
-           SchluesselNeun(CDatenbank::NamePhoneticKey("O'Neill")) + "\"))",
-       0.0, 0.0},
+       0.0,
+       0.0},
+      {"similar type with an apostrophe",
+       {.typ = "O'Neill"},
+       "DELETED()=.F. .and. Qn > 0 .and. (TYP=\"O'Neill\" .or. (TYPSOUND>=\"" + CDatenbank::NamePhoneticKey("O'Neill") +
+           "\" .and. TYPSOUND<=\"" + SchluesselNeun(CDatenbank::NamePhoneticKey("O'Neill")) + "\"))",
+       0.0,
+       0.0},
   };
   for (Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -290,12 +303,12 @@ TEST_F(WaermeSuche, CheckReportListsFaultsAndImplausibleValues) {
   const std::string text = Lies(datei);
   const std::string linie(70, '=');
   // position 1 of the fuel list (fuel 6) allows at most 9 % CO2
-  EXPECT_NE(text.find(linie + "\r\nGaswerk, Zu viel CO2, Brennstoff 6 (Datensatz:102, Fehler:1)\r\nCO2-Gehalt : 9.50\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find(linie + "\r\nGaswerk, Zu viel CO2, Brennstoff 6 (Datensatz:102, Fehler:1)\r\nCO2-Gehalt : 9.50\r\n"),
+      std::string::npos)
       << text;
   // a record without mass flow fails the plausibility check, deleted or not
-  EXPECT_NE(text.find("Ofenwerk, Ohne Massenstrom, Brennstoff 6 (Datensatz:103, Fehler:2)"), std::string::npos)
-      << text;
+  EXPECT_NE(text.find("Ofenwerk, Ohne Massenstrom, Brennstoff 6 (Datensatz:103, Fehler:2)"), std::string::npos) << text;
   EXPECT_NE(text.find("Ofenwerk, Geloescht, Brennstoff 6 (Datensatz:104, Fehler:3)"), std::string::npos) << text;
   EXPECT_EQ(text.find("Gut"), std::string::npos) << text;
 }
