@@ -99,6 +99,8 @@ class CDlgWaerme : public CZntDialog {
   void PruefeZwischenablage();
   // The outside project program's import: its library is never loaded, so only the focus moves.
   void OnVonKam();
+  // The e-mail request of an appliance missing from the database, through the mail program.
+  void OnAnfrage();
   // The type list opens (the information window shows the chosen type beside it) or closes.
   void OnTypAufklappen();
   void OnTypZuklappen();

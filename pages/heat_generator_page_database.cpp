@@ -4,6 +4,7 @@
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <ctime>
@@ -11,15 +12,20 @@
 #include <sstream>
 
 #include "calc/heat_generator.h"
+#include "foundation/database.h"
 #include "foundation/helpers.h"
 #include "foundation/tab_accessories.h"
 #include "foundation/tab_heat_generators.h"
+#include "foundation/ui_hooks.h"
 #include "pages/air_connection_dialog.h"
+#include "pages/core/heat_generator_request.h"
 #include "pages/core/heat_generator_text_import.h"
 #include "pages/heat_generator_page.h"
 #include "pages/heat_generator_search_dialog.h"
 #include "platform/dbase/types.h"
+#include "platform/mail/mail.h"
 #include "platform/text/text.h"
+#include "uilib/core/user_data.h"
 
 namespace {
 constexpr int kSuchen = 1239;
@@ -28,6 +34,7 @@ constexpr int kViewer = 1734;
 constexpr int kTextImport = 1735;
 constexpr int kVonKam = 1494;
 constexpr int kHersteller = 107;
+constexpr int kAnfrage = 1757;
 constexpr int kZwischenablageTakt = 400;  // ms between two looks at the clipboard
 }  // namespace
 
@@ -45,6 +52,10 @@ void CDlgWaerme::BindeProduktDatenbank() {
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnVonKam(); }, kVonKam);
   Bind(
       wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnViewer(); }, kViewer);
+  if (wxWindow* b = FindWindow(kAnfrage)) {
+    b->Enable();
+    b->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAnfrage(); });
+  }
 }
 
 void CDlgWaerme::OnWrzSuchen() {
@@ -201,4 +212,26 @@ void CDlgWaerme::PruefeZwischenablage() {
 
 void CDlgWaerme::OnVonKam() {
   if (wxWindow* c = FindWindow(kBrennstoff)) c->SetFocus();
+}
+
+// --- the e-mail request --------------------------------------------------------------------------
+
+void CDlgWaerme::OnAnfrage() {
+  UpdateData(1);
+  const std::string adresse = waerme::AnfrageAdresse();
+  std::string brief;
+  {
+    wxBusyCursor warten;
+    const CAnwenderDaten a = LiesAnwenderDatei(AnwenderDatei());
+    const std::string version = plat::Format("%s (%s/%d)\n", "QK13384", "6.27", theDatenbank.GetDBVersion());
+    brief = waerme::AnfrageBrief(*m_pModul, Anlagenart(), Mehrfach(), {a.name1, a.name2, a.strasse, a.plzort, a.tel},
+                                 version);
+  }
+  if (!plat::IsMailAvailable()) {
+    QMessageBox("Die Unterstützung für das Mailsystem kann nicht geladen werden.", {}, MB_OK | MB_ICONSTOP);
+    return;
+  }
+  const plat::MailResult r = plat::SendMail(waerme::AnfrageNachricht(brief, adresse));
+  if (r.status != plat::MailStatus::Handed) QMessageBox("Fehler bei \"Nachricht senden\".", {}, MB_OK | MB_ICONSTOP);
+  if (wxWindow* h = FindWindow(kHersteller)) h->SetFocus();
 }

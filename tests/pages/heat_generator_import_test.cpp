@@ -4,7 +4,10 @@
 #include <wx/frame.h>
 #include <wx/listbox.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "calc/heat_generator.h"
 #include "foundation/database.h"
@@ -199,6 +202,43 @@ TEST_F(WaermeImportTest, TheClipboardViewerTakesNewBlocksAndLeavesTheClipboardAl
   seite_->PruefeZwischenablage();
   EXPECT_EQ(waerme_->RecCount(), 1);
   EXPECT_EQ(dialoge, 1);
+}
+
+// The request hands the letter to the desktop's mail program (here a stand-in that writes down
+// its arguments); without one, message 61840.
+TEST_F(WaermeImportTest, TheRequestHandsTheLetterToTheMailProgram) {
+  const std::string ordner = prog_ + "/mailbin";
+  std::filesystem::create_directories(ordner);
+  const std::string protokoll = prog_ + "/mail_argumente.txt";
+  {
+    std::ofstream skript(ordner + "/xdg-email");
+    skript << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << protokoll << "'; done\n";
+  }
+  std::filesystem::permissions(ordner + "/xdg-email", std::filesystem::perms::owner_all);
+  const char* alt = std::getenv("PATH");
+  const std::string altPfad = alt != nullptr ? alt : "";
+  plat::WriteProfileString("WRZ", "Email", "anfrage@ofenwerk.example");
+  kopie_->m_Typ.m_strWert = "Kompakt 20";
+  ::setenv("PATH", ordner.c_str(), 1);
+  {
+    guitest::CMeldungsAntwort keine;
+    seite_->OnAnfrage();
+    EXPECT_TRUE(keine.Meldungen().empty());
+  }
+  std::ifstream in(protokoll);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_NE(s.str().find("Feuerstätte nicht in Datenbank"), std::string::npos) << s.str();
+  EXPECT_NE(s.str().find("anfrage@ofenwerk.example"), std::string::npos) << s.str();
+  EXPECT_NE(s.str().find("Typ : Kompakt 20"), std::string::npos) << s.str();
+  std::filesystem::remove(ordner + "/xdg-email");
+  {
+    guitest::CMeldungsAntwort meldung;
+    seite_->OnAnfrage();
+    ASSERT_EQ(meldung.Meldungen().size(), 1u);
+    EXPECT_EQ(meldung.Meldungen()[0].text, "Die Unterstützung für das Mailsystem kann nicht geladen werden.");
+  }
+  ::setenv("PATH", altPfad.c_str(), 1);
 }
 
 }  // namespace

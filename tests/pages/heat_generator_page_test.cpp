@@ -378,7 +378,7 @@ TEST_F(WaermeSeiteTest, TermsAcceptedDeclinedOrClosed) {
     } else {
       for (int id : {1238, 1239, 1757}) EXPECT_TRUE(Sichtbar(id)) << id;
       EXPECT_TRUE(seite_->FindWindow(1239)->IsEnabled());
-      EXPECT_FALSE(seite_->FindWindow(1757)->IsEnabled());
+      EXPECT_TRUE(seite_->FindWindow(1757)->IsEnabled());
     }
   }
   // asked once: the answer stands in the settings
