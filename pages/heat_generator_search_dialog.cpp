@@ -245,7 +245,8 @@ void CdlgWrzSuche::PackeTabelle() {
   if (!m_bGeloescht || m_bGepackt || m_pTabelle == nullptr || m_pTabelle->Data() == nullptr) return;
   m_bGepackt = true;
   wxBusyCursor warten;
-  if (m_pTabelle->Data()->Pack() != db::kSuccess)
+  // A table packed empty stands at its end: that is no failure.
+  if (m_pTabelle->Data()->Pack() < 0)
     QMessageBox(
         "Die Feuerstättendatenbank konnte nicht gepackt werden, da sie von einem anderen Programm benutzt "
         "wird.\nDie gelöschten Feuerstätten bleiben markiert und werden beim nächsten Mal entfernt.",

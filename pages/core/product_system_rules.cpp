@@ -231,7 +231,8 @@ bool SchreibeQuerschnitte(CTabQuerschn& t, long sysnr, const std::vector<std::st
   for (long s : alt)
     if (t.Go(s) == db::kSuccess) t.Data()->Delete();
   t.Flush();
-  if (t.Data()->Pack() != db::kSuccess)
+  // A table packed empty stands at its end: that is no failure.
+  if (t.Data()->Pack() < 0)
     return melde(
         "Die Querschnittstabelle konnte nicht gepackt werden; die alten Querschnitte sind als gelöscht "
         "markiert.");
