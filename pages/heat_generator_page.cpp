@@ -406,6 +406,7 @@ void CDlgWaerme::OnInitDialog() {
   ZeigeDatenbankStand();
   if (plat::GetProfileInt("WRZ", "HAFTUNG", 0) == 2)
     for (int id : {IDC_INFO, IDC_SPEICHERN, IDC_SUCHEN, IDC_ANFRAGE}) Zeige(id, false);
+  BindeProduktDatenbank();
   Neuordnen();
 }
 

@@ -22,6 +22,7 @@ class CTabWaerme;
 class CWaerme;
 class CWerte;
 class CSeitenRegister;
+struct CWaermeImport;
 
 // What the heat-generator page needs of the program.
 struct CWaermeSeitenKontext {
@@ -88,6 +89,25 @@ class CDlgWaerme : public CZntDialog {
   void OnTypGewaehlt();
   void OnWrzSpeichern();
   void ZeigeDatenbankStand();
+  // The search dialog; its hit is read in and taken over like a chosen type.
+  void OnWrzSuchen();
+
+  // --- appliances from text (heat_generator_page_database.cpp) ---
+  // One text block: parsed into a new module, completed by the air-connection dialog while the
+  // viewer is on, taken over and stored without questions. False when it is no block.
+  bool ParseFeuerstaette(const std::string& text);
+  // Every block of the text file; answers the number of blocks, -1 when the file cannot be read.
+  int ImportiereTextDatei(const std::string& datei);
+  void OnTextImport();  // asks for the file
+  // The clipboard viewer: on, every new block on the clipboard is taken (the clipboard keeps it).
+  void OnViewer();
+  bool ViewerAn() const;
+  // Looks at the clipboard once (the viewer does so while it is on).
+  void PruefeZwischenablage();
+  // The outside project program's import: its library is never loaded, so only the focus moves.
+  void OnVonKam();
+  // The e-mail request of an appliance missing from the database, through the mail program.
+  void OnAnfrage();
   // The type list opens (the information window shows the chosen type beside it) or closes.
   void OnTypAufklappen();
   void OnTypZuklappen();
@@ -123,6 +143,8 @@ class CDlgWaerme : public CZntDialog {
   void SetzeModi(const waerme::Modi& m);
   waerme::FokusWert Fokus(CWerte* wert) const;
   void SchalteDatenbankModus();
+  // Binds and enables the buttons of the product-database dialogs (search, request, imports).
+  void BindeProduktDatenbank();
   void AbluftGrenzen();
   void Neuordnen();
 
@@ -131,6 +153,7 @@ class CDlgWaerme : public CZntDialog {
   CMyComboBox* m_pHersteller = nullptr;
   CMyComboBox* m_pTyp = nullptr;
   CDlgWrzInfo* m_pInfo = nullptr;  // a child window of the page
+  std::shared_ptr<CWaermeImport> m_pImport;  // the text imports' state
   waerme::ListenOeffner m_HerstellerOeffner, m_TypOeffner;
   bool m_bTabelleGeoeffnet = false;
 };

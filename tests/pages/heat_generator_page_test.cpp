@@ -377,8 +377,8 @@ TEST_F(WaermeSeiteTest, TermsAcceptedDeclinedOrClosed) {
       for (int id : {1645, 1238, 1239, 1757}) EXPECT_FALSE(Sichtbar(id)) << id;
     } else {
       for (int id : {1238, 1239, 1757}) EXPECT_TRUE(Sichtbar(id)) << id;
-      EXPECT_FALSE(seite_->FindWindow(1239)->IsEnabled());  // the search dialog is still to come
-      EXPECT_FALSE(seite_->FindWindow(1757)->IsEnabled());
+      EXPECT_TRUE(seite_->FindWindow(1239)->IsEnabled());
+      EXPECT_TRUE(seite_->FindWindow(1757)->IsEnabled());
     }
   }
   // asked once: the answer stands in the settings
