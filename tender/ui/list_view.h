@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "tender/ui/quarn_form_view.h"
+
 class CVelkGuiProgramm;
 class wxNotebook;
 class CQUARNGrid;
@@ -17,6 +19,7 @@ class wxStaticText;
 class wxCheckBox;
 class wxDialog;
 class CVELKView;
+class CDlgPageAbschnitte;
 
 // Runs `dialog` modally while the view's help id is `hilfeKontext` (the dialog's), restored
 // afterwards; every view and document command that runs a modal dialog goes through it. `ansicht`
@@ -33,7 +36,9 @@ class CVELKView : public wxView {
   void OnDraw(wxDC*) override {}
   bool OnClose(bool deleteWindow) override;
 
-  wxPanel* Fenster() const { return m_pFenster; }
+  CQUARNFormView* Fenster() const { return m_pFenster; }
+  // The section page of the shown tab.
+  CDlgPageAbschnitte* Seite() const { return m_pSeite; }
   // Rebuilds the section tabs and selects tab `tab` (0-based).
   void ShowAbschnitte(int tab);
   // The tab texts: the section's designation, else "Abschnitt n".
@@ -57,7 +62,8 @@ class CVELKView : public wxView {
   void FuelleZeilen();
 
   CVelkGuiProgramm& m_App;
-  wxPanel* m_pFenster = nullptr;
+  CQUARNFormView* m_pFenster = nullptr;
+  CDlgPageAbschnitte* m_pSeite = nullptr;
   wxStaticText* m_pProjekt = nullptr;
   wxNotebook* m_pTabs = nullptr;
   CQUARNGrid* m_pZeilen = nullptr;
