@@ -5,6 +5,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include "platform/text/text.h"
@@ -44,6 +45,9 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
   auto* kopf = new wxBoxSizer(wxHORIZONTAL);
   m_pProjekt = new wxStaticText(m_pFenster, 1018, wxString::FromUTF8("Projekt: unbekannt"));
   kopf->Add(m_pProjekt, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+  // The product picture of the current line.
+  m_pBild = new wxStaticBitmap(m_pFenster, 1297, wxBitmap(), wxDefaultPosition, wxSize(64, 48));
+  kopf->Add(m_pBild, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
   m_pUebersicht = new wxCheckBox(m_pFenster, 1006, wxString::FromUTF8("Ü&bersicht"));
   kopf->Add(m_pUebersicht, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
   sizer->Add(kopf, 0, wxEXPAND);
@@ -57,6 +61,17 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
     if (m_pUebersicht != nullptr) m_pUebersicht->SetValue(an);
     m_pSeite->SetUebersicht(an);
   };
+  m_pSeite->m_Bild = [this](const wxImage* bild) {
+    if (m_pBild == nullptr) return;
+    if (bild == nullptr) {
+      m_pBild->SetBitmap(wxBitmap());
+      return;
+    }
+    // Scaled into the control, its proportions kept.
+    const double f = std::min(64.0 / bild->GetWidth(), 48.0 / bild->GetHeight());
+    m_pBild->SetBitmap(wxBitmap(bild->Scale(std::max(1, int(bild->GetWidth() * f)),
+                                            std::max(1, int(bild->GetHeight() * f)), wxIMAGE_QUALITY_HIGH)));
+  };
   m_pZeilen = m_pSeite->Gitter();
   sizer->Add(m_pSeite, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
   m_pSummen = new wxStaticText(m_pFenster, 1054, "");
@@ -64,7 +79,10 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
   m_pFenster->SetSizer(sizer);
   m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
     e.Skip();
-    if (!m_bBaueTabs) FuelleZeilen();
+    if (m_bBaueTabs) return;
+    // What was typed into the row editor reaches its line before the next section is shown.
+    if (m_pZeilen != nullptr) m_pZeilen->UpdateRow(true);
+    FuelleZeilen();
   });
   m_pUebersicht->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { SetUebersicht(e.IsChecked()); });
   frame->SetzeAnsichtFenster(m_pFenster);

@@ -17,6 +17,7 @@ class CQUARNGrid;
 class wxPanel;
 class wxStaticText;
 class wxCheckBox;
+class wxStaticBitmap;
 class wxDialog;
 class CVELKView;
 class CDlgPageAbschnitte;
@@ -54,6 +55,8 @@ class CVELKView : public wxView {
   // The lines shown in the list (for the tests).
   int ZeilenAnzahl() const;
   CQUARNGrid* Gitter() const { return m_pZeilen; }
+  // The picture control of the current line's product.
+  wxStaticBitmap* Bild() const { return m_pBild; }
   // The help context of the view; a modal dialog lends it its own while it runs.
   int HilfeId() const { return m_nHilfeId; }
   void SetHilfeId(int id) { m_nHilfeId = id; }
@@ -69,6 +72,7 @@ class CVELKView : public wxView {
   CQUARNGrid* m_pZeilen = nullptr;
   wxStaticText* m_pSummen = nullptr;
   wxCheckBox* m_pUebersicht = nullptr;
+  wxStaticBitmap* m_pBild = nullptr;
   bool m_bUebersicht = false;
   bool m_bBaueTabs = false;
   int m_nHilfeId = 0;

@@ -15,6 +15,7 @@
 #include "tender/articledb/catalogue_table.h"
 #include "tender/model/section.h"
 #include "tender/model/tender_document.h"
+#include "tender/ui/article_row_editor.h"
 #include "tender/ui/core/combo_helper.h"
 #include "tender/ui/core/section_change.h"
 #include "tender/ui/quarn_grid.h"
@@ -41,16 +42,6 @@ constexpr Kopf kKoepfe[] = {{1024, "Pos"},         {1022, "ArtikelNr."}, {1025, 
                             {1008, "Bezeichnung"}, {1011, "EP"},         {1010, "Anz"},    {1023, "Rab.%"},
                             {1032, "Zu.%"},        {1021, "GP"},         {1087, "Alt"}};
 
-// The cells of the rows until a row editor gives its own [pixels].
-struct Spalte {
-  int id;
-  int links, rechts;
-};
-constexpr Spalte kSpalten[] = {{1024, 0, 34},    {1022, 34, 170},  {1025, 170, 220}, {1007, 220, 310},
-                               {1008, 310, 500}, {1011, 500, 565}, {1010, 565, 600}, {1023, 600, 640},
-                               {1032, 640, 680}, {1021, 680, 750}, {1087, 750, 772}};
-constexpr int kZeilenHoehe = 22;
-
 }  // namespace
 
 CDlgPageAbschnitte::CDlgPageAbschnitte(wxWindow* parent, CVELKDoc& doc)
@@ -64,13 +55,25 @@ CDlgPageAbschnitte::CDlgPageAbschnitte(wxWindow* parent, CVELKDoc& doc)
   m_pKoepfe = new wxPanel(this, wxID_ANY);
   m_pKoepfe->SetMinSize(wxSize(-1, 20));
   if (!VelkRessourcen().AttachUnknownControl("koepfe1290", m_pKoepfe, this)) m_pKoepfe->SetSize(780, 20);
-  std::vector<velkui::CZelle> zellen;
-  for (const Spalte& sp : kSpalten)
-    zellen.push_back({sp.id,
-                      sp.id == 1087 ? velkui::CZelle::Art::Knopf : velkui::CZelle::Art::Text,
-                      {double(sp.links), 1, double(sp.rechts - 1), double(kZeilenHoehe - 1)},
-                      "A"});
-  m_pGitter->SetZellen(std::move(zellen), kZeilenHoehe);
+  // The article lines' row editor over the grid's current row; the grid paints the other rows in
+  // the shape of its controls.
+  m_pZeilenEditor = new CListDlgArtikel(m_pGitter, doc);
+  m_pEditor = m_pZeilenEditor;
+  m_pZeilenEditor->m_Hinweis = [this](const std::string& text) { SetHinweis(text); };
+  m_pZeilenEditor->m_Summen = [this] {
+    if (m_Summen) m_Summen();
+  };
+  m_pZeilenEditor->m_Bild = [this](const wxImage* bild) {
+    if (m_Bild) m_Bild(bild);
+  };
+  m_pGitter->SetRowDialog(m_pZeilenEditor);
+  // A line shared with other sections is copied into this one before the editor changes it.
+  m_pGitter->m_ZumBearbeiten = [this](CQUARNListeGrid& zeile) -> CQUARNListeGrid* {
+    if (m_pAbschnitt == nullptr) return &zeile;
+    for (auto& platz : m_pAbschnitt->Artikel)
+      if (platz.Gemeinsam() == &zeile) return platz.get();
+    return &zeile;
+  };
   m_pGitter->m_Zusatztext = [](CQUARNListeGrid& z) {
     auto* a = dynamic_cast<CVelkArtikel*>(&z);
     return a != nullptr && !a->Zusatz.empty();
@@ -157,6 +160,8 @@ void CDlgPageAbschnitte::WaehleDurchmesser() {
 }
 
 void CDlgPageAbschnitte::ZeigeAbschnitt(CVelkAbschnitt* abschnitt) {
+  // The editor lets go of the line it holds: the lines of the section shown before may be gone.
+  m_pGitter->RemoveAllRows();
   m_pAbschnitt = abschnitt;
   m_Doc.AktAbschnitt = abschnitt;
   SetDaten(abschnitt);
@@ -268,6 +273,7 @@ void CDlgPageAbschnitte::OnSystemGewaehlt(int index) {
   a.SysText.m_strWert = text;
   m_strSysText = text;
   a.SysNr.m_nWert = static_cast<short>(m_Doc.Systeme.FindSysNr(text));
+  LoeseZeilen();
   m_nSysNr = a.SysNr.m_nWert;
   FillDurchmesser();
   if (a.SysNr.m_nWert == 60) a.Durchm.m_nWert = 80;
@@ -303,6 +309,7 @@ void CDlgPageAbschnitte::OnSelEndOkDurchmesser(int index) {
     }
   }
   UpdateData(true);
+  LoeseZeilen();
   a.Durchm.m_nWert = static_cast<short>(neu);
   a.Art = 0;
   m_Doc.SetModifiedFlag();
@@ -315,6 +322,11 @@ void CDlgPageAbschnitte::OnSelEndOkDurchmesser(int index) {
   FillArtikelGrid();
   if (m_Summen) m_Summen();
   m_pGitter->SetFocus();
+}
+
+void CDlgPageAbschnitte::LoeseZeilen() {
+  m_pGitter->UpdateRow(true);
+  m_pGitter->RemoveAllRows();
 }
 
 void CDlgPageAbschnitte::OnAlternativ() {

@@ -18,6 +18,8 @@ class CVELKDoc;
 class CVelkAbschnitt;
 class CQUARNGrid;
 class CDlgListBox;
+class CListDlgArtikel;
+class wxImage;
 class wxComboBox;
 
 class CDlgPageAbschnitte : public CQUARNFormView {
@@ -51,9 +53,12 @@ class CDlgPageAbschnitte : public CQUARNFormView {
   wxComboBox* Durchmesser() const { return m_pDurchmesser; }
   // The row editor over the grid's current row (null until one is set).
   CDlgListBox* Zeileneditor() const { return m_pEditor; }
+  CListDlgArtikel* ArtikelEditor() const { return m_pZeilenEditor; }
 
   // Message 1066 to the view: the totals are recomputed and shown.
   std::function<void()> m_Summen;
+  // The list view's picture control shows the current line's product (null: none).
+  std::function<void(const wxImage*)> m_Bild;
   // The view switches its overview (on or off) and shows the page's lines again.
   std::function<void(bool)> m_UebersichtSetzen;
 
@@ -64,6 +69,8 @@ class CDlgPageAbschnitte : public CQUARNFormView {
   void WaehleDurchmesser();
   void BaueKoepfe();
   void OnAlternativ();
+  // The editor stores what was typed and lets go of its line before the lines are rebuilt.
+  void LoeseZeilen();
   void OnMitText();
   // The lines the section would have with its system and `durchm` [mm] (searched into a scratch
   // section, the section itself unchanged).
@@ -73,6 +80,7 @@ class CDlgPageAbschnitte : public CQUARNFormView {
   CVelkAbschnitt* m_pAbschnitt = nullptr;
   CQUARNGrid* m_pGitter = nullptr;
   CDlgListBox* m_pEditor = nullptr;  // owned by the grid's window
+  CListDlgArtikel* m_pZeilenEditor = nullptr;
   wxComboBox* m_pSysteme = nullptr;
   wxComboBox* m_pDurchmesser = nullptr;
   wxWindow* m_pKoepfe = nullptr;
