@@ -18,6 +18,7 @@
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/presets_dialog.h"
+#include "tender/ui/print_windows.h"
 #include "tender/ui/row_editor_commands.h"
 #include "tender/ui/start_dialog.h"
 #include "tender/ui/start_screen.h"
@@ -252,6 +253,7 @@ void CVelkGuiProgramm::RegistriereBefehle() {
     ZeigeAlles();
   });
   RegistriereZeilenBefehle(f, *this);
+  RegistriereDruckBefehle(f, *this);
 }
 
 void CVelkGuiProgramm::HauptfensterNachVorn() {
