@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/framework_commands.h"
+#include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
@@ -18,10 +20,13 @@
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
+#include "tender/ui/margins_dialog.h"
 #include "tender/ui/print_options_standin.h"
 #include "tender/ui/quarn_grid.h"
 #include "tender/ui/velk_gui_app.h"
+#include "uilib/core/printer_setup.h"
 #include "uilib/dlg_drucker_def.h"
+#include "uilib/dlg_drucker_wahl.h"
 #include "uilib/ui_program.h"
 
 namespace {
@@ -29,7 +34,7 @@ namespace {
 // Print modes of the print part.
 constexpr int kDrucker1 = 1, kDrucker2 = 2, kAuswahl = 4, kVorschau = 5;
 // The help topic of the preview and of the print options.
-constexpr int kHilfeDruck = 60, kHilfeDruckerDef = 437;
+constexpr int kHilfeDruck = 60, kHilfeDruckerDef = 437, kHilfeSeitenraender = 204, kHilfeDruckereinrichtung = 57606;
 constexpr int kZurueck = 1301, kWeiter = 1302;
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
@@ -147,6 +152,22 @@ void RegistriereDruckBefehle(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
   frame.Registriere(velkcmd::ID_DRUCKER_DEF, [f, programm_, programm] {
     CDlgDruckerDEF dlg(f);
     ZeigeModal(dlg, kHilfeDruckerDef, programm->Liste());
+  });
+  frame.Registriere(velkcmd::ID_SEITENRAND, [f, programm] {
+    CDlgVelkFormularKonf dlg(f);
+    ZeigeModal(dlg, kHilfeSeitenraender, programm->Liste());
+  });
+  // The printer set-up: the print server's printers with their paper and sides.
+  frame.Registriere(qkid::ID_FILE_PRINT_SETUP, [f, programm] {
+    std::string fehler;
+    const std::vector<std::string> drucker = VerfuegbareDrucker(&fehler);
+    if (drucker.empty()) {
+      programm->Dokument().Melde(FormatString(19004, {"", fehler.empty() ? std::string("keine Drucker") : fehler}),
+                                 MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    CDlgDruckerWahl dlg(f, drucker);
+    ZeigeModal(dlg, kHilfeDruckereinrichtung, programm->Liste());
   });
 }
 

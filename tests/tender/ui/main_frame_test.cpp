@@ -72,7 +72,9 @@ TEST_F(VelkHauptfenster, EveryCommandIsHandledOrDisabledAndNoTwoShareAKey) {
                                  velkcmd::ID_BEZEICHNUNG_AENDERN, velkcmd::ID_PREIS_AENDERN, velkcmd::ID_NUMMER_AENDERN,
                                  velkcmd::ID_MATCHCODE_AENDERN,
                                  // Print, preview and the printer definition; the printers 1 and 2 need [LuL] names.
-                                 velkcmd::ID_DRUCKEN, velkcmd::ID_VORSCHAU, velkcmd::ID_DRUCKER_DEF};
+                                 velkcmd::ID_DRUCKEN, velkcmd::ID_VORSCHAU, velkcmd::ID_DRUCKER_DEF,
+                                 // Page margins and printer set-up.
+                                 velkcmd::ID_SEITENRAND, qkid::ID_FILE_PRINT_SETUP};
   ASSERT_GT(Frame().Befehle().size(), 40u);
   for (const int b : Frame().Befehle()) {
     wxUpdateUIEvent e(WxCommandId(b));

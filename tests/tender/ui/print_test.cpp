@@ -3,11 +3,14 @@
 // commands that need a defined printer.
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/framework_commands.h"
 #include "tender/ui/core/velk_commands.h"
+#include "tender/ui/margins_dialog.h"
 #include "tender/ui/print_windows.h"
 #include "uilib/command_ids.h"
 #include "uilib/file_dialog.h"
@@ -107,6 +110,53 @@ TEST_F(VelkDruck, ThePrinterDefinitionWritesTheTenderPrinterFile) {
   EXPECT_EQ(programm.DruckerDatei(2), plat::UserConfigFolder() + "/velk_PRT_2.prt");
   EXPECT_EQ(UiProgramm(&Frame())->DruckerDatei(1), plat::UserConfigFolder() + "/velk_PRT_1.prt")
       << "the frame's dialogs reach the tender's printer files";
+}
+
+}  // namespace
+
+namespace {
+
+class VelkSeitenraender : public VelkGuiTest {
+ protected:
+  void SetUp() override {
+    VelkGuiTest::SetUp();
+    guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+    ASSERT_TRUE(Starte({}));
+  }
+};
+
+TEST_F(VelkSeitenraender, TheFormsAndMarginsGoToTheSettingsAndAMarginOutsideItsLimitsIsRefused) {
+  plat::WriteProfileString("LuL", "Formular1", "velk.LST");
+  plat::WriteProfileString("LuL", "RandOben", "0.50");
+  struct Fall {
+    const char* oben;
+    const char* links;
+    bool angenommen;
+  } const faelle[] = {{"2.5", "0", false}, {"1", "-1", false}, {"abc", "0", false}, {"1.25", "0.75", true}};
+  for (const Fall& f : faelle) {
+    CDlgVelkFormularKonf dlg(&Frame());
+    auto* oben = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(1039));
+    auto* links = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(1040));
+    auto* angebot = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(1301));
+    ASSERT_TRUE(oben != nullptr && links != nullptr && angebot != nullptr);
+    EXPECT_EQ(angebot->GetValue(), "velk.LST");
+    angebot->ChangeValue("eigen.lst");
+    oben->ChangeValue(f.oben);
+    oben->MarkDirty();
+    links->ChangeValue(f.links);
+    links->MarkDirty();
+    guitest::CMeldungsAntwort boxen([](const guitest::CMeldung&) { return IDOK; });
+    EXPECT_EQ(dlg.Uebernehmen(), f.angenommen) << f.oben << " " << f.links;
+    if (!f.angenommen) {
+      EXPECT_EQ(plat::GetProfileString("LuL", "Formular1", ""), "velk.LST") << "nothing is written";
+      EXPECT_EQ(plat::GetProfileString("LuL", "RandOben", ""), "0.50");
+    }
+  }
+  EXPECT_EQ(plat::GetProfileString("LuL", "Formular1", ""), "eigen.lst");
+  EXPECT_EQ(plat::GetProfileString("LuL", "RandOben", ""), "1.25");
+  EXPECT_EQ(plat::GetProfileString("LuL", "RandLinks", ""), "0.75");
+  EXPECT_TRUE(Frame().Aktiv(velkcmd::ID_SEITENRAND));
+  EXPECT_TRUE(Frame().Aktiv(qkid::ID_FILE_PRINT_SETUP));
 }
 
 }  // namespace
