@@ -146,10 +146,13 @@ void RegistriereDruckBefehle(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
       velkcmd::ID_DRUCKER2, [programm] { VelkDrucken(*programm, kDrucker2); },
       [angebot] { return angebot() && DruckerDefiniert(2); });
   // The printer definition writes the tender's printer files, named by the program of the frame.
-  auto programm_ = std::make_shared<CVelkUiProgramm>(frame);
-  GibUiProgramm(frame, programm_.get());
+  // It outlives every frame and its windows (a frame's children may still ask it while the frame
+  // is destroyed); each new frame takes it over.
+  static CVelkUiProgramm uiProgramm;
+  uiProgramm.SetzeHauptfenster(&frame);
+  GibUiProgramm(frame, &uiProgramm);
   CVelkMainFrame* f = &frame;
-  frame.Registriere(velkcmd::ID_DRUCKER_DEF, [f, programm_, programm] {
+  frame.Registriere(velkcmd::ID_DRUCKER_DEF, [f, programm] {
     CDlgDruckerDEF dlg(f);
     ZeigeModal(dlg, kHilfeDruckerDef, programm->Liste());
   });
@@ -171,15 +174,13 @@ void RegistriereDruckBefehle(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
   });
 }
 
-CVelkUiProgramm::CVelkUiProgramm(CVelkMainFrame& frame) : m_Frame(frame) {}
-
 bool CVelkUiProgramm::EnterGehtWeiter() const { return plat::GetProfileInt("Global", "Bedienung", 0) != 0; }
 
 void CVelkUiProgramm::Hilfe(int) {}
 
 bool CVelkUiProgramm::HilfeVorhanden() const { return false; }
 
-wxWindow* CVelkUiProgramm::Hauptfenster() const { return &m_Frame; }
+wxWindow* CVelkUiProgramm::Hauptfenster() const { return m_pFrame; }
 
 std::string CVelkUiProgramm::DruckFormular(bool) const { return {}; }
 

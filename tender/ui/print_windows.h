@@ -57,7 +57,8 @@ class CVelkDruckFenster : public plat::report::UiHooks {
 // own here; the help topics go through the frame.
 class CVelkUiProgramm : public CUiProgramm {
  public:
-  explicit CVelkUiProgramm(CVelkMainFrame& frame);
+  // The main window the dialogs belong to (null: the toolkit's top window).
+  void SetzeHauptfenster(wxWindow* frame) { m_pFrame = frame; }
   bool EnterGehtWeiter() const override;
   void Hilfe(int kontext) override;
   bool HilfeVorhanden() const override;
@@ -67,7 +68,7 @@ class CVelkUiProgramm : public CUiProgramm {
   std::string DruckerDatei(int n) const override;
 
  private:
-  CVelkMainFrame& m_Frame;
+  wxWindow* m_pFrame = nullptr;
 };
 
 // A print of the tender in print mode `modus` (1 printer 1, 2 printer 2, 4 with the print options,

@@ -106,7 +106,7 @@ TEST_F(VelkDruck, ThePrinterCommandsNeedADefinedPrinter) {
 
 TEST_F(VelkDruck, ThePrinterDefinitionWritesTheTenderPrinterFile) {
   EXPECT_EQ(DruckerDefiniert(1), false);
-  CVelkUiProgramm programm(Frame());
+  CVelkUiProgramm programm;
   EXPECT_EQ(programm.DruckerDatei(2), plat::UserConfigFolder() + "/velk_PRT_2.prt");
   EXPECT_EQ(UiProgramm(&Frame())->DruckerDatei(1), plat::UserConfigFolder() + "/velk_PRT_1.prt")
       << "the frame's dialogs reach the tender's printer files";

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tender/articledb/article_database.h"
 #include "tender/ui/article_row_editor.h"
+#include "tender/ui/core/picture_path.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/quarn_grid.h"
 #include "tender/ui/section_page.h"
@@ -225,7 +227,13 @@ TEST_F(VelkZeileneditor, ANetPriceLineTakesNoDiscountAndAPictureComesWithItsLine
   ASSERT_NE(bild, nullptr);
   gitter_->SetCurRow(1);
   EXPECT_TRUE(bild->GetBitmap().IsOk()) << "the line's picture";
-  gitter_->SetCurRow(0);
+  int ohne = -1;
+  for (int i = 2; i < gitter_->GetRowCount() && ohne < 0; ++i) {
+    auto* a = dynamic_cast<CVelkArtikel*>(gitter_->Zeile(i));
+    if (!velkui::FindeBild((dir_ / "velkdaten").string(), a->SysNr.m_nWert, a->Match.m_strWert)) ohne = i;
+  }
+  ASSERT_GE(ohne, 0);
+  gitter_->SetCurRow(ohne);
   EXPECT_FALSE(bild->GetBitmap().IsOk()) << "a line without one clears it";
 
   // A net-price component: discount and surcharge are disabled.
@@ -236,6 +244,23 @@ TEST_F(VelkZeileneditor, ANetPriceLineTakesNoDiscountAndAPictureComesWithItsLine
   gitter_->SetCurRow(1);
   EXPECT_TRUE(Feld(1023)->IsEnabled());
   EXPECT_TRUE(Feld(1032)->IsEnabled());
+}
+
+TEST_F(VelkZeileneditor, TheBuildDrawsPicturesForTheSampleArticles) {
+  // The database folder of the fixture is a copy of the build's, pictures included.
+  int mitBild = 0, ohneBild = 0;
+  CDaBa* db = app_->Dokument().Datenbank();
+  ASSERT_NE(db, nullptr);
+  for (int i = 0; i < gitter_->GetRowCount(); ++i) {
+    auto* a = dynamic_cast<CVelkArtikel*>(gitter_->Zeile(i));
+    ASSERT_NE(a, nullptr);
+    const bool da = velkui::FindeBild(db->DbPfad(), a->SysNr.m_nWert, a->Match.m_strWert).has_value();
+    gitter_->SetCurRow(i);
+    EXPECT_EQ(app_->Liste()->Bild()->GetBitmap().IsOk(), da) << a->Match.m_strWert;
+    (da ? mitBild : ohneBild) += 1;
+  }
+  EXPECT_GT(mitBild, 0) << "a few articles of the product line have a picture";
+  EXPECT_GT(ohneBild, 0);
 }
 
 TEST_F(VelkZeileneditor, ATabChangeStoresTheEditorFirst) {

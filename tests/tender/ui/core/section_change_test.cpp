@@ -4,6 +4,7 @@
 
 #include "tender/articledb/catalogue_table.h"
 #include "tender/model/section.h"
+#include "tender/ui/core/db_string.h"
 #include "tender/ui/core/section_change.h"
 
 namespace {
@@ -103,4 +104,11 @@ TEST(Systemwechsel, TheSizeRulesComeFromTheCatalogue) {
     EXPECT_TRUE(velkui::IstFuenfGruppenNummer(f)) << f;
     EXPECT_EQ(velkui::AdjustArtNrSize(f, 130, 200, regeln), f) << "a single article never changes";
   }
+}
+
+TEST(Datenbanktext, AFieldKeepsItsLengthAndNothingOfTheRecordAfterIt) {
+  const std::string satz = "DV- 100  Rohrelement";
+  EXPECT_EQ(Str4ToQuarnString(std::string_view(satz).substr(0, 9)).Text(), "DV- 100  ") << "trailing blanks stay";
+  EXPECT_EQ(Str4ToQuarnString(std::string_view(satz).substr(9)).Text(), "Rohrelement");
+  EXPECT_EQ(Str4ToQuarnString({}).Text(), "");
 }
