@@ -5,33 +5,21 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include "platform/text/text.h"
 #include "tender/model/row_base.h"
 #include "tender/model/tender_document.h"
 #include "tender/ui/main_frame.h"
+#include "tender/ui/quarn_form_view.h"
 #include "tender/ui/quarn_grid.h"
+#include "tender/ui/section_page.h"
 #include "tender/ui/velk_gui_app.h"
 
 namespace {
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
-
-// A cell of the grid's rows with its heading: the row editor's control of that id [pixels].
-struct Spalte {
-  int id;
-  const char* kopf;
-  int links, rechts;
-  bool rechtsbuendig;
-};
-constexpr Spalte kSpalten[] = {
-    {1024, "Pos", 0, 34, true},           {1022, "ArtikelNr.", 34, 170, false},   {1025, "LV-Nr.", 170, 220, false},
-    {1007, "Matchcode", 220, 310, false}, {1008, "Bezeichnung", 310, 500, false}, {1011, "EP", 500, 565, true},
-    {1010, "Anz", 565, 600, true},        {1023, "Rab.%", 600, 640, true},        {1032, "Zu.%", 640, 680, true},
-    {1021, "GP", 680, 750, true},         {1087, "Alt", 750, 772, false},
-};
-constexpr int kZeilenHoehe = 22;
 
 std::string Betrag(double wert) { return plat::Format("%.2f", wert); }
 
@@ -52,45 +40,49 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
   CVelkMainFrame* frame = m_App.Hauptfenster();
   if (frame == nullptr) return false;
   SetFrame(frame);
-  m_pFenster = new wxPanel(frame, 997);
+  m_pFenster = new CQUARNFormView(frame, 997, &m_App.Dokument(), 2);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   auto* kopf = new wxBoxSizer(wxHORIZONTAL);
   m_pProjekt = new wxStaticText(m_pFenster, 1018, wxString::FromUTF8("Projekt: unbekannt"));
   kopf->Add(m_pProjekt, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+  // The product picture of the current line.
+  m_pBild = new wxStaticBitmap(m_pFenster, 1297, wxBitmap(), wxDefaultPosition, wxSize(64, 48));
+  kopf->Add(m_pBild, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
   m_pUebersicht = new wxCheckBox(m_pFenster, 1006, wxString::FromUTF8("Ü&bersicht"));
   kopf->Add(m_pUebersicht, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
   sizer->Add(kopf, 0, wxEXPAND);
   m_pTabs = new wxNotebook(m_pFenster, 1001);
   sizer->Add(m_pTabs, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
-  // The column headings over the cells of the grid.
-  auto* koepfe = new wxPanel(m_pFenster);
-  koepfe->SetMinSize(wxSize(-1, 20));
-  for (const Spalte& sp : kSpalten) {
-    auto* t =
-        new wxStaticText(koepfe, wxID_ANY, W(sp.kopf), wxPoint(sp.links + 2, 2), wxSize(sp.rechts - sp.links - 4, -1),
-                         sp.rechtsbuendig ? wxALIGN_RIGHT | wxST_NO_AUTORESIZE : 0);
-    t->SetForegroundColour(wxColour(0, 0, 128));
-  }
-  sizer->Add(koepfe, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
-  m_pZeilen = new CQUARNGrid(m_pFenster, 1002);
-  std::vector<velkui::CZelle> zellen;
-  for (const Spalte& sp : kSpalten)
-    zellen.push_back({sp.id,
-                      sp.id == 1087 ? velkui::CZelle::Art::Knopf : velkui::CZelle::Art::Text,
-                      {double(sp.links), 1, double(sp.rechts - 1), double(kZeilenHoehe - 1)},
-                      "A"});
-  m_pZeilen->SetZellen(std::move(zellen), kZeilenHoehe);
-  m_pZeilen->m_Zusatztext = [](CQUARNListeGrid& z) {
-    auto* a = dynamic_cast<CVelkArtikel*>(&z);
-    return a != nullptr && !a->Zusatz.empty();
+  // The section page below the tabs shows the selected tab's section.
+  m_pSeite = new CDlgPageAbschnitte(m_pFenster, m_App.Dokument());
+  m_pSeite->m_Summen = [this] { Summen(); };
+  m_pSeite->m_UebersichtSetzen = [this](bool an) {
+    m_bUebersicht = an;
+    if (m_pUebersicht != nullptr) m_pUebersicht->SetValue(an);
+    m_pSeite->SetUebersicht(an);
   };
-  sizer->Add(m_pZeilen, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  m_pSeite->m_Bild = [this](const wxImage* bild) {
+    if (m_pBild == nullptr) return;
+    if (bild == nullptr) {
+      m_pBild->SetBitmap(wxBitmap());
+      return;
+    }
+    // Scaled into the control, its proportions kept.
+    const double f = std::min(64.0 / bild->GetWidth(), 48.0 / bild->GetHeight());
+    m_pBild->SetBitmap(wxBitmap(bild->Scale(std::max(1, int(bild->GetWidth() * f)),
+                                            std::max(1, int(bild->GetHeight() * f)), wxIMAGE_QUALITY_HIGH)));
+  };
+  m_pZeilen = m_pSeite->Gitter();
+  sizer->Add(m_pSeite, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
   m_pSummen = new wxStaticText(m_pFenster, 1054, "");
   sizer->Add(m_pSummen, 0, wxEXPAND | wxALL, 4);
   m_pFenster->SetSizer(sizer);
   m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
     e.Skip();
-    if (!m_bBaueTabs) FuelleZeilen();
+    if (m_bBaueTabs) return;
+    // What was typed into the row editor reaches its line before the next section is shown.
+    if (m_pZeilen != nullptr) m_pZeilen->UpdateRow(true);
+    FuelleZeilen();
   });
   m_pUebersicht->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { SetUebersicht(e.IsChecked()); });
   frame->SetzeAnsichtFenster(m_pFenster);
@@ -144,26 +136,13 @@ void CVELKView::SetUebersicht(bool an) {
 int CVELKView::ZeilenAnzahl() const { return m_pZeilen != nullptr ? m_pZeilen->GetRowCount() : 0; }
 
 void CVELKView::FuelleZeilen() {
-  if (m_pZeilen == nullptr) return;
-  m_pZeilen->RemoveAllRows();
+  if (m_pSeite == nullptr) return;
   CVELKDoc& doc = m_App.Dokument();
   const int tab = m_pTabs->GetSelection();
-  if (tab < 0 || tab >= static_cast<int>(doc.Abschnitte.size())) return;
-  CVelkAbschnitt& abschnitt = *doc.Abschnitte[static_cast<std::size_t>(tab)];
-  doc.AktAbschnitt = &abschnitt;
-  // The shown lines are numbered from 1; with the overview only the lines with a quantity and
-  // the text lines are shown.
-  short pos = 0;
-  // The lines are shown, not changed: a line shared with other sections of the same search is
-  // numbered and shown as it stands, as the sum run numbers it; whatever changes a line takes it
-  // through its place, which copies it into this section first.
-  for (const auto& platz : abschnitt.Artikel) {
-    CVelkArtikel* a = platz.Gemeinsam();
-    if (m_bUebersicht && a->Menge.m_dWert == 0.0 && !a->Textbaustein) continue;
-    a->PosNr.m_nWert = ++pos;
-    m_pZeilen->AddRow(a);
-  }
-  m_pZeilen->SetCurRow(0);
+  m_pSeite->SetUebersicht(m_bUebersicht);
+  m_pSeite->ZeigeAbschnitt(tab >= 0 && tab < static_cast<int>(doc.Abschnitte.size())
+                               ? doc.Abschnitte[static_cast<std::size_t>(tab)].get()
+                               : nullptr);
 }
 
 void CVELKView::Summen() {
@@ -174,7 +153,8 @@ void CVELKView::Summen() {
     m_pSummen->SetLabel(W("Netto: " + Betrag(doc.NettoNachRabatt) + " " + w +
                           "    MwSt: " + Betrag(doc.MwstBetrag.Betrag()) + " " + w +
                           "    Brutto: " + Betrag(doc.GesPreisBrutto.m_dWert) + " " + w));
-  FuelleZeilen();
+  // The lines' totals changed: the rows are painted again where they stand.
+  if (m_pZeilen != nullptr) m_pZeilen->Refresh();
 }
 
 void CVELKView::ZeigeProjekt() {

@@ -9,14 +9,18 @@
 
 #include <string>
 
+#include "tender/ui/quarn_form_view.h"
+
 class CVelkGuiProgramm;
 class wxNotebook;
 class CQUARNGrid;
 class wxPanel;
 class wxStaticText;
 class wxCheckBox;
+class wxStaticBitmap;
 class wxDialog;
 class CVELKView;
+class CDlgPageAbschnitte;
 
 // Runs `dialog` modally while the view's help id is `hilfeKontext` (the dialog's), restored
 // afterwards; every view and document command that runs a modal dialog goes through it. `ansicht`
@@ -33,7 +37,9 @@ class CVELKView : public wxView {
   void OnDraw(wxDC*) override {}
   bool OnClose(bool deleteWindow) override;
 
-  wxPanel* Fenster() const { return m_pFenster; }
+  CQUARNFormView* Fenster() const { return m_pFenster; }
+  // The section page of the shown tab.
+  CDlgPageAbschnitte* Seite() const { return m_pSeite; }
   // Rebuilds the section tabs and selects tab `tab` (0-based).
   void ShowAbschnitte(int tab);
   // The tab texts: the section's designation, else "Abschnitt n".
@@ -49,6 +55,8 @@ class CVELKView : public wxView {
   // The lines shown in the list (for the tests).
   int ZeilenAnzahl() const;
   CQUARNGrid* Gitter() const { return m_pZeilen; }
+  // The picture control of the current line's product.
+  wxStaticBitmap* Bild() const { return m_pBild; }
   // The help context of the view; a modal dialog lends it its own while it runs.
   int HilfeId() const { return m_nHilfeId; }
   void SetHilfeId(int id) { m_nHilfeId = id; }
@@ -57,12 +65,14 @@ class CVELKView : public wxView {
   void FuelleZeilen();
 
   CVelkGuiProgramm& m_App;
-  wxPanel* m_pFenster = nullptr;
+  CQUARNFormView* m_pFenster = nullptr;
+  CDlgPageAbschnitte* m_pSeite = nullptr;
   wxStaticText* m_pProjekt = nullptr;
   wxNotebook* m_pTabs = nullptr;
   CQUARNGrid* m_pZeilen = nullptr;
   wxStaticText* m_pSummen = nullptr;
   wxCheckBox* m_pUebersicht = nullptr;
+  wxStaticBitmap* m_pBild = nullptr;
   bool m_bUebersicht = false;
   bool m_bBaueTabs = false;
   int m_nHilfeId = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/report/raster.h"
 #include "tender/model/row_base.h"
+#include "tender/ui/row_editor_base.h"
 #include "uilib/window_message.h"
 
 namespace {
@@ -24,6 +25,7 @@ CQUARNGrid::CQUARNGrid(wxWindow* parent, wxWindowID id)
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
     PasseAn();
+    ZeigeEditor();
   });
   for (const auto typ :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
@@ -33,11 +35,22 @@ CQUARNGrid::CQUARNGrid(wxWindow* parent, wxWindowID id)
     const int notches = e.GetWheelRotation() / std::max(1, e.GetWheelDelta());
     m_Geometrie.Rad(notches, e.IsPageScroll() ? -1 : e.GetLinesPerAction());
     PasseAn();
+    ZeigeEditor();
     Refresh();
   });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-    SetFocus();
+    UpdateRow(true);
     Klick(e.GetPosition().y);
+    SetFocus();
+  });
+  // The grid hands its focus on to the row editor.
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+    e.Skip();
+    if (m_pEditor != nullptr && m_pEditor->IsShown() && m_pEditor->ErstesFeld() != nullptr)
+      CallAfter([this] {
+        if (m_pEditor != nullptr && m_pEditor->IsShown() && m_pEditor->ErstesFeld() != nullptr)
+          m_pEditor->ErstesFeld()->SetFocus();
+      });
   });
   Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
     switch (e.GetKeyCode()) {
@@ -57,6 +70,50 @@ void CQUARNGrid::SetZellen(std::vector<velkui::CZelle> zellen, int zeilenHoehe) 
   Refresh();
 }
 
+void CQUARNGrid::SetRowDialog(CDlgListBox* editor) {
+  m_pEditor = editor;
+  m_pEditorZeile = nullptr;
+  if (editor == nullptr) return;
+  editor->Hide();
+  SetZellen(editor->Zellen(), editor->GetClientSize().GetHeight());
+}
+
+bool CQUARNGrid::UpdateRow(bool save) {
+  return m_pEditor == nullptr || m_pEditorZeile == nullptr || m_pEditor->UpdateData(save);
+}
+
+void CQUARNGrid::SetRow(int index, CQUARNListeGrid* zeile) {
+  if (index < 0 || index >= GetRowCount() || zeile == nullptr) return;
+  m_Zeilen[static_cast<std::size_t>(index)] = zeile;
+  RefreshRect(wxRect(0, m_Geometrie.ZeilenOben(index), GetClientSize().GetWidth(), m_Geometrie.ZeilenHoehe()));
+}
+
+void CQUARNGrid::ZeigeEditor() {
+  if (m_pEditor == nullptr) return;
+  CQUARNListeGrid* zeile = Zeile(GetCurRow());
+  if (zeile == nullptr) {
+    m_pEditor->Hide();
+    if (m_pEditorZeile != nullptr) {
+      m_pEditorZeile = nullptr;
+      m_pEditor->OnKeinArtikel();
+    }
+    return;
+  }
+  if (zeile != m_pEditorZeile) {
+    if (m_ZumBearbeiten) {
+      CQUARNListeGrid* eigen = m_ZumBearbeiten(*zeile);
+      if (eigen != nullptr && eigen != zeile) {
+        m_Zeilen[static_cast<std::size_t>(GetCurRow())] = eigen;
+        zeile = eigen;
+      }
+    }
+    m_pEditorZeile = zeile;
+    m_pEditor->OnArtikelGewaehlt(zeile);
+  }
+  m_pEditor->Move(0, m_Geometrie.ZeilenOben(GetCurRow()));
+  m_pEditor->Show();
+}
+
 int CQUARNGrid::AddRow(CQUARNListeGrid* zeile) {
   m_Zeilen.push_back(zeile);
   m_Geometrie.SetRowCount(GetRowCount());
@@ -68,6 +125,12 @@ int CQUARNGrid::AddRow(CQUARNListeGrid* zeile) {
 void CQUARNGrid::RemoveAllRows() {
   m_Zeilen.clear();
   m_Geometrie.SetRowCount(0);
+  // The editor lets go of its row without storing it: the rows may be gone already.
+  if (m_pEditor != nullptr) {
+    m_pEditorZeile = nullptr;
+    m_pEditor->OnKeinArtikel();
+    m_pEditor->Hide();
+  }
   PasseAn();
   Refresh();
 }
@@ -115,6 +178,7 @@ void CQUARNGrid::Klick(int y) {
 
 void CQUARNGrid::Gewechselt(int vorher) {
   PasseAn();
+  ZeigeEditor();
   Refresh();
   if (GetCurRow() != vorher && GetParent() != nullptr)
     SendeNachricht(GetParent(), kZeileWechsel, static_cast<std::uintptr_t>(GetCurRow()));
@@ -148,6 +212,7 @@ void CQUARNGrid::OnScroll(wxScrollWinEvent& e) {
   else
     m_Geometrie.VScroll(S::Position, e.GetPosition());
   PasseAn();
+  ZeigeEditor();
   Refresh();
 }
 
@@ -169,8 +234,11 @@ void CQUARNGrid::OnPaint(wxPaintEvent&) {
         canvas.SetBrush({{255, 255, 255, 255}, false});
         canvas.DrawRectangle({double(bereich.GetLeft()), double(bereich.GetTop()), double(bereich.GetRight() + 1),
                               double(bereich.GetBottom() + 1)});
+        const bool editorDa = m_pEditor != nullptr && m_pEditor->IsShown();
         for (int i = band.erste; i <= band.letzte; ++i) {
+          if (editorDa && i == GetCurRow()) continue;  // the editor stands there
           CQUARNListeGrid* zeile = m_Zeilen[static_cast<std::size_t>(i)];
+          if (m_pEditor != nullptr) m_pEditor->IstOhnePreis(*zeile);
           const bool zusatz = m_Zusatztext && m_Zusatztext(*zeile);
           velkui::ZeichneZeile(canvas, m_Zellen, m_Geometrie.ZeilenOben(i),
                                velkui::ZeilenFarbe(i == GetCurRow(), zusatz), schrift, [zeile](int id) {
@@ -180,7 +248,7 @@ void CQUARNGrid::OnPaint(wxPaintEvent&) {
           ++m_nGemalt;
         }
         // The current row's frame, where the row editor will stand.
-        if (GetCurRow() >= band.erste && GetCurRow() <= band.letzte) {
+        if (!editorDa && GetCurRow() >= band.erste && GetCurRow() <= band.letzte) {
           const double oben = m_Geometrie.ZeilenOben(GetCurRow());
           canvas.SetPen({{0, 0, 0, 255}, 1, plat::report::LineStyle::Dot});
           canvas.SetBrush({{255, 255, 255, 255}, true});

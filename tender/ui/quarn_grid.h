@@ -4,8 +4,8 @@
 //
 // Geometry and painting are the window-free CGitterGeometrie and ZeichneZeile; this class only
 // turns the toolkit's events into their operations. Only the rows in the part of the window that
-// needs painting are painted. Until the row editor is laid over the current row, the current row
-// is painted like the others, in its own colour.
+// needs painting are painted. The row editor (a CDlgListBox, owned by the grid as its child window)
+// is laid over the current row; without one the current row is painted in its own colour.
 #pragma once
 
 #include <wx/window.h>
@@ -17,6 +17,7 @@
 #include "tender/ui/core/row_painter.h"
 
 class CQUARNListeGrid;
+class CDlgListBox;
 
 class CQUARNGrid : public wxWindow {
  public:
@@ -24,6 +25,17 @@ class CQUARNGrid : public wxWindow {
 
   // The cells of a row (the row editor's controls) and the row height [pixels].
   void SetZellen(std::vector<velkui::CZelle> zellen, int zeilenHoehe);
+  // The row editor (a child of the grid, destroyed with it): the cells and the row height become
+  // its controls and client height.
+  void SetRowDialog(CDlgListBox* editor);
+  CDlgListBox* Editor() const { return m_pEditor; }
+  // The row editor's data exchange (store or show).
+  bool UpdateRow(bool save);
+  // Replaces row `index` (the same line taken into its own section before a change).
+  void SetRow(int index, CQUARNListeGrid* zeile);
+  // Asked before a row goes into the editor: the row to edit in its place (the row itself when
+  // it needs no copy).
+  std::function<CQUARNListeGrid*(CQUARNListeGrid&)> m_ZumBearbeiten;
   const std::vector<velkui::CZelle>& Zellen() const { return m_Zellen; }
 
   // Appends a row (not owned); its index.
@@ -53,6 +65,8 @@ class CQUARNGrid : public wxWindow {
 
  private:
   void Gewechselt(int vorher);
+  // Lays the editor over the current row and gives it the row when that changed.
+  void ZeigeEditor();
   void PasseAn();
   void OnPaint(wxPaintEvent& e);
   void OnScroll(wxScrollWinEvent& e);
@@ -61,4 +75,6 @@ class CQUARNGrid : public wxWindow {
   std::vector<velkui::CZelle> m_Zellen;
   std::vector<CQUARNListeGrid*> m_Zeilen;
   int m_nGemalt = 0;
+  CDlgListBox* m_pEditor = nullptr;
+  CQUARNListeGrid* m_pEditorZeile = nullptr;  // the row the editor holds
 };

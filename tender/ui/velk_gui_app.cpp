@@ -18,6 +18,8 @@
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/presets_dialog.h"
+#include "tender/ui/print_windows.h"
+#include "tender/ui/row_editor_commands.h"
 #include "tender/ui/start_dialog.h"
 #include "tender/ui/start_screen.h"
 #include "tender/ui/velk_doc_adapter.h"
@@ -250,6 +252,8 @@ void CVelkGuiProgramm::RegistriereBefehle() {
     Dokument().OnMischkalRueckgaengig();
     ZeigeAlles();
   });
+  RegistriereZeilenBefehle(f, *this);
+  RegistriereDruckBefehle(f, *this);
 }
 
 void CVelkGuiProgramm::HauptfensterNachVorn() {

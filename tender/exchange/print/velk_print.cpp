@@ -4,6 +4,7 @@
 #include "foundation/ui_hooks.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
+#include "tender/exchange/print_part.h"
 #include "tender/model/application.h"
 #include "tender/model/tender_document.h"
 #include "tender/model/user_data.h"
@@ -71,7 +72,7 @@ FormularWahl WaehleFormular(const CVELKDoc& doc, const DruckEinstellungen& e) {
   }
 }
 
-std::string DruckerDatei(int drucker) { return plat::UserConfigFolder() + plat::Format("/velk_PRT_%d.prt", drucker); }
+std::string DruckerDatei(int drucker) { return DruckerDateiVon(drucker); }
 
 }  // namespace velk
 

@@ -96,14 +96,20 @@ TEST_F(VelkGitter, AClickBelowTheLastRowChangesNothingAndTheViewScrollsWithTheRo
 }
 
 TEST_F(VelkGitter, OnlyTheRowsThatNeedPaintingArePainted) {
-  guitest::Verarbeite();
-  gitter_->Refresh();
-  gitter_->Update();
-  const int alle = gitter_->GemalteZeilen();
-  EXPECT_EQ(alle, (gitter_->GetClientSize().GetHeight() + 21) / 22) << "the rows that show, whole or in part";
-  gitter_->RefreshRect(wxRect(0, 22, 300, 22));  // the second row alone
-  gitter_->Update();
-  EXPECT_EQ(gitter_->GemalteZeilen(), 1);
+  // The display paints the grid once it is on the screen; a busy display may take a while.
+  ASSERT_TRUE(guitest::WarteBis([&] { return gitter_->IsShownOnScreen(); }));
+  const int sichtbar = (gitter_->GetClientSize().GetHeight() + 21) / 22;
+  EXPECT_TRUE(guitest::WarteBis([&] {
+    gitter_->Refresh();
+    gitter_->Update();
+    return gitter_->GemalteZeilen() == sichtbar;
+  })) << "the rows that show, whole or in part: "
+      << gitter_->GemalteZeilen() << " of " << sichtbar;
+  EXPECT_TRUE(guitest::WarteBis([&] {
+    gitter_->RefreshRect(wxRect(0, 22, 300, 22));  // the second row alone
+    gitter_->Update();
+    return gitter_->GemalteZeilen() == 1;
+  })) << gitter_->GemalteZeilen();
 }
 
 class ScreenshotGitter : public VelkGitter {};

@@ -1,0 +1,1 @@
+qk_bench(bench_tender_ui_core ${CMAKE_CURRENT_SOURCE_DIR}/tender_ui_core_bench.cpp DEPS tender_ui_core platform_report)
