@@ -24,11 +24,11 @@ class CProjekt;
 
 namespace velkui {
 
-inline constexpr int kLasBelegungenMax = 20;         // heat generators of one air-flue system
-inline constexpr int kLasVerbSystemKonzentrisch = 60;  // the manufacturer's concentric connector
-inline constexpr int kLasVerbSystemAnderes = -1;     // any other connector
-inline constexpr double kLasArbeitsHoehe = 1.0;      // [m] working height of the reader
-inline constexpr double kLasArbeitsDurchm = 0.8;     // [m] working diameter of the reader
+inline constexpr int kLasBelegungenMax = 20;            // heat generators of one air-flue system
+inline constexpr int kLasVerbSystemKonzentrisch = 60;   // the manufacturer's concentric connector
+inline constexpr int kLasVerbSystemAnderes = -1;        // any other connector
+inline constexpr double kLasArbeitsHoehe = 1.0;         // [m] working height of the reader
+inline constexpr double kLasArbeitsDurchm = 0.8;        // [m] working diameter of the reader
 inline constexpr double kLasKonzentrischDurchm = 0.08;  // [m] connector diameter of system 60
 
 // One heat generator of the occupancy with its connector.

@@ -208,7 +208,8 @@ TEST(LasTextBauen, SystemCodesOfTheVerticalPart) {
   struct Fall {
     int systemNr;
     const char* erwartet;
-  } const faelle[] = {{-1, "SYSTEM=999 "}, {80, "SYSTEM=21 "}, {76, "SYSTEM=20 "}, {60, "SYSTEM=22 "}, {185, "SYSTEM=999 "}};
+  } const faelle[] = {
+      {-1, "SYSTEM=999 "}, {80, "SYSTEM=21 "}, {76, "SYSTEM=20 "}, {60, "SYSTEM=22 "}, {185, "SYSTEM=999 "}};
   for (const auto& f : faelle) {
     CLasBelegung b;
     b.CreateWrzListe(1);
