@@ -68,9 +68,8 @@ class CLasData : public CVelkDDEData {
   using CVelkDDEData::CVelkDDEData;
   void Exchange(std::string& text, int direction) override;
   bool Command(const std::string& text) override;
-  // Reads an air-flue transfer. Its occupancy dialog comes with the windows; without them the
-  // transfer is refused with a message and nothing changes. False when refused.
-  virtual bool LeseLasDaten(const std::string& text);
+  // Reads an air-flue transfer through the program's LasUebernahme. False when refused.
+  bool LeseLasDaten(const std::string& text);
 };
 
 // "FROMKUNDE": load a customer (LOADKNR="<number>") by poke or execute; "AKTIVATE".

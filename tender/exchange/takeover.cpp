@@ -202,13 +202,20 @@ void CLasData::Exchange(std::string& text, int direction) {
     return;
   }
   m_App.m_nBeantwortet = 1;
+  // Pushed by the other program: the occupancy dialog waits for the loop, so the transaction is
+  // acknowledged at once and no further one is served inside the dialog.
+  if (!m_App.m_bUebernahmeLaeuft && m_App.SpaeterBehandeln(velk::kThemaBerechnungenLas, text, true)) return;
   if (!LeseLasDaten(text)) throw CDDEerrData();
 }
 
-bool CLasData::LeseLasDaten(const std::string& /*text*/) {
-  m_App.m_nLetzteUebernahme = Uebernahme::Verweigert;
-  m_App.Melde(LoadString(30872), MB_OK | MB_ICONINFORMATION);
-  return false;
+bool CLasData::LeseLasDaten(const std::string& text) {
+  m_App.m_nLetzteUebernahme = m_App.LasUebernahme(text);
+  return m_App.m_nLetzteUebernahme != Uebernahme::Verweigert;
+}
+
+Uebernahme CVelkProgramm::LasUebernahme(const std::string& /*text*/) {
+  Melde(LoadString(30872), MB_OK | MB_ICONINFORMATION);
+  return Uebernahme::Verweigert;
 }
 
 bool CLasData::Command(const std::string& text) { return UebernahmeKommando(m_App, text, velk::ID_DDE_LAS); }

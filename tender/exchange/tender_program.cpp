@@ -302,8 +302,8 @@ void CVelkProgramm::OnCommand(int id) {
   }
 }
 
-bool CVelkProgramm::SpaeterBehandeln(const std::string& thema, const std::string& text) {
-  if (!ZeigtFenster() || m_bBehandeltGepokt || !m_pDokument->IsModified()) return false;
+bool CVelkProgramm::SpaeterBehandeln(const std::string& thema, const std::string& text, bool immer) {
+  if (!ZeigtFenster() || m_bBehandeltGepokt || (!immer && !m_pDokument->IsModified())) return false;
   m_Gepokt.emplace_back(thema, text);
   PostCommand(velk::ID_DDE_GEPOKT);
   return true;
@@ -317,6 +317,8 @@ void CVelkProgramm::BehandleGepokt() {
     try {
       if (thema == velk::kThemaZarvData)
         m_ZarvCadData.Exchange(text, 1);
+      else if (thema == velk::kThemaBerechnungenLas)
+        m_LasData.Exchange(text, 1);
       else
         m_ZenthData.Exchange(text, 1);
     } catch (const CDDEerr&) {

@@ -83,8 +83,9 @@ class CVelkProgramm : public CVELKApp {
   // (a modified tender is offered for saving before a new one replaces it): while windows are
   // shown it is kept and handled from the loop after the transaction was acknowledged, so the
   // peer is never held past its time-out and no transaction is served inside the question.
-  // True when the text was kept.
-  bool SpaeterBehandeln(const std::string& thema, const std::string& text);
+  // True when the text was kept. `immer`: kept also when the tender is not modified, for a text
+  // whose handling opens a dialog of its own.
+  bool SpaeterBehandeln(const std::string& thema, const std::string& text, bool immer = false);
   // Handles the kept texts in their order (command ID_DDE_GEPOKT).
   void BehandleGepokt();
   // True while a kept text is handled: the topics then handle it at once.
@@ -114,6 +115,9 @@ class CVelkProgramm : public CVELKApp {
   virtual void AnwenderDialog() {}
   // Opens a tender file (the document's reader); false when it cannot be read.
   virtual bool OpenDocumentFile(const std::string& pfad);
+  // An air-flue transfer: its occupancy dialog comes with the windows; without them the transfer
+  // is refused with a message and nothing changes.
+  virtual velk::Uebernahme LasUebernahme(const std::string& text);
 
   // What a run without windows prints of the tender: its positions with quantity (as the basket
   // lists them) and the net total.

@@ -15,6 +15,7 @@
 #include "tender/model/tender_document.h"
 #include "tender/ui/about_dialog.h"
 #include "tender/ui/core/velk_commands.h"
+#include "tender/ui/dlg_gaeb.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/presets_dialog.h"
@@ -212,6 +213,7 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   f.Registriere(qkid::ID_APP_ABOUT, [this] { OnAppAbout(); });
   f.Registriere(qkid::ID_APP_EXIT, [this] { m_pFrame->Close(); });
   f.Registriere(velk::ID_DDE_ZENTHOR, [this] { OnUebernahme(); });
+  RegistriereGaeb(*this);
   f.Registriere(velkcmd::ID_ANWENDER, [this] { AnwenderDialog(); });
   f.Registriere(velkcmd::ID_OPTIONEN, [this] {
     if (Voreinstellungen(m_pFrame, Dokument(), m_pListe)) ZeigeAlles();

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "extension/ui/dlg_optionen.h"
 #include "tender/exchange/extension_calls.h"
 #include "tender/ui/velk_wx_app.h"
 #include "tender/velk/windows_module.h"
@@ -19,6 +20,7 @@ extern "C" __attribute__((visibility("default"))) int VelkStarteMitFenstern(int 
   std::unique_ptr<CVelkErweiterung> eigene(erweiterung);
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    const COptionenBlattRegistrierung optionenBlatt;  // the extension asks its options in the sheet
     return StarteVelkMitFenstern(args, argc, argv, std::move(eigene));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velk: %s\n", e.what());

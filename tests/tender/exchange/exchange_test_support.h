@@ -36,6 +36,7 @@ struct ErweiterungsProtokoll {
   int ergebnis = 1;
   int keinHinweis = -1;
   std::string letzterText;
+  std::string optionenText;  // the text the options were derived from, last call
 };
 
 class TestErweiterung : public CVelkErweiterung {
@@ -76,8 +77,9 @@ class TestErweiterung : public CVelkErweiterung {
     ++p_.setPointers;
     p_.app = app;
   }
-  void GetOptionen(int, int, int, const std::string&, std::string& optionen, int* result) override {
+  void GetOptionen(int, int, int, const std::string& text, std::string& optionen, int* result) override {
     ++p_.optionen;
+    p_.optionenText = text;
     optionen = "OPT";
     *result = p_.ergebnis;
   }
