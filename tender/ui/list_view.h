@@ -16,6 +16,7 @@ class wxPanel;
 class wxStaticText;
 class wxCheckBox;
 class wxDialog;
+class wxSizer;
 class CVELKView;
 
 // Runs `dialog` modally while the view's help id is `hilfeKontext` (the dialog's), restored
@@ -55,6 +56,7 @@ class CVELKView : public wxView {
 
  private:
   void FuelleZeilen();
+  void BaueKnoepfe(wxSizer& sizer);
 
   CVelkGuiProgramm& m_App;
   wxPanel* m_pFenster = nullptr;

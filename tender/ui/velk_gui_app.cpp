@@ -14,6 +14,7 @@
 #include "tender/articledb/tender_database.h"
 #include "tender/model/tender_document.h"
 #include "tender/ui/about_dialog.h"
+#include "tender/ui/catalogue_commands.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
@@ -250,6 +251,7 @@ void CVelkGuiProgramm::RegistriereBefehle() {
     Dokument().OnMischkalRueckgaengig();
     ZeigeAlles();
   });
+  RegistriereKatalogDialoge(*this);
 }
 
 void CVelkGuiProgramm::HauptfensterNachVorn() {

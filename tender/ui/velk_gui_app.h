@@ -69,6 +69,15 @@ class CVelkGuiProgramm : public CVelkProgramm {
   // Reads the list the settings keep.
   void LiesZuletzt();
 
+  // A button of the list view's button row: pressing it runs the frame's command `befehl`, which
+  // the dialog's own registration function gives its handler (Registriere).
+  struct CListenKnopf {
+    int befehl;
+    std::string text;
+  };
+  void ListenKnopf(int befehl, std::string text) { m_ListenKnoepfe.push_back({befehl, std::move(text)}); }
+  const std::vector<CListenKnopf>& ListenKnoepfe() const { return m_ListenKnoepfe; }
+
   // --- views --------------------------------------------------------------------------------------
   // Makes a new view object for the frame's shown view and drops the old one.
   void NeueAnsicht();
@@ -90,6 +99,7 @@ class CVelkGuiProgramm : public CVelkProgramm {
   wxWeakRef<CDlgStart> m_pStart;       // destroys itself
   std::unique_ptr<CDdeBedienung> m_pDde;
   std::vector<std::string> m_Zuletzt;
+  std::vector<CListenKnopf> m_ListenKnoepfe;
   bool m_bBefehleLaufen = false;
   bool m_bEndet = false;
 };
