@@ -113,9 +113,15 @@ void CVELKView::BaueKnoepfe(wxSizer& sizer) {
     knopf->Bind(wxEVT_BUTTON, [this, befehl](wxCommandEvent&) {
       if (CVelkMainFrame* frame = m_App.Hauptfenster()) frame->Befehl(befehl);
     });
-    knopf->Bind(wxEVT_UPDATE_UI, [this, befehl](wxUpdateUIEvent& e) {
+    const auto sichtbar = k.sichtbar;
+    if (sichtbar) knopf->Show(sichtbar());
+    knopf->Bind(wxEVT_UPDATE_UI, [this, befehl, knopf, sichtbar](wxUpdateUIEvent& e) {
       CVelkMainFrame* frame = m_App.Hauptfenster();
       e.Enable(frame != nullptr && frame->Aktiv(befehl));
+      if (sichtbar && knopf->IsShown() != sichtbar()) {
+        knopf->Show(!knopf->IsShown());
+        m_pFenster->Layout();
+      }
     });
     reihe->Add(knopf, 0, wxRIGHT, 4);
   }

@@ -21,6 +21,7 @@
 #include "tender/ui/presets_dialog.h"
 #include "tender/ui/start_dialog.h"
 #include "tender/ui/start_screen.h"
+#include "tender/ui/update_notice.h"
 #include "tender/ui/velk_doc_adapter.h"
 #include "uilib/core/user_data.h"
 #include "uilib/dlg_anwender.h"
@@ -121,10 +122,12 @@ CVelkGuiProgramm::~CVelkGuiProgramm() {
     m_pFrame = nullptr;
   }
   m_pDocManager.reset();
+  m_pUpdateHinweis.reset();
 }
 
 bool CVelkGuiProgramm::Starte(const std::vector<std::string>& args) {
   const CVelkKommandoZeile vorab = LiesVelkKommandoZeile(args);
+  m_pUpdateHinweis = std::make_unique<CUpdateHinweisRegistrierung>();
   if (!vorab.OhneStartbild()) {
     auto* start = new CDlgStart;
     m_pStart = start;

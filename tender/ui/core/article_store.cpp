@@ -305,7 +305,14 @@ CSpeicherung SpeichereArtikel(CDaBa& db, const CSystemVector& systeme, const CAr
           art.m_PreisDM = dmCent;
           art.m_PreisEuro = euroCent;
           const CDaBa::SaveResult r = db.SaveArtikel(art, true);
-          if (r == CDaBa::SaveResult::kAngelegt) ++e.artikelAngelegt;
+          if (r == CDaBa::SaveResult::kAngelegt) {
+            ++e.artikelAngelegt;
+            // A new article is offered by the searches: they list only articles with ENABLE 1.
+            if (db.m_pArtikel->SeekArtNr(artNr) == 0) {
+              db.m_pArtikel->m_ENABLE.assignLong(1);
+              db.m_pArtikel->Flush();
+            }
+          }
           if (r == CDaBa::SaveResult::kUeberschrieben) e.artikelUeberschrieben = true;
           const bool geschrieben = r == CDaBa::SaveResult::kAngelegt || r == CDaBa::SaveResult::kUeberschrieben;
           if (geschrieben && !ArtOhneSatz(namen.m_Bezeich.Text())) {

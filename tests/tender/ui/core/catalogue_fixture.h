@@ -57,6 +57,13 @@ class KatalogTest : public velktest::TenderModelTest {
     werte.m_ZuordNr = 7;
     werte.m_M[0].m_dWert = 500.0;
     ASSERT_TRUE(db.SaveMasze(kRohr, werte));
+    CZVArtikel sonder;
+    sonder.m_ArtNr = CQUARNString("SO-1");
+    sonder.m_Match = CQUARNString("SONDER");
+    sonder.m_ArtBez1 = CQUARNString("Sonderanfertigung");
+    sonder.m_PreisDM = 3912;
+    sonder.m_PreisEuro = 2000;
+    ASSERT_EQ(db.SaveSonderart(sonder, true), CDaBa::SaveResult::kAngelegt);
     db.LoadSysteme(doc_->Systeme, true);
     doc_->Waehrung.m_strWert = "Euro";
   }
