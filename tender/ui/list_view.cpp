@@ -1,5 +1,6 @@
 #include "tender/ui/list_view.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
@@ -76,6 +77,7 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
   sizer->Add(m_pSeite, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
   m_pSummen = new wxStaticText(m_pFenster, 1054, "");
   sizer->Add(m_pSummen, 0, wxEXPAND | wxALL, 4);
+  BaueKnoepfe(*sizer);
   m_pFenster->SetSizer(sizer);
   m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
     e.Skip();
@@ -90,6 +92,32 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
   Summen();
   ZeigeProjekt();
   return true;
+}
+
+void CVELKView::BaueKnoepfe(wxSizer& sizer) {
+  // The dialogs' buttons as the program lists them (ListenKnopf): each runs its frame command and
+  // is enabled as that command is.
+  if (m_App.ListenKnoepfe().empty()) return;
+  auto* reihe = new wxBoxSizer(wxHORIZONTAL);
+  for (const auto& k : m_App.ListenKnoepfe()) {
+    auto* knopf = new wxButton(m_pFenster, k.befehl, W(k.text));
+    const int befehl = k.befehl;
+    knopf->Bind(wxEVT_BUTTON, [this, befehl](wxCommandEvent&) {
+      if (CVelkMainFrame* frame = m_App.Hauptfenster()) frame->Befehl(befehl);
+    });
+    const auto sichtbar = k.sichtbar;
+    if (sichtbar) knopf->Show(sichtbar());
+    knopf->Bind(wxEVT_UPDATE_UI, [this, befehl, knopf, sichtbar](wxUpdateUIEvent& e) {
+      CVelkMainFrame* frame = m_App.Hauptfenster();
+      e.Enable(frame != nullptr && frame->Aktiv(befehl));
+      if (sichtbar && knopf->IsShown() != sichtbar()) {
+        knopf->Show(!knopf->IsShown());
+        m_pFenster->Layout();
+      }
+    });
+    reihe->Add(knopf, 0, wxRIGHT, 4);
+  }
+  sizer.Add(reihe, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
 }
 
 bool CVELKView::OnClose(bool deleteWindow) {

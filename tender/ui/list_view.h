@@ -19,6 +19,7 @@ class wxStaticText;
 class wxCheckBox;
 class wxStaticBitmap;
 class wxDialog;
+class wxSizer;
 class CVELKView;
 class CDlgPageAbschnitte;
 
@@ -63,6 +64,7 @@ class CVELKView : public wxView {
 
  private:
   void FuelleZeilen();
+  void BaueKnoepfe(wxSizer& sizer);
 
   CVelkGuiProgramm& m_App;
   CQUARNFormView* m_pFenster = nullptr;

@@ -14,6 +14,7 @@
 #include "tender/articledb/tender_database.h"
 #include "tender/model/tender_document.h"
 #include "tender/ui/about_dialog.h"
+#include "tender/ui/catalogue_commands.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/dlg_gaeb.h"
 #include "tender/ui/list_view.h"
@@ -23,6 +24,7 @@
 #include "tender/ui/row_editor_commands.h"
 #include "tender/ui/start_dialog.h"
 #include "tender/ui/start_screen.h"
+#include "tender/ui/update_notice.h"
 #include "tender/ui/velk_doc_adapter.h"
 #include "uilib/core/user_data.h"
 #include "uilib/dlg_anwender.h"
@@ -123,10 +125,12 @@ CVelkGuiProgramm::~CVelkGuiProgramm() {
     m_pFrame = nullptr;
   }
   m_pDocManager.reset();
+  m_pUpdateHinweis.reset();
 }
 
 bool CVelkGuiProgramm::Starte(const std::vector<std::string>& args) {
   const CVelkKommandoZeile vorab = LiesVelkKommandoZeile(args);
+  m_pUpdateHinweis = std::make_unique<CUpdateHinweisRegistrierung>();
   if (!vorab.OhneStartbild()) {
     auto* start = new CDlgStart;
     m_pStart = start;
@@ -256,6 +260,7 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   });
   RegistriereZeilenBefehle(f, *this);
   RegistriereDruckBefehle(f, *this);
+  RegistriereKatalogDialoge(*this);
 }
 
 void CVelkGuiProgramm::HauptfensterNachVorn() {

@@ -6,6 +6,7 @@
 
 #include <wx/weakref.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class CVelkWxDoc;
 class CVELKView;
 class CDlgStart;
 class CDdeBedienung;
+class CUpdateHinweisRegistrierung;
 
 class CVelkGuiProgramm : public CVelkProgramm {
  public:
@@ -69,6 +71,19 @@ class CVelkGuiProgramm : public CVelkProgramm {
   // Reads the list the settings keep.
   void LiesZuletzt();
 
+  // A button of the list view's button row: pressing it runs the frame's command `befehl`, which
+  // the dialog's own registration function gives its handler (Registriere).
+  // `sichtbar` (read while the view updates its buttons) hides the button when it answers false.
+  struct CListenKnopf {
+    int befehl;
+    std::string text;
+    std::function<bool()> sichtbar;
+  };
+  void ListenKnopf(int befehl, std::string text, std::function<bool()> sichtbar = {}) {
+    m_ListenKnoepfe.push_back({befehl, std::move(text), std::move(sichtbar)});
+  }
+  const std::vector<CListenKnopf>& ListenKnoepfe() const { return m_ListenKnoepfe; }
+
   // --- views --------------------------------------------------------------------------------------
   // Makes a new view object for the frame's shown view and drops the old one.
   void NeueAnsicht();
@@ -89,7 +104,9 @@ class CVelkGuiProgramm : public CVelkProgramm {
   CVELKView* m_pListe = nullptr;       // owned by the document
   wxWeakRef<CDlgStart> m_pStart;       // destroys itself
   std::unique_ptr<CDdeBedienung> m_pDde;
+  std::unique_ptr<CUpdateHinweisRegistrierung> m_pUpdateHinweis;  // the catalogue upgrade's notice
   std::vector<std::string> m_Zuletzt;
+  std::vector<CListenKnopf> m_ListenKnoepfe;
   bool m_bBefehleLaufen = false;
   bool m_bEndet = false;
 };

@@ -14,6 +14,7 @@
 
 #include "foundation/framework_commands.h"
 #include "platform/text/text.h"
+#include "tender/ui/catalogue_commands.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/start_dialog.h"
 #include "uilib/command_ids.h"
@@ -62,7 +63,7 @@ TEST_F(VelkHauptfenster, ThePrinterDropDownNamesTheDefinedPrinters) {
 }
 
 TEST_F(VelkHauptfenster, EveryCommandIsHandledOrDisabledAndNoTwoShareAKey) {
-  const std::set<int> bedient = {qkid::ID_FILE_NEW, qkid::ID_FILE_OPEN, qkid::ID_FILE_SAVE, qkid::ID_FILE_SAVE_AS, qkid::ID_APP_ABOUT, qkid::ID_APP_EXIT, velk::ID_DDE_ZENTHOR, velkcmd::ID_ABSCHNITT_NEU, velkcmd::ID_SORT_VORGABE, velkcmd::ID_SORT_LVNR, velkcmd::ID_MISCHKAL_ZURUECK, velkcmd::ID_LISTE, qkid::ID_VIEW_TOOLBAR, velkcmd::ID_STATUSLEISTE, velkcmd::ID_IGNORIERT1, velkcmd::ID_IGNORIERT2, velkcmd::ID_IGNORIERT3, velkcmd::ID_ANWENDER, velkcmd::ID_OPTIONEN, velkcmd::ID_BEZEICHNUNG_AENDERN, velkcmd::ID_PREIS_AENDERN, velkcmd::ID_NUMMER_AENDERN, velkcmd::ID_MATCHCODE_AENDERN, velkcmd::ID_DRUCKEN, velkcmd::ID_VORSCHAU, velkcmd::ID_DRUCKER_DEF, velkcmd::ID_SEITENRAND, qkid::ID_FILE_PRINT_SETUP, velkcmd::ID_GAEB};
+  const std::set<int> bedient = {qkid::ID_FILE_NEW, qkid::ID_FILE_OPEN, qkid::ID_FILE_SAVE, qkid::ID_FILE_SAVE_AS, qkid::ID_APP_ABOUT, qkid::ID_APP_EXIT, velk::ID_DDE_ZENTHOR, velkcmd::ID_ABSCHNITT_NEU, velkcmd::ID_SORT_VORGABE, velkcmd::ID_SORT_LVNR, velkcmd::ID_MISCHKAL_ZURUECK, velkcmd::ID_LISTE, qkid::ID_VIEW_TOOLBAR, velkcmd::ID_STATUSLEISTE, velkcmd::ID_IGNORIERT1, velkcmd::ID_IGNORIERT2, velkcmd::ID_IGNORIERT3, velkcmd::ID_ANWENDER, velkcmd::ID_OPTIONEN, velkcmd::ID_BEZEICHNUNG_AENDERN, velkcmd::ID_PREIS_AENDERN, velkcmd::ID_NUMMER_AENDERN, velkcmd::ID_MATCHCODE_AENDERN, velkcmd::ID_DRUCKEN, velkcmd::ID_VORSCHAU, velkcmd::ID_DRUCKER_DEF, velkcmd::ID_SEITENRAND, qkid::ID_FILE_PRINT_SETUP, velkcmd::ID_GAEB, velkcmd::ID_SCHNELLAUSWAHL, velkcmd::ID_MISCHKALKULATION, velkcmd::ID_SONDERBAUTEILE};
   ASSERT_GT(Frame().Befehle().size(), 40u);
   for (const int b : Frame().Befehle()) {
     wxUpdateUIEvent e(WxCommandId(b));

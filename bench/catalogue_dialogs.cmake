@@ -1,0 +1,1 @@
+qk_bench(bench_catalogue_dialogs ${CMAKE_CURRENT_SOURCE_DIR}/catalogue_dialogs_bench.cpp DEPS tender_ui_core)
