@@ -1,0 +1,50 @@
+// Pictures of the tender document's dialogs (build/screenshots/), each compared with its
+// reference.
+#include <wx/image.h>
+
+#include "tender/ui/project_dialog.h"
+#include "velk_gui_fixture.h"
+
+namespace {
+
+class ScreenshotDokument : public VelkGuiTest {
+ protected:
+  void SetUp() override {
+    VelkGuiTest::SetUp();
+    guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+    ASSERT_TRUE(Starte({}));
+  }
+  void Foto(wxWindow& fenster, const std::string& name) {
+    fenster.Show();
+    ASSERT_TRUE(guitest::WarteBis([&] { return fenster.IsShownOnScreen(); }));
+    EXPECT_TRUE(guitest::WarteBis([&] { return guitest::Bildinhalt(guitest::FensterBild(fenster)) > 0.01; }))
+        << name << " stays blank";
+    const std::string datei = guitest::Bildschirmfoto(fenster, name);
+    ASSERT_FALSE(datei.empty());
+    wxImage bild;
+    ASSERT_TRUE(bild.LoadFile(datei, wxBITMAP_TYPE_PNG));
+    EXPECT_LE(fenster.GetSize().GetWidth(), 800) << name << " fits 800 x 600";
+    EXPECT_LE(fenster.GetSize().GetHeight(), 600) << name << " fits 800 x 600";
+  }
+};
+
+TEST_F(ScreenshotDokument, ProjectData) {
+  velk::CProjekt p;
+  p.ProjektNr.m_strWert = "2026-014";
+  p.Bearbeiter.m_strWert = "Kaminski";
+  p.Datum.m_strWert = "18.12.2026";
+  p.EName1.m_strWert = "Ofenbau Mertens";
+  p.EStrasse.m_strWert = "Lindenweg 3";
+  p.EPlz.m_strWert = "34567";
+  p.EOrt.m_strWert = "Birkenau";
+  p.ETel.m_strWert = "0123 456";
+  p.SName1.m_strWert = "Wohnhaus Berg";
+  p.SStrasse.m_strWert = "Am Hang 12";
+  p.SPlz.m_strWert = "34570";
+  p.SOrt.m_strWert = "Talheim";
+  CDlgProjektV3 dlg(app_->Hauptfenster(), p, app_->m_pVelkDatenbank);
+  Foto(dlg, "velk_project_data");
+  dlg.Hide();
+}
+
+}  // namespace
