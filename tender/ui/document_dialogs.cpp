@@ -1,12 +1,74 @@
 #include "tender/ui/document_dialogs.h"
 
+#include <wx/textctrl.h>
+
+#include "foundation/tab_office.h"
+#include "tender/articledb/tender_database.h"
 #include "tender/exchange/dde_topics.h"
 #include "tender/model/tender_document.h"
 #include "tender/ui/core/velk_commands.h"
+#include "tender/ui/footer_dialog.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/project_dialog.h"
 #include "tender/ui/velk_gui_app.h"
+#include "uilib/remark_editor.h"
+
+namespace {
+
+constexpr int kBemerkungenHilfe = 48;
+
+// The remark table open while a dialog of text modules runs, closed again when it was closed before.
+class CBemerkungsTabelle {
+ public:
+  explicit CBemerkungsTabelle(CVELKDatenbank* db) : m_pDb(db) {
+    if (m_pDb != nullptr && m_pDb->m_pBemerkung == nullptr) {
+      m_pDb->OpenBemerkung(true);
+      m_bGeoeffnet = true;
+    }
+  }
+  ~CBemerkungsTabelle() {
+    if (m_bGeoeffnet) m_pDb->OpenBemerkung(false);
+  }
+  CBemerkungsTabelle(const CBemerkungsTabelle&) = delete;
+  CBemerkungsTabelle& operator=(const CBemerkungsTabelle&) = delete;
+  CTabBemerkung* Tabelle() const {
+    return m_pDb != nullptr && m_pDb->m_pBemerkung != nullptr && m_pDb->m_pBemerkung->IsOpen() ? m_pDb->m_pBemerkung
+                                                                                               : nullptr;
+  }
+
+ private:
+  CVELKDatenbank* m_pDb;
+  bool m_bGeoeffnet = false;
+};
+
+}  // namespace
+
+void TenderBemerkungsEditor(CDlgBemerk& dlg) {
+  // The tender's remarks are plain text: the face, size and style commands are not offered.
+  for (int id : {9000, 9005, 9011, 9017, 9013})
+    if (wxWindow* w = dlg.FindWindow(id)) w->Hide();
+  dlg.Layout();
+  dlg.Fit();
+}
+
+bool BemerkungenBefehl(CVelkGuiProgramm& app) {
+  CVELKDoc& doc = app.Dokument();
+  CBemerkungsTabelle tabelle(app.m_pVelkDatenbank);
+  CDlgBemerk dlg(app.Hauptfenster(), doc.Bemerkungen.m_strWert, tabelle.Tabelle());
+  TenderBemerkungsEditor(dlg);
+  if (ZeigeModal(dlg, kBemerkungenHilfe, app.Liste()) != wxID_OK) return false;
+  doc.OnBemerkungen(dlg.Text());
+  return true;
+}
+
+bool FusstextBefehl(CVelkGuiProgramm& app) {
+  CVELKDoc& doc = app.Dokument();
+  CDlgFuss dlg(app.Hauptfenster(), doc.Fusstext.m_strWert, app.m_pVelkDatenbank);
+  if (ZeigeModal(dlg, CDlgFuss::kHilfeKontext, app.Liste()) != wxID_OK) return false;
+  doc.OnFusstext(dlg.Text());
+  return true;
+}
 
 void ProjektdatenBefehl(CVelkGuiProgramm& app) {
   CVELKDoc& doc = app.Dokument();
@@ -21,4 +83,6 @@ void StartNeuesProjekt(CVelkGuiProgramm& app) {
 
 void RegistriereDokumentDialoge(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
   frame.Registriere(velk::ID_PROJEKTDATEN, [&app] { ProjektdatenBefehl(app); });
+  frame.Registriere(velkcmd::ID_BEMERKUNGEN, [&app] { BemerkungenBefehl(app); });
+  frame.Registriere(velkcmd::ID_FUSSTEXT, [&app] { FusstextBefehl(app); });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 class CVelkMainFrame;
+class CDlgBemerk;
 class CVelkGuiProgramm;
 
 // Registers the commands with the frame.
@@ -13,3 +14,10 @@ void RegistriereDokumentDialoge(CVelkMainFrame& frame, CVelkGuiProgramm& app);
 void StartNeuesProjekt(CVelkGuiProgramm& app);
 // Command 32779: the project data dialog on the program's tender.
 void ProjektdatenBefehl(CVelkGuiProgramm& app);
+// Command 32780: the remark editor on the tender's remark table; OK takes the text as the remarks
+// and the printed remarks. True after OK.
+bool BemerkungenBefehl(CVelkGuiProgramm& app);
+// The remark editor as the tender shows it: plain text, without the formatting commands.
+void TenderBemerkungsEditor(CDlgBemerk& dlg);
+// Command 32786: the footer dialog. True after OK.
+bool FusstextBefehl(CVelkGuiProgramm& app);

@@ -1,8 +1,17 @@
 // Pictures of the tender document's dialogs (build/screenshots/), each compared with its
 // reference.
 #include <wx/image.h>
+#include <wx/listbox.h>
 
+#include "foundation/tab_office.h"
+#include "platform/dbase/dbase.h"
+#include "tender/articledb/tender_database.h"
+#include "tender/ui/core/footer_library.h"
+#include "tender/ui/document_dialogs.h"
+#include "tender/ui/footer_dialog.h"
+#include "tender/ui/footer_library_dialog.h"
 #include "tender/ui/project_dialog.h"
+#include "uilib/remark_editor.h"
 #include "velk_gui_fixture.h"
 
 namespace {
@@ -44,6 +53,40 @@ TEST_F(ScreenshotDokument, ProjectData) {
   p.SOrt.m_strWert = "Talheim";
   CDlgProjektV3 dlg(app_->Hauptfenster(), p, app_->m_pVelkDatenbank);
   Foto(dlg, "velk_project_data");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, FooterText) {
+  CDlgFuss dlg(app_->Hauptfenster(), "Lieferung frei Baustelle.\nZahlbar innerhalb von 14 Tagen ohne Abzug.",
+               app_->m_pVelkDatenbank);
+  Foto(dlg, "velk_footer_text");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, FooterLibrary) {
+  CVELKDatenbank* db = app_->m_pVelkDatenbank;
+  ASSERT_TRUE(db->OpenBemerkung(true));
+  CTabBemerkung& tab = *db->m_pBemerkung;
+  for (long r = 1; r <= tab.RecCount(); ++r)
+    if (tab.Go(r) == 0) tab.Data()->Delete();
+  tab.Data()->Pack();
+  velk::SpeichereFusstext(tab, "ZAHLUNG", "Zahlbar innerhalb von 14 Tagen ohne Abzug.", 0);
+  velk::SpeichereFusstext(tab, "SKONTO", "Bei Zahlung innerhalb von 8 Tagen 2 % Skonto.", 0);
+  velk::SpeichereFusstext(tab, "LIEFERUNG", "Lieferung frei Baustelle, ohne Abladen.", 0);
+  {
+    CDlgFussDBV2 dlg(app_->Hauptfenster(), tab);
+    dlg.Liste()->SetSelection(1);
+    dlg.OnAuswahl();
+    Foto(dlg, "velk_footer_library");
+    dlg.Hide();
+  }
+  db->OpenBemerkung(false);
+}
+
+TEST_F(ScreenshotDokument, RemarksOfTheTender) {
+  CDlgBemerk dlg(app_->Hauptfenster(), "Zufahrt über den Hof, Gerüst stellt der Bauherr.", nullptr);
+  TenderBemerkungsEditor(dlg);
+  Foto(dlg, "velk_remarks");
   dlg.Hide();
 }
 
