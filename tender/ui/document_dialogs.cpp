@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "foundation/tab_office.h"
+#include "tender/articledb/article_database.h"
 #include "tender/articledb/tender_database.h"
 #include "tender/exchange/dde_topics.h"
 #include "tender/model/tender_document.h"
@@ -11,6 +12,7 @@
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/project_dialog.h"
+#include "tender/ui/tender_text_dialog.h"
 #include "tender/ui/velk_gui_app.h"
 #include "uilib/remark_editor.h"
 
@@ -70,6 +72,17 @@ bool FusstextBefehl(CVelkGuiProgramm& app) {
   return true;
 }
 
+bool AusschreibungBefehl(CVelkGuiProgramm& app) {
+  CVELKDoc& doc = app.Dokument();
+  CVelkAbschnitt* abschnitt = doc.AktAbschnitt;
+  if (abschnitt == nullptr) return false;
+  CAusschreibung dlg(app.Hauptfenster(), abschnitt->TextKurz, true, abschnitt->SysNr.m_nWert,
+                     app.Datenbank().m_pSystems);
+  if (ZeigeModal(dlg, CAusschreibung::kHilfeKontext, app.Liste()) != wxID_OK) return false;
+  doc.OnAusschreibungstext(dlg.Text());
+  return true;
+}
+
 void ProjektdatenBefehl(CVelkGuiProgramm& app) {
   CVELKDoc& doc = app.Dokument();
   doc.SetModifiedFlag();
@@ -85,4 +98,5 @@ void RegistriereDokumentDialoge(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
   frame.Registriere(velk::ID_PROJEKTDATEN, [&app] { ProjektdatenBefehl(app); });
   frame.Registriere(velkcmd::ID_BEMERKUNGEN, [&app] { BemerkungenBefehl(app); });
   frame.Registriere(velkcmd::ID_FUSSTEXT, [&app] { FusstextBefehl(app); });
+  frame.Registriere(velkcmd::ID_AUSSCHREIBUNG, [&app] { AusschreibungBefehl(app); });
 }

@@ -21,3 +21,5 @@ bool BemerkungenBefehl(CVelkGuiProgramm& app);
 void TenderBemerkungsEditor(CDlgBemerk& dlg);
 // Command 32786: the footer dialog. True after OK.
 bool FusstextBefehl(CVelkGuiProgramm& app);
+// Command 32785: the tender text of the current section. True after OK.
+bool AusschreibungBefehl(CVelkGuiProgramm& app);

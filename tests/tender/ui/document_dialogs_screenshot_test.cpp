@@ -11,6 +11,7 @@
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/footer_library_dialog.h"
 #include "tender/ui/project_dialog.h"
+#include "tender/ui/tender_text_dialog.h"
 #include "uilib/remark_editor.h"
 #include "velk_gui_fixture.h"
 
@@ -87,6 +88,15 @@ TEST_F(ScreenshotDokument, RemarksOfTheTender) {
   CDlgBemerk dlg(app_->Hauptfenster(), "Zufahrt über den Hof, Gerüst stellt der Bauherr.", nullptr);
   TenderBemerkungsEditor(dlg);
   Foto(dlg, "velk_remarks");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, TenderText) {
+  CAusschreibung dlg(app_->Hauptfenster(),
+                     "Doppelwandiger Edelstahl-Schornstein mit Wärmedämmung, für Unterdruck und Überdruck "
+                     "geeignet, einschließlich aller Form- und Befestigungsteile.",
+                     true, 1, nullptr);
+  Foto(dlg, "velk_tender_text");
   dlg.Hide();
 }
 
