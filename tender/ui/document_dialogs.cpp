@@ -7,12 +7,15 @@
 #include "tender/articledb/tender_database.h"
 #include "tender/exchange/dde_topics.h"
 #include "tender/model/tender_document.h"
+#include "tender/ui/core/other_costs.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
+#include "tender/ui/other_costs_dialog.h"
 #include "tender/ui/project_dialog.h"
 #include "tender/ui/tender_text_dialog.h"
+#include "tender/ui/tender_text_documents_dialog.h"
 #include "tender/ui/velk_gui_app.h"
 #include "uilib/remark_editor.h"
 
@@ -83,6 +86,27 @@ bool AusschreibungBefehl(CVelkGuiProgramm& app) {
   return true;
 }
 
+bool SonstigeKostenBefehl(CVelkGuiProgramm& app) {
+  CVELKDoc& doc = app.Dokument();
+  doc.SonstigePreis.m_dWert = 0.0;
+  doc.SonstigeRabatt.m_dWert = 0.0;
+  CDlgSonstige dlg(app.Hauptfenster(), doc, &app.Datenbank());
+  if (ZeigeModal(dlg, CDlgSonstige::kHilfeKontext, app.Liste()) != wxID_OK) return false;
+  if (!doc.OnSonstigeKosten(dlg.Eingabe())) return false;
+  if (CVELKView* v = app.Liste()) {
+    for (std::size_t i = 0; i < doc.Abschnitte.size(); ++i)
+      if (doc.Abschnitte[i].get() == doc.AktAbschnitt) v->ShowAbschnitte(static_cast<int>(i));
+    v->Summen();
+  }
+  return true;
+}
+
+bool WriteBefehl(CVelkGuiProgramm& app) {
+  CDlgWriteAuschreib dlg(app.Hauptfenster(), velk::AusschreibungsDokumentDatei());
+  if (ZeigeModal(dlg, 0, app.Liste()) != wxID_OK || dlg.AuswahlText().empty()) return false;
+  return app.Dokument().OnWrite(dlg.AuswahlText());
+}
+
 void ProjektdatenBefehl(CVelkGuiProgramm& app) {
   CVELKDoc& doc = app.Dokument();
   doc.SetModifiedFlag();
@@ -99,4 +123,6 @@ void RegistriereDokumentDialoge(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
   frame.Registriere(velkcmd::ID_BEMERKUNGEN, [&app] { BemerkungenBefehl(app); });
   frame.Registriere(velkcmd::ID_FUSSTEXT, [&app] { FusstextBefehl(app); });
   frame.Registriere(velkcmd::ID_AUSSCHREIBUNG, [&app] { AusschreibungBefehl(app); });
+  frame.Registriere(velkcmd::ID_SONSTIGE_KOSTEN, [&app] { SonstigeKostenBefehl(app); });
+  frame.Registriere(velkcmd::ID_WRITE, [&app] { WriteBefehl(app); });
 }

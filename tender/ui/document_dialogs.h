@@ -23,3 +23,8 @@ void TenderBemerkungsEditor(CDlgBemerk& dlg);
 bool FusstextBefehl(CVelkGuiProgramm& app);
 // Command 32785: the tender text of the current section. True after OK.
 bool AusschreibungBefehl(CVelkGuiProgramm& app);
+// Command 32788: a miscellaneous cost position into the cost section (or a changed cost line).
+// True when the tender changed.
+bool SonstigeKostenBefehl(CVelkGuiProgramm& app);
+// Command 32791: the chosen tender-text document opened in the editor. True when started.
+bool WriteBefehl(CVelkGuiProgramm& app);

@@ -3,15 +3,22 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 
+#include <fstream>
+
 #include "foundation/tab_office.h"
 #include "platform/dbase/dbase.h"
+#include "tender/articledb/article_database.h"
 #include "tender/articledb/tender_database.h"
 #include "tender/ui/core/footer_library.h"
+#include "tender/ui/core/other_costs.h"
+#include "tender/ui/cost_positions_dialog.h"
 #include "tender/ui/document_dialogs.h"
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/footer_library_dialog.h"
+#include "tender/ui/other_costs_dialog.h"
 #include "tender/ui/project_dialog.h"
 #include "tender/ui/tender_text_dialog.h"
+#include "tender/ui/tender_text_documents_dialog.h"
 #include "uilib/remark_editor.h"
 #include "velk_gui_fixture.h"
 
@@ -97,6 +104,33 @@ TEST_F(ScreenshotDokument, TenderText) {
                      "geeignet, einschließlich aller Form- und Befestigungsteile.",
                      true, 1, nullptr);
   Foto(dlg, "velk_tender_text");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, OtherCosts) {
+  CVELKDoc& doc = app_->Dokument();
+  doc.SonstigePreis.m_dWert = 150.0;
+  CDlgSonstige dlg(app_->Hauptfenster(), doc, &app_->Datenbank());
+  Foto(dlg, "velk_other_costs");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, CostPositions) {
+  CDaBa& daba = app_->Datenbank();
+  while (!velk::KostenPositionen(daba).empty()) daba.DeleteExtra(1);
+  daba.SaveExtra(-1, "Anfahrt und Baustelleneinrichtung", 156.46, 80.0);
+  daba.SaveExtra(-1, "Kranstellung", 293.37, 150.0);
+  daba.SaveExtra(-1, "Entsorgung der Altanlage", 97.79, 50.0);
+  CDlgSonDb dlg(app_->Hauptfenster(), daba);
+  Foto(dlg, "velk_cost_positions");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, TenderTextDocuments) {
+  const std::string datei = velk::AusschreibungsDokumentDatei();
+  std::ofstream(datei) << "[AText]\nText1=Schornstein Edelstahl\nText2=Abgasleitung\nText3=Luft-Abgas-System\n";
+  CDlgWriteAuschreib dlg(app_->Hauptfenster(), datei);
+  Foto(dlg, "velk_tender_text_documents");
   dlg.Hide();
 }
 

@@ -68,7 +68,8 @@ TEST_F(VelkHauptfenster, EveryCommandIsHandledOrDisabledAndNoTwoShareAKey) {
       velkcmd::ID_SORT_VORGABE, velkcmd::ID_SORT_LVNR,    velkcmd::ID_MISCHKAL_ZURUECK, velkcmd::ID_LISTE,
       qkid::ID_VIEW_TOOLBAR,    velkcmd::ID_STATUSLEISTE, velkcmd::ID_IGNORIERT1,       velkcmd::ID_IGNORIERT2,
       velkcmd::ID_IGNORIERT3,   velkcmd::ID_ANWENDER,     velkcmd::ID_OPTIONEN,         velk::ID_PROJEKTDATEN,
-      velkcmd::ID_BEMERKUNGEN,  velkcmd::ID_FUSSTEXT,     velkcmd::ID_AUSSCHREIBUNG};
+      velkcmd::ID_BEMERKUNGEN,  velkcmd::ID_FUSSTEXT,     velkcmd::ID_AUSSCHREIBUNG,    velkcmd::ID_SONSTIGE_KOSTEN,
+      velkcmd::ID_WRITE};
   ASSERT_GT(Frame().Befehle().size(), 40u);
   for (const int b : Frame().Befehle()) {
     wxUpdateUIEvent e(WxCommandId(b));
