@@ -7,6 +7,7 @@
 #include "tender/articledb/tender_database.h"
 #include "tender/exchange/dde_topics.h"
 #include "tender/model/tender_document.h"
+#include "tender/ui/article_supplement_dialog.h"
 #include "tender/ui/core/other_costs.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/footer_dialog.h"
@@ -14,6 +15,8 @@
 #include "tender/ui/main_frame.h"
 #include "tender/ui/other_costs_dialog.h"
 #include "tender/ui/project_dialog.h"
+#include "tender/ui/quarn_grid.h"
+#include "tender/ui/section_choice_dialog.h"
 #include "tender/ui/tender_text_dialog.h"
 #include "tender/ui/tender_text_documents_dialog.h"
 #include "tender/ui/velk_gui_app.h"
@@ -107,6 +110,65 @@ bool WriteBefehl(CVelkGuiProgramm& app) {
   return app.Dokument().OnWrite(dlg.AuswahlText());
 }
 
+namespace {
+
+// The list shows section `nummer` (1-based) and its totals.
+void ZeigeAbschnitt(CVelkGuiProgramm& app, int nummer) {
+  if (CVELKView* v = app.Liste()) {
+    v->ShowAbschnitte(nummer > 0 ? nummer - 1 : 0);
+    v->Summen();
+  }
+}
+
+}  // namespace
+
+bool AbschnittLoeschenBefehl(CVelkGuiProgramm& app) {
+  CAbschnLoeschen dlg(app.Hauptfenster());
+  if (ZeigeModal(dlg, 171, app.Liste()) != wxID_OK) return false;
+  if (!app.Dokument().OnAbschnittLoeschen(dlg.Wahl())) return false;
+  ZeigeAbschnitt(app, 1);
+  return true;
+}
+
+int AbschnittKopierenBefehl(CVelkGuiProgramm& app) {
+  CVELKDoc& doc = app.Dokument();
+  CAbschnKopieren dlg(app.Hauptfenster());
+  if (ZeigeModal(dlg, 201, app.Liste()) != wxID_OK) {
+    doc.SetModifiedFlag();
+    return 0;
+  }
+  const int ziel = doc.OnAbschnittKopieren(dlg.Wahl());
+  if (ziel > 0) ZeigeAbschnitt(app, ziel);
+  return ziel;
+}
+
+bool ArtikelergaenzungBefehl(CVelkGuiProgramm& app) {
+  CVELKDoc& doc = app.Dokument();
+  CVelkAbschnitt* abschnitt = doc.AktAbschnitt;
+  if (abschnitt == nullptr || doc.AktArtikel == nullptr) return false;
+  // The line is changed in its own place: a line shared with other sections is first copied, so
+  // the supplement reaches this section alone.
+  CVelkArtikel* zeile = nullptr;
+  for (auto& platz : abschnitt->Artikel)
+    if (platz.Gemeinsam() == doc.AktArtikel) {
+      zeile = platz.get();
+      break;
+    }
+  if (zeile == nullptr) return false;
+  doc.AktArtikel = zeile;
+  CVELKView* v = app.Liste();
+  const int reihe = v != nullptr && v->Gitter() != nullptr ? v->Gitter()->GetCurRow() : -1;
+  CDlgArtErgaenzung dlg(app.Hauptfenster(), *zeile);
+  const bool ok = ZeigeModal(dlg, 222, v) == wxID_OK;
+  if (ok) doc.SetModifiedFlag();
+  if (v != nullptr) {
+    v->ShowAbschnitte(v->AktuellerTab());
+    if (reihe >= 0 && v->Gitter() != nullptr) v->Gitter()->SetCurRow(reihe);
+  }
+  doc.AktArtikel = zeile;
+  return ok;
+}
+
 void ProjektdatenBefehl(CVelkGuiProgramm& app) {
   CVELKDoc& doc = app.Dokument();
   doc.SetModifiedFlag();
@@ -125,4 +187,15 @@ void RegistriereDokumentDialoge(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
   frame.Registriere(velkcmd::ID_AUSSCHREIBUNG, [&app] { AusschreibungBefehl(app); });
   frame.Registriere(velkcmd::ID_SONSTIGE_KOSTEN, [&app] { SonstigeKostenBefehl(app); });
   frame.Registriere(velkcmd::ID_WRITE, [&app] { WriteBefehl(app); });
+  // Deleting and copying need more than one section, the supplement a current line, all three
+  // the list.
+  const auto liste = [&app] { return app.Liste() != nullptr && app.Dokument().ListeAktiv != 0; };
+  const auto mehrere = [&app, liste] { return liste() && app.Dokument().Abschnitte.size() > 1; };
+  frame.Registriere(
+      velkcmd::ID_ABSCHNITT_LOESCHEN, [&app] { AbschnittLoeschenBefehl(app); }, mehrere);
+  frame.Registriere(
+      velkcmd::ID_ABSCHNITT_KOPIEREN, [&app] { AbschnittKopierenBefehl(app); }, mehrere);
+  frame.Registriere(
+      velkcmd::ID_ARTIKELERGAENZUNG, [&app] { ArtikelergaenzungBefehl(app); },
+      [&app, liste] { return liste() && app.Dokument().AktArtikel != nullptr; });
 }

@@ -28,3 +28,9 @@ bool AusschreibungBefehl(CVelkGuiProgramm& app);
 bool SonstigeKostenBefehl(CVelkGuiProgramm& app);
 // Command 32791: the chosen tender-text document opened in the editor. True when started.
 bool WriteBefehl(CVelkGuiProgramm& app);
+// Commands 32795 and 32805: the section chosen in the dialog deleted or copied; the copy's number
+// (0: nothing copied).
+bool AbschnittLoeschenBefehl(CVelkGuiProgramm& app);
+int AbschnittKopierenBefehl(CVelkGuiProgramm& app);
+// Command 40003: the supplement text of the current line; the grid's row is the same afterwards.
+bool ArtikelergaenzungBefehl(CVelkGuiProgramm& app);

@@ -2,6 +2,7 @@
 // reference.
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
 
 #include <fstream>
 
@@ -9,6 +10,8 @@
 #include "platform/dbase/dbase.h"
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/tender_database.h"
+#include "tender/model/article_line.h"
+#include "tender/ui/article_supplement_dialog.h"
 #include "tender/ui/core/footer_library.h"
 #include "tender/ui/core/other_costs.h"
 #include "tender/ui/cost_positions_dialog.h"
@@ -17,6 +20,7 @@
 #include "tender/ui/footer_library_dialog.h"
 #include "tender/ui/other_costs_dialog.h"
 #include "tender/ui/project_dialog.h"
+#include "tender/ui/section_choice_dialog.h"
 #include "tender/ui/tender_text_dialog.h"
 #include "tender/ui/tender_text_documents_dialog.h"
 #include "uilib/remark_editor.h"
@@ -131,6 +135,28 @@ TEST_F(ScreenshotDokument, TenderTextDocuments) {
   std::ofstream(datei) << "[AText]\nText1=Schornstein Edelstahl\nText2=Abgasleitung\nText3=Luft-Abgas-System\n";
   CDlgWriteAuschreib dlg(app_->Hauptfenster(), datei);
   Foto(dlg, "velk_tender_text_documents");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, SectionCopyAndDelete) {
+  {
+    CAbschnKopieren dlg(app_->Hauptfenster());
+    Foto(dlg, "velk_section_copy");
+    dlg.Hide();
+  }
+  CAbschnLoeschen dlg(app_->Hauptfenster());
+  if (auto* r = dynamic_cast<wxRadioButton*>(dlg.FindWindow(1112))) r->SetValue(true);
+  dlg.OnAnderer();
+  Foto(dlg, "velk_section_delete");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, ArticleSupplement) {
+  CVelkArtikel zeile(&app_->Dokument());
+  zeile.Bezeichnung1.m_strWert = "Reinigungselement mit Revisionsdeckel";
+  zeile.Bezeichnung2.m_strWert = "Deckel in Anthrazit";
+  CDlgArtErgaenzung dlg(app_->Hauptfenster(), zeile);
+  Foto(dlg, "velk_article_supplement");
   dlg.Hide();
 }
 
