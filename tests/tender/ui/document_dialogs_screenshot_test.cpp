@@ -15,6 +15,7 @@
 #include "tender/ui/core/footer_library.h"
 #include "tender/ui/core/other_costs.h"
 #include "tender/ui/cost_positions_dialog.h"
+#include "tender/ui/delivery_dialog.h"
 #include "tender/ui/document_dialogs.h"
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/footer_library_dialog.h"
@@ -157,6 +158,12 @@ TEST_F(ScreenshotDokument, ArticleSupplement) {
   zeile.Bezeichnung2.m_strWert = "Deckel in Anthrazit";
   CDlgArtErgaenzung dlg(app_->Hauptfenster(), zeile);
   Foto(dlg, "velk_article_supplement");
+  dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, DeliveryAndInstallation) {
+  CDlgLiefernMontieren dlg(app_->Hauptfenster(), app_->Dokument());
+  Foto(dlg, "velk_delivery_installation");
   dlg.Hide();
 }
 
