@@ -20,6 +20,7 @@
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/footer_library_dialog.h"
 #include "tender/ui/other_costs_dialog.h"
+#include "tender/ui/print_options_dialog.h"
 #include "tender/ui/project_dialog.h"
 #include "tender/ui/section_choice_dialog.h"
 #include "tender/ui/tender_text_dialog.h"
@@ -165,6 +166,19 @@ TEST_F(ScreenshotDokument, DeliveryAndInstallation) {
   CDlgLiefernMontieren dlg(app_->Hauptfenster(), app_->Dokument());
   Foto(dlg, "velk_delivery_installation");
   dlg.Hide();
+}
+
+TEST_F(ScreenshotDokument, PrintOptions) {
+  CVELKDoc& doc = app_->Dokument();
+  const std::pair<int, const char*> arten[] = {
+      {0, "velk_print_options_offer"}, {1, "velk_print_options_tender"}, {2, "velk_print_options_order"}};
+  for (const auto& [art, name] : arten) {
+    doc.DruckArt = art;
+    doc.AusschreibungsOption = art == 1 ? 1 : 0;
+    CDlgDrkOptionen dlg(app_->Hauptfenster(), velk::DruckOptionenAus(doc));
+    Foto(dlg, name);
+    dlg.Hide();
+  }
 }
 
 }  // namespace
