@@ -11,6 +11,7 @@
 #include "tender/ui/core/footer_library.h"
 #include "tender/ui/footer_library_dialog.h"
 #include "tender/ui/velk_resources.h"
+#include "uilib/command_ids.h"
 #include "uilib/dlg_match_code.h"
 #include "uilib/ui_program.h"
 
@@ -54,10 +55,10 @@ CDlgFuss::CDlgFuss(wxWindow* parent, const std::string& text, CVELKDatenbank* db
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoeschen(); }, kLoeschen);
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnHilfe(); }, kHilfe);
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnHilfe(); }, WxCommandId(kHilfe));
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
-  if (wxWindow* h = FindWindow(kHilfe)) h->Enable(HilfeVorhanden(this));
+  if (wxWindow* h = FindWindow(WxCommandId(kHilfe))) h->Enable(HilfeVorhanden(this));
   const bool mitBibliothek = Tabelle() != nullptr;
   for (int id : {kAusDb, kInDb})
     if (wxWindow* w = FindWindow(id)) w->Enable(mitBibliothek);

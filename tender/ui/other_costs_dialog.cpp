@@ -17,6 +17,7 @@
 #include "tender/ui/core/other_costs.h"
 #include "tender/ui/cost_positions_dialog.h"
 #include "tender/ui/velk_resources.h"
+#include "uilib/command_ids.h"
 #include "uilib/ui_program.h"
 
 namespace {
@@ -62,7 +63,7 @@ CDlgSonstige::CDlgSonstige(wxWindow* parent, CVELKDoc& doc, CDaBa* daba) : m_Doc
   if (wxWindow* w = FindWindow(kAendern)) w->Enable(!liste.empty());
   if (wxWindow* w = FindWindow(kAusDb)) w->Enable(m_pDaBa != nullptr);
   if (wxWindow* w = FindWindow(kInDb)) w->Enable(m_pDaBa != nullptr);
-  if (wxWindow* h = FindWindow(kHilfe)) h->Enable(HilfeVorhanden(this));
+  if (wxWindow* h = FindWindow(WxCommandId(kHilfe))) h->Enable(HilfeVorhanden(this));
   if (auto* e = dynamic_cast<wxTextCtrl*>(FindWindow(kText)))
     e->Bind(wxEVT_SET_FOCUS, [e](wxFocusEvent& ev) {
       ev.Skip();
@@ -78,7 +79,7 @@ CDlgSonstige::CDlgSonstige(wxWindow* parent, CVELKDoc& doc, CDaBa* daba) : m_Doc
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnInDatenbank(); }, kInDb);
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { RufeHilfe(this, kHilfeKontext); }, kHilfe);
+      wxEVT_BUTTON, [this](wxCommandEvent&) { RufeHilfe(this, kHilfeKontext); }, WxCommandId(kHilfe));
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   Zeigen();

@@ -106,7 +106,11 @@ void StandortZuEmpfaenger(CProjekt& p) { Kopiere(Standort(p), Empfaenger(p)); }
 
 AdressSpeichern AdresseAnhaengen(CTabAdresse* tab, const CProjekt& projekt, bool empfaenger) {
   if (tab == nullptr || !tab->IsOpen()) return AdressSpeichern::NichtOffen;
-  auto& p = const_cast<CProjekt&>(projekt);  // the blocks only read here
+  // A copy of the project: the blocks are reached through pointers to its members.
+  CProjekt p;
+  p.CopyFrom(projekt);
+  for (auto m : {&CProjekt::STel, &CProjekt::SFax, &CProjekt::SHandy, &CProjekt::SAnsprech, &CProjekt::SKdNr})
+    (p.*m).m_strWert = (projekt.*m).m_strWert;
   const Block b = empfaenger ? Empfaenger(p) : Standort(p);
   if (tab->AppendBlank() != db::kSuccess) return AdressSpeichern::NichtAngehaengt;
   StringToField(tab->m_NAME1, b.name1->m_strWert);

@@ -15,6 +15,8 @@
 #include "tender/ui/cost_positions_dialog.h"
 #include "tender/ui/other_costs_dialog.h"
 #include "tender/ui/tender_text_documents_dialog.h"
+#include "uilib/command_ids.h"
+#include "uilib/ui_program.h"
 #include "velk_gui_fixture.h"
 
 namespace {
@@ -53,6 +55,9 @@ TEST_F(VelkKosten, ChangeListTakesTheLaterSectionsLineAndKeepsTheChangeModeOn) {
   {
     CDlgSonstige leer(&Frame(), doc, &Daba());
     EXPECT_FALSE(leer.FindWindow(1124)->IsEnabled()) << "no cost line: nothing to change";
+    wxWindow* hilfeKnopf = leer.FindWindow(WxCommandId(32773));
+    ASSERT_NE(hilfeKnopf, nullptr);
+    EXPECT_EQ(hilfeKnopf->IsEnabled(), HilfeVorhanden(&leer)) << "help only when there is one";
   }
   Kostenabschnitt("Kranstellung", 100.0, 5.0);
   Kostenabschnitt("Kranstellung", 200.0, 10.0);

@@ -15,7 +15,9 @@
 #include "tender/ui/document_dialogs.h"
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/footer_library_dialog.h"
+#include "uilib/command_ids.h"
 #include "uilib/remark_editor.h"
+#include "uilib/ui_program.h"
 #include "velk_gui_fixture.h"
 
 namespace {
@@ -184,6 +186,11 @@ TEST_F(VelkTexte, FooterCommandTakesTheTextAndOpensTheTableForItsLifetime) {
       EXPECT_NE(Db()->m_pBemerkung, nullptr) << "open while the dialog runs";
       auto& fuss = dynamic_cast<CDlgFuss&>(d);
       EXPECT_EQ(fuss.Editor()->GetValue(), "Alt");
+      wxWindow* hilfeKnopf = d.FindWindow(WxCommandId(32773));
+      EXPECT_NE(hilfeKnopf, nullptr);
+      if (hilfeKnopf != nullptr) {
+        EXPECT_EQ(hilfeKnopf->IsEnabled(), HilfeVorhanden(&d)) << "help only when there is one";
+      }
       Druecke(d, 1253);  // "&Löschen" empties
       EXPECT_TRUE(fuss.Editor()->GetValue().empty());
       fuss.Editor()->SetValue("Lieferung frei Baustelle.");
@@ -235,7 +242,7 @@ TEST_F(VelkTexte, RemarksRoundTripEmptyingAndATextModule) {
       });
       EXPECT_TRUE(Frame().Befehl(velkcmd::ID_BEMERKUNGEN));
     }
-    EXPECT_EQ(plat::Trim(doc.Bemerkungen.m_strWert), f.ergebnis);
+    EXPECT_EQ(doc.Bemerkungen.m_strWert, f.ergebnis);
     EXPECT_EQ(doc.BemerkungenDruck.m_strWert, doc.Bemerkungen.m_strWert);
   }
 }
