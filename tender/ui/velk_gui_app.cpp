@@ -17,6 +17,7 @@
 #include "tender/ui/catalogue_commands.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/dlg_gaeb.h"
+#include "tender/ui/document_dialogs.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/presets_dialog.h"
@@ -219,6 +220,7 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   f.Registriere(velk::ID_DDE_ZENTHOR, [this] { OnUebernahme(); });
   RegistriereGaeb(*this);
   f.Registriere(velkcmd::ID_ANWENDER, [this] { AnwenderDialog(); });
+  RegistriereDokumentDialoge(f, *this);
   f.Registriere(velkcmd::ID_OPTIONEN, [this] {
     if (Voreinstellungen(m_pFrame, Dokument(), m_pListe)) ZeigeAlles();
   });
@@ -324,6 +326,8 @@ void CVelkGuiProgramm::AnwenderDialog() {
     if (const std::string* t = AnwenderText(neu, kSchluessel[i])) m_Anwender[i] = *t;
 }
 
+void CVelkGuiProgramm::ProjektdatenDialog() { ProjektdatenBefehl(*this); }
+
 void CVelkGuiProgramm::MerkeZuletzt(const std::string& name) {
   // `name` may be an entry of the list itself (a recent file opened again): keep a copy before the
   // list moves its entries.
@@ -354,7 +358,8 @@ void CVelkGuiProgramm::OnFileNew() {
   doc.OnNewDocument();
   doc.SetPathNameOnly("");
   doc.SetModifiedFlag(false);
-  // The project dialog after a new tender comes with the project dialogs.
+  // The project data follow a new tender, except the one of the start-up and the start choice.
+  if (doc.ProjektdatenAbfragen != 0 && doc.ErsteNeuanlage == 0 && doc.StartAuswahl == 0) StartNeuesProjekt(*this);
   doc.StartAuswahl = 0;
   doc.ErsteNeuanlage = 0;
   ZeigeAlles();
@@ -438,7 +443,12 @@ int CVelkGuiProgramm::Startwahl() {
   CDlgOpen dlg(m_pFrame, m_Zuletzt, false);
   const int code = dlg.ShowModal();
   switch (code) {
-    case CDlgOpen::kNeu: OnFileNew(); break;
+    case CDlgOpen::kNeu:
+      // A new project of the start choice asks for its project data once.
+      Dokument().StartAuswahl = 1;
+      OnFileNew();
+      StartNeuesProjekt(*this);
+      break;
     case CDlgOpen::kZuletzt:
       if (dlg.GewaehlterEintrag() >= 0 && dlg.GewaehlterEintrag() < static_cast<int>(m_Zuletzt.size()))
         OpenDocumentFile(m_Zuletzt[static_cast<std::size_t>(dlg.GewaehlterEintrag())]);

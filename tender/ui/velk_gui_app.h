@@ -54,6 +54,8 @@ class CVelkGuiProgramm : public CVelkProgramm {
   void PostCommand(int id) override;
   // The user-data dialog ("A&nwender...", and once at the first start) with the nine user texts.
   void AnwenderDialog() override;
+  // The project data dialog that another program's customer asks for.
+  void ProjektdatenDialog() override;
 
   // --- commands ---------------------------------------------------------------------------------
   void OnFileNew();

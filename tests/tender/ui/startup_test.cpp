@@ -109,6 +109,7 @@ TEST_F(VelkStart, EachChoiceOfTheStartDialog) {
     wxWeakRef<wxWindow> frame;
     {
       guitest::CDialogAntwort dialoge([&](wxDialog& d) {
+        if (dynamic_cast<CDlgOpen*>(&d) == nullptr) return static_cast<int>(wxID_CANCEL);  // the project data
         auto* liste = dynamic_cast<wxListBox*>(d.FindWindow(CDlgOpen::kListe));
         EXPECT_TRUE(liste != nullptr && liste->GetCount() == 1u);
         if (f.code == CDlgOpen::kZuletzt) {
@@ -121,7 +122,8 @@ TEST_F(VelkStart, EachChoiceOfTheStartDialog) {
       frame = app_->Hauptfenster();
       if (CDlgStart* s = app_->StartScreen()) s->Destroy();
       guitest::Verarbeite();
-      EXPECT_EQ(dialoge.Anzahl(), 1) << f.code;
+      // A new project asks for its project data after the start choice.
+      EXPECT_EQ(dialoge.Anzahl(), f.code == CDlgOpen::kNeu ? 2 : 1) << f.code;
     }
     guitest::Verarbeite();
     EXPECT_EQ(dateiDialoge, f.dateiDialoge) << f.code;
