@@ -6,6 +6,7 @@
 #include "calc/chimney_section.h"
 #include "calc/chimney_top.h"
 #include "calc/connecting_piece.h"
+#include "calc/exhaust_air.h"
 #include "calc/gui_hooks.h"
 #include "calc/heat_exchanger.h"
 #include "calc/heat_generator.h"
@@ -18,6 +19,7 @@
 #include "pages/basic_pages.h"
 #include "pages/construction_register.h"
 #include "pages/core/room_rules.h"
+#include "pages/exhaust_air_pages.h"
 #include "pages/heat_generator_page.h"
 #include "pages/placeholder_page.h"
 #include "pages/structure_pages.h"
@@ -171,11 +173,15 @@ std::vector<CModulArt> BaueArten() {
     return std::make_unique<CKopie<CVerb>>(
         v, std::move(kopie), [](CVerb& o, CVerb& k, bool&) { return o.UebernehmeKopie(k); }, true);
   }));
-  arten.push_back(Art<CSchorn>("Abgasanlage", ID_SCHORNSTEIN, [](CSchorn& s, CZenthorDoc&) {
+  arten.push_back(Art<CSchorn>("Abgasanlage", ID_SCHORNSTEIN, [](CSchorn& s, CZenthorDoc& doc) {
     std::unique_ptr<CSchorn> kopie = s.Bearbeiten();
-    return std::make_unique<CKopie<CSchorn>>(
+    CSchorn* abschnitt = kopie.get();
+    auto arbeit = std::make_unique<CKopie<CSchorn>>(
         s, std::move(kopie), [](CSchorn& o, CSchorn& k, bool&) { return o.UebernehmeKopie(k); }, true);
+    if (HatAbluftVentil(s, doc)) Wunsch(*arbeit, abschnitt->m_AbluftVentil, 400);  // the valves on the copy
+    return arbeit;
   }));
+  arten.push_back(Art<CAbgasAbluft>("Abluftöffnung", 0, OeffneAbgasAbluft));
   arten.push_back(Art<CNebenLuft>("Nebenluftvorrichtung", ID_NEBENLUFT, [](CNebenLuft& n, CZenthorDoc&) {
     auto kopie = std::make_unique<CNebenLuft>();
     *kopie = n;
@@ -263,9 +269,9 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Rooms of a multiple occupancy and the duct; the heat generator's curves; single resistances,
-  // transfer opening; outlet; secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {1546, 507, 346, 442, 445, 1539, 488, 157, 450, 428};
+  // Rooms of a multiple occupancy and the duct; the heat generator's curves; single resistances;
+  // outlet; secondary air, split page, heat exchanger.
+  static const std::vector<int> vorlagen = {1546, 507, 346, 442, 445, 488, 157, 450, 428};
   return vorlagen;
 }
 
@@ -280,5 +286,6 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereSchornsteinkopfSeite(reg);
   RegistriereWaermeSeiten(reg);
   RegistriereGrunddatenSeiten(reg);
+  RegistriereAbluftSeiten(reg);
   return reg;
 }
