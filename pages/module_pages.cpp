@@ -20,6 +20,7 @@
 #include "pages/construction_register.h"
 #include "pages/core/room_rules.h"
 #include "pages/exhaust_air_pages.h"
+#include "pages/heat_exchanger_pages.h"
 #include "pages/heat_generator_page.h"
 #include "pages/placeholder_page.h"
 #include "pages/structure_pages.h"
@@ -191,19 +192,7 @@ std::vector<CModulArt> BaueArten() {
     Wunsch(*arbeit, arbeit->Kopie(), kSplittRohr);
     return arbeit;
   }));
-  arten.push_back(Art<CWTauscher>("Wärmetauscher", ID_WAERMETAUSCHER, [](CWTauscher& t, CZenthorDoc& doc) {
-    auto kopie = std::make_unique<CWTauscher>();
-    *kopie = t;
-    auto arbeit =
-        std::make_unique<CKopie<CWTauscher>>(t, std::move(kopie), [](CWTauscher& o, CWTauscher& k, bool& baumNeu) {
-          const CWTauscher::Uebernahme u =
-              o.UebernehmeKopie(k, k.m_pAufBau != nullptr ? k.m_pAufBau->m_WTauscher.m_nWert : 1);
-          baumNeu = u.strukturGeaendert;
-          return u.geaendert;
-        });
-    arbeit->Kopie().ErzeugeSeiten(doc.m_arrWaerme.GetSize() > 0 ? doc.m_arrWaerme.Get(0) : nullptr);
-    return arbeit;
-  }));
+  arten.push_back(Art<CWTauscher>("Wärmetauscher", ID_WAERMETAUSCHER, OeffneWTauscher));
   // The chimney top's pages: the outlet on a copy of its own, then the head on the module's copy.
   struct CKopfArbeit : CModulArbeit {
     CSKopf& original;
@@ -270,8 +259,8 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 
 const std::vector<int>& PlatzhalterVorlagen() {
   // Rooms of a multiple occupancy and the duct; the heat generator's curves; single resistances;
-  // outlet; secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {1546, 507, 346, 442, 445, 488, 157, 450, 428};
+  // outlet; secondary air.
+  static const std::vector<int> vorlagen = {1546, 507, 346, 442, 445, 488, 157};
   return vorlagen;
 }
 
@@ -287,5 +276,6 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereWaermeSeiten(reg);
   RegistriereGrunddatenSeiten(reg);
   RegistriereAbluftSeiten(reg);
+  RegistriereWTauscherSeiten(reg);
   return reg;
 }
