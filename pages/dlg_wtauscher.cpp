@@ -158,8 +158,10 @@ void CDlgWTauscher::OnInitDialog() {
   ZeigeUebergang(true);
   ZeigeForm(true, true);
   ZeigeForm(false, true);
+  // The run is divided once as the page first shows; later only a new place divides it anew, so
+  // that what the user moved on the "Lage" page stays.
   Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
-    if (e.IsShown()) FuelleLage();
+    if (e.IsShown() && !m_bLageGefuellt) FuelleLage();
     e.Skip();
   });
 }
@@ -263,6 +265,7 @@ CDlgWTauscherLage* CDlgWTauscher::Lage() const {
 // Both places divide a run: the part before and after come from the modules there. A module after
 // the heat exchanger that was never edited leaves the run undivided.
 void CDlgWTauscher::FuelleLage() {
+  m_bLageGefuellt = true;
   CRohr* vorher = m_Sitzung.Vorher();
   CRohr* nachher = m_Sitzung.Nachher();
   m_Sitzung.geteilt = true;

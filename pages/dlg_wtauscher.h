@@ -71,6 +71,7 @@ class CDlgWTauscher : public CZntDialog {
   void FuelleLage();
   CDlgWTauscherLage* Lage() const;
   CWTauscherSitzung& m_Sitzung;
+  bool m_bLageGefuellt = false;
 };
 
 // The "Lage" page of the heat exchanger: the pipe split in heat-exchanger mode.

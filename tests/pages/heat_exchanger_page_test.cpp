@@ -222,8 +222,43 @@ TEST_F(WTauscherTest, LageFollowsTheModuleAfterIt) {
   EXPECT_EQ(lage->m_nModus, CDlgSplittRohr::WAERMETAUSCHER);
   EXPECT_DOUBLE_EQ(lage->m_dGesamtL, lage->m_L1.m_dWert + lage->m_L2.m_dWert);
   EXPECT_DOUBLE_EQ(lage->m_L2.m_dWert, nachher->m_L.m_dWert);
+  // What the user moves on the "Lage" page stays when the page is shown again.
+  const double gesamt = lage->m_dGesamtL;
+  ASSERT_GT(gesamt, 0.0);
+  lage->m_L1.m_dWert = gesamt / 4;
+  lage->UpdateData(0);
+  s.Hide();
+  s.Show();
+  guitest::Verarbeite();
+  EXPECT_DOUBLE_EQ(lage->m_L1.m_dWert, gesamt / 4) << "showing the page again keeps the divided run";
+  // Leaving the module writes the divided run into the modules before and after.
+  CRohr* vorher = dynamic_cast<CRohr*>(reinterpret_cast<CModul*>(Doc().QueryFact(57, ort, 0)));
+  ASSERT_NE(vorher, nullptr);
+  Doc().SetModifiedFlag(false);
+  ASSERT_TRUE(Master().OeffneModul(ID_GRUNDDATEN));
+  guitest::Verarbeite();
+  EXPECT_NEAR(vorher->m_L.m_dWert, gesamt / 4, 1e-9);
+  EXPECT_NEAR(nachher->m_L.m_dWert, gesamt - gesamt / 4, 1e-9);
+  EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(WTauscherTest, TheLageItemGoesWhenTheModuleAfterItWasNeverEdited) {
+  const std::string pfad = prog_ + "/BeispielMehrfach.JX3";
+  std::filesystem::copy_file(std::string(QK_PROGRAM_DIR) + "/BeispielMehrfach.JX3", pfad,
+                             std::filesystem::copy_options::overwrite_existing);
+  view_ = OeffneAnsicht(pfad, false);
+  ASSERT_NE(view_, nullptr);
+  Doc().m_pWTauscher->m_pAufBau = &Doc().m_AufBau;
+  Doc().m_AufBau.m_WTauscher.m_nWert = 2;
+  CRohr* nachher = dynamic_cast<CRohr*>(reinterpret_cast<CModul*>(Doc().QueryFact(58, 2, 0)));
+  if (nachher == nullptr) GTEST_SKIP() << "the sample has no section after the first";
+  nachher->m_nEingabeStatus = 1;
+  CDlgWTauscher& s = Seite();
+  EXPECT_EQ(LageEintraege(), 1);
+  // The module after it is found never edited when the place is chosen again: the item goes.
   nachher->m_nEingabeStatus = 0;
-  s.WaehleOrt(static_cast<int>(std::find(orte.begin(), orte.end(), ort) - orte.begin()));
+  const auto orte = Orte(s);
+  s.WaehleOrt(static_cast<int>(std::find(orte.begin(), orte.end(), 2) - orte.begin()));
   EXPECT_EQ(LageEintraege(), 0);
 }
 
