@@ -149,7 +149,7 @@ int CZenthorDoc::ZusammRohr(int art, double wert, CRohr* weg, CRohr* bleibt, int
   const CZeta gesichert = bleibt->m_Zeta;
   if (anzahl != nullptr && *anzahl > 0) {
     const auto& frage = GetStrukturDialoge().zusammenfuehren;
-    if (frage && !frage(art, wert)) return 0;
+    if (frage && !frage(art, dynamic_cast<CVerb*>(weg) != nullptr ? 0 : 1)) return 0;
   }
   if (art == 1) bleibt->m_Zeta.LoescheEintragNachTyp(CEinzelWiderstand::TYP_HOSENSTUECK, 1);
   if (!bleibt->m_Zeta.FuegeEintraegeHinzu(weg->m_Zeta)) {

@@ -184,8 +184,9 @@ struct CSplitDaten {
 // Dialog hooks of the join and split operations (the GUI registers them).
 struct CStrukturDialoge {
   // Yes/no question before two sections are joined: the fitting kind (0 secondary-air device,
-  // 1 breeches piece, 2 heat exchanger) and the value for the text. True = join.
-  std::function<bool(int art, double wert)> zusammenfuehren;
+  // 1 breeches piece, 2 heat exchanger) and the kind of section (0 connecting piece, 1 chimney).
+  // True = join.
+  std::function<bool(int art, int abschnitt)> zusammenfuehren;
   // The split dialog on prefilled data; true = OK with the edited data.
   std::function<bool(CSplitDaten& daten)> teilen;
 };

@@ -7,6 +7,7 @@
 #include "document/structure_building.h"
 #include "pages/core/basic_texts.h"
 #include "pages/dlg_splitt_rohr.h"
+#include "pages/dlg_zusamm_rohr.h"
 #include "pages/page_messages.h"
 #include "uilib/resources.h"
 
@@ -83,5 +84,6 @@ CStrukturDialoge RegistriereSplittDialog(wxWindow* parent) {
     dlg.Uebernimm(daten);
     return true;
   };
+  RegistriereZusammFrage(dialoge, parent);
   return RegistriereStrukturDialoge(std::move(dialoge));
 }

@@ -258,6 +258,7 @@ void CDlgGeomet::Auswahl(int id) {
   CInnenAuswahl q;
   q.form = schacht ? r.m_MantelQForm.m_nWert : r.m_QForm.m_nWert;
   q.system = std::max(0, schacht ? r.GetSystemNr2() : r.GetSystemNr());
+  q.schacht = schacht;
   if (!InnenAuswahl()(this, q)) return;
   CWDouble& d = schacht ? r.m_MantelDh : r.m_Dh;
   CWDouble& a = schacht ? r.m_MantelA1 : r.m_a;

@@ -274,6 +274,7 @@ void CZntMasterDLG::FuelleBaum() {
     for (CVerb* v : geordnet(m_doc.m_arrVerb)) kette(v, "Verbindungsstück");
     if (!m_doc.IsMehrfach() && aufbau.m_Nebenluft.m_nWert != 0) kette(&m_doc.m_NebenLuft, "Nebenluftvorrichtung");
     if (aufbau.m_WTauscher.m_nWert != 0) kette(m_doc.m_pWTauscher.get(), "Wärmetauscher");
+    if (aufbau.m_AbgasAbluft.m_nWert != 0) kette(&m_doc.m_AbgasAbluft, "Abluftöffnung");
     // A single occupancy keeps its lowest section first, a multiple one its topmost.
     const int n = m_doc.m_arrSchorn.GetSize();
     for (int i = 0; i < n; ++i) kette(m_doc.m_arrSchorn.Get(m_doc.IsMehrfach() ? n - 1 - i : i), "Abgasanlage");

@@ -6,6 +6,7 @@
 #include "calc/chimney_section.h"
 #include "calc/chimney_top.h"
 #include "calc/connecting_piece.h"
+#include "calc/exhaust_air.h"
 #include "calc/gui_hooks.h"
 #include "calc/heat_exchanger.h"
 #include "calc/heat_generator.h"
@@ -19,6 +20,8 @@
 #include "pages/basic_pages.h"
 #include "pages/construction_register.h"
 #include "pages/core/room_rules.h"
+#include "pages/exhaust_air_pages.h"
+#include "pages/heat_exchanger_pages.h"
 #include "pages/heat_generator_page.h"
 #include "pages/outlet_register.h"
 #include "pages/placeholder_page.h"
@@ -174,11 +177,15 @@ std::vector<CModulArt> BaueArten() {
     return std::make_unique<CKopie<CVerb>>(
         v, std::move(kopie), [](CVerb& o, CVerb& k, bool&) { return o.UebernehmeKopie(k); }, true);
   }));
-  arten.push_back(Art<CSchorn>("Abgasanlage", ID_SCHORNSTEIN, [](CSchorn& s, CZenthorDoc&) {
+  arten.push_back(Art<CSchorn>("Abgasanlage", ID_SCHORNSTEIN, [](CSchorn& s, CZenthorDoc& doc) {
     std::unique_ptr<CSchorn> kopie = s.Bearbeiten();
-    return std::make_unique<CKopie<CSchorn>>(
+    CSchorn* abschnitt = kopie.get();
+    auto arbeit = std::make_unique<CKopie<CSchorn>>(
         s, std::move(kopie), [](CSchorn& o, CSchorn& k, bool&) { return o.UebernehmeKopie(k); }, true);
+    if (HatAbluftVentil(s, doc)) Wunsch(*arbeit, abschnitt->m_AbluftVentil, 400);  // the valves on the copy
+    return arbeit;
   }));
+  arten.push_back(Art<CAbgasAbluft>("Abluftöffnung", 0, OeffneAbgasAbluft));
   arten.push_back(Art<CNebenLuft>("Nebenluftvorrichtung", ID_NEBENLUFT, [](CNebenLuft& n, CZenthorDoc&) {
     auto kopie = std::make_unique<CNebenLuft>();
     *kopie = n;
@@ -188,19 +195,7 @@ std::vector<CModulArt> BaueArten() {
     Wunsch(*arbeit, arbeit->Kopie(), kSplittRohr);
     return arbeit;
   }));
-  arten.push_back(Art<CWTauscher>("Wärmetauscher", ID_WAERMETAUSCHER, [](CWTauscher& t, CZenthorDoc& doc) {
-    auto kopie = std::make_unique<CWTauscher>();
-    *kopie = t;
-    auto arbeit =
-        std::make_unique<CKopie<CWTauscher>>(t, std::move(kopie), [](CWTauscher& o, CWTauscher& k, bool& baumNeu) {
-          const CWTauscher::Uebernahme u =
-              o.UebernehmeKopie(k, k.m_pAufBau != nullptr ? k.m_pAufBau->m_WTauscher.m_nWert : 1);
-          baumNeu = u.strukturGeaendert;
-          return u.geaendert;
-        });
-    arbeit->Kopie().ErzeugeSeiten(doc.m_arrWaerme.GetSize() > 0 ? doc.m_arrWaerme.Get(0) : nullptr);
-    return arbeit;
-  }));
+  arten.push_back(Art<CWTauscher>("Wärmetauscher", ID_WAERMETAUSCHER, OeffneWTauscher));
   // The chimney top's pages: the outlet on a copy of its own, then the head on the module's copy.
   struct CKopfArbeit : CModulArbeit {
     CSKopf& original;
@@ -266,9 +261,8 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Rooms of a multiple occupancy and the duct; single resistances, transfer opening; outlet;
-  // secondary air, split page, heat exchanger.
-  static const std::vector<int> vorlagen = {1546, 507, 442, 445, 1539, 488, 157, 450, 428};
+  // Rooms of a multiple occupancy; secondary air.
+  static const std::vector<int> vorlagen = {1546, 157};
   return vorlagen;
 }
 
@@ -286,5 +280,7 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereGrunddatenSeiten(reg);
   RegistriereZetaSeiten(reg);
   RegistriereMuendungsSeite(reg);
+  RegistriereAbluftSeiten(reg);
+  RegistriereWTauscherSeiten(reg);
   return reg;
 }

@@ -15,6 +15,7 @@
 #include "calc/module.h"
 #include "document/calc_document.h"
 #include "document/commands.h"
+#include "pages/dlg_opti_querschnitt.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/main_view.h"
 #include "shell/ui/status_window.h"
@@ -93,9 +94,8 @@ CBerechnungsOberflaecheGui::CBerechnungsOberflaecheGui(std::function<wxWindow*()
     dlg.ShowModal();
     if (dlg.IsCheckBoxChecked()) plat::WriteProfileInt(abschnitt, schluessel, 1);
   };
-  // The cross-section dialog of a series is not part of these windows yet: a series that needs
-  // it is cancelled, as when the user cancels the dialog.
-  o.waehleQuerschnitt = nullptr;
+  // The start of a cross-section series is chosen in its dialog; cancelled, the series stops.
+  o.waehleQuerschnitt = StartQuerschnittWahl(haupt);
   o.warteCursor = [](bool an) {
     if (an) {
       ++g_nWarteCursor;

@@ -446,10 +446,11 @@ TEST_F(BauartSeitenTest, SpinAndSelectionSetTheCrossSection) {
   // Without a registered selection F4 leaves the dimensions.
   seite->WaehleForm(false, 2);
   const double a = r.m_a.m_dWert;
+  auto vorher = CDlgGeomet::InnenAuswahl();
+  CDlgGeomet::InnenAuswahl() = nullptr;
   seite->Auswahl(1039);
   EXPECT_EQ(r.m_a.m_dWert, a);
   int gefragteForm = -1;
-  auto vorher = CDlgGeomet::InnenAuswahl();
   CDlgGeomet::InnenAuswahl() = [&](wxWindow*, CInnenAuswahl& q) {
     gefragteForm = q.form;
     q.a = 0.14;
