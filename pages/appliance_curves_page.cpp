@@ -164,6 +164,14 @@ void CDlgWrzKennlinien::OnInitDialog() {
       }
 }
 
+int CDlgWrzKennlinien::UpdateData(int store) {
+  // Curves after the standard are derived from the heat generator's values and shown read-only:
+  // nothing typed can be stored, and storing their rounded texts back would change the curves
+  // of a heat generator that was only looked at.
+  if (store && m_nModus == MODUS_NORM) return 1;
+  return CZntDialog::UpdateData(store);
+}
+
 void CDlgWrzKennlinien::SetzePartner(wxWindow* seite, CWaerme* modul) {
   m_pPartner = seite;
   m_pModul = modul;

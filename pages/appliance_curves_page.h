@@ -65,6 +65,8 @@ class CDlgWrzKennlinien : public CZntDialog {
   // set value), each row temperatures then draughts.
   static const std::vector<int>& KoeffizientenIds();
   void ZeichneNeu();
+  // Stores the edits only while the curves are typed freely.
+  int UpdateData(int store) override;
 
  protected:
   void OnInitDialog() override;

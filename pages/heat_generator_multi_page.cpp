@@ -82,7 +82,9 @@ void CDlgWaermeM::OnInitDialog() {
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnAktualisieren(); }, ID_AKTUALISIEREN);
   m_bSperre = false;
+  m_bOeffnen = true;
   FuelleArtListe();
+  m_bOeffnen = false;
   UpdateData(0);
   Layout();
 }
@@ -92,8 +94,16 @@ void CDlgWaermeM::VerbindeKennlinien(CDlgWrzKennlinien* seite) {
   if (seite == nullptr) return;
   seite->SetzePartner(this, &Modul());
   m_bSperre = true;
+  m_bOeffnen = true;
   FuelleArtListe();
-  SetzeKennlinienModus(AktuellerModus());
+  m_bOeffnen = false;
+  if (Modul().m_nEingabeStatus == CQUARNBase::EINGABE_NEU) {
+    SetzeKennlinienModus(AktuellerModus());
+  } else {
+    // A stored heat generator: its curves are shown in their mode as stored.
+    ZeigeKurven();
+    SchalteTemperaturFelder(AktuellerModus() == KURVEN_NORM);
+  }
   m_bSperre = false;
   UpdateData(0);
 }
@@ -122,6 +132,15 @@ void CDlgWaermeM::FuelleArtListe() {
 
 void CDlgWaermeM::SetzeKennlinienWerte() {
   CWaerme& w = Modul();
+  if (m_bOeffnen && w.m_nEingabeStatus != CQUARNBase::EINGABE_NEU) {
+    // A stored heat generator opens with its stored kind and curves: looking at it changes
+    // nothing, so the take-over finds the module as it was. The curves follow the values again
+    // once the user changes the kind, the fuel or a value.
+    m_nVorherigeArt = w.m_Kategorie.m_nWert;
+    ZeigeKurven();
+    UpdateData(0);
+    return;
+  }
   // Back to the derived curves first, unless the kind is "unbekannt".
   if (m_pKennlinien != nullptr) m_pKennlinien->SetzeNormModus(true);
   const int code = Brstnr();

@@ -65,6 +65,7 @@ class CDlgWaermeM : public CDlgWaerme {
   wxChoice* m_pArt = nullptr;
   int m_nVorherigeArt = -1;
   bool m_bInModus = false;
+  bool m_bOeffnen = false;  // the page or its curve page is being opened
 };
 
 // Takes the stove program's results into `w`; `brennstoffIndex` is the fuel's position in the
