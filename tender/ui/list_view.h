@@ -47,6 +47,8 @@ class CVELKView : public wxView {
   void SetTabTexte();
   // Message 1066: totals recomputed and shown.
   void Summen();
+  // Shows the current section's lines again (after lines were added or removed).
+  void FuelleZeilen();
   // The project caption.
   void ZeigeProjekt();
   int AktuellerTab() const;
@@ -63,7 +65,6 @@ class CVELKView : public wxView {
   void SetHilfeId(int id) { m_nHilfeId = id; }
 
  private:
-  void FuelleZeilen();
   void BaueKnoepfe(wxSizer& sizer);
 
   CVelkGuiProgramm& m_App;

@@ -462,7 +462,8 @@ void Schnellauswahl(CVelkGuiProgramm& app) {
   dlg.m_NachUebernahme = [&app](int index) {
     CVELKView* liste = app.Liste();
     if (liste == nullptr) return;
-    liste->Summen();  // totals recomputed, the section's lines shown again
+    liste->FuelleZeilen();  // the section's lines shown again, the new one among them
+    liste->Summen();
     if (CQUARNGrid* gitter = liste->Gitter()) {
       const int letzte = gitter->GetRowCount() - 1;
       gitter->SetCurRow(index < 0 || index > letzte ? letzte : index);

@@ -63,7 +63,47 @@ TEST_F(VelkHauptfenster, ThePrinterDropDownNamesTheDefinedPrinters) {
 }
 
 TEST_F(VelkHauptfenster, EveryCommandIsHandledOrDisabledAndNoTwoShareAKey) {
-  const std::set<int> bedient = {qkid::ID_FILE_NEW, qkid::ID_FILE_OPEN, qkid::ID_FILE_SAVE, qkid::ID_FILE_SAVE_AS, qkid::ID_APP_ABOUT, qkid::ID_APP_EXIT, velk::ID_DDE_ZENTHOR, velkcmd::ID_ABSCHNITT_NEU, velkcmd::ID_SORT_VORGABE, velkcmd::ID_SORT_LVNR, velkcmd::ID_MISCHKAL_ZURUECK, velkcmd::ID_LISTE, qkid::ID_VIEW_TOOLBAR, velkcmd::ID_STATUSLEISTE, velkcmd::ID_IGNORIERT1, velkcmd::ID_IGNORIERT2, velkcmd::ID_IGNORIERT3, velkcmd::ID_ANWENDER, velkcmd::ID_OPTIONEN, velkcmd::ID_BEZEICHNUNG_AENDERN, velkcmd::ID_PREIS_AENDERN, velkcmd::ID_NUMMER_AENDERN, velkcmd::ID_MATCHCODE_AENDERN, velkcmd::ID_DRUCKEN, velkcmd::ID_VORSCHAU, velkcmd::ID_DRUCKER_DEF, velkcmd::ID_SEITENRAND, qkid::ID_FILE_PRINT_SETUP, velkcmd::ID_GAEB, velkcmd::ID_SCHNELLAUSWAHL, velkcmd::ID_MISCHKALKULATION, velkcmd::ID_SONDERBAUTEILE, velk::ID_PROJEKTDATEN, velkcmd::ID_BEMERKUNGEN, velkcmd::ID_FUSSTEXT, velkcmd::ID_AUSSCHREIBUNG, velkcmd::ID_SONSTIGE_KOSTEN, velkcmd::ID_WRITE, velkcmd::ID_ABSCHNITT_LOESCHEN, velkcmd::ID_ABSCHNITT_KOPIEREN};
+  const std::set<int> bedient = {qkid::ID_FILE_NEW,
+                                 qkid::ID_FILE_OPEN,
+                                 qkid::ID_FILE_SAVE,
+                                 qkid::ID_FILE_SAVE_AS,
+                                 qkid::ID_APP_ABOUT,
+                                 qkid::ID_APP_EXIT,
+                                 velk::ID_DDE_ZENTHOR,
+                                 velkcmd::ID_ABSCHNITT_NEU,
+                                 velkcmd::ID_SORT_VORGABE,
+                                 velkcmd::ID_SORT_LVNR,
+                                 velkcmd::ID_MISCHKAL_ZURUECK,
+                                 velkcmd::ID_LISTE,
+                                 qkid::ID_VIEW_TOOLBAR,
+                                 velkcmd::ID_STATUSLEISTE,
+                                 velkcmd::ID_IGNORIERT1,
+                                 velkcmd::ID_IGNORIERT2,
+                                 velkcmd::ID_IGNORIERT3,
+                                 velkcmd::ID_ANWENDER,
+                                 velkcmd::ID_OPTIONEN,
+                                 velkcmd::ID_BEZEICHNUNG_AENDERN,
+                                 velkcmd::ID_PREIS_AENDERN,
+                                 velkcmd::ID_NUMMER_AENDERN,
+                                 velkcmd::ID_MATCHCODE_AENDERN,
+                                 velkcmd::ID_DRUCKEN,
+                                 velkcmd::ID_VORSCHAU,
+                                 velkcmd::ID_DRUCKER_DEF,
+                                 velkcmd::ID_SEITENRAND,
+                                 qkid::ID_FILE_PRINT_SETUP,
+                                 velkcmd::ID_GAEB,
+                                 velkcmd::ID_SCHNELLAUSWAHL,
+                                 velkcmd::ID_MISCHKALKULATION,
+                                 velkcmd::ID_SONDERBAUTEILE,
+                                 velk::ID_PROJEKTDATEN,
+                                 velkcmd::ID_BEMERKUNGEN,
+                                 velkcmd::ID_FUSSTEXT,
+                                 velkcmd::ID_AUSSCHREIBUNG,
+                                 velkcmd::ID_SONSTIGE_KOSTEN,
+                                 velkcmd::ID_WRITE,
+                                 velkcmd::ID_ABSCHNITT_LOESCHEN,
+                                 velkcmd::ID_ABSCHNITT_KOPIEREN,
+                                 velkcmd::ID_ARTIKELERGAENZUNG};
   ASSERT_GT(Frame().Befehle().size(), 40u);
   for (const int b : Frame().Befehle()) {
     wxUpdateUIEvent e(WxCommandId(b));

@@ -1,6 +1,7 @@
 // Price maintenance and the article record editor on a copy of the sample catalogue, with
 // [User] "Chef" set: searches, the price store, editing and creating an article that the quick
 // selection then lists.
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
@@ -61,7 +62,11 @@ class Preispflege : public VelkGuiTest {
 TEST_F(Preispflege, TheButtonIsThereOnlyForChef) {
   const auto gezeigt = [this] {
     app_->Liste()->Fenster()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    wxWindow* knopf = app_->Liste()->Fenster()->FindWindow(velkcmd::ID_PREISPFLEGE);
+    // The button among the list view's own children: the section page inside it has a field of
+    // the same number.
+    wxWindow* knopf = nullptr;
+    for (wxWindow* k : app_->Liste()->Fenster()->GetChildren())
+      if (k->GetId() == velkcmd::ID_PREISPFLEGE && dynamic_cast<wxButton*>(k) != nullptr) knopf = k;
     return knopf != nullptr && knopf->IsShown();
   };
   EXPECT_TRUE(Frame().Aktiv(velkcmd::ID_PREISPFLEGE));
