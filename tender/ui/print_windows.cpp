@@ -21,6 +21,7 @@
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/margins_dialog.h"
+#include "tender/ui/print_options_dialog.h"
 #include "tender/ui/print_options_standin.h"
 #include "tender/ui/quarn_grid.h"
 #include "tender/ui/velk_gui_app.h"
@@ -97,6 +98,8 @@ void CVelkVorschau::ZeigeSeite(int seite) {
 }
 
 int CVelkDruckFenster::PrintOptionsDialog(plat::report::PrintOptionsRequest& request) {
+  // The tender's own print options (kind, letterhead, which prices) first, then where it goes.
+  if (!DruckOptionen(m_pEigner, m_Doc, nullptr)) return plat::report::kErrCancelled;
   return DruckOptionen(m_pEigner, request, m_Doc);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/framework_commands.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/margins_dialog.h"
+#include "tender/ui/print_options_dialog.h"
 #include "tender/ui/print_windows.h"
 #include "uilib/command_ids.h"
 #include "uilib/file_dialog.h"
@@ -55,7 +56,13 @@ TEST_F(VelkDruck, ThePreviewShowsTheOfferPages) {
 TEST_F(VelkDruck, PrintToPdfThroughThePrintOptions) {
   const auto pdf = dir_ / "angebote" / "Angebot.pdf";
   std::vector<std::string> angeboten;
+  int tenderOptionen = 0;
   guitest::CDialogAntwort optionen([&](wxDialog& d) {
+    // The tender's print options come first and are taken as they stand.
+    if (dynamic_cast<CDlgDrkOptionen*>(&d) != nullptr) {
+      ++tenderOptionen;
+      return wxID_OK;
+    }
     auto* wahl = dynamic_cast<wxSingleChoiceDialog*>(&d);
     if (wahl == nullptr) return wxID_CANCEL;
     // The entries are reached through the dialog's list.
@@ -79,6 +86,7 @@ TEST_F(VelkDruck, PrintToPdfThroughThePrintOptions) {
   EXPECT_TRUE(Frame().Befehl(velkcmd::ID_DRUCKEN));
   SetDateiDialogHandler(vorher);
   EXPECT_NE(std::find(angeboten.begin(), angeboten.end(), "PDF-Datei"), angeboten.end());
+  EXPECT_EQ(tenderOptionen, 1);
   EXPECT_EQ(dateiDialoge, 1);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   std::ifstream f(pdf, std::ios::binary);
