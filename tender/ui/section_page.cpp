@@ -48,6 +48,10 @@ CDlgPageAbschnitte::CDlgPageAbschnitte(wxWindow* parent, CVELKDoc& doc)
     : CQUARNFormView(parent, 107, nullptr, 1),
       m_Doc(doc),
       m_Regeln(velkui::GroessenRegelnAusKatalog(CKatalog::Standard())) {
+  // The page's events stay with it, as a dialog's would: its fields share numbers with the list
+  // view's buttons (1005 the diameter and the price maintenance), whose frame commands would
+  // otherwise enable and disable the fields of the same number.
+  SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
   m_pSysteme = dynamic_cast<wxComboBox*>(FindWindow(kSystem));
   m_pDurchmesser = dynamic_cast<wxComboBox*>(FindWindow(kDurchmesser));
   m_pGitter = new CQUARNGrid(this, 1002);
