@@ -10,6 +10,8 @@
 #include "tender/ui/article_supplement_dialog.h"
 #include "tender/ui/core/other_costs.h"
 #include "tender/ui/core/velk_commands.h"
+#include "tender/ui/delivery_dialog.h"
+#include "foundation/tab_texts.h"
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
@@ -198,4 +200,8 @@ void RegistriereDokumentDialoge(CVelkMainFrame& frame, CVelkGuiProgramm& app) {
   frame.Registriere(
       velkcmd::ID_ARTIKELERGAENZUNG, [&app] { ArtikelergaenzungBefehl(app); },
       [&app, liste] { return liste() && app.Dokument().AktArtikel != nullptr; });
+  // Delivery and installation: a button of the list view, offered while the list shows.
+  app.ListenKnopf(velkcmd::ID_LIEFERN_MONTIEREN, LoadStringOr(61646, "Liefern und Montieren"));
+  frame.Registriere(
+      velkcmd::ID_LIEFERN_MONTIEREN, [&app] { LiefernMontierenBefehl(app); }, liste);
 }

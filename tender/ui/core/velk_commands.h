@@ -27,6 +27,7 @@ inline constexpr int ID_IGNORIERT2 = 32807;
 inline constexpr int ID_SEITENRAND = 32808;  // page margins
 inline constexpr int ID_MATCHCODE_AENDERN = 32811;
 inline constexpr int ID_IGNORIERT3 = 32814;
+inline constexpr int ID_LIEFERN_MONTIEREN = 1028;  // the list view's delivery and installation button
 inline constexpr int ID_ALT_S = 32816;  // a key without an item, disabled by the list view
 inline constexpr int ID_LISTE = 40001;
 inline constexpr int ID_SKIZZE = 40002;

@@ -1,10 +1,12 @@
 // Delivery and installation on the sample tender: the cost section with its line, a second run,
 // a full section, and a price outside the unit price's limits.
+#include <wx/button.h>
 #include <wx/textctrl.h>
 
 #include "tender/model/currency.h"
 #include "tender/model/document_commands.h"
 #include "tender/ui/core/delivery.h"
+#include "tender/ui/core/velk_commands.h"
 #include "tender/ui/delivery_dialog.h"
 #include "velk_gui_fixture.h"
 
@@ -77,6 +79,26 @@ TEST_F(VelkLiefern, PriceOutsideTheUnitPriceLimitsIsRefused) {
   }
   EXPECT_EQ(Befehl("100000"), 0);
   EXPECT_EQ(doc.Abschnitte.size(), abschnitte);
+}
+
+// The list view's button runs the command: a click opens the dialog.
+TEST_F(VelkLiefern, TheListViewsButtonOpensTheDialog) {
+  wxButton* knopf = nullptr;
+  for (wxWindow* k : app_->Liste()->Fenster()->GetChildren())
+    if (k->GetId() == velkcmd::ID_LIEFERN_MONTIEREN && dynamic_cast<wxButton*>(k) != nullptr)
+      knopf = static_cast<wxButton*>(k);
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(knopf->GetLabel().utf8_string(), "Liefern und Montieren");
+  EXPECT_TRUE(Frame().Aktiv(velkcmd::ID_LIEFERN_MONTIEREN));
+  int gezeigt = 0;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    gezeigt += dynamic_cast<CDlgLiefernMontieren*>(&d) != nullptr ? 1 : 0;
+    return wxID_CANCEL;
+  });
+  wxCommandEvent klick(wxEVT_BUTTON, knopf->GetId());
+  klick.SetEventObject(knopf);
+  knopf->GetEventHandler()->ProcessEvent(klick);
+  EXPECT_EQ(gezeigt, 1);
 }
 
 }  // namespace
