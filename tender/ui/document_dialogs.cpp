@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "foundation/tab_office.h"
+#include "foundation/tab_texts.h"
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/tender_database.h"
 #include "tender/exchange/dde_topics.h"
@@ -11,7 +12,6 @@
 #include "tender/ui/core/other_costs.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/delivery_dialog.h"
-#include "foundation/tab_texts.h"
 #include "tender/ui/footer_dialog.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"

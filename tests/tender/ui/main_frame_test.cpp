@@ -103,7 +103,8 @@ TEST_F(VelkHauptfenster, EveryCommandIsHandledOrDisabledAndNoTwoShareAKey) {
                                  velkcmd::ID_WRITE,
                                  velkcmd::ID_ABSCHNITT_LOESCHEN,
                                  velkcmd::ID_ABSCHNITT_KOPIEREN,
-                                 velkcmd::ID_ARTIKELERGAENZUNG, velkcmd::ID_LIEFERN_MONTIEREN};
+                                 velkcmd::ID_ARTIKELERGAENZUNG,
+                                 velkcmd::ID_LIEFERN_MONTIEREN};
   ASSERT_GT(Frame().Befehle().size(), 40u);
   for (const int b : Frame().Befehle()) {
     wxUpdateUIEvent e(WxCommandId(b));
