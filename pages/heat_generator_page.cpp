@@ -112,6 +112,11 @@ CDlgWaerme::CDlgWaerme(CWaerme* modul, CWaermeSeitenKontext kontext)
 }
 
 CDlgWaerme::~CDlgWaerme() {
+  // The type combo closes its list while the page's windows are destroyed, after this object.
+  if (m_pTyp != nullptr) {
+    m_pTyp->Unbind(wxEVT_COMBOBOX_DROPDOWN, &CDlgWaerme::OnTypListe, this);
+    m_pTyp->Unbind(wxEVT_COMBOBOX_CLOSEUP, &CDlgWaerme::OnTypListe, this);
+  }
   // Records replaced by a store are removed now (the new ones were written before).
   if (m_bErsetzt) {
     if (CTabWaerme* t = Tabelle(); t != nullptr && t->Data() != nullptr) {
@@ -336,14 +341,8 @@ void CDlgWaerme::OnInitDialog() {
   if (m_pTyp != nullptr) {
     m_pInfo = new CDlgWrzInfo(this);
     VerbindeTypListe();
-    m_pTyp->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& e) {
-      OnTypAufklappen();
-      e.Skip();
-    });
-    m_pTyp->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& e) {
-      OnTypZuklappen();
-      e.Skip();
-    });
+    m_pTyp->Bind(wxEVT_COMBOBOX_DROPDOWN, &CDlgWaerme::OnTypListe, this);
+    m_pTyp->Bind(wxEVT_COMBOBOX_CLOSEUP, &CDlgWaerme::OnTypListe, this);
   }
   // The focus arriving in the manufacturer or type combo opens its empty list once; leaving it for
   // another control of the page lets the next arrival open it again.
@@ -829,6 +828,14 @@ void CDlgWaerme::OnListenFokus(CMyComboBox& combo, bool hersteller) {
     combo.CallAfter([&combo] {
       if (combo.IsShown() && !combo.IsPopupShown()) combo.Popup();
     });
+}
+
+void CDlgWaerme::OnTypListe(wxCommandEvent& e) {
+  if (e.GetEventType() == wxEVT_COMBOBOX_DROPDOWN)
+    OnTypAufklappen();
+  else
+    OnTypZuklappen();
+  e.Skip();
 }
 
 void CDlgWaerme::OnTypAufklappen() {

@@ -109,6 +109,7 @@ class CDlgWaerme : public CZntDialog {
   // The e-mail request of an appliance missing from the database, through the mail program.
   void OnAnfrage();
   // The type list opens (the information window shows the chosen type beside it) or closes.
+  void OnTypListe(wxCommandEvent& e);
   void OnTypAufklappen();
   void OnTypZuklappen();
   CDlgWrzInfo* Info() const { return m_pInfo; }

@@ -80,7 +80,11 @@ CQUARNBitmapButton::CQUARNBitmapButton(wxWindow* parent, wxWindowID id, const wx
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Blinke(); });
 }
 
-CQUARNBitmapButton::~CQUARNBitmapButton() { m_Timer.Stop(); }
+CQUARNBitmapButton::~CQUARNBitmapButton() {
+  m_Timer.Stop();
+  // A group may outlive its buttons (a page's windows go before the page object's members).
+  if (m_pGruppe != nullptr) m_pGruppe->Vergiss(this);
+}
 
 void CQUARNBitmapButton::SetBilder(const CKnopfBilder& bilder) {
   m_Bilder = bilder;
@@ -191,8 +195,11 @@ void CQUARNBitmapButton::OnKillFocus(wxFocusEvent& e) {
 // --- CQUARNBitmapButtonGroup ---------------------------------------------------------------------
 
 CQUARNBitmapButtonGroup::~CQUARNBitmapButtonGroup() {
-  for (CQUARNBitmapButton* b : m_Knoepfe) b->m_pGruppe = nullptr;
+  for (CQUARNBitmapButton* b : m_Knoepfe)
+    if (b != nullptr) b->m_pGruppe = nullptr;
 }
+
+void CQUARNBitmapButtonGroup::Vergiss(CQUARNBitmapButton* b) { std::replace(m_Knoepfe.begin(), m_Knoepfe.end(), b, static_cast<CQUARNBitmapButton*>(nullptr)); }
 
 wxWindow* CQUARNBitmapButtonGroup::Label(CQUARNBitmapButton* button) {
   wxWindow* naechstes = button ? button->GetNextSibling() : nullptr;
@@ -201,6 +208,7 @@ wxWindow* CQUARNBitmapButtonGroup::Label(CQUARNBitmapButton* button) {
 
 void CQUARNBitmapButtonGroup::Aktualisiere() {
   for (CQUARNBitmapButton* b : m_Knoepfe) {
+    if (b == nullptr) continue;
     const auto& m = m_Modell.At(b->m_nIndex);
     b->Enable(m.enabled);
     b->Show(m.visible);

@@ -97,8 +97,10 @@ class CQUARNBitmapButtonGroup {
   friend class CQUARNBitmapButton;
   int Anhaengen(CQUARNBitmapButton* b, bool toggleMode, int* variable, bool tabStop);
   void Aktualisiere();
+  // A button of the group that the toolkit destroys leaves its place empty.
+  void Vergiss(CQUARNBitmapButton* b);
 
-  std::vector<CQUARNBitmapButton*> m_Knoepfe;  // children of their dialog
+  std::vector<CQUARNBitmapButton*> m_Knoepfe;  // children of their dialog; null once destroyed
   uilib::ButtonGroupModel m_Modell;
   bool m_bNurStill = false;
 };
