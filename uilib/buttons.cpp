@@ -199,7 +199,9 @@ CQUARNBitmapButtonGroup::~CQUARNBitmapButtonGroup() {
     if (b != nullptr) b->m_pGruppe = nullptr;
 }
 
-void CQUARNBitmapButtonGroup::Vergiss(CQUARNBitmapButton* b) { std::replace(m_Knoepfe.begin(), m_Knoepfe.end(), b, static_cast<CQUARNBitmapButton*>(nullptr)); }
+void CQUARNBitmapButtonGroup::Vergiss(CQUARNBitmapButton* b) {
+  std::replace(m_Knoepfe.begin(), m_Knoepfe.end(), b, static_cast<CQUARNBitmapButton*>(nullptr));
+}
 
 wxWindow* CQUARNBitmapButtonGroup::Label(CQUARNBitmapButton* button) {
   wxWindow* naechstes = button ? button->GetNextSibling() : nullptr;
