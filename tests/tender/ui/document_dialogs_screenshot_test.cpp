@@ -42,6 +42,14 @@ class ScreenshotDokument : public VelkGuiTest {
     ASSERT_TRUE(guitest::WarteBis([&] { return fenster.IsShownOnScreen(); }));
     EXPECT_TRUE(guitest::WarteBis([&] { return guitest::Bildinhalt(guitest::FensterBild(fenster)) > 0.01; }))
         << name << " stays blank";
+    // The focus (and with it a selected text) arrives after the first paint on a busy machine.
+    guitest::WarteBis(
+        [&] {
+          wxWindow* fokus = wxWindow::FindFocus();
+          return fokus != nullptr && (fokus == &fenster || fenster.IsDescendant(fokus));
+        },
+        std::chrono::milliseconds(1000));
+    guitest::Verarbeite();
     const std::string datei = guitest::Bildschirmfoto(fenster, name);
     ASSERT_FALSE(datei.empty());
     wxImage bild;
