@@ -14,9 +14,9 @@
 #                                                                  program's windows register)
 #   base < tender/articledb < tender/model < tender/exchange      (the tender program)
 #   tender/model < extension
-#   extension, uilib < extension/ui (the extension's window part: the options sheet)
+#   extension, uilib < extension_ui (the extension's window part: the options sheet)
 #   tender/exchange, uilib < tender/ui (the tender program's windows)
-#   tender/exchange, tender/ui, extension/ui < tender/velk (the velk executable)
+#   tender/exchange, tender/ui, extension_ui < tender/velk (the velk executable)
 # The core folders are the window-free halves of the window libraries. Neither tender/ nor
 # extension/ ever include calc/, document/, exchange/, app/ or shell/: besides the table above,
 # this is checked on its own, so the rule holds even if a row is widened by mistake. Files directly
@@ -48,20 +48,20 @@ set(may_tender/exchange ${may_tender/model} tender/exchange)
 set(may_tender/ui ${may_tender/exchange} ${may_uilib} tender/ui)
 set(may_tender ${may_tender/exchange} tender/ui tender)
 set(may_extension ${may_tender/model} extension)
-set(may_extension/ui ${may_extension} ${may_uilib} extension/ui)
+set(may_extension_ui ${may_extension} ${may_uilib} extension_ui)
 # The velk executable: the tender libraries, their windows and the extension it links.
-set(may_tender/velk ${may_tender} uilib/core uilib extension extension/ui tender/velk)
-set(top ${may_shell} pages/core tender extension extension/ui tender/velk bench fuzz tools)
+set(may_tender/velk ${may_tender} uilib/core uilib extension extension_ui tender/velk)
+set(top ${may_shell} pages/core tender extension extension_ui tender/velk bench fuzz tools)
 set(may_bench ${top})
 set(may_fuzz ${top})
 set(may_tools ${top})
 set(layers platform foundation tagtext uilib/core uilib calc document exchange app shell/core pages/core pages shell
-           tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension extension/ui bench fuzz
+           tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension extension_ui bench fuzz
            tools)
 
 # never_<layer>: what a file of <layer> must not include, whatever its row says.
 set(calculation_program calc document exchange app shell)
-foreach(layer tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension extension/ui)
+foreach(layer tender/articledb tender/model tender/exchange tender/ui tender tender/velk extension extension_ui)
   set(never_${layer} ${calculation_program})
 endforeach()
 
@@ -71,8 +71,6 @@ function(layer_of path out)
   set(result "${first}")
   if(first STREQUAL "tender" AND path MATCHES "^tender/([^/]+)/")
     set(result "tender/${CMAKE_MATCH_1}")
-  elseif(path MATCHES "^extension/ui/")
-    set(result "extension/ui")
   elseif(path MATCHES "^(uilib|shell|pages)/core/")
     set(result "${CMAKE_MATCH_1}/core")
   endif()

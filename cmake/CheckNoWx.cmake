@@ -1,5 +1,5 @@
 # Fails when a core folder includes a wxWidgets header. Run as a CTest test: cmake -DROOT=<src> -P CheckNoWx.cmake
-set(core platform foundation calc document exchange app tagtext tender/articledb tender/model tender/exchange
+set(core platform foundation calc document exchange app tagtext tender/articledb tender/model tender/exchange extension
          uilib/core shell/core pages/core tender/ui/core)
 set(bad "")
 foreach(dir ${core})

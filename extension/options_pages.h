@@ -1,6 +1,6 @@
 // The pages of the options sheet: which pages the option groups of a take-over or chimney template
 // show, and in which order, and how the sheet's typed counts are read. The sheet itself is the
-// extension's window part (extension/ui); this half decides without windows.
+// extension's window part (extension_ui); this half decides without windows.
 #pragma once
 
 #include <string>

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "extension/ui/dlg_optionen.h"
+#include "extension_ui/dlg_optionen.h"
 #include "tender/exchange/extension_calls.h"
 #include "tender/ui/velk_wx_app.h"
 #include "tender/velk/windows_module.h"

@@ -1,4 +1,4 @@
-#include "extension/ui/dlg_optionen.h"
+#include "extension_ui/dlg_optionen.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
@@ -12,8 +12,8 @@
 #include <string>
 
 #include "extension/options_pages.h"
-#include "extension/ui/extension_resources.h"
-#include "extension/ui/option_pictures.h"
+#include "extension_ui/extension_resources.h"
+#include "extension_ui/option_pictures.h"
 #include "extension/velkqk.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"

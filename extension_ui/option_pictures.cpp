@@ -1,4 +1,4 @@
-#include "extension/ui/option_pictures.h"
+#include "extension_ui/option_pictures.h"
 
 #include <wx/dcmemory.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "extension/options_pages.h"
-#include "extension/ui/dlg_optionen.h"
+#include "extension_ui/dlg_optionen.h"
 #include "extension/velkqk.h"
 #include "tests/support/gui/gui_test.h"
 
