@@ -1,5 +1,5 @@
-// The print options of a tender print until the tender document's own options dialog comes: the
-// target among the offered ones (printer, preview or a file) and, for a file, its path. The
+// Where a tender print goes, asked after the tender's own print options (print_options_dialog.h):
+// the target among the offered ones (printer, preview or a file) and, for a file, its path. The
 // document's print settings stay as they are.
 #pragma once
 
