@@ -12,9 +12,9 @@
 #include <string>
 
 #include "extension/options_pages.h"
+#include "extension/velkqk.h"
 #include "extension_ui/extension_resources.h"
 #include "extension_ui/option_pictures.h"
-#include "extension/velkqk.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
 #include "foundation/units.h"

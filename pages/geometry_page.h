@@ -13,12 +13,12 @@ class wxKeyEvent;
 
 // What the selection of standard inner dimensions answers (F4 on a diameter).
 struct CInnenAuswahl {
-  int form = 0;    // 0 round, 1 square, 2 rectangular, 3 oval
-  int system = 0;  // the system whose dimensions are offered, 0 all
+  int form = 0;          // 0 round, 1 square, 2 rectangular, 3 oval
+  int system = 0;        // the system whose dimensions are offered, 0 all
   bool schacht = false;  // the shaft's dimensions of the system
-  double d = 0.0;  // diameter [m] (round)
-  double a = 0.0;  // side a [m]
-  double b = 0.0;  // side b [m]
+  double d = 0.0;        // diameter [m] (round)
+  double a = 0.0;        // side a [m]
+  double b = 0.0;        // side b [m]
   bool tabelleGeaendert = false;
 };
 

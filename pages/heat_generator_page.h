@@ -153,7 +153,7 @@ class CDlgWaerme : public CZntDialog {
   CWaermeSeitenKontext m_Kontext;
   CMyComboBox* m_pHersteller = nullptr;
   CMyComboBox* m_pTyp = nullptr;
-  CDlgWrzInfo* m_pInfo = nullptr;  // a child window of the page
+  CDlgWrzInfo* m_pInfo = nullptr;            // a child window of the page
   std::shared_ptr<CWaermeImport> m_pImport;  // the text imports' state
   waerme::ListenOeffner m_HerstellerOeffner, m_TypOeffner;
   bool m_bTabelleGeoeffnet = false;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "extension/options_pages.h"
-#include "extension_ui/dlg_optionen.h"
 #include "extension/velkqk.h"
+#include "extension_ui/dlg_optionen.h"
 #include "tests/support/gui/gui_test.h"
 
 namespace {
