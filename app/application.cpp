@@ -439,7 +439,7 @@ bool CZenthorApp::DruckAuftrag(CZenthorDoc& doc) {
   }
   SetCurrentDocument(&doc);  // queries made while loading reach this document
   try {
-    doc.OnOpenDocument(pfad);
+    doc.OeffneEinmal(pfad);  // a job whose load fails closes its document
   } catch (const std::exception& e) {
     QMessageBox(pfad + ": " + e.what(), {}, MB_OK | MB_ICONSTOP);
     BeendeJob(1);

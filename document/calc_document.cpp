@@ -173,6 +173,21 @@ void CZenthorDoc::OnOpenDocument(const std::string& path) {
   m_bModified = false;
 }
 
+void CZenthorDoc::OeffneEinmal(const std::string& path) {
+  // A large multiple occupancy takes tens of milliseconds to read; a print job reads it once.
+  const std::string bytes = plat::Archive::OpenForLoad(path).Bytes();
+  m_strPfad = path;
+  try {
+    LadeBytes(bytes, path);
+  } catch (...) {
+    // Nothing half read stays behind for whoever looks at the document before it is closed.
+    m_strPfad.clear();
+    OnNewDocument();
+    throw;
+  }
+  m_bModified = false;
+}
+
 void CZenthorDoc::OnSaveDocument(const std::string& path) {
   plat::Archive ar(path);
   Serialize(ar);

@@ -107,6 +107,10 @@ class CZenthorDoc : public CDokumentAbfrage {
   void OnNewDocument();
   // Loads `path`; on any fault the document is unchanged and the ArchiveError propagates.
   void OnOpenDocument(const std::string& path);
+  // Loads `path` with a single read, without the scratch copy that keeps the document as it was
+  // on a fault (it is then a new empty calculation): for a document that is thrown away when the
+  // load fails (a print job's).
+  void OeffneEinmal(const std::string& path);
   // Writes through a temporary sibling and a rename; clears the modified flag.
   void OnSaveDocument(const std::string& path);
   const std::string& GetPathName() const { return m_strPfad; }

@@ -114,6 +114,17 @@ class FehlerhafteEingabe : public apptest::ProgramFolderTest {
       }
       return l;
     }
+    if (f.art == "print-damaged-document") {
+      // A print job reads its project once; a damaged one ends the job without a report.
+      for (const char* endung : {".JX1", ".JX3"}) std::filesystem::remove(prog_ + "/Beschaedigt" + endung);
+      const std::string dok = prog_ + "/Beschaedigt" + std::filesystem::path(f.eingabe).extension().string();
+      std::filesystem::copy_file(Daten(f.eingabe), dok, std::filesystem::copy_options::overwrite_existing);
+      Beobachte(dok);
+      apptest::Lauf l = apptest::StarteProgramm(
+          prog_, {"<PRINT PROJEKT=\"Beschaedigt\" DATEI=\"" + aus + "/bericht.pdf\" FORMAT=\"PDF\">"});
+      EXPECT_FALSE(std::filesystem::exists(aus + "/bericht.pdf")) << f.name;
+      return l;
+    }
     if (f.art.rfind("print-", 0) == 0) {
       if (!std::filesystem::exists(prog_ + "/Beispiel.JX1")) apptest::KopiereBeispiel(prog_);
       Beobachte(prog_ + "/Beispiel.JX1");
