@@ -380,6 +380,8 @@ void CDlgNLV::SaveAndEnd() {
   CZntDialog::SaveAndEnd();
 }
 
+void CDlgNLV::Uebernehmen() { LiesTyp(); }
+
 // --- the "Lage" page -------------------------------------------------------------------------------------
 
 CDlgNLVLage::CDlgNLVLage(CNebenLuftSitzung& sitzung) : CDlgSplittRohr(&sitzung), m_Sitzung(sitzung) {

@@ -64,6 +64,8 @@ class CDlgNLV : public CZntDialog {
   void SchlageGruppeVor();
   CKurvenFenster* Diagramm() const { return m_pDiagramm; }
   void SaveAndEnd() override;
+  // The free type text goes into the copy as the module is left.
+  void Uebernehmen() override;
   void ErgaenzeBaum(wxTreeCtrl& baum, const wxTreeItemId& eintrag) override;
 
  protected:

@@ -232,6 +232,15 @@ TEST_F(NebenLuftTest, RecommendedGroup) {
   s->SchlageGruppeVor();
   EXPECT_EQ(Kopie(*s).m_Gruppe.m_nWert, g);
   EXPECT_FALSE(s->FindWindow(1102)->IsEnabled());
+  // Another place and a freely typed type are taken over when the module is left.
+  s->WaehleOrt(Index(*s, 4));
+  s->WaehleHersteller(0);
+  dynamic_cast<wxTextCtrl*>(s->FindWindow(2216))->ChangeValue("Eigenbau 7");
+  ASSERT_TRUE(Master().OeffneModul(ID_GRUNDDATEN));
+  guitest::Verarbeite();
+  EXPECT_EQ(Doc().m_AufBau.m_NebenluftOrt.m_nWert, 4);
+  EXPECT_EQ(Doc().m_NebenLuft.m_Gruppe.m_nWert, g);
+  EXPECT_EQ(Doc().m_NebenLuft.m_Typ.m_strWert, "Eigenbau 7");
 }
 
 // A dividing place whose module after the device was never edited shows no "Lage"; once edited it
