@@ -169,7 +169,8 @@ void CDlgNLV::OnInitDialog() {
   // The places the installation offers; each entry carries its place number.
   if (auto* ort = dynamic_cast<wxChoice*>(FindWindow(kOrt))) {
     const CAufBauE& a = m_Sitzung.doc.m_AufBau;
-    const pages::PositionList l = pages::SecondaryAirPositions(a.m_AbsVerb.m_nWert, a.m_AbsSchorn.m_nWert, m_Sitzung.ort);
+    const pages::PositionList l =
+        pages::SecondaryAirPositions(a.m_AbsVerb.m_nWert, a.m_AbsSchorn.m_nWert, m_Sitzung.ort);
     ort->Clear();
     for (const pages::PositionEntry& e : l.eintraege)
       ort->Append(wxString::FromUTF8(e.text), reinterpret_cast<void*>(static_cast<std::intptr_t>(e.daten)));
@@ -203,7 +204,8 @@ bool CDlgNLV::TypGewaehlt() const {
 void CDlgNLV::LiesTyp() {
   CNebenLuft& n = m_Sitzung.kopie;
   if (!HerstellerAusTabelle()) {
-    if (auto* frei = dynamic_cast<wxTextCtrl*>(FindWindow(kTypFrei))) n.m_Typ.m_strWert = frei->GetValue().utf8_string();
+    if (auto* frei = dynamic_cast<wxTextCtrl*>(FindWindow(kTypFrei)))
+      n.m_Typ.m_strWert = frei->GetValue().utf8_string();
   } else if (auto* t = dynamic_cast<CMyComboBox*>(FindWindow(kTyp)); t != nullptr && t->GetCurSel() >= 0) {
     n.m_Typ.m_strWert = t->GetLBText(t->GetCurSel());
   }
@@ -286,9 +288,8 @@ void CDlgNLV::WaehleTyp(int index) {
 void CDlgNLV::ZeigeGruppe() {
   const CNebenLuft& n = m_Sitzung.kopie;
   if (auto* g = dynamic_cast<wxChoice*>(FindWindow(kGruppe)))
-    g->SetSelection(n.m_Gruppe.m_nWert >= 0 && n.m_Gruppe.m_nWert < static_cast<int>(g->GetCount())
-                        ? n.m_Gruppe.m_nWert
-                        : wxNOT_FOUND);
+    g->SetSelection(n.m_Gruppe.m_nWert >= 0 && n.m_Gruppe.m_nWert < static_cast<int>(g->GetCount()) ? n.m_Gruppe.m_nWert
+                                                                                                    : wxNOT_FOUND);
   const bool frei = pages::NlvKennwerteFrei(n.m_Gruppe.m_nWert);
   for (int id : {kA1, kA2})
     if (auto* e = dynamic_cast<CParsedEdit*>(FindWindow(id))) e->EnableField(frei);
@@ -325,7 +326,8 @@ void CDlgNLV::WaehleOrt(int index) {
   if (ort == nullptr || index < 0 || index >= static_cast<int>(ort->GetCount())) return;
   UpdateData(1);
   ort->SetSelection(index);
-  const auto platz = static_cast<int>(reinterpret_cast<std::intptr_t>(ort->GetClientData(static_cast<unsigned>(index))));
+  const auto platz =
+      static_cast<int>(reinterpret_cast<std::intptr_t>(ort->GetClientData(static_cast<unsigned>(index))));
   if (platz < 0 || platz > 6) return;
   m_Sitzung.ort = platz;
   FuelleLage();

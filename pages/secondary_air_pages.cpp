@@ -25,8 +25,8 @@ class CNebenLuftArbeit : public CModulArbeit {
     baumNeu = false;
     bool geaendert = !(m_Original == *m_pKopie);
     if (geaendert) m_Original = *m_pKopie;
-    m_Original.m_nEingabeStatus = m_Original.fnPlausi(nullptr, nullptr) == 0 ? CQUARNBase::EINGABE_BESTAETIGT
-                                                                              : CQUARNBase::EINGABE_FEHLER;
+    m_Original.m_nEingabeStatus =
+        m_Original.fnPlausi(nullptr, nullptr) == 0 ? CQUARNBase::EINGABE_BESTAETIGT : CQUARNBase::EINGABE_FEHLER;
     if (m_Sitzung.UebernimmLage()) geaendert = true;
     if (m_Sitzung.ort != m_Doc.m_AufBau.m_NebenluftOrt.m_nWert) {
       // Another place is another structure: the document rebuilds its modules, the tree follows.
