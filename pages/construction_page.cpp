@@ -161,7 +161,10 @@ void CDlgBauart::OnInitDialog() {
   if (neu && erste.m_Bezeichnung.m_strWert.empty()) {
     std::string standard;
     r.GetStandardBauart(standard, Nummer(), 0);
-    standard = pages::StandardBauartText(r.m_bVerb != 0, -1, {}, standard);
+    // A chimney section of an installation whose variant presets a system starts with that system.
+    const int variante = r.m_pAufBau != nullptr ? r.m_pAufBau->m_nBauart : -1;
+    standard = pages::StandardBauartText(r.m_bVerb != 0, variante,
+                                         pages::SystemBezeichnung(m_Tabellen.bauart, variante), standard);
     if (CMyComboBox* k = Kombi(0); k != nullptr && !standard.empty()) {
       const int i = pages::EintragEinerSchicht(ListeVon(*k), m_Tabellen.bauart, 0, standard);
       if (i >= 0) {

@@ -56,7 +56,7 @@ void RegistriereWTauscherSeiten(CSeitenRegister& reg) {
     if (auto* s = dynamic_cast<CWTauscherSitzung*>(daten)) return std::make_unique<CDlgWTauscher>(*s);
     return std::make_unique<CPlatzhalterSeite>(CDlgWTauscher::kVorlage, daten);
   });
-  // The split page of the heat exchanger; the secondary-air device's still shows its placeholder.
+  // The split page of the heat exchanger; other modules register theirs over this one.
   reg.Registriere(CDlgSplittRohr::kVorlage, [](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
     if (auto* s = dynamic_cast<CWTauscherSitzung*>(daten)) return std::make_unique<CDlgWTauscherLage>(*s);
     return std::make_unique<CPlatzhalterSeite>(CDlgSplittRohr::kVorlage, daten);

@@ -25,6 +25,7 @@
 #include "pages/heat_generator_page.h"
 #include "pages/outlet_register.h"
 #include "pages/placeholder_page.h"
+#include "pages/secondary_air_pages.h"
 #include "pages/structure_pages.h"
 #include "pages/zeta_register.h"
 
@@ -40,8 +41,6 @@ constexpr int kAufRaumMF = 1546;
 constexpr int kLuftLeitung = 507;
 constexpr int kMuendung = 488;
 constexpr int kSKopf = 156;
-constexpr int kNebenLuft = 157;
-constexpr int kSplittRohr = 450;
 
 // A working copy of a copyable module and the take-over that hands it back.
 template <class T>
@@ -186,15 +185,7 @@ std::vector<CModulArt> BaueArten() {
     return arbeit;
   }));
   arten.push_back(Art<CAbgasAbluft>("Abluftöffnung", 0, OeffneAbgasAbluft));
-  arten.push_back(Art<CNebenLuft>("Nebenluftvorrichtung", ID_NEBENLUFT, [](CNebenLuft& n, CZenthorDoc&) {
-    auto kopie = std::make_unique<CNebenLuft>();
-    *kopie = n;
-    auto arbeit = std::make_unique<CKopie<CNebenLuft>>(
-        n, std::move(kopie), [](CNebenLuft& o, CNebenLuft& k, bool&) { return KopiereZurueck(o, k); });
-    Wunsch(*arbeit, arbeit->Kopie(), kNebenLuft);
-    Wunsch(*arbeit, arbeit->Kopie(), kSplittRohr);
-    return arbeit;
-  }));
+  arten.push_back(Art<CNebenLuft>("Nebenluftvorrichtung", ID_NEBENLUFT, OeffneNebenLuft));
   arten.push_back(Art<CWTauscher>("Wärmetauscher", ID_WAERMETAUSCHER, OeffneWTauscher));
   // The chimney top's pages: the outlet on a copy of its own, then the head on the module's copy.
   struct CKopfArbeit : CModulArbeit {
@@ -261,8 +252,8 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Rooms of a multiple occupancy; secondary air.
-  static const std::vector<int> vorlagen = {1546, 157};
+  // Rooms of a multiple occupancy.
+  static const std::vector<int> vorlagen = {1546};
   return vorlagen;
 }
 
@@ -282,5 +273,6 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereMuendungsSeite(reg);
   RegistriereAbluftSeiten(reg);
   RegistriereWTauscherSeiten(reg);
+  RegistriereNebenLuftSeiten(reg);
   return reg;
 }

@@ -18,6 +18,13 @@ std::string StandardBauartText(bool verbindungsstueck, int variantenSystem, cons
   return profilBauart;
 }
 
+std::string SystemBezeichnung(const std::vector<BauartSatz>& bauart, int sysnr) {
+  if (sysnr <= 0) return {};
+  for (const BauartSatz& b : bauart)
+    if (b.sysnr == sysnr) return b.bezeichnung;
+  return {};
+}
+
 bool IstUeberschrift(const ListenEintrag& e) { return !e.text.empty() && e.text.front() == '@'; }
 
 int WaehlbarerEintrag(const std::vector<ListenEintrag>& eintraege, int index) {

@@ -29,6 +29,9 @@ int BauartNummer(const BauartLage& lage);
 // designation while it is not empty; everything else the profile's default construction type.
 std::string StandardBauartText(bool verbindungsstueck, int variantenSystem, const std::string& variantenBezeichnung,
                                const std::string& profilBauart);
+struct BauartSatz;
+// The designation of the system `sysnr` in the product systems; empty when none has that number.
+std::string SystemBezeichnung(const std::vector<BauartSatz>& bauart, int sysnr);
 
 // --- product tables as the page reads them ----------------------------------------------------------
 

@@ -245,6 +245,42 @@ TEST_F(BauartSeitenTest, APresetComesBackInTheNextNewSection) {
   EXPECT_EQ(neu.GetStandardBauart(standard, nummer, 0), bezeichnung);
 }
 
+// A new chimney section starts with the system its installation's variant presets; without a
+// variant it takes the profile's default.
+TEST_F(BauartSeitenTest, TheVariantsSystemStartsANewChimneySection) {
+  CZntMasterDLG& m = Master();
+  ASSERT_GT(Doc().m_arrSchorn.GetSize(), 0);
+  auto* seite = Oeffne<CDlgBauart>(m, ID_SCHORNSTEIN, 0);
+  ASSERT_NE(seite, nullptr);
+  CMyComboBox* k = seite->Kombi(0);
+  const std::string bisher = Rohr(*seite).m_Wandaufbau.m_Schichten[0].m_Bezeichnung.m_strWert;
+  int wahl = -1;
+  for (int i = k->Anzahl() - 1; i >= 0 && wahl < 0; --i)
+    if (const std::string t = k->GetLBText(i); !t.empty() && t[0] != '@' && t != bisher) wahl = i;
+  ASSERT_GE(wahl, 0);
+  seite->WaehleSchicht(0, wahl);
+  const std::string bezeichnung = Rohr(*seite).m_Wandaufbau.m_Schichten[0].m_Bezeichnung.m_strWert;
+  const int system = Rohr(*seite).GetSystemNr();
+  ASSERT_GT(system, 0);
+  m.SchliesseModul();
+  guitest::Verarbeite();
+  for (int variante : {-1, system}) {
+    CSchorn& schorn = *Doc().m_arrSchorn.Get(0);
+    schorn.m_nEingabeStatus = 0;
+    schorn.m_Wandaufbau.m_Schichten[0].m_Bezeichnung.m_strWert.clear();
+    Doc().m_AufBau.m_nBauart = variante;
+    seite = Oeffne<CDlgBauart>(m, ID_SCHORNSTEIN, 0);
+    ASSERT_NE(seite, nullptr);
+    const std::string erste = Rohr(*seite).m_Wandaufbau.m_Schichten[0].m_Bezeichnung.m_strWert;
+    if (variante < 0)
+      EXPECT_NE(erste, bezeichnung) << "the profile's default";
+    else
+      EXPECT_EQ(erste, bezeichnung) << "the variant's system";
+    m.SchliesseModul();
+    guitest::Verarbeite();
+  }
+}
+
 TEST_F(BauartSeitenTest, ShapesLayOutTheirRows) {
   CZntMasterDLG& m = Master();
   auto* seite = Oeffne<CDlgGeomet>(m, ID_VERBINDUNGSSTUECK, 1);

@@ -70,6 +70,22 @@ TEST(Bauart, StandardTextVarianteVorProfil) {
   EXPECT_EQ(pages::StandardBauartText(true, 107, "Z-Brennwert 60", "Mauerwerk frei"), "Mauerwerk frei");
 }
 
+// The variant's construction number names a system by its number; a number no system has (or none
+// chosen) gives no designation, so the profile's default stays.
+TEST(Bauart, VariantenSystemBezeichnung) {
+  std::vector<pages::BauartSatz> bauart(3);
+  bauart[0].sysnr = 20;
+  bauart[0].bezeichnung = "Dämmschale 20";
+  bauart[1].sysnr = 107;
+  bauart[1].bezeichnung = "Z-Brennwert 60";
+  bauart[2].sysnr = 107;
+  bauart[2].bezeichnung = "Z-Brennwert 60 zweiter Satz";
+  EXPECT_EQ(pages::SystemBezeichnung(bauart, 107), "Z-Brennwert 60") << "the first record of the number";
+  for (int sysnr : {0, -1, 999}) EXPECT_EQ(pages::SystemBezeichnung(bauart, sysnr), "") << sysnr;
+  EXPECT_EQ(pages::StandardBauartText(false, 999, pages::SystemBezeichnung(bauart, 999), "Mauerwerk frei"),
+            "Mauerwerk frei");
+}
+
 TEST(Bauart, HerstellerListeNachProduktpruefungUndSchacht) {
   Tabellen t;
   // Layer 1 of a chimney section: only accepted records, no manufacturer-less systems.
