@@ -1,6 +1,7 @@
 #include "tender/ui/dlg_erstellen.h"
 
 #include <wx/choice.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -42,8 +43,13 @@ CErstellen::CErstellen(wxWindow* parent, CVelkProgramm& app, const CSystemVector
     : m_App(app), m_Modell(systeme) {
   VelkRessourcen().LoadDialog(this, parent, "153");
   // The two groups' headings in the highlight colour of the input dialogs.
+  // The toolkit hands a box's text colour on to the controls inside it: they keep the usual one.
   for (int id : {kGruppeVerb, kGruppeSchorn})
-    if (wxWindow* w = FindWindow(id)) w->SetForegroundColour(wxColour(0, 0, 255));
+    if (wxWindow* w = FindWindow(id)) {
+      w->SetForegroundColour(wxColour(0, 0, 255));
+      for (wxWindow* kind : w->GetChildren())
+        kind->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    }
   m_Modell.Start();
   Zeigen();
   for (int id :

@@ -18,6 +18,7 @@
 #include "tender/ui/chimney_creation_command.h"
 #include "tender/ui/core/las_transfer.h"
 #include "tender/ui/core/velk_commands.h"
+#include "tender/ui/dlg_email_format.h"
 #include "tender/ui/dlg_gaeb.h"
 #include "tender/ui/dlg_las_beleg.h"
 #include "tender/ui/document_dialogs.h"
@@ -224,6 +225,7 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   RegistriereGaeb(*this);
   RegistriereSchornsteinErstellen(*this);
   RegistriereLasUebernahme(*this);
+  RegistriereEmail(*this);
   f.Registriere(velkcmd::ID_ANWENDER, [this] { AnwenderDialog(); });
   RegistriereDokumentDialoge(f, *this);
   f.Registriere(velkcmd::ID_OPTIONEN, [this] {
