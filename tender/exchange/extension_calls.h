@@ -23,6 +23,8 @@ class CVelkErweiterung {
     virtual void SetKeinHinweis(int keinHinweis) = 0;
     // Converts an installation tag text into sections and lines with the given option lines.
     virtual void vGetZenthString(std::string& text, std::string& optionen) = 0;
+    // Converts a chimney template (root SCHORNTEMPLATE) with the option lines of its mode.
+    virtual void vGetTemplateString(std::string vorlage, std::string optionen) = 0;
     // Parts of the calculation (sections, connecting pieces) the conversion left without their
     // articles: a product system of no tender line, a diameter the catalogue lacks and nobody
     // agreed to replace. The extension has told the user which.

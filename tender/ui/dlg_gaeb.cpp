@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
@@ -19,7 +20,8 @@ namespace {
 // The radio buttons of the two groups, in index order.
 constexpr int kPhasen[] = {1227, 1228, 1231};
 constexpr int kZeichensaetze[] = {1229, 1230};
-constexpr int kHilfeGaeb = 198;  // the dialog's help topic
+constexpr int kHilfeGaeb = 198;           // the dialog's help topic
+constexpr int kGruppen[] = {1243, 1244};  // the group boxes of phase and character set
 
 template <std::size_t N>
 void Zeige(wxDialog& d, const int (&ids)[N], int index) {
@@ -41,6 +43,14 @@ CDlgGaeb::CDlgGaeb(wxWindow* parent) {
   m_Wahl = velk::LeseGaebWahl();
   Zeige(*this, kPhasen, m_Wahl.phasenIndex);
   Zeige(*this, kZeichensaetze, m_Wahl.zeichensatz);
+  // The two group headings in the highlight colour of the input dialogs.
+  // The toolkit hands a box's text colour on to the controls inside it: they keep the usual one.
+  for (int id : kGruppen)
+    if (wxWindow* w = FindWindow(id)) {
+      w->SetForegroundColour(wxColour(0, 0, 255));
+      for (wxWindow* kind : w->GetChildren())
+        kind->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    }
   Bind(wxEVT_BUTTON, &CDlgGaeb::OnOK, this, wxID_OK);
 }
 

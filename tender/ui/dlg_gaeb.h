@@ -1,6 +1,6 @@
 // The GAEB export options (template 198, "GAEB"): the exchange phase (81, 83 or 84) and the
 // character set (Windows or DOS). The dialog starts with the choice the settings keep and stores
-// the new one on OK; Cancel changes nothing.
+// the new one on OK; Cancel changes nothing. The group headings are drawn in the highlight colour.
 #pragma once
 
 #include <wx/dialog.h>

@@ -15,8 +15,12 @@
 #include "tender/model/tender_document.h"
 #include "tender/ui/about_dialog.h"
 #include "tender/ui/catalogue_commands.h"
+#include "tender/ui/chimney_creation_command.h"
+#include "tender/ui/core/las_transfer.h"
 #include "tender/ui/core/velk_commands.h"
+#include "tender/ui/dlg_email_format.h"
 #include "tender/ui/dlg_gaeb.h"
+#include "tender/ui/dlg_las_beleg.h"
 #include "tender/ui/document_dialogs.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
@@ -219,6 +223,9 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   f.Registriere(qkid::ID_APP_EXIT, [this] { m_pFrame->Close(); });
   f.Registriere(velk::ID_DDE_ZENTHOR, [this] { OnUebernahme(); });
   RegistriereGaeb(*this);
+  RegistriereSchornsteinErstellen(*this);
+  RegistriereLasUebernahme(*this);
+  RegistriereEmail(*this);
   f.Registriere(velkcmd::ID_ANWENDER, [this] { AnwenderDialog(); });
   RegistriereDokumentDialoge(f, *this);
   f.Registriere(velkcmd::ID_OPTIONEN, [this] {
@@ -414,6 +421,13 @@ void CVelkGuiProgramm::OnAppAbout() {
   dlg.ShowModal();
 }
 
+velk::Uebernahme CVelkGuiProgramm::LasUebernahme(const std::string& text) {
+  const velk::Uebernahme ergebnis =
+      velkui::LasUebernahme(*this, text, [this](velkui::CLasBelegung& b) { return LasBelegDialog(*this, b); });
+  if (ergebnis == velk::Uebernahme::Konvertiert) ZeigeAlles();
+  return ergebnis;
+}
+
 void CVelkGuiProgramm::OnUebernahme() {
   // The calculation program is asked first over DDE; only when none answers, the companion file
   // the user picks is read.
@@ -440,7 +454,7 @@ void CVelkGuiProgramm::OnZusammenfassen() {
 
 int CVelkGuiProgramm::Startwahl() {
   if (m_pFrame == nullptr) return 0;
-  CDlgOpen dlg(m_pFrame, m_Zuletzt, false);
+  CDlgOpen dlg(m_pFrame, m_Zuletzt, true);
   const int code = dlg.ShowModal();
   switch (code) {
     case CDlgOpen::kNeu:
@@ -455,6 +469,7 @@ int CVelkGuiProgramm::Startwahl() {
       break;
     case CDlgOpen::kAnderes: OnFileOpen(); break;
     case CDlgOpen::kUebernahme: OnUebernahme(); break;
+    case CDlgOpen::kLuftAbgas: OnLasUebernahme(*this); break;
     case CDlgOpen::kBeenden: m_pFrame->Close(true); break;
     default: break;
   }

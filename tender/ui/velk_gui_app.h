@@ -56,6 +56,8 @@ class CVelkGuiProgramm : public CVelkProgramm {
   void AnwenderDialog() override;
   // The project data dialog that another program's customer asks for.
   void ProjektdatenDialog() override;
+  // An air-flue transfer: read and checked, completed in the occupancy dialog, then converted.
+  velk::Uebernahme LasUebernahme(const std::string& text) override;
 
   // --- commands ---------------------------------------------------------------------------------
   void OnFileNew();

@@ -2,6 +2,8 @@
 // interface of the program object.
 #include "tender/velk/extension_binding.h"
 
+#include <utility>
+
 #include "extension/converter.h"
 #include "extension/velkqk.h"
 
@@ -12,6 +14,9 @@ class VelkqkKonverter : public CVelkErweiterung::Konverter {
   void SetKeinHinweis(int keinHinweis) override { m_Konverter.m_nKeinHinweis = keinHinweis; }
   void vGetZenthString(std::string& text, std::string& optionen) override {
     m_Konverter.vGetZenthString(text, optionen);
+  }
+  void vGetTemplateString(std::string vorlage, std::string optionen) override {
+    m_Konverter.vGetTemplateString(std::move(vorlage), std::move(optionen));
   }
   int OhneArtikel() const override { return m_Konverter.m_nOhneArtikel; }
 

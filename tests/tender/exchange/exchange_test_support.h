@@ -35,6 +35,8 @@ struct ErweiterungsProtokoll {
   int konvertiert = 0;
   int ergebnis = 1;
   int keinHinweis = -1;
+  int modus = -1;  // of the last GetOptionen
+  int schornSystem = 0, verbSystem = 0;
   std::string letzterText;
   std::string optionenText;  // the text the options were derived from, last call
 };
@@ -70,6 +72,16 @@ class TestErweiterung : public CVelkErweiterung {
       }
     }
 
+    // A template becomes one section named after it, so that a test sees what arrived.
+    void vGetTemplateString(std::string vorlage, std::string) override {
+      ++p_.konvertiert;
+      p_.letzterText = vorlage;
+      CVELKApp* app = p_.app;
+      app->Loeschen();
+      const int nummer = app->AbschnittAnleg(-1);
+      app->GetAbschnZeiger(nummer)->Bezeichnung.m_strWert = "Vorlage";
+    }
+
    private:
     ErweiterungsProtokoll& p_;
   };
@@ -77,8 +89,12 @@ class TestErweiterung : public CVelkErweiterung {
     ++p_.setPointers;
     p_.app = app;
   }
-  void GetOptionen(int, int, int, const std::string& text, std::string& optionen, int* result) override {
+  void GetOptionen(int schorn, int verb, int modus, const std::string& text, std::string& optionen,
+                   int* result) override {
     ++p_.optionen;
+    p_.modus = modus;
+    p_.schornSystem = schorn;
+    p_.verbSystem = verb;
     p_.optionenText = text;
     optionen = "OPT";
     *result = p_.ergebnis;

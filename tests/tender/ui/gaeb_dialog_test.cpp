@@ -74,6 +74,18 @@ TEST_F(VelkGaeb, ChoiceIsProposedStoredAndKeptOnCancel) {
   EXPECT_LE(CDlgGaeb(&Frame()).GetSize().x, 800);
 }
 
+TEST_F(VelkGaeb, GroupHeadingsInTheHighlightColour) {
+  CDlgGaeb d(&Frame());
+  for (int id : {1243, 1244}) {
+    wxWindow* gruppe = d.FindWindow(id);
+    ASSERT_NE(nullptr, gruppe) << id;
+    EXPECT_EQ(wxColour(0, 0, 255), gruppe->GetForegroundColour()) << id;
+  }
+  // The buttons and the choices inside the boxes keep the usual colour.
+  for (int id : {static_cast<int>(wxID_OK), 1227, 1230})
+    EXPECT_NE(wxColour(0, 0, 255), d.FindWindow(id)->GetForegroundColour()) << id;
+}
+
 TEST_F(VelkGaeb, TheCommandWritesTheFileOfTheSaveDialog) {
   UebernimmBeispiel();
   app_->Dokument().Projekt.ProjektNr.m_strWert = "../P 7/8";

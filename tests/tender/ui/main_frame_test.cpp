@@ -92,6 +92,8 @@ TEST_F(VelkHauptfenster, EveryCommandIsHandledOrDisabledAndNoTwoShareAKey) {
                                  velkcmd::ID_SEITENRAND,
                                  qkid::ID_FILE_PRINT_SETUP,
                                  velkcmd::ID_GAEB,
+                                 velkcmd::ID_SCHORNSTEIN,
+                                 velk::ID_DDE_LAS,
                                  velkcmd::ID_SCHNELLAUSWAHL,
                                  velkcmd::ID_MISCHKALKULATION,
                                  velkcmd::ID_SONDERBAUTEILE,

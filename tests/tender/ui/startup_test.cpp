@@ -89,9 +89,10 @@ TEST_F(VelkStart, EachChoiceOfTheStartDialog) {
     bool offen;             // the main window is still there
     bool gespeichertOffen;  // the stored tender was opened
   } const faelle[] = {
-      {CDlgOpen::kNeu, 0, true, false},      {CDlgOpen::kZuletzt, 0, true, true},
-      {CDlgOpen::kAnderes, 1, true, true},   {CDlgOpen::kUebernahme, 1, true, false},
-      {CDlgOpen::kBeenden, 0, false, false}, {wxID_CANCEL, 0, true, false},
+      {CDlgOpen::kNeu, 0, true, false},       {CDlgOpen::kZuletzt, 0, true, true},
+      {CDlgOpen::kAnderes, 1, true, true},    {CDlgOpen::kUebernahme, 1, true, false},
+      {CDlgOpen::kBeenden, 0, false, false},  {wxID_CANCEL, 0, true, false},
+      {CDlgOpen::kLuftAbgas, 1, true, false},
   };
   for (const Fall& f : faelle) {
     int dateiDialoge = 0;
