@@ -100,6 +100,8 @@ void CDlgAufraumMF_V2::OnInitDialog() {
   int i = 0;
   for (const pages::CRaumReiheMF& r : pages::RaumReihenMF(liste))
     m_pListe->AddDialog(new CDlgAufraumLine(i++, r.nummer, *m_pRaeume->raeume[static_cast<std::size_t>(r.erster)]));
+  // The rows stand in the order of their numbers.
+  m_pListe->Sort();
   if (m_pListe->GetCount() > 0) m_pListe->SetCurSelNotify(0);
   Layout();
 }

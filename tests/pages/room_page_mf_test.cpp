@@ -4,6 +4,7 @@
 #include <wx/display.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "calc/installation_room.h"
@@ -61,15 +62,29 @@ TEST_F(RaumMFTest, RowsKindChangeAndTakeOver) {
   const auto reihen = pages::RaumReihenMF(raeume);
   ASSERT_FALSE(reihen.empty());
   ASSERT_EQ(s->Liste().GetCount(), static_cast<int>(reihen.size()));
-  for (std::size_t i = 0; i < reihen.size(); ++i) {
-    CDlgAufraumLine* z = s->Zeile(static_cast<int>(i));
+  // The rows stand sorted by their sort texts; each shows its group's number.
+  std::vector<std::string> erwartet, gezeigt;
+  for (const auto& r : reihen) erwartet.push_back(r.nummer);
+  std::string vorher;
+  for (int i = 0; i < s->Liste().GetCount(); ++i) {
+    CDlgAufraumLine* z = s->Zeile(i);
     ASSERT_NE(z, nullptr);
-    EXPECT_EQ(z->Nummer(), reihen[i].nummer);
-    EXPECT_EQ(z->GetSortText().size(), std::max<std::size_t>(3, reihen[i].nummer.size()));
+    EXPECT_EQ(z->GetSortText().size(), std::max<std::size_t>(3, z->Nummer().size()));
+    EXPECT_LE(vorher, z->GetSortText());
+    vorher = z->GetSortText();
     auto* nummer = dynamic_cast<wxTextCtrl*>(z->FindWindow(1767));
     ASSERT_NE(nummer, nullptr);
-    EXPECT_EQ(nummer->GetValue().utf8_string(), reihen[i].nummer);
+    EXPECT_EQ(nummer->GetValue().utf8_string(), z->Nummer());
+    gezeigt.push_back(z->Nummer());
   }
+  std::sort(erwartet.begin(), erwartet.end());
+  std::sort(gezeigt.begin(), gezeigt.end());
+  EXPECT_EQ(gezeigt, erwartet);
+  // The first row edits the first room of its group.
+  const pages::CRaumReiheMF* reihe0 = nullptr;
+  for (const auto& r : reihen)
+    if (r.nummer == s->Zeile(0)->Nummer()) reihe0 = &r;
+  ASSERT_NE(reihe0, nullptr);
   CDlgAufraumLine* z = s->Zeile(0);
   const int neueArt = z->Raum().m_RaumArt.m_nWert == 1 ? 0 : 1;
   z->Raum().m_Foerderdruck.m_nStatus = CWerte::STATUS_VORSCHLAG;
@@ -83,7 +98,7 @@ TEST_F(RaumMFTest, RowsKindChangeAndTakeOver) {
   // Leaving the module takes the page over.
   ASSERT_TRUE(master_->OeffneModul(ID_PROJEKT));
   guitest::Verarbeite();
-  for (int i = reihen[0].erster; i < reihen[0].erster + reihen[0].anzahl; ++i) {
+  for (int i = reihe0->erster; i < reihe0->erster + reihe0->anzahl; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(doc_->m_arrAufRaumMF.Get(i)->m_RaumArt.m_nWert, neueArt);
     EXPECT_DOUBLE_EQ(doc_->m_arrAufRaumMF.Get(i)->m_Exponent.m_dWert, neueArt == 1 ? 1.5 : 2.0);
