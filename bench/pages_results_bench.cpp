@@ -85,11 +85,11 @@ void BM_StartCrossSectionFreeList500(benchmark::State& state) {
   {
     std::ofstream aus(datei);
     aus << "[INNENTAB]\n";
-    for (int i = 1; i <= 500; ++i) aus << "R" << i << "=" << 0.1 + i * 0.001 << "x" << 0.15 + i * 0.001 << "\n";
+    for (int i = 1; i <= 500; ++i) aus << "O" << i << "=" << 0.1 + i * 0.001 << "x" << 0.15 + i * 0.001 << "\n";
   }
   std::size_t n = 0;
   for (auto _ : state) {
-    // A system without rows in the table falls back to the free list.
+    // A system without rows in the table falls back to the free list (its rectangular entries).
     const auto eintraege = pages::StartEintraege(tabelle.IsOpen() ? &tabelle : nullptr, 999999, 2, datei);
     n = eintraege.size();
     benchmark::DoNotOptimize(pages::EmpfohlenerStart(eintraege, 0.05));
