@@ -220,7 +220,10 @@ TEST_F(Befehlstabelle, SingleOccupancy) {
 
 TEST_F(Befehlstabelle, MultipleOccupancy) {
   ASSERT_NE(nullptr, OeffneAnsicht(mehrfach_));
-  PruefeZustand("multiple occupancy", kImmerAus);
+  // The stored multiple sample is calculated: its pressure conditions can be shown.
+  std::set<int> aus = kImmerAus;
+  aus.erase(qkcmd::ID_DRUCKVERHAELTNISSE);
+  PruefeZustand("multiple occupancy", aus);
 }
 
 }  // namespace
