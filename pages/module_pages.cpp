@@ -20,6 +20,7 @@
 #include "pages/basic_pages.h"
 #include "pages/construction_register.h"
 #include "pages/core/room_rules.h"
+#include "pages/dlg_aufraum_mf.h"
 #include "pages/exhaust_air_pages.h"
 #include "pages/heat_exchanger_pages.h"
 #include "pages/heat_generator_page.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kProjekt = 388;
 constexpr int kGrunddaten = 153;
 constexpr int kAufRaum = 168;
-constexpr int kAufRaumMF = 1546;
 constexpr int kLuftLeitung = 507;
 constexpr int kMuendung = 488;
 constexpr int kSKopf = 156;
@@ -145,14 +145,9 @@ std::vector<CModulArt> BaueArten() {
     Wunsch(*arbeit, arbeit->Kopie().m_Leitung, kLuftLeitung);  // the duct page edits the copy's duct
     return arbeit;
   }));
-  arten.push_back(Art<CAufRaum_MF>("Aufstellraum MF", ID_AUFSTELLRAUM, [](CAufRaum_MF& r, CZenthorDoc&) {
-    auto kopie = std::make_unique<CAufRaum_MF>();
-    *kopie = r;
-    auto arbeit = std::make_unique<CKopie<CAufRaum_MF>>(
-        r, std::move(kopie), [](CAufRaum_MF& o, CAufRaum_MF& k, bool&) { return KopiereZurueck(o, k); });
-    Wunsch(*arbeit, arbeit->Kopie(), kAufRaumMF);
-    return arbeit;
-  }));
+  // The page of a multiple occupancy's rooms edits every room, whichever the tree item names.
+  arten.push_back(Art<CAufRaum_MF>("Aufstellraum MF", ID_AUFSTELLRAUM,
+                                   [](CAufRaum_MF&, CZenthorDoc& doc) { return OeffneRaeumeMF(doc); }));
   arten.push_back(Art<CWaerme>("Wärmeerzeuger", ID_WAERMEERZEUGER, [](CWaerme& w, CZenthorDoc& doc) {
     auto kopie = std::make_unique<CWaerme>(w.m_pAufBau);
     *kopie = w;
@@ -252,8 +247,8 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
 }
 
 const std::vector<int>& PlatzhalterVorlagen() {
-  // Rooms of a multiple occupancy.
-  static const std::vector<int> vorlagen = {1546};
+  // Every template has its real page now; the list stays for templates a page still waits for.
+  static const std::vector<int> vorlagen;
   return vorlagen;
 }
 
@@ -274,5 +269,6 @@ CSeitenRegister StandardSeitenRegister() {
   RegistriereAbluftSeiten(reg);
   RegistriereWTauscherSeiten(reg);
   RegistriereNebenLuftSeiten(reg);
+  RegistriereRaumSeitenMF(reg);
   return reg;
 }

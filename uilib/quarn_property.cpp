@@ -117,7 +117,7 @@ int CQUARNPropSheet::ShowModal() {
     // OK, Cancel and Help only: the sheet has no Apply button.
     CreateButtons(wxOK | wxCANCEL | wxHELP);
     if (auto* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK)))
-      ok->SetLabel(wxString::FromUTF8(LoadString(IDS_WEITER)));
+      ok->SetLabel(wxString::FromUTF8(m_strOkText.empty() ? LoadString(IDS_WEITER) : m_strOkText));
     if (auto* ab = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL)))
       ab->SetLabel(wxString::FromUTF8(LoadString(IDS_ABBRECHEN)));
     if (auto* hi = dynamic_cast<wxButton*>(FindWindow(wxID_HELP)))

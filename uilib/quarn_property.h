@@ -68,6 +68,7 @@ class CQUARNPropSheet : public wxPropertySheetDialog {
 
   int m_nGemerkteSeite = 0;  // the page that was active when the user last accepted
   int m_nHelpContext = 0;
+  std::string m_strOkText;  // the OK button's text; empty: "&Weiter"
 
  private:
   void OnOK(wxCommandEvent& e);

@@ -2,6 +2,7 @@
 
 #include "pages/dlg_splitt_rohr_modal.h"
 #include "pages/master_holder.h"
+#include "pages/sht_massnahme_mf.h"
 
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
@@ -37,6 +38,7 @@ CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
     if (ansicht == nullptr) return nullptr;
     return ErzeugeMasterDialog(ansicht, doc, m_Seiten, [ansicht](int befehl) { ansicht->PosteBefehl(befehl); });
   };
+  dienste.zeigeMassnahmen = [](CZenthorDoc& doc) { return ZeigeMassnahmen(CZenthorView::AnsichtVon(&doc), doc); };
   m_DiensteVorher = hauptansicht::SetAnsichtsDienste(std::move(dienste));
   // The document's split of a pipe run asks the user in the split dialog.
   m_StrukturVorher = RegistriereSplittDialog();

@@ -16,6 +16,7 @@
 #include "exchange/project_database.h"
 #include "foundation/strings.h"
 #include "foundation/ui_hooks.h"
+#include "pages/dlg_druck_ver_h.h"
 #include "pages/legend_dialog.h"
 #include "platform/profile/files.h"
 #include "platform/profile/profile.h"
@@ -105,14 +106,9 @@ void CZenthorWxDoc::BindeBefehle() {
         dlg.ShowModal();
       },
       WxCommandId(qkcmd::ID_LEGENDE));
-  // The pressure conditions of a multiple occupancy have no window in this program yet: in a
-  // calculation window the command stays disabled, and one posted after a calculation ends here.
-  for (int ohneFenster : {qkcmd::ID_DRUCKVERHAELTNISSE}) {
-    Bind(
-        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, WxCommandId(ohneFenster));
-    Bind(
-        wxEVT_MENU, [](wxCommandEvent&) {}, WxCommandId(ohneFenster));
-  }
+  BindeDruckverhaeltnisse(
+      *this, [this] { return m_pDok; }, [this] { return m_App.LaeuftBerechnung(); },
+      [this]() -> wxWindow* { return m_App.MainFrame(); });
 }
 
 bool CZenthorWxDoc::IsModified() const { return m_pDok != nullptr && m_pDok->IsModified(); }

@@ -201,7 +201,8 @@ const std::set<int> kOhneDokumentAus = {
     qkid::ID_FILE_SAVE, qkcmd::ID_BERECHNEN, qkcmd::ID_OPTIMIEREN, qkcmd::ID_AUFSTELLRAUM, qkcmd::ID_GRUNDDATEN,
     qkcmd::ID_AUFBAU,   qkcmd::ID_PROJEKT,   qkcmd::ID_BEARBEITEN, qkcmd::ID_NEBENLUFT,    qkcmd::ID_SCHORNSTEINKOPF,
     qkcmd::ID_UNDO,     qkcmd::ID_REDO,      qkcmd::ID_DRUCKEN,    qkid::ID_FILE_SEND_MAIL};
-// Commands whose windows the program does not have yet, and the help without a help book.
+// Commands that need a calculated multiple occupancy (the pressure conditions) or whose windows the
+// program does not have yet, and the help without a help book.
 const std::set<int> kImmerAus = {qkcmd::ID_DRUCKVERHAELTNISSE, qkcmd::ID_SCHORNSTEINDATENBANK, qkid::ID_HELP_INDEX,
                                  qkid::ID_HELP_USING, qkid::ID_CONTEXT_HELP};
 
@@ -219,7 +220,10 @@ TEST_F(Befehlstabelle, SingleOccupancy) {
 
 TEST_F(Befehlstabelle, MultipleOccupancy) {
   ASSERT_NE(nullptr, OeffneAnsicht(mehrfach_));
-  PruefeZustand("multiple occupancy", kImmerAus);
+  // The stored multiple sample is calculated: its pressure conditions can be shown.
+  std::set<int> aus = kImmerAus;
+  aus.erase(qkcmd::ID_DRUCKVERHAELTNISSE);
+  PruefeZustand("multiple occupancy", aus);
 }
 
 }  // namespace

@@ -314,6 +314,10 @@ TEST_F(AnsichtErgebnis, MultipleOptimisationOpensTheTableWithItsMarginTexts) {
 }
 
 TEST_F(AnsichtErgebnis, InformationComesAndGoesWithItsTextAndCommands) {
+  // Without a measures catalogue registered its command and button stay off.
+  CAnsichtsDienste ohne = GetAnsichtsDienste();
+  ohne.zeigeMassnahmen = nullptr;
+  const DiensteZurueck zurueck{SetAnsichtsDienste(ohne)};
   CZenthorView* v = Oeffne(beispiel_);
   ASSERT_NE(v, nullptr);
   CZenthorDoc& doc = v->GetDocument();
@@ -334,7 +338,6 @@ TEST_F(AnsichtErgebnis, InformationComesAndGoesWithItsTextAndCommands) {
   EXPECT_TRUE(info->IsShown());
   EXPECT_EQ(info->Text(), v->MassnahmenText());
   EXPECT_TRUE(Aktiv(*v, ID_INFO));
-  // The measures come with their pages; until then the command and the button are off.
   EXPECT_FALSE(Aktiv(*v, ID_MASSNAHMEN));
   info->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_FALSE(info->FindWindow(1329)->IsEnabled());
