@@ -379,6 +379,13 @@ void CVelkGuiProgramm::OnFileNew() {
   doc.OnNewDocument();
   doc.SetPathNameOnly("");
   doc.SetModifiedFlag(false);
+  // The sketch stays only when the new tender has one; it then shows the new tender's components.
+  if (m_pFrame != nullptr && m_pFrame->AngezeigteAnsicht() == velkcmd::ID_SKIZZE) {
+    if (doc.SkizzeMoeglich() == 0)
+      m_pFrame->WechsleAnsicht(velkcmd::ID_LISTE);
+    else
+      NeueAnsicht();
+  }
   // The project data follow a new tender, except the one of the start-up and the start choice.
   if (doc.ProjektdatenAbfragen != 0 && doc.ErsteNeuanlage == 0 && doc.StartAuswahl == 0) StartNeuesProjekt(*this);
   doc.StartAuswahl = 0;

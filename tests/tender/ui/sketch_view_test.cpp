@@ -133,6 +133,20 @@ TEST_F(Skizze, SwitchShowsTheBarFilledOnceAndTheCommandsFollowTheView) {
     EXPECT_FALSE(Leiste().IsShown());
     EXPECT_EQ(Zustand(velkcmd::ID_LISTE).second, true);
   }
+
+  // A new tender without anything to draw goes back to the list.
+  ASSERT_TRUE(Frame().Befehl(velkcmd::ID_SKIZZE));
+  guitest::Verarbeite();
+  {
+    guitest::CMeldungsAntwort boxen([](const guitest::CMeldung&) { return IDNO; });
+    guitest::CDialogAntwort dialoge([](wxDialog&) { return wxID_CANCEL; });
+    ASSERT_TRUE(Frame().Befehl(qkid::ID_FILE_NEW));
+  }
+  guitest::Verarbeite();
+  EXPECT_EQ(app_->Dokument().SkizzeMoeglich(), 0);
+  EXPECT_EQ(app_->Skizze(), nullptr);
+  EXPECT_NE(app_->Liste(), nullptr);
+  EXPECT_FALSE(Leiste().IsShown());
 }
 
 TEST_F(Skizze, F9TabAndEnterApplyTheQuantityAndMarkTheTender) {
