@@ -92,6 +92,7 @@ void BM_AbschnittKopierenUndZeigen(benchmark::State& state) {
   doc.DeleteAbschnitte();
   doc.OnAbschnittHinzufuegen();
   CVelkAbschnitt& quelle = *doc.Abschnitte.front();
+  quelle.DeleteArtList();  // a new section may come with lines of its own
   quelle.Bezeichnung.m_strWert = "Abgasanlage";
   for (int i = 0; i < 100; ++i) {
     auto z = quelle.NeueZeile();
@@ -105,6 +106,7 @@ void BM_AbschnittKopierenUndZeigen(benchmark::State& state) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "VELK", wxDefaultPosition, wxSize(1000, 700));
   auto* seite = new CDlgPageAbschnitte(frame, doc);
   frame->Show();
+  const std::size_t abschnitte = doc.Abschnitte.size();
   for (auto _ : state) {
     doc.AktAbschnitt = &quelle;
     doc.OnAbschnittKopieren({true, 1});
@@ -112,10 +114,12 @@ void BM_AbschnittKopierenUndZeigen(benchmark::State& state) {
     seite->Update();
     state.PauseTiming();
     seite->ZeigeAbschnitt(&quelle);
-    doc.Abschnitte.pop_back();
+    while (doc.Abschnitte.size() > abschnitte) doc.Abschnitte.pop_back();
     state.ResumeTiming();
   }
+  doc.AktAbschnitt = &quelle;
   state.counters["zeilen"] = static_cast<double>(quelle.Artikel.size());
+  state.counters["abschnitte"] = static_cast<double>(doc.Abschnitte.size());
   frame->Destroy();
   wxTheApp->ProcessPendingEvents();
 }
