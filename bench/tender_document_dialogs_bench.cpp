@@ -62,10 +62,10 @@ CTabBemerkung& Fusstexte() {
     auto t = std::make_unique<CTabBemerkung>(Ctx(), Folder().dir + "/BEMERKUN");
     for (int i = 0; i < 2000; ++i) {
       const int n = (i * 7919) % 2000;
-      velk::SpeichereFusstext(*t, plat::Format("F%05d", n),
-                              plat::Format("Zahlbar innerhalb von %d Tagen ohne Abzug.\r\nLieferung frei Baustelle %d.",
-                                           10 + n % 30, n),
-                              0);
+      velk::SpeichereFusstext(
+          *t, plat::Format("F%05d", n),
+          plat::Format("Zahlbar innerhalb von %d Tagen ohne Abzug.\r\nLieferung frei Baustelle %d.", 10 + n % 30, n),
+          0);
     }
     return t;
   }();

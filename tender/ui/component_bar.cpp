@@ -33,10 +33,8 @@ CDlgListBauteile::CDlgListBauteile(wxWindow* parent, CVelkGuiProgramm& app) : m_
     // Digits only, as the quantity edit of the template takes them.
     m_pAnzahl->SetValidator(wxTextValidator(wxFILTER_DIGITS));
   }
-  if (m_pGruppe != nullptr)
-    m_pGruppe->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelGruppe(); });
-  if (m_pBauteile != nullptr)
-    m_pBauteile->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnSelChangeBauteil(); });
+  if (m_pGruppe != nullptr) m_pGruppe->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelGruppe(); });
+  if (m_pBauteile != nullptr) m_pBauteile->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnSelChangeBauteil(); });
   Bind(wxEVT_CHAR_HOOK, &CDlgListBauteile::OnTaste, this);
   Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
     wxMenu menue;

@@ -12,7 +12,9 @@ namespace velkui {
 
 namespace {
 
-CVelkAbschnitt* ErsterAbschnitt(CVELKDoc& doc) { return doc.Abschnitte.empty() ? nullptr : doc.Abschnitte.front().get(); }
+CVelkAbschnitt* ErsterAbschnitt(CVELKDoc& doc) {
+  return doc.Abschnitte.empty() ? nullptr : doc.Abschnitte.front().get();
+}
 
 // The build-up's flags that follow the group sums.
 void SetzeVersatz(CVELKDoc& doc, double summe, bool loeschen) {
@@ -40,20 +42,44 @@ bool LiesMenge(const std::string& text, double& wert) {
 
 const std::array<std::string, kBauteilGruppen>& BauteilGruppenNamen() {
   static const std::array<std::string, kBauteilGruppen> namen = {
-      "Fußteile", "T-Stücke", "Bögen / Winkel", "Längenelemente", "Reiniguns-/Prüföffnungen",
+      "Fußteile", "T-Stücke",      "Bögen / Winkel", "Längenelemente", "Reiniguns-/Prüföffnungen",
       "Mündung",  "Befestigungen", "Sonsitges"};
   return namen;
 }
 
 int BauteilGruppeVon(int zuordnung) {
   switch (zuordnung) {
-    case 1: case 14: case 41: return 0;
-    case 3: case 15: case 17: case 19: return 1;
-    case 6: case 24: case 32: case 33: return 2;
-    case 5: case 13: case 23: case 25: case 31: case 39: case 47: return 3;
+    case 1:
+    case 14:
+    case 41: return 0;
+    case 3:
+    case 15:
+    case 17:
+    case 19: return 1;
+    case 6:
+    case 24:
+    case 32:
+    case 33: return 2;
+    case 5:
+    case 13:
+    case 23:
+    case 25:
+    case 31:
+    case 39:
+    case 47: return 3;
     case 2: return 4;
-    case 7: case 8: case 35: case 36: return 5;
-    case 9: case 10: case 11: case 42: case 43: case 44: case 45: case 46: return 6;
+    case 7:
+    case 8:
+    case 35:
+    case 36: return 5;
+    case 9:
+    case 10:
+    case 11:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46: return 6;
     default: return 7;
   }
 }
@@ -61,7 +87,8 @@ int BauteilGruppeVon(int zuordnung) {
 std::string BauteilEintrag(const CVelkArtikel& zeile) {
   // Padded by characters, not bytes, so that umlauts keep the article numbers in one column.
   std::string s = zeile.Bezeichnung1.m_strWert;
-  const auto zeichen = std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  const auto zeichen =
+      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
   if (zeichen < 70) s.append(static_cast<std::size_t>(70 - zeichen), ' ');
   return s + "@" + zeile.ArtNr.m_strWert;
 }

@@ -14,8 +14,8 @@ class CVelkArtikel;
 namespace velkui {
 
 inline constexpr int kBauteilGruppen = 8;
-inline constexpr int kGruppeBoegen = 2;       // bends and angles: they decide the offset
-inline constexpr int kGruppeOeffnungen = 4;   // cleaning and test openings: the second opening
+inline constexpr int kGruppeBoegen = 2;      // bends and angles: they decide the offset
+inline constexpr int kGruppeOeffnungen = 4;  // cleaning and test openings: the second opening
 
 // The group names in the order of the combo box entries.
 const std::array<std::string, kBauteilGruppen>& BauteilGruppenNamen();

@@ -70,9 +70,9 @@ std::optional<KehrAdresse> KehrGetAdresseDlg(const CKehrbezirk& lib) {
 }
 
 void KehrAdresseUebernehmen(const KehrAdresse& a, velk::CProjekt& p) {
-  CWString* const ziele[kKehrFelder] = {&p.EName1,    &p.EName2, &p.EStrasse, &p.EOrt, &p.SName1,
-                                        &p.SName2,    &p.SStrasse, &p.SOrt,   &p.ProjektNr, &p.ETel,
-                                        &p.EFax,      &p.EEmail, &p.EHandy};
+  CWString* const ziele[kKehrFelder] = {&p.EName1, &p.EName2,   &p.EStrasse, &p.EOrt,      &p.SName1,
+                                        &p.SName2, &p.SStrasse, &p.SOrt,     &p.ProjektNr, &p.ETel,
+                                        &p.EFax,   &p.EEmail,   &p.EHandy};
   for (std::size_t i = 0; i < a.size(); ++i) ziele[i]->m_strWert = a[i];
   Teile(a[3], p.EPlz, p.EOrt);
   Teile(a[7], p.SPlz, p.SOrt);

@@ -23,8 +23,8 @@ inline constexpr int kKehrPuffer = 52;
 
 // The library's entries (null: the library does not have it).
 using KehrSuchIndexFn = int();
-using KehrGetAdresseFn = int(const char* schluessel1, const char* schluessel2, const char* schluessel3,
-                             char** puffer, int groesse);
+using KehrGetAdresseFn = int(const char* schluessel1, const char* schluessel2, const char* schluessel3, char** puffer,
+                             int groesse);
 using KehrGetAdresseDlgFn = int(char** puffer, int groesse);
 
 struct CKehrbezirk {

@@ -108,14 +108,22 @@ TEST_F(Skizze, SwitchShowsTheBarFilledOnceAndTheCommandsFollowTheView) {
     const struct {
       int befehl;
       bool aktiv;
-    } regeln[] = {{velk::ID_PROJEKTDATEN, true},          {velkcmd::ID_BEMERKUNGEN, true},
-                  {velkcmd::ID_AUSSCHREIBUNG, true},       {velkcmd::ID_FUSSTEXT, true},
-                  {velkcmd::ID_SONSTIGE_KOSTEN, true},     {velkcmd::ID_WRITE, true},
-                  {velkcmd::ID_DRUCKEN, true},             {velkcmd::ID_VORSCHAU, true},
-                  {velkcmd::ID_DRUCKER_DEF, true},         {velkcmd::ID_LISTE, true},
-                  {velkcmd::ID_ABSCHNITT_NEU, false},      {velkcmd::ID_ABSCHNITT_LOESCHEN, false},
-                  {velkcmd::ID_ABSCHNITT_KOPIEREN, false}, {velkcmd::ID_ARTIKELERGAENZUNG, false},
-                  {velkcmd::ID_ZUSAMMENFASSEN, false},     {velkcmd::ID_LIEFERN_MONTIEREN, false}};
+    } regeln[] = {{velk::ID_PROJEKTDATEN, true},
+                  {velkcmd::ID_BEMERKUNGEN, true},
+                  {velkcmd::ID_AUSSCHREIBUNG, true},
+                  {velkcmd::ID_FUSSTEXT, true},
+                  {velkcmd::ID_SONSTIGE_KOSTEN, true},
+                  {velkcmd::ID_WRITE, true},
+                  {velkcmd::ID_DRUCKEN, true},
+                  {velkcmd::ID_VORSCHAU, true},
+                  {velkcmd::ID_DRUCKER_DEF, true},
+                  {velkcmd::ID_LISTE, true},
+                  {velkcmd::ID_ABSCHNITT_NEU, false},
+                  {velkcmd::ID_ABSCHNITT_LOESCHEN, false},
+                  {velkcmd::ID_ABSCHNITT_KOPIEREN, false},
+                  {velkcmd::ID_ARTIKELERGAENZUNG, false},
+                  {velkcmd::ID_ZUSAMMENFASSEN, false},
+                  {velkcmd::ID_LIEFERN_MONTIEREN, false}};
     for (const auto& r : regeln) EXPECT_EQ(Zustand(r.befehl).first, r.aktiv) << r.befehl << " in the sketch";
     EXPECT_EQ(Zustand(velkcmd::ID_SKIZZE), std::make_pair(true, true));
     EXPECT_EQ(Zustand(velkcmd::ID_LISTE).second, false);

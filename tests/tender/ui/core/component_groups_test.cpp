@@ -45,8 +45,8 @@ TEST(Bauteilgruppen, AssignmentNumbersLandInTheirGroups) {
   const struct {
     int zuordnung;
     int gruppe;
-  } faelle[] = {{1, 0},  {14, 0}, {41, 0}, {3, 1},  {19, 1}, {6, 2},  {33, 2}, {5, 3},  {47, 3}, {2, 4},
-                {7, 5},  {36, 5}, {9, 6},  {46, 6}, {0, 7},  {4, 7},  {12, 7}, {99, 7}, {-1, 7}};
+  } faelle[] = {{1, 0}, {14, 0}, {41, 0}, {3, 1},  {19, 1}, {6, 2}, {33, 2}, {5, 3},  {47, 3}, {2, 4},
+                {7, 5}, {36, 5}, {9, 6},  {46, 6}, {0, 7},  {4, 7}, {12, 7}, {99, 7}, {-1, 7}};
   for (const auto& f : faelle) EXPECT_EQ(velkui::BauteilGruppeVon(f.zuordnung), f.gruppe) << f.zuordnung;
   EXPECT_EQ(velkui::BauteilGruppenNamen()[2], "Bögen / Winkel");
   EXPECT_EQ(velkui::BauteilGruppenNamen()[4], "Reiniguns-/Prüföffnungen");
@@ -74,7 +74,10 @@ TEST(Bauteilgruppen, FillingSortsCountsAndSetsTheBuildUpFlags) {
   } faelle[] = {
       {"two bends and one cleaning opening",
        {{"B1", "Bogen 30", 6, 1, 0.25}, {"B2", "Bogen 15", 24, 1, 0.25}, {"R1", "Reinigung", 2, 1, 0.5}},
-       0, 0, 1, 0},
+       0,
+       0,
+       1,
+       0},
       {"two cleaning openings", {{"R1", "Reinigung", 2, 1, 0.5}, {"R2", "Prüföffnung", 2, 1, 0.5}}, 0, 0, 0, 1},
       // Without an opening in the section the extension's second-opening flag stays.
       {"connection kind 1 draws no offset", {{"B1", "Bogen 30", 6, 2, 0.25}}, 1, 0, 0, 1},

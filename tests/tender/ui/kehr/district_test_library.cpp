@@ -25,9 +25,9 @@ extern "C" __attribute__((visibility("default"))) int GetAdresse(const char* s1,
   std::snprintf(name, sizeof name, "Bezirk %s", s1);
   char strasse[64];
   std::snprintf(strasse, sizeof strasse, "%s %s", s2, s3);
-  const char* const texte[13] = {name,          "Kehrbezirk Nord", strasse,          "34567 Birkenau", "Haus Berg",
-                                 "",            "Am Hang 12",      "Talheim-Ost",   "K-77",           "0123 45",
-                                 "0123 46",     "nord@bezirk.test", "0170 1"};
+  const char* const texte[13] = {name,      "Kehrbezirk Nord",  strasse,       "34567 Birkenau", "Haus Berg",
+                                 "",        "Am Hang 12",       "Talheim-Ost", "K-77",           "0123 45",
+                                 "0123 46", "nord@bezirk.test", "0170 1"};
   Setze(puffer, groesse, texte);
   if (std::strcmp(s1, "lang") == 0) std::memset(puffer[0], 'L', static_cast<std::size_t>(groesse));
   return 7;
@@ -37,8 +37,19 @@ extern "C" __attribute__((visibility("default"))) int GetAdresseDLG(char** puffe
   const char* v = std::getenv("QK_KEHR_DLG");
   const int ergebnis = v != nullptr ? std::atoi(v) : 1;
   if (ergebnis == 0) return 0;
-  const char* const texte[13] = {"Gewählt Eins", "", "Ringstraße 4", "45678 Ahornfeld Süd", "Standort Zwei",
-                                 "Halle 3",      "Weg 1", "45679 Lindental", "K-88", "", "", "", ""};
+  const char* const texte[13] = {"Gewählt Eins",
+                                 "",
+                                 "Ringstraße 4",
+                                 "45678 Ahornfeld Süd",
+                                 "Standort Zwei",
+                                 "Halle 3",
+                                 "Weg 1",
+                                 "45679 Lindental",
+                                 "K-88",
+                                 "",
+                                 "",
+                                 "",
+                                 ""};
   Setze(puffer, groesse, texte);
   return ergebnis;
 }
