@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dynlib/dynlib.h"
@@ -124,6 +125,12 @@ class CVelkProgramm : public CVELKApp {
   std::string Uebersicht() const;
 
   CVELKDoc& Dokument() { return *m_pDokument; }
+  // An entry of the chimney-sweep district library; null while the library is switched off or
+  // not loaded, or when it lacks the entry.
+  template <class Fn>
+  Fn* KehrbezirkEintrag(std::string_view name) {
+    return m_nKehrSW != 0 && m_Kehrbezirk.IsLoaded() ? m_Kehrbezirk.Function<Fn>(name) : nullptr;
+  }
   CVelkErweiterung* Erweiterung() { return m_pErweiterung.get(); }
   const CVelkKommandoZeile& Kommando() const { return m_Kommando; }
 

@@ -174,7 +174,12 @@ bool ArtikelergaenzungBefehl(CVelkGuiProgramm& app) {
 void ProjektdatenBefehl(CVelkGuiProgramm& app) {
   CVELKDoc& doc = app.Dokument();
   doc.SetModifiedFlag();
-  Projektdaten(app.Hauptfenster(), doc, app.m_pVelkDatenbank, app.Liste());
+  // The district library's search, while it is loaded and switched on.
+  velkui::CKehrbezirk kehr;
+  kehr.suchIndex = app.KehrbezirkEintrag<velkui::KehrSuchIndexFn>("SuchIndex");
+  kehr.getAdresse = app.KehrbezirkEintrag<velkui::KehrGetAdresseFn>("GetAdresse");
+  kehr.getAdresseDlg = app.KehrbezirkEintrag<velkui::KehrGetAdresseDlgFn>("GetAdresseDLG");
+  Projektdaten(app.Hauptfenster(), doc, app.m_pVelkDatenbank, app.Liste(), app.m_nKehrSW != 0 ? &kehr : nullptr);
 }
 
 void StartNeuesProjekt(CVelkGuiProgramm& app) {

@@ -79,7 +79,8 @@ CVelkMainFrame::CVelkMainFrame(CVelkGuiProgramm& app)
   status->SetStatusText("UF", 1);
   status->SetStatusText("NUM", 2);
   status->SetStatusText("RF", 3);
-  SetSizer(new wxBoxSizer(wxVERTICAL));
+  // The view fills the client area; the component bar docks at its left or right.
+  SetSizer(new wxBoxSizer(wxHORIZONTAL));
   for (const int b : m_Befehle) BindeBefehl(b);
   Bind(wxEVT_CLOSE_WINDOW, &CVelkMainFrame::OnClose, this);
   // The bars show and hide with their commands.

@@ -24,6 +24,8 @@ namespace {
 constexpr int kBearbeiter = 1145, kProjektNr = 1001, kDatum = 1002;
 constexpr int kEPlz = 1006, kEOrt = 1210, kSPlz = 1016, kSOrt = 1220;
 constexpr int kDatenbank = 1170, kInDbE = 1441, kInDbS = 1442, kRunter = 1553, kHoch = 1554;
+constexpr int kKehrGruppe = 1050, kKehrLabel1 = 1051, kKehrLabel2 = 1052, kKehrLabel3 = 1053, kKehrUebersicht = 1555;
+constexpr int kSchluessel[3] = {1221, 1222, 1223};
 constexpr unsigned kAdressenNichtOffen = 61635, kAdresseNichtAngehaengt = 61636;
 
 struct Feld {
@@ -111,6 +113,14 @@ CDlgProjektV3::CDlgProjektV3(wxWindow* parent, const velk::CProjekt& projekt, CV
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnPfeilHoch(); }, kHoch);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnKehrUebersicht(); }, kKehrUebersicht);
+  for (const int id : kSchluessel)
+    if (wxWindow* w = FindWindow(id))
+      w->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& ev) {
+        ev.Skip();
+        OnSuchschluessel();
+      });
   const bool mitAdressen = m_pDb != nullptr;
   for (int id : {kDatenbank, kInDbE, kInDbS})
     if (wxWindow* w = FindWindow(id)) w->Enable(mitAdressen);
@@ -228,8 +238,58 @@ void CDlgProjektV3::OnOK() {
   EndDialog(wxID_OK);
 }
 
-bool Projektdaten(wxWindow* parent, CVELKDoc& doc, CVELKDatenbank* db, CVELKView* ansicht) {
+void CDlgProjektV3::SetzeKehrbezirk(const velkui::CKehrbezirk& lib) {
+  m_Kehrbezirk = lib;
+  m_bKehrbezirk = true;
+  const velkui::CKehrSuche suche = velkui::KehrSuche(lib);
+  wxWindow* gruppe = FindWindow(kKehrGruppe);
+  if (gruppe != nullptr && gruppe->GetParent() != nullptr && gruppe->GetParent() != this)
+    gruppe->GetParent()->Show();  // the panel that holds the group
+  if (!suche.label1.empty())
+    if (wxWindow* l = FindWindow(kKehrLabel1)) l->SetLabel(wxString::FromUTF8(suche.label1));
+  if (!suche.label2.empty())
+    if (wxWindow* l = FindWindow(kKehrLabel2)) l->SetLabel(wxString::FromUTF8(suche.label2));
+  for (const int id : {kKehrLabel3, kSchluessel[2]})
+    if (wxWindow* w = FindWindow(id)) w->Show(suche.dreiSchluessel);
+  Layout();
+  Fit();
+  Centre();
+}
+
+void CDlgProjektV3::OnSuchschluessel() {
+  if (!m_bKehrbezirk) return;
+  std::string s[3];
+  bool geaendert = false;
+  for (int i = 0; i < 3; ++i) {
+    s[i] = Text(kSchluessel[i]);
+    geaendert = geaendert || s[i] != m_SchluesselVorher[i];
+    m_SchluesselVorher[i] = s[i];
+  }
+  if (!geaendert) return;
+  const auto gefunden = velkui::KehrGetAdresse(m_Kehrbezirk, s[0], s[1], s[2]);
+  if (!gefunden) return;
+  Austausch(true);
+  velkui::KehrAdresseUebernehmen(gefunden->adresse, m_Projekt);
+  m_PlzVorher[0] = m_Projekt.EPlz.m_strWert;
+  m_PlzVorher[1] = m_Projekt.SPlz.m_strWert;
+  Austausch(false);
+}
+
+void CDlgProjektV3::OnKehrUebersicht() {
+  if (!m_bKehrbezirk) return;
+  const auto gewaehlt = velkui::KehrGetAdresseDlg(m_Kehrbezirk);
+  if (!gewaehlt) return;
+  Austausch(true);
+  velkui::KehrAdresseUebernehmen(*gewaehlt, m_Projekt);
+  m_PlzVorher[0] = m_Projekt.EPlz.m_strWert;
+  m_PlzVorher[1] = m_Projekt.SPlz.m_strWert;
+  Austausch(false);
+}
+
+bool Projektdaten(wxWindow* parent, CVELKDoc& doc, CVELKDatenbank* db, CVELKView* ansicht,
+                  const velkui::CKehrbezirk* kehrbezirk) {
   CDlgProjektV3 dlg(parent, doc.Projekt, db);
+  if (kehrbezirk != nullptr) dlg.SetzeKehrbezirk(*kehrbezirk);
   if (ZeigeModal(dlg, CDlgProjektV3::kHilfeKontext, ansicht) != wxID_OK) {
     if (ansicht != nullptr) ansicht->ZeigeProjekt();
     return false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tender/model/project_record.h"
+#include "tender/ui/core/district_library.h"
 
 class CVELKDatenbank;
 class CTabAdresse;
@@ -45,6 +46,14 @@ class CDlgProjektV3 : public wxDialog {
   void OnPfeilHoch();
   void OnOK();
 
+  // The chimney-sweep district library is loaded and switched on: its search keys and
+  // "Übersicht..." are offered (three keys when its "SuchIndex" answers 2, else two).
+  void SetzeKehrbezirk(const velkui::CKehrbezirk& lib);
+  // A search key left with a new text: the project takes the library's address for the keys.
+  void OnSuchschluessel();
+  // "Übersicht...": the project takes the address chosen in the library's own dialog.
+  void OnKehrUebersicht();
+
  private:
   // Fields to the copy (`holen`) or the copy to the fields.
   void Austausch(bool holen);
@@ -55,8 +64,13 @@ class CDlgProjektV3 : public wxDialog {
   CVELKDatenbank* m_pDb;
   std::vector<std::string> m_Bearbeiter;
   std::string m_PlzVorher[2];
+  velkui::CKehrbezirk m_Kehrbezirk;
+  bool m_bKehrbezirk = false;
+  std::string m_SchluesselVorher[3];
 };
 
 // Command 32779 on `doc`: the dialog on a copy of the project; OK hands it to the document (with
 // the site's further fields, which the record's copy leaves out) and shows it. True after OK.
-bool Projektdaten(wxWindow* parent, CVELKDoc& doc, CVELKDatenbank* db, CVELKView* ansicht);
+// `kehrbezirk` is the district library while it is loaded and switched on (null otherwise).
+bool Projektdaten(wxWindow* parent, CVELKDoc& doc, CVELKDatenbank* db, CVELKView* ansicht,
+                  const velkui::CKehrbezirk* kehrbezirk = nullptr);

@@ -27,6 +27,7 @@
 #include "tender/ui/presets_dialog.h"
 #include "tender/ui/print_windows.h"
 #include "tender/ui/row_editor_commands.h"
+#include "tender/ui/sketch_view.h"
 #include "tender/ui/start_dialog.h"
 #include "tender/ui/start_screen.h"
 #include "tender/ui/update_notice.h"
@@ -186,6 +187,18 @@ bool CVelkGuiProgramm::ErstelleHauptfenster() {
 void CVelkGuiProgramm::NeueAnsicht() {
   if (m_pFrame == nullptr || m_pWxDoc == nullptr) return;
   SchliesseAnsicht();
+  if (m_pFrame->AngezeigteAnsicht() == velkcmd::ID_SKIZZE) {
+    Dokument().ListeAktiv = 0;
+    auto* skizze = new CVELKSkizzeView(*this);
+    skizze->SetDocument(m_pWxDoc);
+    if (!skizze->OnCreate(m_pWxDoc, 0)) {
+      delete skizze;
+      return;
+    }
+    m_pSkizze = skizze;
+    m_pDocManager->ActivateView(skizze);
+    return;
+  }
   Dokument().ListeAktiv = 1;
   auto* ansicht = new CVELKView(*this);
   ansicht->SetDocument(m_pWxDoc);
@@ -198,6 +211,13 @@ void CVelkGuiProgramm::NeueAnsicht() {
 }
 
 void CVelkGuiProgramm::SchliesseAnsicht() {
+  if (m_pSkizze != nullptr) {
+    CVELKSkizzeView* alt = m_pSkizze;
+    m_pSkizze = nullptr;
+    alt->OnClose(true);
+    m_pWxDoc->RemoveView(alt);
+    delete alt;
+  }
   if (m_pListe == nullptr) return;
   CVELKView* alt = m_pListe;
   m_pListe = nullptr;
@@ -269,6 +289,7 @@ void CVelkGuiProgramm::RegistriereBefehle() {
   });
   RegistriereZeilenBefehle(f, *this);
   RegistriereDruckBefehle(f, *this);
+  RegistriereSkizze(f, *this);
   RegistriereKatalogDialoge(*this);
 }
 
@@ -365,6 +386,13 @@ void CVelkGuiProgramm::OnFileNew() {
   doc.OnNewDocument();
   doc.SetPathNameOnly("");
   doc.SetModifiedFlag(false);
+  // The sketch stays only when the new tender has one; it then shows the new tender's components.
+  if (m_pFrame != nullptr && m_pFrame->AngezeigteAnsicht() == velkcmd::ID_SKIZZE) {
+    if (doc.SkizzeMoeglich() == 0)
+      m_pFrame->WechsleAnsicht(velkcmd::ID_LISTE);
+    else
+      NeueAnsicht();
+  }
   // The project data follow a new tender, except the one of the start-up and the start choice.
   if (doc.ProjektdatenAbfragen != 0 && doc.ErsteNeuanlage == 0 && doc.StartAuswahl == 0) StartNeuesProjekt(*this);
   doc.StartAuswahl = 0;

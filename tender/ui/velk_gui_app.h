@@ -17,6 +17,7 @@ class wxDocManager;
 class CVelkMainFrame;
 class CVelkWxDoc;
 class CVELKView;
+class CVELKSkizzeView;
 class CDlgStart;
 class CDdeBedienung;
 class CUpdateHinweisRegistrierung;
@@ -42,6 +43,8 @@ class CVelkGuiProgramm : public CVelkProgramm {
 
   CVelkMainFrame* Hauptfenster() const { return m_pFrame; }
   CVELKView* Liste() const { return m_pListe; }
+  // The sketch view while it is shown (null otherwise).
+  CVELKSkizzeView* Skizze() const { return m_pSkizze; }
   CDlgStart* StartScreen() const { return m_pStart.get(); }
   wxDocManager& DocManager() { return *m_pDocManager; }
 
@@ -106,6 +109,7 @@ class CVelkGuiProgramm : public CVelkProgramm {
   CVelkWxDoc* m_pWxDoc = nullptr;      // owned by the document manager
   CVelkMainFrame* m_pFrame = nullptr;  // a top-level window: wx destroys it
   CVELKView* m_pListe = nullptr;       // owned by the document
+  CVELKSkizzeView* m_pSkizze = nullptr;  // owned by the document
   wxWeakRef<CDlgStart> m_pStart;       // destroys itself
   std::unique_ptr<CDdeBedienung> m_pDde;
   std::unique_ptr<CUpdateHinweisRegistrierung> m_pUpdateHinweis;  // the catalogue upgrade's notice

@@ -78,6 +78,20 @@ TEST_F(ScreenshotDokument, ProjectData) {
   dlg.Hide();
 }
 
+// With the chimney-sweep district library's three search keys.
+TEST_F(ScreenshotDokument, ProjectDataWithDistrict) {
+  velk::CProjekt p;
+  p.ProjektNr.m_strWert = "2026-015";
+  p.Bearbeiter.m_strWert = "Kaminski";
+  p.Datum.m_strWert = "18.12.2026";
+  CDlgProjektV3 dlg(app_->Hauptfenster(), p, app_->m_pVelkDatenbank);
+  velkui::CKehrbezirk lib;
+  lib.suchIndex = +[] { return 2; };
+  dlg.SetzeKehrbezirk(lib);
+  Foto(dlg, "velk_project_data_district");
+  dlg.Hide();
+}
+
 TEST_F(ScreenshotDokument, FooterText) {
   CDlgFuss dlg(app_->Hauptfenster(), "Lieferung frei Baustelle.\nZahlbar innerhalb von 14 Tagen ohne Abzug.",
                app_->m_pVelkDatenbank);

@@ -143,7 +143,7 @@ TEST_F(VelkHauptfenster, SwitchingToTheShownViewChangesNothing) {
   EXPECT_TRUE(Frame().Befehl(velkcmd::ID_LISTE));
   EXPECT_EQ(app_->Liste(), vorher);
   EXPECT_EQ(Frame().AnsichtFenster(), fenster);
-  EXPECT_FALSE(Frame().Befehl(velkcmd::ID_SKIZZE)) << "the sketch comes with its view";
+  EXPECT_FALSE(Frame().Befehl(velkcmd::ID_SKIZZE)) << "a new tender has no sketch to show";
 }
 
 TEST_F(VelkHauptfenster, PlacementIsStoredAndRestored) {

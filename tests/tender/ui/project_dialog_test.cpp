@@ -4,6 +4,8 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include <fstream>
+
 #include "foundation/database.h"
 #include "foundation/framework_commands.h"
 #include "foundation/strings.h"
@@ -15,6 +17,7 @@
 #include "tender/ui/core/project_data.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/project_dialog.h"
+#include "tests/tender/exchange/dde_peer_support.h"
 #include "velk_gui_fixture.h"
 
 namespace {
@@ -275,6 +278,185 @@ TEST_F(VelkProjekt, PostedCommandAndNewTenderOpenTheDialog) {
     app_->Dokument().SetModifiedFlag(false);
     EXPECT_TRUE(Frame().Befehl(qkid::ID_FILE_NEW));
     EXPECT_EQ(gesehen, 2);
+  }
+}
+
+TEST_F(VelkProjekt, AFailedAppendToTheAddressTableIsReported) {
+  // The address table opened without write access: the append is refused and said so.
+  ASSERT_TRUE(Db()->OpenAdresse(true));
+  // Read-only, and no private copy to carry on in.
+  Db()->OpenAdresse(false);
+  const auto kopie = Db()->copyOnWrite;
+  Db()->copyOnWrite = [](const std::string&) { return std::string(); };
+  Db()->readOnly = true;
+  ASSERT_TRUE(Db()->OpenAdresse(true));
+  Db()->readOnly = false;
+  CTabVelkAdresse& tab = *Db()->m_pAdresse;
+  const long vorher = tab.RecCount();
+  velk::CProjekt p;
+  p.EName1.m_strWert = "Ofenbau Mertens";
+  CDlgProjektV3 dlg(&Frame(), p, Db());
+  guitest::CMeldungsAntwort boxen;
+  dlg.OnInDatenbank(true);
+  ASSERT_FALSE(boxen.Meldungen().empty());
+  EXPECT_EQ(boxen.Meldungen().back().text, LoadString(61636));
+  EXPECT_EQ(tab.RecCount(), vorher) << "nothing was stored";
+  EXPECT_EQ(dlg.Projekt().EName1.m_strWert, "Ofenbau Mertens") << "the dialog keeps what was typed";
+  Db()->OpenAdresse(false);
+  Db()->copyOnWrite = kopie;
+}
+
+// A customer poked from a second process opens the dialog with it (a short name: the socket path
+// holds it).
+TEST_F(VelkProjekt, PokedCustomer) {
+  const auto kunde = dir_ / "kunde.txt";
+  std::ofstream(kunde) << "LOADKNR=\"4711\"";
+  std::string kdNr;
+  int gesehen = 0;
+  guitest::CDialogAntwort antwort([&](wxDialog& d) {
+    if (auto* p = dynamic_cast<CDlgProjektV3*>(&d)) {
+      ++gesehen;
+      kdNr = p->Projekt().EKdNr.m_strWert;
+    }
+    return static_cast<int>(wxID_CANCEL);
+  });
+  CDDESrv* srv = CDDESrv::GetServer();
+  ASSERT_NE(srv, nullptr);
+  ASSERT_EQ(srv->GetInitError(), "") << "the program serves its topics";
+  velktest::Peer peer({QK_VELK_PEER, (dir_ / "dde").string(), "poke", velk::kThemaFromKunde, kunde.string()});
+  EXPECT_EQ(peer.BedieneBisEnde(), 0) << "the poke was accepted";
+  ASSERT_TRUE(guitest::WarteBis([&] { return gesehen == 1; }));
+  EXPECT_EQ(kdNr, "4711");
+  EXPECT_EQ(app_->Dokument().Projekt.EKdNr.m_strWert, "4711");
+}
+
+// The chimney-sweep district library, loaded from the program folder as kehr.ini names it.
+class VelkKehrbezirk : public VelkProjekt {
+ protected:
+  // The program starts once the library is in place (Starte below).
+  void SetUp() override { VelkGuiTest::SetUp(); }
+  void Starte(const char* bibliothek, const char* quelle) {
+    namespace fs = std::filesystem;
+    fs::copy_file(quelle, dir_ / bibliothek);
+    std::ofstream(dir_ / "velkdaten" / "kehr.ini") << "[Kehrbezirk]\nKehrSW=1\nKehrSW_DLL=" << bibliothek << "\n";
+    guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+    ASSERT_TRUE(VelkGuiTest::Starte({}));
+    ASSERT_NE(app_->m_nKehrSW, 0) << "the library loaded";
+  }
+  void TearDown() override {
+    ::unsetenv("QK_KEHR_INDEX");
+    ::unsetenv("QK_KEHR_DLG");
+    VelkGuiTest::TearDown();
+  }
+  // Runs the project data command; `pruefe` sees the dialog.
+  void Projektdaten(const std::function<void(CDlgProjektV3&)>& pruefe) {
+    int gesehen = 0;
+    guitest::CDialogAntwort antwort([&](wxDialog& d) {
+      if (auto* p = dynamic_cast<CDlgProjektV3*>(&d)) {
+        ++gesehen;
+        pruefe(*p);
+      }
+      return static_cast<int>(wxID_CANCEL);
+    });
+    EXPECT_TRUE(Frame().Befehl(velk::ID_PROJEKTDATEN));
+    EXPECT_EQ(gesehen, 1);
+  }
+
+ public:
+  // Shown, with every window between it and the dialog.
+  static bool Gezeigt(wxDialog& d, int id) {
+    wxWindow* w = d.FindWindow(id);
+    if (w == nullptr) return false;
+    for (; w != nullptr && w != &d; w = w->GetParent())
+      if (!w->IsShown()) return false;
+    return true;
+  }
+  static std::string Label(wxDialog& d, int id) {
+    wxWindow* w = d.FindWindow(id);
+    return w != nullptr ? w->GetLabel().utf8_string() : std::string();
+  }
+};
+
+TEST_F(VelkKehrbezirk, SearchKeysFollowTheLibrarysIndexAndFillTheProject) {
+  Starte("kehrtest.so", QK_KEHR_TEST);
+  const struct {
+    const char* index;
+    bool drei;
+    const char* label1;
+  } faelle[] = {{"2", true, "Ort"}, {"1", false, "Lfd.-"}};
+  for (const auto& f : faelle) {
+    ::setenv("QK_KEHR_INDEX", f.index, 1);
+    Projektdaten([&](CDlgProjektV3& d) {
+      EXPECT_TRUE(Gezeigt(d, 1221)) << f.index;
+      EXPECT_TRUE(Gezeigt(d, 1222)) << f.index;
+      EXPECT_EQ(Gezeigt(d, 1223), f.drei) << f.index;
+      EXPECT_EQ(Gezeigt(d, 1053), f.drei) << f.index;
+      EXPECT_TRUE(Gezeigt(d, 1555)) << f.index;
+      EXPECT_EQ(Label(d, 1051), f.label1) << f.index;
+      EXPECT_EQ(Label(d, 1052), f.drei ? "Straße" : "Nr.") << f.index;
+    });
+  }
+  // A key edited: the library's address, its places split into postcode and place.
+  Projektdaten([&](CDlgProjektV3& d) {
+    Tippe(d, 1221, "Nord");
+    Tippe(d, 1222, "Hauptstr.");
+    Tippe(d, 1223, "5");
+    d.OnSuchschluessel();
+    const velk::CProjekt& p = d.Projekt();
+    EXPECT_EQ(p.EName1.m_strWert, "Bezirk Nord");
+    EXPECT_EQ(p.EStrasse.m_strWert, "Hauptstr. 5");
+    EXPECT_EQ(p.EPlz.m_strWert, "34567");
+    EXPECT_EQ(p.EOrt.m_strWert, "Birkenau");
+    EXPECT_EQ(p.SOrt.m_strWert, "Talheim-Ost") << "a place without a blank stays whole";
+    EXPECT_EQ(p.ProjektNr.m_strWert, "K-77");
+    EXPECT_EQ(p.EEmail.m_strWert, "nord@bezirk.test");
+    EXPECT_EQ(p.EHandy.m_strWert, "0170 1");
+    EXPECT_EQ(Text(d, 1003), "Bezirk Nord") << "shown";
+    // A buffer the library filled to its end without an end mark is read up to its size.
+    Tippe(d, 1221, "lang");
+    d.OnSuchschluessel();
+    EXPECT_EQ(d.Projekt().EName1.m_strWert, std::string(52, 'L'));
+  });
+  // "Übersicht...": the chosen address; nothing when the user chose nothing.
+  for (const char* dlg : {"1", "0"}) {
+    ::setenv("QK_KEHR_DLG", dlg, 1);
+    Projektdaten([&](CDlgProjektV3& d) {
+      Tippe(d, 1003, "vorher");
+      d.OnKehrUebersicht();
+      const velk::CProjekt& p = d.Projekt();
+      if (std::string(dlg) == "1") {
+        EXPECT_EQ(p.EName1.m_strWert, "Gewählt Eins");
+        EXPECT_EQ(p.EPlz.m_strWert, "45678");
+        EXPECT_EQ(p.EOrt.m_strWert, "Ahornfeld Süd") << "split at the first blank only";
+        EXPECT_EQ(p.SPlz.m_strWert, "45679");
+        EXPECT_EQ(p.SOrt.m_strWert, "Lindental");
+      } else {
+        EXPECT_EQ(p.EName1.m_strWert, "vorher");
+      }
+    });
+  }
+}
+
+TEST_F(VelkKehrbezirk, ALibraryWithoutTheEntriesOffersTwoKeysAndDoesNothing) {
+  Starte("kehrleer.so", QK_KEHR_LEER);
+  Projektdaten([&](CDlgProjektV3& d) {
+    EXPECT_TRUE(Gezeigt(d, 1221));
+    EXPECT_FALSE(Gezeigt(d, 1223));
+    EXPECT_EQ(Label(d, 1051), "Lfd.-");
+    Tippe(d, 1003, "bleibt");
+    Tippe(d, 1221, "Nord");
+    d.OnSuchschluessel();
+    d.OnKehrUebersicht();
+    EXPECT_EQ(d.Projekt().EName1.m_strWert, "bleibt");
+  });
+}
+
+TEST_F(VelkProjekt, WithoutTheDistrictLibraryItsFieldsStayHidden) {
+  velk::CProjekt p;
+  CDlgProjektV3 dlg(&Frame(), p, Db());
+  for (const int id : {1221, 1222, 1223, 1555}) {
+    ASSERT_NE(dlg.FindWindow(id), nullptr) << id;
+    EXPECT_FALSE(VelkKehrbezirk::Gezeigt(dlg, id)) << id;
   }
 }
 
