@@ -15,6 +15,7 @@
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
 #include "pages/page_messages.h"
+#include "pages/page_tooltips.h"
 #include "pages/pointer_warp.h"
 #include "uilib/resources.h"
 #include "uilib/window_message.h"
@@ -77,6 +78,8 @@ bool CZntDialog::Create(wxWindow* parent, const std::string& modulKey, const CZe
   }
   if (!m_bNichtSkalieren) SkaliereSchrift();
   m_Felder.ErstellePrompt();
+  ErzeugeNavigatorBild();
+  SetzeSeitenTipps(*this, m_pNavigatorBild);
   OnInitDialog();
   UpdateData(0);
   ZieheMausAufOK(*this);
