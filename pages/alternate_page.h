@@ -8,6 +8,9 @@
 // records) are free functions, so that they are checked without a screen of each size.
 #pragma once
 
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+
 #include <string>
 #include <vector>
 
@@ -46,6 +49,30 @@ bool Klick(bool abschnittsGruppe, int index, CKlick& klick);
 // Which of the three section buttons are enabled with `anzahl` (0 none, 1 the first two, 2 all).
 std::vector<bool> AbschnittsKnoepfe(int anzahl);
 
+// The pictures of a button: normal, pressed, focused and disabled (empty: the button has none of
+// its own and shows the normal one). Main buttons 0 to 6 take the size prefix; the section
+// buttons 1 to 3 (`abschnitt`) never do.
+struct CKnopfBilder {
+  std::string normal, gedrueckt, fokus, gesperrt;
+  bool operator==(const CKnopfBilder&) const = default;
+};
+CKnopfBilder HauptknopfBilder(int index, const std::string& praefix);
+CKnopfBilder AbschnittsknopfBilder(int nummer);
+
+// How a dialog grows for the bar: `breite` × `hoehe` the client area, `refBreite` × `refHoehe`
+// the reference in pixels. The window grows by the width and height it lacks of the reference,
+// plus a margin and the room of the bar; its sizers put the content in the middle below the bar.
+struct CWachstum {
+  int breite = 0, hoehe = 0;  // the new client size [px]
+  bool operator==(const CWachstum&) const = default;
+};
+CWachstum Wachstum(int breite, int hoehe, int refBreite, int refHoehe);
+
+// The button picture of a name above, drawn by the program: the part's name on a face in the
+// part's colour, darker and shifted when pressed, grey when disabled; 84 (prefix "M_") or 104
+// pixels wide and 24 high, the section buttons 21 × 15. Unknown names give no picture.
+wxBitmap KnopfBild(const std::string& name);
+
 }  // namespace alternativ
 
 class CDLGZntAlternate : public CZntDialog {
@@ -68,6 +95,10 @@ class CDLGZntAlternate : public CZntDialog {
   void KnopfGeklickt(bool abschnittsGruppe, int index);
   wxButton* Hauptknopf(int index) const;
   wxButton* Abschnittsknopf(int index) const;
+  // The picture names the buttons were given (the pressed main button shows its pressed one).
+  const std::vector<std::string>& HauptBildNamen() const { return m_HauptBilder; }
+  // The reference size of the bar's dialogs [px], converted once per program run.
+  static wxSize ReferenzGroesse(wxWindow& fenster);
 
  protected:
   void OnInitDialog() override;
@@ -78,4 +109,5 @@ class CDLGZntAlternate : public CZntDialog {
   int m_nGedrueckt = -1;
   std::vector<wxButton*> m_Haupt;
   std::vector<wxButton*> m_Abschnitte;
+  std::vector<std::string> m_HauptBilder;
 };

@@ -42,6 +42,11 @@ bool CDlgSKopf::Frei(int zeile) const {
 void CDlgSKopf::OnInitDialog() {
   CSKopf& k = *m_pKopf;
   m_bInit = true;
+  // The sketch of the insulation in the open, and of the insulation in the open and the loft.
+  BindeBild(1641, [this] {
+    const int art = m_pKopf->m_wDaemmArt.m_nWert;
+    return art == CSKopf::DAEMM_FREI ? 70L : art == CSKopf::DAEMM_FREI_KALT ? 71L : 0L;
+  });
   m_Material = pages::LiesMaterialien();
   Felder().AddWert(&k.m_wDaemmArt);
   for (int i = 0; i < 4; ++i)
@@ -137,6 +142,7 @@ void CDlgSKopf::WaehleArt(int art) {
   }
   // The buttons show the kind before the insulation's fields store again.
   UpdateData(0);
+  if (wxWindow* bild = FindWindow(1641)) bild->Refresh();
   Daemmung(art == CSKopf::DAEMM_FREI || art == CSKopf::DAEMM_FREI_KALT);
   UpdateData(0);
 }

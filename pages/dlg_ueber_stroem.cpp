@@ -29,6 +29,9 @@ CDlgUeberStroem::CDlgUeberStroem(CUeberStroem* oeffnung)
 
 void CDlgUeberStroem::OnInitDialog() {
   HebeGruppenHervor(*this, {1310});
+  // The opening in the wall and the opening in the door.
+  BindeBild(1641, [] { return 20L; });
+  BindeBild(1642, [] { return 21L; });
   if (m_pOeffnung == nullptr) return;
   m_bInit = true;
   CUeberStroem& u = *m_pOeffnung;

@@ -54,6 +54,10 @@ CDlgGeomet::CDlgGeomet(int vorlage, CRohr* rohr) : CZntDialog(vorlage, rohr, kHi
 void CDlgGeomet::OnInitDialog() {
   CRohr& r = Rohr();
   m_bInit = true;
+  // The lengths and the cross-section: of a connecting piece, of a chimney section, and of a
+  // chimney section with its offset.
+  BindeBild(1641, [this] { return TemplateId() == 506 ? 52L : Rohr().m_bVerb != 0 ? 51L : 50L; });
+  BindeBild(1642, [this] { return TemplateId() != 506 && Rohr().m_bVerb != 0 ? 54L : 53L; });
   const auto binde = [this](CWerte& w) {
     if (CParsedEdit::SubclassWert(&w, this) && !Felder().IstGebunden(&w)) Felder().AddWert(&w);
   };

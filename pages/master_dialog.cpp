@@ -30,6 +30,7 @@
 #include "foundation/ui_hooks.h"
 #include "pages/page_base.h"
 #include "pages/page_messages.h"
+#include "pages/page_tooltips.h"
 #include "pages/pointer_warp.h"
 #include "platform/profile/profile.h"
 #include "uilib/command_ids.h"
@@ -152,13 +153,12 @@ CZntMasterDLG::CZntMasterDLG(wxWindow* ansicht, CZenthorDoc& doc, const CSeitenR
         RufeHilfe(this, seite != nullptr ? seite->HelpId() : 0);
       },
       WxCommandId(IDC_HILFE));
-  // The buttons' tips, shown as the settings ask.
-  const bool tipps = plat::GetProfileInt("Global", "ToolTip", 1) != 0;
-  const std::pair<int, unsigned> tipp[] = {
-      {wxID_OK, 10421u}, {IDC_ZURUECK, 10422u}, {WxCommandId(IDC_HILFE), 10423u}, {wxID_CANCEL, 10424u}};
-  for (const auto& [id, text] : tipp)
-    if (wxWindow* knopf = FindWindow(id); knopf != nullptr && tipps)
-      knopf->SetToolTip(wxString::FromUTF8(LoadString(text)));
+  // The navigator picture follows the document's schematic (renewed with every rebuild); the
+  // buttons' tips are shown as the settings ask.
+  if (m_Register.Navigator() && plat::GetProfileInt("Global", "Navigate", 1) != 0 &&
+      FindWindow(IDC_NAVIGATOR) != nullptr)
+    m_pNavigatorBild = m_Register.Navigator()(nullptr, m_doc, *this, IDC_NAVIGATOR);
+  SetzeSeitenTipps(*this, m_pNavigatorBild);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Schliessen(2); });
   // Dragging by the background moves the dialog.
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
@@ -357,6 +357,7 @@ void CZntMasterDLG::RebuildTree() {
   m_bSeitenGang = false;
   m_pArbeit.reset();
   FuelleBaum();
+  if (m_pNavigatorBild != nullptr) m_pNavigatorBild->Refresh();
 }
 
 void CZntMasterDLG::DeletePages() {

@@ -68,6 +68,8 @@ class CZntMasterDLG : public CQUARNDialog, public hauptansicht::CMasterSteuerung
   int SeiteVon(const wxTreeItemId& eintrag) const;
   CObject* ObjektVon(const wxTreeItemId& eintrag) const;
   std::string Ueberschrift() const;
+  // The navigator picture over control 1067 (null without a maker or with [Global] "Navigate" 0).
+  wxWindow* NavigatorBild() const { return m_pNavigatorBild; }
 
  private:
   void FuelleBaum();
@@ -103,6 +105,7 @@ class CZntMasterDLG : public CQUARNDialog, public hauptansicht::CMasterSteuerung
   wxTreeCtrl* m_pBaum = nullptr;
   wxPanel* m_pRahmen = nullptr;
   wxStaticText* m_pKopf = nullptr;
+  wxWindow* m_pNavigatorBild = nullptr;     // a child window of the dialog
   std::unique_ptr<CModulArbeit> m_pArbeit;  // the working copy the pages edit
   std::vector<CZntDialog*> m_Seiten;        // child windows of the frame, destroyed by DeletePages
   int m_nSeite = 0;

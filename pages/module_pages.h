@@ -20,6 +20,8 @@ class CModul;
 class CQUARNBase;
 class CZenthorDoc;
 class CZntDialog;
+class CNavigate;
+class wxWindow;
 
 // One page a module's factory asked for: the object the page edits (as the module named it, and
 // as the values the page binds) and its template.
@@ -73,8 +75,16 @@ class CSeitenRegister {
   std::unique_ptr<CZntDialog> Erzeuge(int vorlage, CQUARNBase* daten) const;
   std::vector<int> Vorlagen() const;
 
+  // The navigator picture: the window library's schematic control made over control `platz` of
+  // `fenster`, showing `knoten` of `doc` (null: the document's root, renewed with every rebuild).
+  // Without a maker the master and the pages show none.
+  using NavigatorMacher = std::function<wxWindow*(CNavigate* knoten, CZenthorDoc& doc, wxWindow& fenster, int platz)>;
+  void SetNavigatorMacher(NavigatorMacher macher) { m_Navigator = std::move(macher); }
+  const NavigatorMacher& Navigator() const { return m_Navigator; }
+
  private:
   std::map<int, Macher> m_Macher;
+  NavigatorMacher m_Navigator;
 };
 
 // The templates of the module pages that still show a placeholder.

@@ -41,6 +41,9 @@ bool CDlgMuendung::EigenerLuftEintritt() const {
 void CDlgMuendung::OnInitDialog() {
   CMuendung& m = *m_pMuendung;
   m_bInit = true;
+  // The outlet near an obstacle, and the outlet's place on the roof.
+  BindeBild(1641, [] { return 30L; });
+  BindeBild(1642, [] { return 31L; });
   if (wxWindow* info = FindWindow(kInfo)) {
     info->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnInfo(); });
     if (plat::GetProfileInt("MUENDUNG", "Info", 1) == 0)

@@ -15,6 +15,7 @@
 #include "foundation/quarn_base.h"
 #include "foundation/strings.h"
 #include "pages/page_messages.h"
+#include "pages/page_tooltips.h"
 #include "pages/pointer_warp.h"
 #include "uilib/resources.h"
 #include "uilib/window_message.h"
@@ -77,6 +78,8 @@ bool CZntDialog::Create(wxWindow* parent, const std::string& modulKey, const CZe
   }
   if (!m_bNichtSkalieren) SkaliereSchrift();
   m_Felder.ErstellePrompt();
+  ErzeugeNavigatorBild();
+  SetzeSeitenTipps(*this, m_pNavigatorBild);
   OnInitDialog();
   UpdateData(0);
   ZieheMausAufOK(*this);
@@ -164,9 +167,52 @@ std::vector<wxWindow*> CZntDialog::EingabeFelder() const {
 
 wxBookCtrlBase* CZntDialog::Reiter() const { return dynamic_cast<wxBookCtrlBase*>(FindWindow(IDC_REITER)); }
 
+namespace {
+
+// The letter that `&` marks in a label (0 for none; "&&" is a plain ampersand).
+wxChar Mnemonik(const wxString& text) {
+  for (std::size_t i = 0; i + 1 < text.length(); ++i)
+    if (text[i] == '&') {
+      if (text[i + 1] == '&') {
+        ++i;
+        continue;
+      }
+      return static_cast<wxChar>(wxToupper(text[i + 1]));
+    }
+  return 0;
+}
+
+// Whether a control of `fenster` (outside `ausser`) is marked with `buchstabe`; with `knopf` it
+// must be an enabled, shown button, which is answered.
+wxWindow* SucheMnemonik(wxWindow& fenster, wxChar buchstabe, const wxWindow* ausser, bool knopf) {
+  for (wxWindow* kind : fenster.GetChildren()) {
+    if (kind == ausser || !kind->IsShown()) continue;
+    if (Mnemonik(kind->GetLabel()) == buchstabe && (!knopf || (dynamic_cast<wxButton*>(kind) && kind->IsEnabled())))
+      return kind;
+    if (wxWindow* w = SucheMnemonik(*kind, buchstabe, ausser, knopf)) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void CZntDialog::OnCharHook(wxKeyEvent& e) {
   const int taste = e.GetKeyCode();
   if (taste == WXK_F6) return;  // the input switch of the fields is not a page key
+  // Alt and a letter press the hosting dialog's button of that letter ("&Weiter"), also while a
+  // field that searches its list by letters has the focus; a letter of the page's own labels
+  // stays the page's.
+  if (e.AltDown() && !e.ControlDown() && taste < 128 && wxIsalpha(taste)) {
+    const wxChar buchstabe = static_cast<wxChar>(wxToupper(taste));
+    wxWindow* oben = wxGetTopLevelParent(this);
+    if (oben != nullptr && oben != this && SucheMnemonik(*this, buchstabe, nullptr, false) == nullptr)
+      if (auto* knopf = dynamic_cast<wxButton*>(SucheMnemonik(*oben, buchstabe, this, true))) {
+        wxCommandEvent klick(wxEVT_BUTTON, knopf->GetId());
+        klick.SetEventObject(knopf);
+        knopf->GetEventHandler()->ProcessEvent(klick);
+        return;
+      }
+  }
   if (taste == WXK_TAB && e.ControlDown()) {
     OnReiter(e.ShiftDown() ? ID_VORIGER_REITER : ID_NAECHSTER_REITER);
     return;

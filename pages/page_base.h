@@ -16,6 +16,8 @@
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,10 @@
 class CQUARNBase;
 class CZenthorDoc;
 class CModul;
+class CNavigate;
+class CTabPict;
 class wxBookCtrlBase;
+class wxDC;
 class wxTreeCtrl;
 class wxTreeItemId;
 
@@ -85,6 +90,28 @@ class CZntDialog : public wxPanel {
   void SetTabItemParam(int index, CZntDialog* unterseite);
   CZntDialog* TabItemParam(int index) const;
 
+  // Draws picture `bildNr` of the picture table into the client area of control `id`; `dc`
+  // paints that control. Nothing when the control, the table or the picture is missing.
+  void DrawBild(wxDC& dc, int id, long bildNr);
+  // Control `id` shows the picture that `nummer` names (0: none) whenever it paints; a change of
+  // the number shows after the control's Refresh.
+  void BindeBild(int id, std::function<long()> nummer);
+  // The picture table the pages draw from (the program's own when none is set).
+  static void SetBildTabelle(CTabPict* tabelle);
+  // The picture that control `id` showed at its last paint (0: none, also when it was missing).
+  long GezeigtesBild(int id) const;
+
+  // The navigator node (of `doc`) whose schematic the page shows over control 1067 through
+  // `macher` (the window library's schematic control), unless [Global] "Navigate" is 0; set
+  // before Create.
+  using NavigatorMacher = std::function<wxWindow*(CNavigate* knoten, CZenthorDoc& doc, wxWindow& fenster, int platz)>;
+  void SetNavigator(CNavigate* knoten, CZenthorDoc* doc, NavigatorMacher macher) {
+    m_pNavigatorKnoten = knoten;
+    m_pNavigatorDoc = doc;
+    m_NavigatorMacher = std::move(macher);
+  }
+  wxWindow* NavigatorBild() const { return m_pNavigatorBild; }
+
   // The enabled, visible fields that take the focus by Tab, in tab order.
   std::vector<wxWindow*> EingabeFelder() const;
 
@@ -126,6 +153,13 @@ class CZntDialog : public wxPanel {
   CSeitenUeberschrift m_Ueberschrift;
   wxWindow* m_pOwner = nullptr;
   const CZenthorDoc* m_pDoc = nullptr;
+  void ErzeugeNavigatorBild();
+
+  CNavigate* m_pNavigatorKnoten = nullptr;
+  CZenthorDoc* m_pNavigatorDoc = nullptr;
+  NavigatorMacher m_NavigatorMacher;
+  wxWindow* m_pNavigatorBild = nullptr;    // a child window of the page
+  std::map<int, long> m_GezeigteBilder;    // by control id
   std::vector<CZntDialog*> m_Unterseiten;  // by tab index; owned as child windows of the tab control
   int m_nReiter = -1;                      // the selected tab, -1 until the first change
 };

@@ -7,6 +7,7 @@
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/main_view.h"
+#include "shell/ui/navigator_control.h"
 #include "shell/ui/report_windows.h"
 #include "shell/ui/result_pane.h"
 #include "shell/ui/run_user_interface.h"
@@ -32,6 +33,9 @@ CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
   // Each main view gets its master dialog: the module commands and the navigator's clicks open
   // their modules in it.
   m_Seiten = StandardSeitenRegister();
+  m_Seiten.SetNavigatorMacher([](CNavigate* knoten, CZenthorDoc& doc, wxWindow& fenster, int platz) -> wxWindow* {
+    return new CQUARNStatic(knoten, &doc, &fenster, platz);
+  });
   hauptansicht::CAnsichtsDienste dienste = hauptansicht::GetAnsichtsDienste();
   dienste.erzeugeMaster = [this](CZenthorDoc& doc) -> std::unique_ptr<hauptansicht::CMasterSteuerung> {
     CZenthorView* ansicht = CZenthorView::AnsichtVon(&doc);

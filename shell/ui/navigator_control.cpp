@@ -44,10 +44,16 @@ CQUARNStatic::CQUARNStatic(CNavigate* navigator, CZenthorDoc* doc, wxWindow* dia
   });
 }
 
+CNavigate* CQUARNStatic::Knoten() const {
+  if (m_pNavigator != nullptr) return m_pNavigator;
+  return m_pDoc != nullptr ? m_pDoc->m_pNavigator.get() : nullptr;
+}
+
 void CQUARNStatic::Bewege(const wxPoint& p) {
-  if (!m_pNavigator || !m_pDoc) return;
+  CNavigate* knoten = Knoten();
+  if (!knoten || !m_pDoc) return;
   const wxSize gr = GetClientSize();
-  const auto e = m_Hover.Bewege(*m_pNavigator, *m_pDoc, gr.x, gr.y, p.x, p.y, nav::Ort::Eingabeseite);
+  const auto e = m_Hover.Bewege(*knoten, *m_pDoc, gr.x, gr.y, p.x, p.y, nav::Ort::Eingabeseite);
   if (e.geaendert) {
     std::string text = e.prompt;
     SendeNachricht(m_pDialog, QUARNM_PROMPT, PROMPT_HINWEIS, reinterpret_cast<std::intptr_t>(&text));
@@ -60,9 +66,10 @@ void CQUARNStatic::Bewege(const wxPoint& p) {
 }
 
 void CQUARNStatic::Klicke(const wxPoint& p) {
-  if (!m_pNavigator || !m_pDoc) return;
+  CNavigate* knoten = Knoten();
+  if (!knoten || !m_pDoc) return;
   const wxSize gr = GetClientSize();
-  const auto k = nav::Klick(*m_pNavigator, *m_pDoc, gr.x, gr.y, p.x, p.y, nav::Ort::Eingabeseite);
+  const auto k = nav::Klick(*knoten, *m_pDoc, gr.x, gr.y, p.x, p.y, nav::Ort::Eingabeseite);
   if (!k) return;
   if (k->befehl != 0) {
     wxCommandEvent befehl(wxEVT_MENU, k->befehl);
@@ -76,16 +83,17 @@ void CQUARNStatic::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
-  if (m_pNavigator && m_pDoc) {
+  CNavigate* knoten = Knoten();
+  if (knoten && m_pDoc) {
     const wxSize gr = GetClientSize();
     if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
       auto* cr = static_cast<cairo_t*>(gc->GetNativeContext());
       const bool mehrfach = m_pDoc->IsMehrfach();
       const plat::report::Drawing bild = [&](plat::report::Canvas& canvas, const plat::report::Rect&) {
         if (mehrfach)
-          nav::DrawOnViewMulti(*m_pNavigator, *m_pDoc, canvas, gr.x, gr.y, nav::Ort::Eingabeseite, this);
+          nav::DrawOnViewMulti(*knoten, *m_pDoc, canvas, gr.x, gr.y, nav::Ort::Eingabeseite, this);
         else
-          nav::DrawOnView(*m_pNavigator, *m_pDoc, canvas, gr.x, gr.y, nav::Ort::Eingabeseite);
+          nav::DrawOnView(*knoten, *m_pDoc, canvas, gr.x, gr.y, nav::Ort::Eingabeseite);
       };
       if (cr) plat::report::DrawOnCairo(bild, cr, {0, 0, static_cast<double>(gr.x), static_cast<double>(gr.y)});
     }

@@ -23,6 +23,10 @@ class CQUARNStatic : public wxWindow {
 
   static constexpr int kId = 4711;
 
+  // Made without a node, the control draws the document's current root, which a rebuild of the
+  // document's modules replaces (the master dialog's picture lives longer than one root).
+  CNavigate* Knoten() const;
+
   // The mouse at a client point and a click there (the mouse handlers call them).
   void Bewege(const wxPoint& p);
   void Klicke(const wxPoint& p);

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+
+#include <cstring>
+#include <string>
 
 #include "pages/alternate_page.h"
 #include "pages/page_messages.h"
@@ -127,4 +131,79 @@ TEST_F(AlternativDialog, OnShowsTheBarAndRecordsTheClick) {
   EXPECT_EQ(seite->m_nAbschnitt, 1);
   EXPECT_EQ(nachricht, 1u);
   EXPECT_EQ(ergebnis, 1);
+}
+
+TEST(Alternativ, ButtonPictureNames) {
+  EXPECT_EQ(HauptknopfBilder(0, "M_"), (CKnopfBilder{"M_GRUND_B_N", "M_GRUND_B_D", "", ""}));
+  EXPECT_EQ(HauptknopfBilder(1, ""), (CKnopfBilder{"HEIZ_B_N", "HEIZ_B_D", "HEIZ_B_N", "HEIZ_B_U"}));
+  EXPECT_EQ(HauptknopfBilder(4, ""), (CKnopfBilder{"SCHORN_B_N", "SCHORN_B_D", "", ""}));
+  EXPECT_EQ(HauptknopfBilder(5, "M_"), (CKnopfBilder{"M_KOPF_B_N", "M_KOPF_B_D", "M_KOPF_B_N", "M_KOPF_B_U"}));
+  EXPECT_EQ(HauptknopfBilder(6, ""), (CKnopfBilder{"NLV_B_N", "NLV_B_D", "NLV_B_N", "NLV_B_U"}));
+  EXPECT_EQ(HauptknopfBilder(7, ""), CKnopfBilder{});
+  EXPECT_EQ(AbschnittsknopfBilder(2), (CKnopfBilder{"ZWEI_B_N", "ZWEI_B_D", "", ""}));
+  EXPECT_EQ(AbschnittsknopfBilder(0), CKnopfBilder{});
+}
+
+// The dialog grows by what it lacks of the reference, and always by the bar's room.
+TEST(Alternativ, GrowthToTheReference) {
+  const struct {
+    int breite, hoehe;
+    CWachstum erwartet;
+  } faelle[] = {
+      {600, 500, {610, 548}},  // larger than the reference: only the bar's room
+      {400, 500, {510, 548}},  // 100 narrower
+      {600, 300, {610, 448}},  // 100 lower
+      {0, 0, {510, 448}},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(Wachstum(f.breite, f.hoehe, 500, 400), f.erwartet) << f.breite << "x" << f.hoehe;
+}
+
+// Pictures are taken in the screenshot run.
+class ScreenshotAlternativ : public AlternativDialog {};
+
+TEST_F(ScreenshotAlternativ, ButtonPicturesInBothSizes) {
+  // Every picture of the bar exists in its size; pressed and disabled differ from normal.
+  for (const char* praefix : {"", "M_"}) {
+    const int breite = *praefix ? 84 : 104;
+    for (int i = 0; i < 7; ++i) {
+      const CKnopfBilder b = HauptknopfBilder(i, praefix);
+      for (const std::string& name : {b.normal, b.gedrueckt, b.fokus, b.gesperrt}) {
+        if (name.empty()) continue;
+        const wxBitmap bild = KnopfBild(name);
+        ASSERT_TRUE(bild.IsOk()) << name;
+        EXPECT_EQ(bild.GetSize(), wxSize(breite, 24)) << name;
+      }
+      const wxImage n = KnopfBild(b.normal).ConvertToImage(), d = KnopfBild(b.gedrueckt).ConvertToImage();
+      EXPECT_NE(std::memcmp(n.GetData(), d.GetData(), static_cast<std::size_t>(breite) * 24 * 3), 0) << b.normal;
+    }
+  }
+  EXPECT_EQ(KnopfBild("EINS_B_N").GetSize(), wxSize(21, 15));
+  for (const char* falsch : {"M_EINS_B_N", "GRUND_B_X", "FOO_B_N", "GRUND", "", "M_"})
+    EXPECT_FALSE(KnopfBild(falsch).IsOk()) << falsch;
+
+  // The dialog in both sizes: the medium pictures on a small text height, the large ones else.
+  for (const bool klein : {false, true}) {
+    plat::WriteProfileInt("Global", "Alternate", 1);
+    auto* dialog = new wxFrame(rahmen_, wxID_ANY, "Rauchsauger", wxPoint(0, 0), wxSize(300, 200));
+    auto* seite = new CTestAlternativ;
+    seite->m_nZiel = 4;
+    seite->m_nAbschnitt = 1;
+    seite->m_nAbschnitteSchorn = 2;
+    dialog->SetFont(wxFontInfo(klein ? 7 : 14));
+    ASSERT_TRUE(seite->Create(dialog, "Nebenluft"));
+    dialog->SetClientSize(seite->GetSize());
+    dialog->Show();
+    guitest::Verarbeite();
+    const wxSize referenz = CDLGZntAlternate::ReferenzGroesse(*seite);
+    EXPECT_GE(seite->GetClientSize().x, referenz.x + 10);
+    EXPECT_GE(seite->GetClientSize().y, referenz.y + 48);
+    const std::string praefix = klein ? "M_" : "";
+    EXPECT_EQ(seite->Hauptknopf(0)->GetBitmap().GetWidth(), klein ? 84 : 104);
+    EXPECT_EQ(seite->HauptBildNamen()[4], praefix + "SCHORN_B_D") << "the chimney's button is pressed";
+    EXPECT_EQ(seite->HauptBildNamen()[0], praefix + "GRUND_B_N");
+    EXPECT_FALSE(guitest::Bildschirmfoto(*dialog, klein ? "alternate_medium" : "alternate_large").empty());
+    dialog->Destroy();
+    guitest::Verarbeite();
+  }
 }
