@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-#include <set>
+#include <algorithm>
 
 #include "platform/report/raster.h"
 #include "tender/model/row_base.h"
@@ -228,10 +228,12 @@ void CQUARNGrid::OnPaint(wxPaintEvent&) {
   const velkui::CGitterGeometrie::Band band = m_Geometrie.ZeilenIn(bereich.GetTop(), bereich.GetBottom() + 1);
   plat::report::Font schrift;
   schrift.face = "Liberation Sans";
-  // A row of several text lines (cells standing one above the other) takes the font of one line.
-  std::set<int> zeilenOben;
-  for (const velkui::CZelle& z : m_Zellen) zeilenOben.insert(static_cast<int>(z.rect.top));
-  const int textZeilen = std::max<int>(1, static_cast<int>(zeilenOben.size()));
+  // A row of several text lines (text cells standing one above the other) takes the font of one.
+  int zellenHoehe = m_Geometrie.ZeilenHoehe();
+  for (const velkui::CZelle& z : m_Zellen)
+    if (z.art == velkui::CZelle::Art::Text && z.rect.bottom > z.rect.top)
+      zellenHoehe = std::min(zellenHoehe, static_cast<int>(z.rect.bottom - z.rect.top));
+  const int textZeilen = std::max(1, m_Geometrie.ZeilenHoehe() / std::max(1, zellenHoehe));
   schrift.height = std::max(10, m_Geometrie.ZeilenHoehe() / textZeilen * 6 / 10);
   plat::report::DrawOnCairo(
       [&](plat::report::Canvas& canvas, const plat::report::Rect&) {

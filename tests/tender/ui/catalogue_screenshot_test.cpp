@@ -180,18 +180,13 @@ TEST_F(ScreenshotKatalog, SonderbauteileDatenbank) {
   dlg.Hide();
 }
 
-TEST_F(ScreenshotKatalog, ArtikelwahlNummer) {
+// Both searches in one run: the same dialog, the second picture after the mode changed.
+TEST_F(ScreenshotKatalog, Artikelwahl) {
   CVELKDoc& doc = app_->Dokument();
   CDlgArtikel dlg(app_->Hauptfenster(), doc, *doc.Datenbank());
   dynamic_cast<wxTextCtrl*>(dlg.FindWindow(1012))->SetValue("DV- 1");
   ASSERT_FALSE(dlg.Zeilen().empty());
   Foto(dlg, "velk_article_choice_number", dlg.FindWindow(wxID_CANCEL));
-  dlg.Hide();
-}
-
-TEST_F(ScreenshotKatalog, ArtikelwahlSystem) {
-  CVELKDoc& doc = app_->Dokument();
-  CDlgArtikel dlg(app_->Hauptfenster(), doc, *doc.Datenbank());
   Klick(dlg, 1111);
   Waehle(dlg, 1154, 1);
   Waehle(dlg, 1155, 0);
