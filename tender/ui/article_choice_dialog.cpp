@@ -85,6 +85,10 @@ CDlgArtikel::CDlgArtikel(wxWindow* parent, CVELKDoc& doc, CDaBa& db) : m_Doc(doc
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnUebernahme(); }, wxID_OK);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { Ende(wxID_CANCEL); }, wxID_CANCEL);
+  // A double click on a painted row makes it current, then takes it over as one on the editor.
+  m_pGitter->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) {
+    if (m_pGitter->GetCurRow() >= 0) SendeNachricht(m_pEditor, CLstDlgArtikel::kNachricht1070, 0, 0);
+  });
   // A double click on a row reaches the dialog from the row editor.
   BindeNachricht(*this, CLstDlgArtikel::kNachricht1070, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
     OnUebernahme();

@@ -89,6 +89,11 @@ CSonderdlg::CSonderdlg(wxWindow* parent, CVELKDoc& doc, CDaBa& db) : m_Db(db) {
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoeschen(); }, kLoeschen);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { Ende(wxID_CANCEL); }, wxID_CANCEL);
+  // A double click on a row takes it over.
+  m_pGitter->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnUebernahme(); });
+  m_pEditor->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnUebernahme(); });
+  for (wxWindow* kind : m_pEditor->GetChildren())
+    kind->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnUebernahme(); });
   Fit();
   CentreOnParent();
 }

@@ -164,6 +164,18 @@ TEST_F(Artikelwahl, Message1070OfTheRowEditorReachesTheDialog) {
   EXPECT_EQ(dlg->GetReturnCode(), wxID_OK);
   ASSERT_NE(dlg->Gewaehlt(), nullptr);
   EXPECT_EQ(dlg->Gewaehlt()->ArtNr.m_strWert, dlg->Zeilen()[0]->ArtNr.m_strWert);
+
+  // A double click on a painted row takes the current row over the same way.
+  auto zweiter = Dialog();
+  Tippe(*zweiter, "DV- 1");
+  ASSERT_GT(zweiter->Zeilen().size(), 2u);
+  zweiter->Gitter()->SetCurRow(2);
+  wxMouseEvent doppel(wxEVT_LEFT_DCLICK);
+  doppel.SetEventObject(zweiter->Gitter());
+  zweiter->Gitter()->GetEventHandler()->ProcessEvent(doppel);
+  EXPECT_EQ(zweiter->GetReturnCode(), wxID_OK);
+  ASSERT_NE(zweiter->Gewaehlt(), nullptr);
+  EXPECT_EQ(zweiter->Gewaehlt(), zweiter->Zeilen()[2].get());
 }
 
 TEST_F(Artikelwahl, ArtikelDbCopiesTheChoiceWithItsLength) {
