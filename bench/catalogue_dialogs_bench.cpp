@@ -2,7 +2,8 @@
 // (500 system/diameter groups of 100). Goals: the quick selection's whole-table fill and sort by
 // number and by match code under 500 ms each; one keystroke of its incremental search under
 // 50 ms; a fill by system and diameter under 50 ms; a take-over into a 500-line section with its
-// totals under 30 ms; a keystroke of the price maintenance's prefix search under 50 ms.
+// totals under 30 ms; a keystroke of the price maintenance's prefix search and of the article
+// choice's number search under 50 ms each.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -18,6 +19,7 @@
 #include "tender/model/application.h"
 #include "tender/model/section.h"
 #include "tender/model/tender_document.h"
+#include "tender/ui/core/article_choice.h"
 #include "tender/ui/core/price_maintenance.h"
 #include "tender/ui/core/quick_selection.h"
 
@@ -203,5 +205,19 @@ void BM_PreispflegeTastendruck(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreispflegeTastendruck)->Unit(benchmark::kMillisecond);
+
+void BM_ArtikelwahlTastendruck(benchmark::State& state) {
+  Programm& p = P();
+  const std::size_t laenge = static_cast<std::size_t>(state.range(0));
+  int n = 0;
+  for (auto _ : state) {
+    // 12 characters begin ten numbers of a system, 9 characters a thousand.
+    const std::string text = ArtNr(n % kSystems, 0, 0).substr(0, laenge);
+    const auto zeilen = velkui::ArtikelwahlNachNummer(p.app->Datenbank(), *p.doc, text);
+    if (zeilen.size() != (laenge == 12 ? 10u : 1000u)) state.SkipWithError("wrong number of lines");
+    ++n;
+  }
+}
+BENCHMARK(BM_ArtikelwahlTastendruck)->Arg(12)->Arg(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace

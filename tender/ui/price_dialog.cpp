@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -19,9 +20,11 @@
 #include "tender/model/tender_document.h"
 #include "tender/ui/article_record_dialog.h"
 #include "tender/ui/core/quick_selection.h"
+#include "tender/ui/grid_heads.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
-#include "tender/ui/quarn_list_ctrl.h"
+#include "tender/ui/price_row.h"
+#include "tender/ui/quarn_grid.h"
 #include "tender/ui/velk_gui_app.h"
 #include "tender/ui/velk_resources.h"
 
@@ -29,7 +32,8 @@ namespace {
 
 constexpr int kSpeichern = 3, kBearbeiten = 1186, kNeu = 1188, kNummer = 1001, kMatch = 1007, kSystemModus = 1111,
               kSuchLabel = 1170, kSuche = 1012, kSystemLabel = 1173, kSystem = 1154, kDurchmLabel = 1174,
-              kDurchm = 1155, kPreis = 1011;
+              kDurchm = 1155;
+constexpr int kSichtbareZeilen = 12;
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
 
@@ -38,38 +42,27 @@ T* Ctrl(const wxWindow* w, int id) {
   return dynamic_cast<T*>(w->FindWindow(id));
 }
 
-std::string Preistext(double p) {
-  std::string s = plat::Format("%.2f", p);
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
-}
-
 }  // namespace
 
 CDlgPreis::CDlgPreis(wxWindow* parent, CVELKDoc& doc, CDaBa& db) : m_Doc(doc), m_Db(db) {
   VelkRessourcen().LoadDialog(this, parent, "1088");
   m_Bearbeiten = [](CDlgDbBearbeiten& editor) { return editor.ShowModal(); };
-  m_pListe = new CQUARNListCtrl(this, 1169);
-  m_pListe->SetMinSize(wxSize(640, 260));
-  m_pListe->AppendColumn("Artikelnummer", wxLIST_FORMAT_LEFT, 150);
-  m_pListe->AppendColumn("Match", wxLIST_FORMAT_LEFT, 110);
-  m_pListe->AppendColumn("Artikelbezeichnung", wxLIST_FORMAT_LEFT, 250);
-  m_pListe->AppendColumn("Durchmesser", wxLIST_FORMAT_RIGHT, 50);
-  m_pListe->AppendColumn("Einzelpreis", wxLIST_FORMAT_RIGHT, 70);
-  m_pListe->SetZellenText([this](long zeile, long spalte) -> std::string {
-    if (zeile < 0 || zeile >= static_cast<long>(m_Zeilen.size())) return {};
-    const CVelkArtikel& a = *m_Zeilen[static_cast<std::size_t>(zeile)];
-    switch (spalte) {
-      case 0: return a.ArtNr.m_strWert;
-      case 1: return a.Match.m_strWert;
-      case 2: return a.Bezeichnung1.m_strWert;
-      case 3: return std::to_string(a.Durchm.m_nWert);
-      case 4: return Preistext(a.EP.m_dWert);
-      default: return {};
-    }
-  });
-  VelkRessourcen().AttachUnknownControl("1169", m_pListe, this);
+  // The grid in place of the list, with the row editor and its headings.
+  m_pGitter = new CQUARNGrid(this, 1169);
+  m_pEditor = new CDlgPreisArtikel(m_pGitter);
+  m_pGitter->SetRowDialog(m_pEditor);
+  m_pGitter->SetMinSize(
+      wxSize(m_pEditor->GetSize().GetWidth() + 24, m_pEditor->GetClientSize().GetHeight() * kSichtbareZeilen + 4));
+  VelkRessourcen().AttachUnknownControl("1169", m_pGitter, this);
+  m_pKoepfe = new wxPanel(this, wxID_ANY);
+  m_pKoepfe->SetMinSize(wxSize(-1, 34));
+  VelkRessourcen().AttachUnknownControl("koepfe1169", m_pKoepfe, this);
+  SetzeKoepfe(*m_pKoepfe, *m_pGitter,
+              {{1022, "Artikelnummer"},
+               {1007, "Match"},
+               {1008, "Artikelbezeichnung"},
+               {1155, "Durch-\nmesser"},
+               {1011, "Einzel-\npreis"}});
   if (m_Doc.Systeme.empty()) m_Db.LoadSysteme(m_Doc.Systeme, true);
   if (auto* c = Ctrl<wxChoice>(this, kSystem)) {
     c->Append(W(LoadString(15)));
@@ -85,8 +78,6 @@ CDlgPreis::CDlgPreis(wxWindow* parent, CVELKDoc& doc, CDaBa& db) : m_Doc(doc), m
   Bind(
       wxEVT_TEXT, [this](wxCommandEvent&) { OnChangeSuche(); }, kSuche);
   Bind(
-      wxEVT_TEXT, [this](wxCommandEvent&) { OnPreisGeaendert(); }, kPreis);
-  Bind(
       wxEVT_CHOICE, [this](wxCommandEvent&) { OnSystemGewaehlt(); }, kSystem);
   Bind(
       wxEVT_CHOICE, [this](wxCommandEvent&) { OnDurchmesserGewaehlt(); }, kDurchm);
@@ -98,15 +89,20 @@ CDlgPreis::CDlgPreis(wxWindow* parent, CVELKDoc& doc, CDaBa& db) : m_Doc(doc), m
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnNeu(); }, kNeu);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, wxID_CANCEL);
-  m_pListe->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) { OnZeileGewaehlt(e.GetIndex()); });
   Zeige();
   if (auto* t = FindWindow(kSuche)) t->SetFocus();
+  // The size holds the grid, which stays hidden until a search finds lines.
   Layout();
   Fit();
+  m_pGitter->Hide();
+  Layout();
   CentreOnParent();
 }
 
-CDlgPreis::~CDlgPreis() = default;
+CDlgPreis::~CDlgPreis() {
+  // The grid holds the lines without owning them: it forgets them before they go.
+  m_pGitter->RemoveAllRows();
+}
 
 bool CDlgPreis::KnoepfeAktiv() const {
   auto* b = FindWindow(kSpeichern);
@@ -114,13 +110,14 @@ bool CDlgPreis::KnoepfeAktiv() const {
 }
 
 void CDlgPreis::Zeige() {
-  m_pListe->SetZeilen(static_cast<long>(m_Zeilen.size()));
+  m_pGitter->RemoveAllRows();
+  for (auto& z : m_Zeilen) m_pGitter->AddRow(z.get());
   const bool da = !m_Zeilen.empty();
   for (int id : {kSpeichern, kBearbeiten})
     if (auto* b = FindWindow(id)) b->Enable(da);
-  m_nZeile = -1;
-  if (da) m_pListe->MarkiereZeile(0);
-  OnZeileGewaehlt(da ? 0 : -1);
+  m_pGitter->Show(da);
+  if (da) m_pGitter->SetCurRow(0);
+  Layout();
 }
 
 void CDlgPreis::Suche() {
@@ -128,6 +125,7 @@ void CDlgPreis::Suche() {
   if (m_nModus == velkui::kPreisNachNummer || m_nModus == velkui::kPreisNachMatch) {
     const std::string text = Ctrl<wxTextCtrl>(this, kSuche)->GetValue().utf8_string();
     if (text.empty()) return;
+    m_pGitter->RemoveAllRows();
     m_Zeilen = velkui::PreisSucheText(m_Db, m_Doc, text, m_nModus);
   } else {
     auto* s = Ctrl<wxChoice>(this, kSystem);
@@ -135,6 +133,7 @@ void CDlgPreis::Suche() {
     const std::string system = s->GetSelection() >= 0 ? s->GetStringSelection().utf8_string() : "";
     const std::string durchm = d->GetSelection() >= 0 ? d->GetStringSelection().utf8_string() : "";
     if (system.empty() && durchm.empty()) return;
+    m_pGitter->RemoveAllRows();
     m_Zeilen = velkui::PreisSucheSystem(m_Db, m_Doc, m_Doc.Systeme, system, durchm);
   }
   Zeige();
@@ -185,35 +184,13 @@ void CDlgPreis::OnSystemGewaehlt() {
 
 void CDlgPreis::OnDurchmesserGewaehlt() {
   Suche();
-  if (!m_Zeilen.empty()) m_pListe->SetFocus();
-}
-
-void CDlgPreis::OnZeileGewaehlt(long zeile) {
-  m_nZeile = zeile >= 0 && zeile < static_cast<long>(m_Zeilen.size()) ? zeile : -1;
-  if (auto* t = Ctrl<wxTextCtrl>(this, kPreis)) {
-    t->ChangeValue(m_nZeile >= 0 ? W(Preistext(m_Zeilen[static_cast<std::size_t>(m_nZeile)]->EP.m_dWert)) : "");
-    t->Enable(m_nZeile >= 0);
-  }
-}
-
-void CDlgPreis::OnPreisGeaendert() {
-  if (m_nZeile < 0) return;
-  std::string text = Ctrl<wxTextCtrl>(this, kPreis)->GetValue().utf8_string();
-  for (char& c : text)
-    if (c == ',') c = '.';
-  char* ende = nullptr;
-  const double p = std::strtod(text.c_str(), &ende);
-  // A price the line takes: a number within the line's limits; anything else stays in the field
-  // until it is one.
-  if (text.empty() || ende == nullptr || *ende != '\0' || !std::isfinite(p) || p < 0.0 || p > 99999.99) return;
-  CVelkArtikel& a = *m_Zeilen[static_cast<std::size_t>(m_nZeile)];
-  a.EP.m_dWert = p;
-  a.EPEingabe.m_dWert = p;
-  m_pListe->RefreshItem(m_nZeile);
+  if (!m_Zeilen.empty()) m_pGitter->SetFocus();
 }
 
 void CDlgPreis::OnSpeichern() {
   if (m_Zeilen.empty()) return;
+  // The price typed in the current row goes into its line first; a refused one stops here.
+  if (!m_pGitter->UpdateRow(true)) return;
   if (QMessageBox("Damit werden die Preise in der Artikeldatenbank überschrieben!\nFortfahren?", "Preispflege",
                   MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
@@ -231,8 +208,10 @@ void CDlgPreis::EditorLaufen(CDlgDbBearbeiten& editor) {
 }
 
 void CDlgPreis::OnBearbeiten() {
-  if (m_nZeile < 0) return;
-  const CVelkArtikel& a = *m_Zeilen[static_cast<std::size_t>(m_nZeile)];
+  const int zeile = m_pGitter->GetCurRow();
+  if (zeile < 0 || zeile >= static_cast<int>(m_Zeilen.size())) return;
+  m_pGitter->UpdateRow(true);
+  const CVelkArtikel& a = *m_Zeilen[static_cast<std::size_t>(zeile)];
   velkui::CArtikelSatz satz;
   satz.artNr = satz.vorherArtNr = a.ArtNr.m_strWert;
   satz.match = a.Match.m_strWert;

@@ -3,8 +3,7 @@
 // price can be changed; "S&peichern" writes the prices back, "&Bearbeiten" and "&Neu" open the
 // article record editor and search again after it stored.
 //
-// The marked row's price is edited in the field below the list (1011): it stands in for the grid
-// row editor until the grid's row-editor base is there.
+// The found lines stand in a grid whose row editor takes the unit price of the current row.
 #pragma once
 
 #include <wx/dialog.h>
@@ -16,7 +15,9 @@
 
 class CDaBa;
 class CVELKDoc;
-class CQUARNListCtrl;
+class CQUARNGrid;
+class CDlgPreisArtikel;
+class wxPanel;
 class CDlgDbBearbeiten;
 class CVelkGuiProgramm;
 
@@ -34,8 +35,6 @@ class CDlgPreis : public wxDialog {
   void OnChangeSuche();
   void OnSystemGewaehlt();
   void OnDurchmesserGewaehlt();
-  void OnZeileGewaehlt(long zeile);
-  void OnPreisGeaendert();
   // Asks 61454, then writes; the message of lines not stored.
   void OnSpeichern();
   void OnBearbeiten();
@@ -43,7 +42,8 @@ class CDlgPreis : public wxDialog {
 
   const velkui::CPreisZeilen& Zeilen() const { return m_Zeilen; }
   int Modus() const { return m_nModus; }
-  CQUARNListCtrl* Liste() const { return m_pListe; }
+  CQUARNGrid* Gitter() const { return m_pGitter; }
+  CDlgPreisArtikel* Editor() const { return m_pEditor; }
   bool KnoepfeAktiv() const;
 
  private:
@@ -55,8 +55,9 @@ class CDlgPreis : public wxDialog {
   CDaBa& m_Db;
   int m_nModus = velkui::kPreisNachNummer;
   velkui::CPreisZeilen m_Zeilen;
-  long m_nZeile = -1;
-  CQUARNListCtrl* m_pListe = nullptr;
+  CQUARNGrid* m_pGitter = nullptr;
+  CDlgPreisArtikel* m_pEditor = nullptr;
+  wxPanel* m_pKoepfe = nullptr;
 };
 
 // The list view's button 1005 (shown with [User] "Chef" 1).

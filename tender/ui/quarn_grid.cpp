@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "platform/report/raster.h"
 #include "tender/model/row_base.h"
 #include "tender/ui/row_editor_base.h"
@@ -226,7 +228,13 @@ void CQUARNGrid::OnPaint(wxPaintEvent&) {
   const velkui::CGitterGeometrie::Band band = m_Geometrie.ZeilenIn(bereich.GetTop(), bereich.GetBottom() + 1);
   plat::report::Font schrift;
   schrift.face = "Liberation Sans";
-  schrift.height = std::max(10, m_Geometrie.ZeilenHoehe() * 6 / 10);
+  // A row of several text lines (text cells standing one above the other) takes the font of one.
+  int zellenHoehe = m_Geometrie.ZeilenHoehe();
+  for (const velkui::CZelle& z : m_Zellen)
+    if (z.art == velkui::CZelle::Art::Text && z.rect.bottom > z.rect.top)
+      zellenHoehe = std::min(zellenHoehe, static_cast<int>(z.rect.bottom - z.rect.top));
+  const int textZeilen = std::max(1, m_Geometrie.ZeilenHoehe() / std::max(1, zellenHoehe));
+  schrift.height = std::max(10, m_Geometrie.ZeilenHoehe() / textZeilen * 6 / 10);
   plat::report::DrawOnCairo(
       [&](plat::report::Canvas& canvas, const plat::report::Rect&) {
         // The ground below the last row.

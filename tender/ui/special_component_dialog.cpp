@@ -1,6 +1,7 @@
 #include "tender/ui/special_component_dialog.h"
 
 #include <wx/button.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -16,11 +17,14 @@
 #include "tender/model/article_line.h"
 #include "tender/model/section.h"
 #include "tender/model/tender_document.h"
+#include "tender/ui/article_choice_dialog.h"
+#include "tender/ui/core/article_choice.h"
 #include "tender/ui/core/special_components.h"
+#include "tender/ui/grid_heads.h"
 #include "tender/ui/list_view.h"
 #include "tender/ui/main_frame.h"
 #include "tender/ui/quarn_grid.h"
-#include "tender/ui/quarn_list_ctrl.h"
+#include "tender/ui/special_article_row.h"
 #include "tender/ui/velk_gui_app.h"
 #include "tender/ui/velk_resources.h"
 #include "uilib/prompt_message.h"
@@ -29,6 +33,7 @@ namespace {
 
 constexpr int kArtNr = 1022, kMatch = 1007, kBez1 = 1008, kBez2 = 1009, kWaehrung = 1069, kPreis = 1011, kMenge = 1010,
               kAus = 1028, kIn = 1029, kArtikelDb = 4, kLoeschen = 1121, kListe = 1055;
+constexpr int kSichtbareZeilen = 5;
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
 
@@ -63,36 +68,41 @@ bool Zahl(const std::string& text, double& wert) {
 CSonderdlg::CSonderdlg(wxWindow* parent, CVELKDoc& doc, CDaBa& db) : m_Db(db) {
   VelkRessourcen().LoadDialog(this, parent, "141");
   if (auto* l = dynamic_cast<wxStaticText*>(FindWindow(kWaehrung))) l->SetLabel(W(doc.Waehrung.m_strWert));
-  m_pListe = new CQUARNListCtrl(this, kListe);
-  m_pListe->SetMinSize(wxSize(560, 170));
-  m_pListe->AppendColumn("Artikelnummer", wxLIST_FORMAT_LEFT, 140);
-  m_pListe->AppendColumn("Bezeichnung1 / Bezeichnung2", wxLIST_FORMAT_LEFT, 320);
-  m_pListe->AppendColumn(W(doc.Waehrung.m_strWert), wxLIST_FORMAT_RIGHT, 80);
-  m_pListe->SetZellenText([this](long zeile, long spalte) -> std::string {
-    if (zeile < 0 || zeile >= static_cast<long>(m_Zeilen.size())) return {};
-    const CVelkArtikel& a = *m_Zeilen[static_cast<std::size_t>(zeile)];
-    if (spalte == 0) return a.ArtNr.m_strWert;
-    if (spalte == 1)
-      return a.Bezeichnung2.m_strWert.empty() ? a.Bezeichnung1.m_strWert
-                                              : a.Bezeichnung1.m_strWert + " / " + a.Bezeichnung2.m_strWert;
-    return Zahltext(a.EP.m_dWert);
-  });
-  VelkRessourcen().AttachUnknownControl("1055", m_pListe, this);
+  // The grid in place of the list, with the row editor and its headings.
+  m_pGitter = new CQUARNGrid(this, kListe);
+  m_pEditor = new CListDlgSonder(m_pGitter);
+  m_pGitter->SetRowDialog(m_pEditor);
+  m_pGitter->SetMinSize(
+      wxSize(m_pEditor->GetSize().GetWidth() + 24, m_pEditor->GetClientSize().GetHeight() * kSichtbareZeilen + 4));
+  VelkRessourcen().AttachUnknownControl("1055", m_pGitter, this);
+  m_pKoepfe = new wxPanel(this, wxID_ANY);
+  m_pKoepfe->SetMinSize(wxSize(-1, 34));
+  VelkRessourcen().AttachUnknownControl("koepfe1055", m_pKoepfe, this);
+  SetzeKoepfe(*m_pKoepfe, *m_pGitter,
+              {{kArtNr, "Artikelnummer"}, {kBez1, "Bezeichnung1\nBezeichnung2"}, {kPreis, doc.Waehrung.m_strWert}});
   m_Zeilen = velkui::LadeSonderartikel(db, doc);
-  m_pListe->SetZeilen(static_cast<long>(m_Zeilen.size()));
-  if (!m_Zeilen.empty()) m_pListe->MarkiereZeile(0);
+  for (auto& z : m_Zeilen) m_pGitter->AddRow(z.get());
+  if (!m_Zeilen.empty()) m_pGitter->SetCurRow(0);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnUebernahme(); }, wxID_OK);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoeschen(); }, kLoeschen);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { Ende(wxID_CANCEL); }, wxID_CANCEL);
-  m_pListe->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnUebernahme(); });
+  // A double click on a row takes it over.
+  m_pGitter->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnUebernahme(); });
+  m_pEditor->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnUebernahme(); });
+  for (wxWindow* kind : m_pEditor->GetChildren())
+    kind->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnUebernahme(); });
   Fit();
   CentreOnParent();
 }
 
-CSonderdlg::~CSonderdlg() = default;
+CSonderdlg::~CSonderdlg() {
+  // The grid holds the lines without owning them: it forgets them before they go.
+  m_pGitter->RemoveAllRows();
+  m_pEditor->OnKeinArtikel();
+}
 
 int CSonderdlg::ShowModal() {
   if (m_Zeilen.empty()) {
@@ -112,7 +122,7 @@ void CSonderdlg::Ende(int ergebnis) {
 }
 
 bool CSonderdlg::OnUebernahme() {
-  const long zeile = m_pListe->Markierung();
+  const long zeile = m_pGitter->GetCurRow();
   if (zeile < 0 || zeile >= static_cast<long>(m_Zeilen.size())) return false;
   m_pGewaehlt = m_Zeilen[static_cast<std::size_t>(zeile)].get();
   Ende(wxID_OK);
@@ -120,7 +130,7 @@ bool CSonderdlg::OnUebernahme() {
 }
 
 bool CSonderdlg::OnLoeschen() {
-  const long zeile = m_pListe->Markierung();
+  const long zeile = m_pGitter->GetCurRow();
   if (zeile < 0 || zeile >= static_cast<long>(m_Zeilen.size())) return false;
   // Exactly this record; the dialog then closes as cancelled.
   m_Db.DeleteSonderart(m_Zeilen[static_cast<std::size_t>(zeile)]->ArtNr.m_strWert);
@@ -150,14 +160,15 @@ CSonderbau::CSonderbau(wxWindow* parent, CVELKDoc& doc, CDaBa& db)
     neu->Add(s, 0, wxEXPAND);
     neu->Add(m_pPrompt, 0, wxEXPAND | wxALL, 4);
   }
-  // Choosing a catalogue article needs the article choice, which is not there yet.
-  if (auto* b = FindWindow(kArtikelDb)) b->Disable();
+  m_ArtikelDb = [](CDlgArtikel& d) { return d.ShowModal(); };
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnUebernahme(); }, wxID_OK);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnInDatenbank(); }, kIn);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnAusDatenbank(); }, kAus);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnArtikelDB(); }, kArtikelDb);
   Bind(
       wxEVT_BUTTON,
       [this](wxCommandEvent&) {
@@ -271,6 +282,34 @@ void CSonderbau::OnAusDatenbank() {
   z.ListeDM = s.ListeDM;
   z.ListeEUR = s.ListeEUR;
   z.EP.m_dWert = z.EPEingabe.m_dWert = m_Doc.InEuro() ? s.ListeEUR : s.ListeDM;
+  Zeigen();
+  if (auto* t = FindWindow(kMenge)) t->SetFocus();
+}
+
+void CSonderbau::OnArtikelDB() {
+  CDlgArtikel dlg(this, m_Doc, m_Db);
+  if (m_ArtikelDb(dlg) != wxID_OK || dlg.Gewaehlt() == nullptr) return;
+  const CVelkArtikel& a = *dlg.Gewaehlt();
+  CVelkArtikel& z = *m_pZeile;
+  z.Bezeichnung1.m_strWert = a.Bezeichnung1.m_strWert;
+  z.Bezeichnung2.m_strWert = a.Bezeichnung2.m_strWert;
+  z.ArtNr.m_strWert = a.ArtNr.m_strWert;
+  z.IdentNr.m_strWert = a.IdentNr.m_strWert;
+  z.Match.m_strWert = a.Match.m_strWert;
+  z.EP.m_dWert = a.EP.m_dWert;
+  z.EPEingabe.m_dWert = a.EPEingabe.m_dWert;
+  z.ListeDM = a.ListeDM;
+  z.ListeEUR = a.ListeEUR;
+  z.Rabatt.m_dWert = a.Rabatt.m_dWert;
+  z.GP.m_dWert = a.GP.m_dWert;
+  z.Menge.m_dWert = a.Menge.m_dWert;
+  z.MengeAlt.m_nWert = a.MengeAlt.m_nWert;
+  z.Durchm.m_nWert = a.Durchm.m_nWert;
+  z.SysText.m_strWert = a.SysText.m_strWert;
+  z.SysNr.m_nWert = a.SysNr.m_nWert;
+  z.Gewicht.m_dWert = a.Gewicht.m_dWert;
+  // The effective length [m] and the assignment number of the article's dimension "NL".
+  velkui::ArtikelwahlLaenge(m_Db, z);
   Zeigen();
   if (auto* t = FindWindow(kMenge)) t->SetFocus();
 }

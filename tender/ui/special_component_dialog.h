@@ -3,8 +3,8 @@
 // Datenbank", CSonderdlg, template 141 "Sonderbauteile aus Datenbank"); the list view's button
 // 1027 puts the accepted line into the shown section.
 //
-// CSonderdlg lists the stored articles in a list control: it stands in for the grid with its
-// special-article row editor until the grid's row-editor base is there.
+// CSonderdlg lists the stored articles in a grid whose row editor shows the two designations one
+// above the other; "Artikel&DB" copies a catalogue article chosen in the article choice.
 #pragma once
 
 #include <wx/dialog.h>
@@ -17,7 +17,10 @@
 class CDaBa;
 class CVELKDoc;
 class CVelkArtikel;
-class CQUARNListCtrl;
+class CQUARNGrid;
+class CListDlgSonder;
+class CDlgArtikel;
+class wxPanel;
 class CPromptMessage;
 class CVelkGuiProgramm;
 
@@ -32,8 +35,9 @@ class CSonderdlg : public wxDialog {
   // The chosen line after OK.
   const CVelkArtikel* Gewaehlt() const { return m_pGewaehlt; }
   const std::vector<std::unique_ptr<CVelkArtikel>>& Zeilen() const { return m_Zeilen; }
-  CQUARNListCtrl* Liste() const { return m_pListe; }
-  // "Über&nahme" and "&Löschen" on the marked row; nothing without one.
+  CQUARNGrid* Gitter() const { return m_pGitter; }
+  CListDlgSonder* Editor() const { return m_pEditor; }
+  // "Über&nahme" and "&Löschen" on the current row; nothing without one.
   bool OnUebernahme();
   bool OnLoeschen();
   int ShowModal() override;
@@ -43,7 +47,9 @@ class CSonderdlg : public wxDialog {
   CDaBa& m_Db;
   std::vector<std::unique_ptr<CVelkArtikel>> m_Zeilen;
   const CVelkArtikel* m_pGewaehlt = nullptr;
-  CQUARNListCtrl* m_pListe = nullptr;
+  CQUARNGrid* m_pGitter = nullptr;
+  CListDlgSonder* m_pEditor = nullptr;
+  wxPanel* m_pKoepfe = nullptr;
 };
 
 class CSonderbau : public wxDialog {
@@ -60,11 +66,15 @@ class CSonderbau : public wxDialog {
 
   // Runs CSonderdlg (a test answers instead); its result.
   std::function<int(CSonderdlg&)> m_AusDatenbank;
+  // Runs the article choice (a test answers instead); its result.
+  std::function<int(CDlgArtikel&)> m_ArtikelDb;
 
   // "Über&nahme": true when the dialog ended with OK; an empty designation 1 keeps it open.
   bool OnUebernahme();
   void OnInDatenbank();
   void OnAusDatenbank();
+  // "Artikel&DB": the chosen catalogue article's values with its unit length.
+  void OnArtikelDB();
 
  private:
   bool Lesen();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/ui_hooks.h"
 #include "platform/dbase/table.h"
 #include "tender/articledb/article_database.h"
 #include "tender/articledb/article_tables.h"
@@ -172,6 +173,39 @@ TEST_F(UpdateHinweis, TheProgramWithWindowsRegistersItAndTakesItBackAtItsEnd) {
   SetDBUpgradeHook(mit);
   app_.reset();
   EXPECT_FALSE(SetDBUpgradeHook({}));
+}
+
+TEST_F(UpdateHinweis, ATableInUseEndsTheStartUpInOrderAfterItsMessage) {
+  // The catalogue's special-article table in an old layout, held open by another program.
+  const std::filesystem::path katalog = dir_ / "velkdaten";
+  for (const char* endung : {".DBF", ".DBT"}) std::filesystem::remove(katalog / (std::string("SONDERAR") + endung));
+  AlteSonderartikel(katalog.string());
+  plat::dbase::Context anderes;
+  auto gehalten = plat::dbase::Table::Open(anderes, (katalog / "SONDERAR").string());
+  ASSERT_TRUE(gehalten);
+  std::vector<std::string> meldungen;
+  const MessageBoxHandler alteBox = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+    meldungen.push_back(text);
+    return IDOK;
+  });
+  bool gestartet = false;
+  {
+    guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+    gestartet = Starte({});
+  }
+  // The start-up itself runs through; then the main window closes as the user would close it.
+  EXPECT_TRUE(gestartet);
+  EXPECT_TRUE(guitest::WarteBis([&] { return app_->Hauptfenster() == nullptr; }))
+      << "the main window is still open after the quit request";
+  SetMessageBoxHandler(alteBox);
+  ASSERT_FALSE(meldungen.empty());
+  EXPECT_NE(meldungen[0].find("muss konvertiert werden"), std::string::npos) << meldungen[0];
+  // The table was left as it was: still the old layout.
+  gehalten.reset();
+  plat::dbase::Context ctx;
+  auto t = plat::dbase::Table::Open(ctx, (katalog / "SONDERAR").string());
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Fields().size(), CSONDERART::Layout().fields.size() - 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tender/articledb/article_database.h"
 #include "tender/model/article_line.h"
+#include "tender/ui/article_choice_dialog.h"
 #include "tender/ui/article_record_dialog.h"
 #include "tender/ui/lvnr_dialog.h"
 #include "tender/ui/mixed_calculation_dialog.h"
@@ -176,6 +177,21 @@ TEST_F(ScreenshotKatalog, SonderbauteileDatenbank) {
   CSonderdlg dlg(app_->Hauptfenster(), doc, db);
   ASSERT_TRUE(dlg.HatArtikel());
   Foto(dlg, "velk_special_components_db", dlg.FindWindow(wxID_CANCEL));
+  dlg.Hide();
+}
+
+// Both searches in one run: the same dialog, the second picture after the mode changed.
+TEST_F(ScreenshotKatalog, Artikelwahl) {
+  CVELKDoc& doc = app_->Dokument();
+  CDlgArtikel dlg(app_->Hauptfenster(), doc, *doc.Datenbank());
+  dynamic_cast<wxTextCtrl*>(dlg.FindWindow(1012))->SetValue("DV- 1");
+  ASSERT_FALSE(dlg.Zeilen().empty());
+  Foto(dlg, "velk_article_choice_number", dlg.FindWindow(wxID_CANCEL));
+  Klick(dlg, 1111);
+  Waehle(dlg, 1154, 1);
+  Waehle(dlg, 1155, 0);
+  ASSERT_FALSE(dlg.Zeilen().empty());
+  Foto(dlg, "velk_article_choice_system", dlg.FindWindow(wxID_CANCEL));
   dlg.Hide();
 }
 

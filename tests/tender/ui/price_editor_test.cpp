@@ -12,7 +12,7 @@
 #include "tender/ui/catalogue_commands.h"
 #include "tender/ui/core/quick_selection.h"
 #include "tender/ui/price_dialog.h"
-#include "tender/ui/quarn_list_ctrl.h"
+#include "tender/ui/quarn_grid.h"
 #include "velk_gui_fixture.h"
 
 namespace {
@@ -48,6 +48,7 @@ class Preispflege : public VelkGuiTest {
     auto* t = dynamic_cast<wxTextCtrl*>(w.FindWindow(id));
     ASSERT_NE(t, nullptr) << id;
     t->SetValue(wxString::FromUTF8(text));
+    t->MarkDirty();  // as typed by hand
   }
   std::string ErsteNummer() {
     const auto z = velkui::ZeilenAusDatenbank(Db(), velkui::kModusArtikelnummer, true);
@@ -102,12 +103,13 @@ TEST_F(Preispflege, AChangedPriceIsStoredAfterTheQuestion) {
   const std::string nummer = ErsteNummer();
   Tippe(*dlg, 1012, nummer);
   ASSERT_FALSE(dlg->Zeilen().empty());
-  Tippe(*dlg, 1011, "10,00");
-  EXPECT_DOUBLE_EQ(dlg->Zeilen()[0]->EP.m_dWert, 10.0);
+  // Typed into the current row's price; storing takes it into the row's line first.
+  Tippe(*dlg, 1011, "10.00");
   for (int a : {IDNO, IDYES}) {
     antwort_ = a;
     meldungen_.clear();
     dlg->OnSpeichern();
+    EXPECT_DOUBLE_EQ(dlg->Zeilen()[0]->EP.m_dWert, 10.0);
     ASSERT_FALSE(meldungen_.empty());
     EXPECT_NE(meldungen_[0].find("Damit werden die Preise"), std::string::npos);
     EXPECT_EQ(meldungen_.size(), 1u) << "all stored: nothing more is said";

@@ -7,7 +7,7 @@
 #include "tender/model/article_line.h"
 #include "tender/model/line_slot.h"
 #include "tender/ui/catalogue_commands.h"
-#include "tender/ui/quarn_list_ctrl.h"
+#include "tender/ui/quarn_grid.h"
 #include "tender/ui/special_component_dialog.h"
 #include "velk_gui_fixture.h"
 
@@ -118,7 +118,7 @@ TEST_F(Sonderbauteil, TheButtonPutsTheLineIntoTheShownSectionAndItIsReusedInAnot
   dlg.m_AusDatenbank = [](CSonderdlg& d) {
     EXPECT_TRUE(d.HatArtikel());
     for (std::size_t i = 0; i < d.Zeilen().size(); ++i)
-      if (d.Zeilen()[i]->ArtNr.m_strWert == "SB-200") d.Liste()->MarkiereZeile(static_cast<long>(i));
+      if (d.Zeilen()[i]->ArtNr.m_strWert == "SB-200") d.Gitter()->SetCurRow(static_cast<int>(i));
     EXPECT_TRUE(d.OnUebernahme());
     return d.GetReturnCode();
   };
@@ -139,7 +139,7 @@ TEST_F(Sonderbauteil, DeletingTakesExactlyThatRecordAndAnEmptyTableIsSaid) {
     std::size_t i = 0;
     while (i < liste.Zeilen().size() && liste.Zeilen()[i]->ArtNr.m_strWert != "SB-3") ++i;
     ASSERT_LT(i, liste.Zeilen().size());
-    liste.Liste()->MarkiereZeile(static_cast<long>(i));
+    liste.Gitter()->SetCurRow(static_cast<int>(i));
     EXPECT_TRUE(liste.OnLoeschen());
     EXPECT_EQ(liste.GetReturnCode(), wxID_CANCEL);
   }
@@ -149,7 +149,7 @@ TEST_F(Sonderbauteil, DeletingTakesExactlyThatRecordAndAnEmptyTableIsSaid) {
   while (true) {
     CSonderdlg liste(app_->Hauptfenster(), Doc(), Db());
     if (!liste.HatArtikel()) break;
-    liste.Liste()->MarkiereZeile(0);
+    liste.Gitter()->SetCurRow(0);
     ASSERT_TRUE(liste.OnLoeschen());
   }
   meldungen_.clear();
