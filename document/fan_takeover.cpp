@@ -7,7 +7,7 @@
 #include "document/commands.h"
 #include "platform/profile/profile.h"
 
-int UebernehmeSauger(CZenthorDoc& doc, const CSauger& kopie, int ergebnis) {
+int UebernehmeSauger(CZenthorDoc& doc, const CSauger& kopie, int ergebnis, bool bearbeitet) {
   CSauger& s = doc.m_Sauger;
   if (ergebnis != 1) {
     if (s.m_nEingabeStatus != 0) return 0;
@@ -16,8 +16,9 @@ int UebernehmeSauger(CZenthorDoc& doc, const CSauger& kopie, int ergebnis) {
     doc.SetBerechnet(0);
     return qkcmd::ID_BERECHNEN;
   }
-  if (s != kopie) {
-    s = kopie;
+  const bool anders = s != kopie;
+  if (anders) s = kopie;
+  if (anders && bearbeitet) {
     // Modified, but the calculation stays valid: the fan is not part of it yet.
     const std::int32_t berechnet = doc.m_bBerechnet;
     const int ansicht = doc.GetBerechnet();

@@ -12,4 +12,6 @@ class CZenthorDoc;
 //   single occupancy keeps its results and, with [Sauger] "DIN18160" and an appliance of fuel
 //   group 1 or 2, runs the single-system pass once more for the fan's resistance out of operation.
 //   Not accepted: a fan never completed is put into the calculation, which then runs.
-int UebernehmeSauger(CZenthorDoc& doc, const CSauger& kopie, int ergebnis);
+// `bearbeitet`: the user changed the copy after the dialog opened; only then is the document
+// marked modified (what the dialog works out by itself as it opens is no change of the user's).
+int UebernehmeSauger(CZenthorDoc& doc, const CSauger& kopie, int ergebnis, bool bearbeitet = true);

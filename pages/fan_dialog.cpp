@@ -389,6 +389,8 @@ class CSaugerDialog : public hauptansicht::CModulDialog {
       return;
     }
     rahmen->m_pSeite = seite;
+    m_pAnfang = std::make_unique<CSauger>();
+    *m_pAnfang = kopie;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(seite, 1, wxEXPAND);
     rahmen->SetSizerAndFit(sizer);
@@ -408,7 +410,8 @@ class CSaugerDialog : public hauptansicht::CModulDialog {
   void Uebernimm(int ergebnis, bool) override {
     auto* rahmen = dynamic_cast<CSaugerRahmen*>(m_pRahmen.get());
     if (rahmen == nullptr) return;
-    const int befehl = UebernehmeSauger(m_doc, rahmen->m_Kopie, ergebnis);
+    const bool bearbeitet = m_pAnfang == nullptr || rahmen->m_Kopie != *m_pAnfang;
+    const int befehl = UebernehmeSauger(m_doc, rahmen->m_Kopie, ergebnis, bearbeitet);
     if (m_pAnsicht) {
       if (befehl != 0) {
         auto* ereignis = new wxCommandEvent(wxEVT_MENU, WxCommandId(befehl));
@@ -425,6 +428,7 @@ class CSaugerDialog : public hauptansicht::CModulDialog {
 
  private:
   CZenthorDoc& m_doc;
+  std::unique_ptr<CSauger> m_pAnfang;  // the copy as the dialog opened
   wxWeakRef<wxWindow> m_pAnsicht;
   wxWeakRef<wxDialog> m_pRahmen;
 };
