@@ -66,7 +66,8 @@ double CWaerme::BerechneCO2Betrieb(int last) const {
 }
 
 const CWRZKennlinieFaktoren* CWaerme::KurvenSatz(int last, bool temperatur) const {
-  if (m_Kennlinie.m_Art.m_nWert < 0) return nullptr;
+  // Curves entered freely have no kind (-1) but are curves all the same.
+  if (m_Kennlinie.m_Art.m_nWert < 0 && m_FreieKennlinie.m_nWert == 0) return nullptr;
   if (!m_bInBetrieb) return &m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_AUS];
   // While the set value is on it is the operating point, so the part-load draught follows it; the
   // part-load temperature curve stays the part-load one.

@@ -92,7 +92,8 @@ std::uint8_t CWaerme::GetZustandFlag(int index) const {
 }
 
 bool CWaerme::SetzeStandardKennlinie() {
-  if (m_Kennlinie.m_Art.m_nWert >= 0) return false;
+  // Curves entered freely (kind -1 with the free mode) are the user's as well.
+  if (m_Kennlinie.m_Art.m_nWert >= 0 || m_FreieKennlinie.m_nWert != 0) return false;
   // The fuel as entered: the working fuel is only loaded by a calculation.
   const CBrennstoff* b = BrennstoffListe.Get(m_Brennstoff.m_nWert);
   const int n = b != nullptr ? b->BRSTNR : -1;

@@ -56,7 +56,8 @@ HeadingFacts HeadingFactsOf(const CZenthorDoc& doc, const CModul* modul) {
 }
 
 std::string HeadingText(std::string_view key, const HeadingFacts& f) {
-  if (key == "WRZ") {
+  // The curve page is the heat generator's second page and carries its heading.
+  if (key == "WRZ" || key == "WRZKennlinie") {
     std::string text = kTxtFeuerstaette.Lade();
     if (f.mehrfach) text += Nummer(f.belegung, f.position);
     return text;

@@ -38,8 +38,9 @@ struct HeadingFacts {
 HeadingFacts HeadingFactsOf(const CZenthorDoc& doc, const CModul* modul);
 
 // The heading text of a page with module key `key` (compared exactly); empty for a key that has no
-// heading. A chimney-section page whose current section lies outside the document's sections is
-// headed "Abgasanlage senkrecht" without a number.
+// heading. The curve page ("WRZKennlinie") is headed like its heat generator. A chimney-section
+// page whose current section lies outside the document's sections is headed "Abgasanlage
+// senkrecht" without a number.
 std::string HeadingText(std::string_view key, const HeadingFacts& facts);
 
 struct HeadingColours {

@@ -7,6 +7,7 @@
 #include "shell/ui/gui_app.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/main_view.h"
+#include "shell/ui/module_dialogs.h"
 #include "shell/ui/navigator_control.h"
 #include "shell/ui/report_windows.h"
 #include "shell/ui/result_pane.h"
@@ -43,6 +44,7 @@ CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
     return ErzeugeMasterDialog(ansicht, doc, m_Seiten, [ansicht](int befehl) { ansicht->PosteBefehl(befehl); });
   };
   dienste.zeigeMassnahmen = [](CZenthorDoc& doc) { return ZeigeMassnahmen(CZenthorView::AnsichtVon(&doc), doc); };
+  dienste.erzeugeModulDialog = ModulDialogDienst();
   m_DiensteVorher = hauptansicht::SetAnsichtsDienste(std::move(dienste));
   // The document's split of a pipe run asks the user in the split dialog.
   m_StrukturVorher = RegistriereSplittDialog();

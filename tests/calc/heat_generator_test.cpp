@@ -489,6 +489,50 @@ TEST(Kennlinien, CurvesOfEveryKind) {
   EXPECT_EQ(leer.m_nArt, -1);
 }
 
+// Curves entered freely have no kind (-1): the calculation must still run on them and the run's
+// start must not replace them by the fuel's standard curves.
+TEST(Kennlinien, FreeCurvesReachTheCalculation) {
+  pipetest::TestDokument doc;
+  LadeTestBrennstoffe();
+  testsupport::DocumentQueryScope mehrfach(testsupport::MehrfachBelegung());
+  CWaerme w;
+  Gaskessel(w, doc.aufbau);  // 120 °C and 5 Pa typed for the full load
+  mehrfach.Verbinde(w);
+  w.m_FreieKennlinie.m_nWert = 1;
+  w.m_Kennlinie.SetArt(-1);
+  // Full load: T = 60 + 90·x (without steady state), Pw = 3 + 4·x².
+  CWRZKennlinieFaktoren& vl = w.m_Kennlinie.m_Satz[CWRZKennlinie::SATZ_VOLLLAST];
+  vl.m_Ohne[0].m_dWert = 60.0;
+  vl.m_Ohne[1].m_dWert = 90.0;
+  vl.m_Ohne[2].m_dWert = 1.0;
+  for (CWDouble& b : vl.m_B) b.m_dWert = 0.0;
+  vl.m_B[0].m_dWert = 3.0;
+  vl.m_B[2].m_dWert = 4.0;
+
+  EXPECT_FALSE(w.SetzeStandardKennlinie());
+  EXPECT_EQ(w.m_Kennlinie.m_Art.m_nWert, -1);
+  EXPECT_EQ(vl.m_B[2].m_dWert, 4.0);
+
+  // The run starts at the full-load flow (x = 1): 150 °C from the curve, not the typed 120 °C.
+  w.Berechnen(nullptr, BZ_VOLLLAST, -1, nullptr, 0);
+  EXPECT_NEAR(w.m_dAbgasTemp, 150.0, 1e-9);
+  // At x = 0.5 the curve gives 105 °C and 4 Pa.
+  const double m0 = w.m_MVL.m_dWert;
+  EXPECT_NEAR(w.GetKennlinienWert(CWaerme::LAST_BETRIEB, 0, 0.5 * m0, m0), 105.0, 1e-9);
+  EXPECT_NEAR(w.GetFoerderdruckKurve(CWaerme::LAST_BETRIEB, 0, 0.5 * m0), 4.0, 1e-9);
+  // The draught requirement of the balance is the curve's 7 Pa at x = 1, not the typed 5 Pa.
+  CAbgasZustand g;
+  g.Zug() = 20.0;
+  g.DruckBedarf() = 2.0;
+  w.Pruefe(&g, BZ_VOLLLAST, 0, 0);
+  EXPECT_NEAR(w.m_ZustaendeOhne[0].pw, 7.0, 1e-6);
+
+  // Without the free mode a kind of -1 still means "no curves": the typed values hold.
+  w.m_FreieKennlinie.m_nWert = 0;
+  EXPECT_NEAR(w.GetKennlinienWert(CWaerme::LAST_BETRIEB, 0, 0.5 * m0, m0), 120.0, 1e-9);
+  EXPECT_NEAR(w.GetFoerderdruckKurve(CWaerme::LAST_BETRIEB, 0, 0.5 * m0), 5.0, 1e-9);
+}
+
 TEST(Kennlinien, SetValueLeavesThePartLoadTemperatureCurveAlone) {
   // T = y1·x^y2 + y0 and Pw = b0 + ... : the part-load and set-value sets differ in y1 and b0.
   CWaerme w;

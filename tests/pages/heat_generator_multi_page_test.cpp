@@ -124,6 +124,11 @@ TEST_F(WaermeMTest, CurvePageLinksItselfAndFollowsThePage) {
   Seiten();
   EXPECT_EQ(seite_->KennlinienSeite(), kurven_);
   EXPECT_EQ(kurven_->Partner(), seite_);
+  // The curve page is headed like its heat generator, with the occupancy and position.
+  const CWaerme& w = *doc_->m_arrWaerme.Get(0);
+  const std::string kopf = "Feuerstätte (" + std::to_string(w.m_nBelegung) + "." + std::to_string(w.m_nPosition) + ")";
+  EXPECT_EQ(seite_->Ueberschrift().text, kopf);
+  EXPECT_EQ(kurven_->Ueberschrift().text, kopf);
   // The kind list belongs to the fuel and ends with "unbekannt".
   const std::vector<waerme::ArtEintrag> arten = waerme::ArtListe(Code());
   ASSERT_FALSE(arten.empty());

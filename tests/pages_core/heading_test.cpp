@@ -46,6 +46,7 @@ TEST(Seitenkopf, TextByModuleKeyAndStructureChoices) {
   const Fall faelle[] = {
       {"single heat generator", "WRZ", Einfach(), "Feuerstätte"},
       {"multiple heat generator 2.1", "WRZ", Mehrfach(2, 1), "Feuerstätte (2.1)"},
+      {"curve page of heat generator 2.1", "WRZKennlinie", Mehrfach(2, 1), "Feuerstätte (2.1)"},
       {"connecting piece, trouser piece in it, position 1", "VERB",
        Mit(Mehrfach(1, 1), [](auto& f) { f.hosenstueck = 1; }), "Verbindungsstück, VOR Hosenstück"},
       {"connecting piece, trouser piece in it, position 2", "VERB",
