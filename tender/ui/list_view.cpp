@@ -9,6 +9,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <vector>
+
 #include "platform/text/text.h"
 #include "tender/model/row_base.h"
 #include "tender/model/tender_document.h"
@@ -72,6 +74,30 @@ bool CVELKView::OnCreate(wxDocument* doc, long flags) {
     const double f = std::min(64.0 / bild->GetWidth(), 48.0 / bild->GetHeight());
     m_pBild->SetBitmap(wxBitmap(bild->Scale(std::max(1, int(bild->GetWidth() * f)),
                                             std::max(1, int(bild->GetHeight() * f)), wxIMAGE_QUALITY_HIGH)));
+  };
+  m_pSeite->m_ZuDenReitern = [this] { m_pTabs->SetFocus(); };
+  m_pSeite->m_NachDerSeite = [this] {
+    // The first control after the tabs and their page that takes the focus, from the top again
+    // when none follows.
+    const wxWindowList& kinder = m_pFenster->GetChildren();
+    std::vector<wxWindow*> folge;
+    bool danach = false;
+    for (wxWindow* kind : kinder) {
+      if (kind == m_pSeite) {
+        danach = true;
+        continue;
+      }
+      if (danach) folge.push_back(kind);
+    }
+    for (wxWindow* kind : kinder) {
+      if (kind == m_pSeite) break;
+      folge.push_back(kind);
+    }
+    for (wxWindow* kind : folge)
+      if (kind->IsShown() && kind->IsEnabled() && kind->AcceptsFocusFromKeyboard()) {
+        kind->SetFocus();
+        return;
+      }
   };
   m_pZeilen = m_pSeite->Gitter();
   sizer->Add(m_pSeite, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);

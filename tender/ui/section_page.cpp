@@ -85,10 +85,29 @@ CDlgPageAbschnitte::CDlgPageAbschnitte(wxWindow* parent, CVELKDoc& doc)
   BaueKoepfe();
   ErstellePrompt();
   if (m_pSysteme != nullptr) {
-    m_pSysteme->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { OnSystemGewaehlt(e.GetSelection()); });
+    m_pSysteme->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
+      m_bGewaehlt = true;
+      OnSystemGewaehlt(e.GetSelection());
+    });
   }
   if (m_pDurchmesser != nullptr)
-    m_pDurchmesser->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { OnSelEndOkDurchmesser(e.GetSelection()); });
+    m_pDurchmesser->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
+      m_bGewaehlt = true;
+      OnSelEndOkDurchmesser(e.GetSelection());
+    });
+  for (wxComboBox* combo : {m_pSysteme, m_pDurchmesser}) {
+    if (combo == nullptr) continue;
+    combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, combo](wxCommandEvent& e) {
+      e.Skip();
+      ListeAufgeklappt(combo, true);
+    });
+    // The toolkit may report the choice after the list closed: the check waits for it.
+    combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [this, combo](wxCommandEvent& e) {
+      e.Skip();
+      CallAfter([this, combo] { ListeAufgeklappt(combo, false); });
+    });
+  }
+  Bind(wxEVT_CHAR_HOOK, &CDlgPageAbschnitte::OnTaste, this);
   Bind(
       wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnAlternativ(); }, kAlternativ);
   Bind(
@@ -280,8 +299,8 @@ void CDlgPageAbschnitte::OnSystemGewaehlt(int index) {
   LoeseZeilen();
   m_nSysNr = a.SysNr.m_nWert;
   FillDurchmesser();
+  velkui::SystemtexteLesen(a, m_Doc);
   if (a.SysNr.m_nWert == 60) a.Durchm.m_nWert = 80;
-  if (a.Nummer.m_nWert == 1) m_Doc.AusschrSysText[0] = text;
   a.DeleteArtList();
   if (a.Durchm.m_nWert != 0) {
     a.Search(a.SysNr.m_nWert, a.Durchm.m_nWert);
@@ -346,4 +365,92 @@ void CDlgPageAbschnitte::OnMitText() {
   UpdateData(true);
   if (auto* c = dynamic_cast<wxCheckBox*>(FindWindow(kMitText))) m_pAbschnitt->MitText = c->GetValue() ? 1 : 0;
   m_Doc.SetModifiedFlag();
+}
+
+bool CDlgPageAbschnitte::IstFeld(const wxWindow* kind) const {
+  // The grid lies in a holder of its own and takes the focus through its row editor while it shows
+  // rows; of the rest only controls count (not the headings' panel nor the prompt line).
+  if (kind == m_pGitter || kind == m_pGitter->GetParent()) return m_pGitter->IsShown() && m_pGitter->GetRowCount() > 0;
+  if (dynamic_cast<const wxControl*>(kind) == nullptr) return false;
+  if (!kind->IsShown() || !kind->IsEnabled() || !kind->AcceptsFocusFromKeyboard()) return false;
+  const auto* t = dynamic_cast<const wxTextCtrl*>(kind);
+  return t == nullptr || t->IsEditable();
+}
+
+wxWindow* CDlgPageAbschnitte::ErstesFeld() const {
+  for (wxWindow* kind : GetChildren())
+    if (IstFeld(kind)) return kind;
+  return nullptr;
+}
+
+wxWindow* CDlgPageAbschnitte::LetztesFeld() const {
+  wxWindow* letztes = nullptr;
+  for (wxWindow* kind : GetChildren())
+    if (IstFeld(kind)) letztes = kind;
+  return letztes;
+}
+
+void CDlgPageAbschnitte::ListeAufgeklappt(wxComboBox* combo, bool auf) {
+  if (auf) {
+    m_pAufgeklappt = combo;
+    m_bGewaehlt = false;
+    return;
+  }
+  if (m_pAufgeklappt != combo) return;
+  m_pAufgeklappt = nullptr;
+  if (m_bGewaehlt || m_pAbschnitt == nullptr) return;
+  // Closed without a choice: the combo shows the section's value again.
+  if (combo == m_pSysteme)
+    WaehleSystemText();
+  else
+    WaehleDurchmesser();
+  UpdateData(false);
+  combo->SetFocus();
+  m_Doc.SetModifiedFlag();
+}
+
+bool CDlgPageAbschnitte::Taste(const wxKeyEvent& e) {
+  const int taste = e.GetKeyCode();
+  if (taste == WXK_SHIFT) {
+    m_bUmschalt = e.GetEventType() != wxEVT_KEY_UP;
+    return false;
+  }
+  m_bUmschalt = e.ShiftDown();
+  if (taste == WXK_ESCAPE) return false;
+  const bool enter = taste == WXK_RETURN || taste == WXK_NUMPAD_ENTER;
+  if ((taste == WXK_TAB || enter) && m_pAufgeklappt != nullptr) {
+    // The entry shown in the dropped list is taken as if it were clicked.
+    wxComboBox* combo = m_pAufgeklappt;
+    const int wahl = combo->GetSelection();
+    m_bGewaehlt = true;
+    m_pAufgeklappt = nullptr;
+    combo->Dismiss();
+    if (combo == m_pSysteme)
+      OnSystemGewaehlt(wahl);
+    else
+      OnSelEndOkDurchmesser(wahl);
+    return true;
+  }
+  if (taste != WXK_TAB) return false;
+  const wxWindow* fokus = FindFocus();
+  auto in = [fokus](const wxWindow* feld) {
+    for (const wxWindow* w = fokus; w != nullptr; w = w->GetParent())
+      if (w == feld) return true;
+    return false;
+  };
+  if (!e.ShiftDown()) {
+    wxWindow* letztes = LetztesFeld();
+    if (letztes == nullptr || letztes == m_pGitter->GetParent() || !in(letztes) || !m_NachDerSeite) return false;
+    m_NachDerSeite();
+    return true;
+  }
+  wxWindow* erstes = ErstesFeld();
+  if (erstes == nullptr || !in(erstes) || !m_ZuDenReitern) return false;
+  m_ZuDenReitern();
+  return true;
+}
+
+void CDlgPageAbschnitte::OnTaste(wxKeyEvent& e) {
+  // Escape and every key not used here go on: to the view, and to the dialog navigation.
+  if (!Taste(e)) e.Skip();
 }

@@ -21,6 +21,7 @@ class CDlgListBox;
 class CListDlgArtikel;
 class wxImage;
 class wxComboBox;
+class wxKeyEvent;
 
 class CDlgPageAbschnitte : public CQUARNFormView {
  public:
@@ -46,6 +47,17 @@ class CDlgPageAbschnitte : public CQUARNFormView {
   // The diameter entry `index` of combo 1005 was chosen.
   void OnSelEndOkDurchmesser(int index);
 
+  // The page's keys: Escape goes on to the view (the page never closes); Tab or Enter while the
+  // system or diameter list is dropped down takes the entry shown and closes the list; Tab on the
+  // page's last field leaves the page forward, Shift+Tab on its first field to the tabs. True when
+  // the key was used here.
+  bool Taste(const wxKeyEvent& e);
+  // The list of the system or diameter combo was dropped down (`auf`) or closed; closed without a
+  // choice, the combo shows the section's value again.
+  void ListeAufgeklappt(wxComboBox* combo, bool auf);
+  // True while Shift is held, as the last key seen on the page said.
+  bool Umschalt() const { return m_bUmschalt; }
+
   void SetUebersicht(bool an) { m_bUebersicht = an; }
   bool Uebersicht() const { return m_bUebersicht; }
   CQUARNGrid* Gitter() const { return m_pGitter; }
@@ -61,6 +73,9 @@ class CDlgPageAbschnitte : public CQUARNFormView {
   std::function<void(const wxImage*)> m_Bild;
   // The view switches its overview (on or off) and shows the page's lines again.
   std::function<void(bool)> m_UebersichtSetzen;
+  // The focus leaves the page: forward to the view's control after the tabs, back to the tabs.
+  std::function<void()> m_NachDerSeite;
+  std::function<void()> m_ZuDenReitern;
 
  private:
   void BindeAbschnitt();
@@ -72,6 +87,11 @@ class CDlgPageAbschnitte : public CQUARNFormView {
   // The editor stores what was typed and lets go of its line before the lines are rebuilt.
   void LoeseZeilen();
   void OnMitText();
+  void OnTaste(wxKeyEvent& e);
+  // The page's first and last field that take the focus by Tab (the grid counts while it is shown).
+  bool IstFeld(const wxWindow* kind) const;
+  wxWindow* ErstesFeld() const;
+  wxWindow* LetztesFeld() const;
   // The lines the section would have with its system and `durchm` [mm] (searched into a scratch
   // section, the section itself unchanged).
   std::vector<std::string> NummernFuer(int durchm);
@@ -89,5 +109,8 @@ class CDlgPageAbschnitte : public CQUARNFormView {
   int m_nDurchm = 0;
   int m_nSystemAuswahl = -1;
   bool m_bUebersicht = false;
+  bool m_bUmschalt = false;
+  wxComboBox* m_pAufgeklappt = nullptr;  // the combo whose list is dropped down
+  bool m_bGewaehlt = false;              // a choice was taken while it was
   velkui::CGroessenRegeln m_Regeln;
 };

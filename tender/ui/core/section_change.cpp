@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "tender/articledb/article_database.h"
 #include "tender/articledb/catalogue_table.h"
 #include "tender/model/section.h"
+#include "tender/model/tender_document.h"
 
 namespace velkui {
 
@@ -91,6 +93,22 @@ int SystemEintragWaehlen(const std::vector<std::string>& texte, int gewaehlt, in
       if (!IstUeberschrift(texte[static_cast<std::size_t>(i)])) return i;
   }
   return -1;
+}
+
+void SystemtexteLesen(CVelkAbschnitt& abschnitt, CVELKDoc& doc) {
+  abschnitt.TextKurz.clear();
+  abschnitt.TextLang.clear();
+  abschnitt.Warengruppe.m_strWert.clear();
+  const int sysNr = abschnitt.SysNr.m_nWert;
+  if (CDaBa* db = doc.Datenbank(); db != nullptr && sysNr >= 0) {
+    db->LoadAusschrText(sysNr, 1, abschnitt.TextKurz);
+    db->LoadAusschrText(sysNr, 0, abschnitt.TextLang);
+    abschnitt.Warengruppe.m_strWert = db->LoadWarengruppe(sysNr);
+  }
+  if (abschnitt.Nummer.m_nWert != 1) return;
+  doc.AusschrSysNr = sysNr;
+  doc.AusschrSysText[0] = abschnitt.SysText.m_strWert;
+  doc.Ausschreibungstext = abschnitt.TextKurz;
 }
 
 std::string FrageSystemwechsel() {

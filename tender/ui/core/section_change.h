@@ -11,6 +11,7 @@
 
 class CVelkAbschnitt;
 class CKatalog;
+class CVELKDoc;
 
 namespace velkui {
 
@@ -51,6 +52,12 @@ int ApplyDurchmesser(const std::vector<CGemerkteZeile>& gemerkt, CVelkAbschnitt&
 // heading (and was not the first entry), otherwise one down, past further headings. -1 when the
 // list holds headings only or `gewaehlt` is outside it.
 int SystemEintragWaehlen(const std::vector<std::string>& texte, int gewaehlt, int vorher);
+
+// Reads the short and long tender text and the article-group text of the section's system from
+// the document's database into the section (empty where the database has none). The first
+// section's system is the tender's own: the document's tender system, its text and its tender
+// text follow it.
+void SystemtexteLesen(CVelkAbschnitt& abschnitt, CVELKDoc& doc);
 
 // The text of the question before a system change that drops lines with quantities.
 std::string FrageSystemwechsel();

@@ -2,9 +2,12 @@
 // (build/screenshots/), each compared with its reference.
 #include <wx/image.h>
 
+#include <filesystem>
+
 #include "tender/ui/article_row_editor.h"
 #include "tender/ui/core/velk_commands.h"
 #include "tender/ui/margins_dialog.h"
+#include "tender/ui/print_windows.h"
 #include "tender/ui/quarn_grid.h"
 #include "tender/ui/section_page.h"
 #include "velk_gui_fixture.h"
@@ -49,6 +52,30 @@ TEST_F(ScreenshotDruck, MainFrameWithAPriceOverlayOpen) {
   guitest::Verarbeite();
   EXPECT_TRUE(app_->Liste()->Seite()->ArtikelEditor()->FindWindow(1302)->IsShown());
   Foto(f, "velk_main_frame_price_overlay");
+}
+
+TEST_F(ScreenshotDruck, OfferPreview) {
+  // The print part and the report forms lie in the program folder.
+  std::filesystem::create_symlink(std::string(QK_PROGRAM_DIR) + "/libvelkdruck.so", dir_ / "libvelkdruck.so");
+  guitest::CDialogAntwort start([](wxDialog&) { return wxID_CANCEL; });
+  ASSERT_TRUE(Starte({}));
+  UebernimmBeispiel();
+  bool gesehen = false;
+  {
+    // The preview is shown for its picture and closed again.
+    guitest::CDialogAntwort vorschau([&](wxDialog& d) {
+      auto* v = dynamic_cast<CVelkVorschau*>(&d);
+      if (v == nullptr) return wxID_CANCEL;
+      gesehen = true;
+      EXPECT_LE(v->GetSize().GetWidth(), 800);
+      EXPECT_LE(v->GetSize().GetHeight(), 600);
+      Foto(*v, "velk_offer_preview");
+      v->Hide();
+      return wxID_CANCEL;
+    });
+    EXPECT_TRUE(Frame().Befehl(velkcmd::ID_VORSCHAU));
+  }
+  EXPECT_TRUE(gesehen) << "the preview of the offer was shown";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Pictures of the tender program's windows for a person to look at (build/screenshots/), each
 // compared with its reference.
+#include <wx/checkbox.h>
 #include <wx/image.h>
+
+#include <chrono>
+#include <cstring>
 
 #include "tender/ui/about_dialog.h"
 #include "tender/ui/presets_dialog.h"
@@ -74,8 +78,28 @@ TEST_F(ScreenshotVelk, MainFrameWithTheSampleTender) {
   ASSERT_TRUE(guitest::WarteBis([&] { return f.IsShownOnScreen(); }));
   EXPECT_TRUE(guitest::WarteBis([&] { return guitest::Bildinhalt(guitest::FensterBild(f)) > 0.01; }));
   EXPECT_FALSE(guitest::Bildschirmfoto(f, "velk_main_frame_sample").empty());
+  // The toolkit draws a switched box over a few frames: the picture waits until the box looks
+  // other than before and has stayed so for a while.
+  auto* schalter = dynamic_cast<wxCheckBox*>(app_->Liste()->Fenster()->FindWindow(1006));
+  ASSERT_NE(schalter, nullptr);
+  const wxImage aus = guitest::FensterBild(*schalter).ConvertToImage();
   app_->Liste()->SetUebersicht(true);
-  guitest::Verarbeite();
+  ASSERT_TRUE(schalter->GetValue());
+  wxImage zuletzt = aus;
+  auto geaendert = std::chrono::steady_clock::now();
+  EXPECT_TRUE(guitest::WarteBis([&] {
+    const wxImage jetzt = guitest::FensterBild(*schalter).ConvertToImage();
+    const auto gleich = [](const wxImage& a, const wxImage& b) {
+      return a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
+             std::memcmp(a.GetData(), b.GetData(), 3u * a.GetWidth() * a.GetHeight()) == 0;
+    };
+    const auto nun = std::chrono::steady_clock::now();
+    if (!gleich(jetzt, zuletzt)) {
+      zuletzt = jetzt;
+      geaendert = nun;
+    }
+    return !gleich(jetzt, aus) && nun - geaendert > std::chrono::milliseconds(400);
+  })) << "the overview box is drawn as switched on";
   EXPECT_FALSE(guitest::Bildschirmfoto(f, "velk_main_frame_overview").empty());
 }
 
