@@ -28,7 +28,6 @@ class CQUARNBase;
 class CZenthorDoc;
 class CModul;
 class CNavigate;
-class CTabPict;
 class wxBookCtrlBase;
 class wxDC;
 class wxTreeCtrl;
@@ -96,8 +95,6 @@ class CZntDialog : public wxPanel {
   // Control `id` shows the picture that `nummer` names (0: none) whenever it paints; a change of
   // the number shows after the control's Refresh.
   void BindeBild(int id, std::function<long()> nummer);
-  // The picture table the pages draw from (the program's own when none is set).
-  static void SetBildTabelle(CTabPict* tabelle);
   // The picture that control `id` showed at its last paint (0: none, also when it was missing).
   long GezeigtesBild(int id) const;
 

@@ -19,13 +19,9 @@ namespace rep = plat::report;
 
 namespace {
 
-CTabPict* g_pBildTabelle = nullptr;  // set by tests; the program draws from its own database
-
-CTabPict* BildTabelle() { return g_pBildTabelle != nullptr ? g_pBildTabelle : theDatenbank.m_pPict; }
+CTabPict* BildTabelle() { return theDatenbank.m_pPict; }
 
 }  // namespace
-
-void CZntDialog::SetBildTabelle(CTabPict* tabelle) { g_pBildTabelle = tabelle; }
 
 void CZntDialog::DrawBild(wxDC& dc, int id, long bildNr) {
   wxWindow* platz = FindWindow(id);

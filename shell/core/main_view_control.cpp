@@ -16,6 +16,12 @@ CAnsichtsDienste& Dienste() {
   return dienste;
 }
 
+// A module dialog's command works when the program's maker makes that dialog.
+bool ModulDialogDa(int befehl) {
+  const CAnsichtsDienste& d = Dienste();
+  return d.erzeugeModulDialog && (!d.bietetModulDialog || d.bietetModulDialog(befehl));
+}
+
 // Arrangement patterns of the concentric shaft and the concentric connecting piece: the room key
 // is refused for both, because their combustion air has no room of its own.
 constexpr std::uint32_t kKonzentrischerSchacht = 0x30;
@@ -235,8 +241,8 @@ std::optional<bool> CAnsichtsSteuerung::IstAktiv(int befehl) const {
     }
   }
   switch (befehl) {
-    case ID_SAUGER: return static_cast<bool>(GetAnsichtsDienste().erzeugeModulDialog);
-    case ID_OBERFLAECHENTEMPERATUR: return berechnet && static_cast<bool>(GetAnsichtsDienste().erzeugeModulDialog);
+    case ID_SAUGER: return ModulDialogDa(befehl);
+    case ID_OBERFLAECHENTEMPERATUR: return berechnet && ModulDialogDa(befehl);
     case ID_INFO_AUTOMATIK: return true;
     case ID_DRUCKEN_EXPORT:
     case ID_SEITENANSICHT: return berechnet;

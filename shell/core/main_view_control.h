@@ -69,6 +69,9 @@ struct CAnsichtsDienste {
   // Runs the measures catalogue of the document and answers the command to post afterwards (the
   // optimisation or the calculation; 0 when nothing changed). Without it the measures are disabled.
   std::function<int(CZenthorDoc& doc)> zeigeMassnahmen;
+  // Whether erzeugeModulDialog makes the dialog of `befehl`; unset: every module dialog. A
+  // command whose dialog is not made stays disabled.
+  std::function<bool(int befehl)> bietetModulDialog;
 };
 // Returns the previous set so that a test can restore it.
 CAnsichtsDienste SetAnsichtsDienste(CAnsichtsDienste dienste);

@@ -45,6 +45,7 @@ CRechenfenster::CRechenfenster(CZenthorGuiApp& app)
   };
   dienste.zeigeMassnahmen = [](CZenthorDoc& doc) { return ZeigeMassnahmen(CZenthorView::AnsichtVon(&doc), doc); };
   dienste.erzeugeModulDialog = ModulDialogDienst();
+  dienste.bietetModulDialog = BietetModulDialog;
   m_DiensteVorher = hauptansicht::SetAnsichtsDienste(std::move(dienste));
   // The document's split of a pipe run asks the user in the split dialog.
   m_StrukturVorher = RegistriereSplittDialog();

@@ -9,3 +9,5 @@
 // The maker of the view's module dialogs: the flue-gas fan dialog for its command, beside the
 // document's main view; nothing for other commands.
 std::function<std::unique_ptr<hauptansicht::CModulDialog>(CZenthorDoc& doc, int befehl)> ModulDialogDienst();
+// Whether ModulDialogDienst makes the dialog of `befehl`.
+bool BietetModulDialog(int befehl);

@@ -6,7 +6,6 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,7 +16,6 @@
 #include "document/commands.h"
 #include "foundation/database.h"
 #include "foundation/strings.h"
-#include "foundation/tab_pictures.h"
 #include "pages/chimney_head_page.h"
 #include "pages/dlg_ueber_stroem.h"
 #include "pages/geometry_page.h"
@@ -27,7 +25,6 @@
 #include "pages/outlet_page.h"
 #include "pages/page_messages.h"
 #include "pages/page_tooltips.h"
-#include "platform/dbase/table.h"
 #include "platform/profile/profile.h"
 #include "shell/ui/calculation_windows.h"
 #include "shell/ui/navigator_control.h"
@@ -157,15 +154,11 @@ TEST_F(ScreenshotSeitenBilder, AMissingPictureLeavesTheFrameEmpty) {
   EXPECT_EQ(Gemalt(*s, 1642, 21), 21);
   EXPECT_FALSE(guitest::Bildschirmfoto(*s, "page_pictures_transfer_opening").empty());
 
-  // A table without the pictures: an empty table of the same layout in the test folder.
+  // A picture number the table does not hold draws nothing.
   {
-    const std::string leer = (std::filesystem::path(prog_) / "BILDER_LEER").string();
-    ASSERT_NE(plat::dbase::Table::Create(theDatenbank, leer, CTabPict::Layout().fields), nullptr);
-    CTabPict tabelle(theDatenbank, leer);
-    ASSERT_TRUE(tabelle.IsOpen());
-    CZntDialog::SetBildTabelle(&tabelle);
-    EXPECT_EQ(Gemalt(*s, 1641, 0), 0);
-    CZntDialog::SetBildTabelle(nullptr);
+    wxClientDC dc(s);
+    s->DrawBild(dc, 1641, 999999);
+    EXPECT_EQ(s->GezeigtesBild(1641), 0);
   }
   // A frame the page does not have.
   wxClientDC dc(s);

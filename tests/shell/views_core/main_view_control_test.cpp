@@ -103,6 +103,7 @@ class MainViewControl : public ::testing::Test {
                           m_protokoll("dialog " + std::to_string(befehl));
                           return std::make_unique<FakeModulDialog>(m_protokoll, befehl);
                         },
+                        {},
                         {}});
     ASSERT_TRUE(Steuerung().ErzeugeMaster());
   }
@@ -298,6 +299,15 @@ TEST_F(MainViewControl, EnableRulesFollowTheDocument) {
   EXPECT_EQ(s.IstAktiv(ID_DRUCKEN_EXPORT), true);
   EXPECT_EQ(s.IstAktiv(ID_SEITENANSICHT), true);
   EXPECT_EQ(s.IstAktiv(ID_OBERFLAECHENTEMPERATUR), true);
+  {
+    // A maker that makes only the fan dialog leaves the other module dialog's command disabled.
+    CAnsichtsDienste d = GetAnsichtsDienste();
+    d.bietetModulDialog = [](int befehl) { return befehl == ID_SAUGER; };
+    const CAnsichtsDienste vorher = SetAnsichtsDienste(d);
+    EXPECT_EQ(s.IstAktiv(ID_SAUGER), true);
+    EXPECT_EQ(s.IstAktiv(ID_OBERFLAECHENTEMPERATUR), false);
+    SetAnsichtsDienste(vorher);
+  }
   m_doc->SetBerechnet(0);
   EXPECT_EQ(s.IstAktiv(ID_DRUCKEN_EXPORT), false);
   EXPECT_EQ(s.IstAktiv(ID_SEITENANSICHT), false);
