@@ -74,6 +74,9 @@ std::string InnenmassDateiText(std::string_view listenText) {
 std::vector<std::string> LiesInnentabListe(const std::string& datei, const std::string& praefix, int* gelesen) {
   std::vector<std::string> liste;
   int n = 0;
+  // One state of the file for the whole list: a file changed moments ago is otherwise read again
+  // for every entry, and another program's write cannot split the list.
+  const plat::ProfileSnapshot einmalGelesen;
   for (int i = 1;; ++i) {
     const std::string wert = plat::GetPrivateProfileString(kSektion, praefix + std::to_string(i), "", datei);
     if (plat::Trim(wert).empty()) break;
