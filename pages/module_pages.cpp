@@ -25,7 +25,6 @@
 #include "pages/heat_exchanger_pages.h"
 #include "pages/heat_generator_page.h"
 #include "pages/outlet_register.h"
-#include "pages/placeholder_page.h"
 #include "pages/secondary_air_pages.h"
 #include "pages/structure_pages.h"
 #include "pages/zeta_register.h"
@@ -246,18 +245,8 @@ std::vector<int> CSeitenRegister::Vorlagen() const {
   return v;
 }
 
-const std::vector<int>& PlatzhalterVorlagen() {
-  // Every template has its real page now; the list stays for templates a page still waits for.
-  static const std::vector<int> vorlagen;
-  return vorlagen;
-}
-
 CSeitenRegister StandardSeitenRegister() {
   CSeitenRegister reg;
-  for (int vorlage : PlatzhalterVorlagen())
-    reg.Registriere(vorlage, [vorlage](CQUARNBase* daten) -> std::unique_ptr<CZntDialog> {
-      return std::make_unique<CPlatzhalterSeite>(vorlage, daten);
-    });
   RegistriereAufbauSeiten(reg);
   RegistriereBauartSeiten(reg);
   RegistriereSchornsteinkopfSeite(reg);

@@ -87,7 +87,5 @@ class CSeitenRegister {
   NavigatorMacher m_Navigator;
 };
 
-// The templates of the module pages that still show a placeholder.
-const std::vector<int>& PlatzhalterVorlagen();
-// The register of the calculation program: a placeholder for every template above.
+// The register of the calculation program: the page maker of every template.
 CSeitenRegister StandardSeitenRegister();

@@ -527,12 +527,8 @@ TEST_F(MasterTest, ItFitsTheSmallestScreen) {
     EXPECT_NE(m.FindWindow(id), nullptr) << id;
 }
 
-TEST(SeitenRegister, EveryPlaceholderTemplateHasAMaker) {
+TEST(SeitenRegister, UnknownTemplatesHaveNoMakerAndEveryModuleKindExists) {
   const CSeitenRegister reg = StandardSeitenRegister();
-  for (int v : PlatzhalterVorlagen()) {
-    EXPECT_TRUE(reg.Hat(v)) << v;
-    EXPECT_NE(reg.Erzeuge(v, nullptr), nullptr) << v;
-  }
   EXPECT_EQ(reg.Erzeuge(99999, nullptr), nullptr);
   for (const char* art :
        {"Projekt", "Aufbau", "Grunddaten", "Aufstellraum", "Aufstellraum MF", "Wärmeerzeuger", "Verbindungsstück",

@@ -619,8 +619,6 @@ TEST_F(AufbauImMaster, TheStructureHasItsSixPagesInOrder) {
   EXPECT_NE(dynamic_cast<PInitAnzVerb*>(m.Seite(3)), nullptr);
   EXPECT_NE(dynamic_cast<CDlgKomponenten*>(m.Seite(4)), nullptr);
   EXPECT_NE(dynamic_cast<PInitFSTBerech*>(m.Seite(5)), nullptr);
-  for (int v : {490, 542, 362, 1545, 505, 1549})
-    EXPECT_EQ(std::count(PlatzhalterVorlagen().begin(), PlatzhalterVorlagen().end(), v), 0) << v;
   // Every page fits the master's page frame.
   for (int i = 0; i < m.SeitenAnzahl(); ++i) {
     EXPECT_LE(m.Seite(i)->GetBestSize().x, 500) << i;
