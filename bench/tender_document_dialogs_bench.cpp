@@ -78,8 +78,7 @@ void BM_FussbibliothekOeffnen(benchmark::State& state) {
     auto* dlg = new CDlgFussDBV2(nullptr, tab);
     benchmark::DoNotOptimize(dlg);
     state.PauseTiming();
-    dlg->Destroy();
-    wxTheApp->ProcessPendingEvents();
+    delete dlg;  // no event loop runs here to delete it later
     state.ResumeTiming();
   }
   state.counters["texte"] = static_cast<double>(velk::FussEintraege(tab).size());
@@ -120,8 +119,7 @@ void BM_AbschnittKopierenUndZeigen(benchmark::State& state) {
   doc.AktAbschnitt = &quelle;
   state.counters["zeilen"] = static_cast<double>(quelle.Artikel.size());
   state.counters["abschnitte"] = static_cast<double>(doc.Abschnitte.size());
-  frame->Destroy();
-  wxTheApp->ProcessPendingEvents();
+  delete frame;  // before `doc`, which its page refers to
 }
 BENCHMARK(BM_AbschnittKopierenUndZeigen)->Unit(benchmark::kMillisecond);
 

@@ -161,27 +161,20 @@ void CZenthorDoc::OnOpenDocument(const std::string& path) {
     CZenthorDoc scratch(Art::Kopie);
     scratch.LadeBytes(bytes, path);
   }
-  const std::string vorher = m_strPfad;
-  m_strPfad = path;
-  try {
-    LadeBytes(bytes, path);
-  } catch (...) {
-    m_strPfad = vorher;
-    OnNewDocument();
-    throw;
-  }
-  m_bModified = false;
+  LadeDatei(bytes, path);
 }
 
 void CZenthorDoc::OeffneEinmal(const std::string& path) {
   // A large multiple occupancy takes tens of milliseconds to read; a print job reads it once.
-  const std::string bytes = plat::Archive::OpenForLoad(path).Bytes();
+  LadeDatei(plat::Archive::OpenForLoad(path).Bytes(), path);
+}
+
+void CZenthorDoc::LadeDatei(const std::string& bytes, const std::string& path) {
   m_strPfad = path;
   try {
     LadeBytes(bytes, path);
   } catch (...) {
     // Nothing half read stays behind for whoever looks at the document before it is closed.
-    m_strPfad.clear();
     OnNewDocument();
     throw;
   }

@@ -516,6 +516,9 @@ class CZenthorDoc : public CDokumentAbfrage {
   std::int32_t m_nEN13384A3 = 0;                    // [Global] "EN13384A3": group-1 fuels without dew-point increase
 
  private:
+  // Reads `bytes` of the file `path` into this document; on a fault it becomes a new empty
+  // calculation and the error propagates.
+  void LadeDatei(const std::string& bytes, const std::string& path);
   void LiesProfil();
   void LeereUndo();
   // The file's items after the structure record (loading: reads them into the rebuilt modules).

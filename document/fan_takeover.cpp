@@ -35,17 +35,21 @@ int UebernehmeSauger(CZenthorDoc& doc, const CSauger& kopie, int ergebnis, bool 
     s.m_nEingabeStatus = 0;
     return qkcmd::ID_BERECHNEN;
   }
-  if (doc.IsMehrfach()) return 0;
+  // A document without results has nothing the fan's pass could keep or renew.
+  if (doc.IsMehrfach() || doc.m_bBerechnet == 0) return 0;
   doc.m_SKopf.SichereErgebnisse();
   s.m_Din18160.m_nWert = static_cast<std::int16_t>(plat::GetProfileInt("Sauger", "DIN18160", 0));
   if (doc.QueryFact(12, 0, 0) == 1 && s.m_Din18160.m_nWert != 0) {
-    doc.m_bSaugerVorberechnung = true;
+    struct Vorberechnung {
+      CZenthorDoc& d;
+      explicit Vorberechnung(CZenthorDoc& doc) : d(doc) { d.m_bSaugerVorberechnung = true; }
+      ~Vorberechnung() { d.m_bSaugerVorberechnung = false; }
+    } marker(doc);
     try {
       doc.CalculateSingleSystem();
     } catch (const std::exception&) {
-      // A pass that cannot be calculated leaves the saved results; the marker is cleared below.
+      // A pass that cannot be calculated leaves the saved results.
     }
-    doc.m_bSaugerVorberechnung = false;
   }
   doc.m_bBerechnet = 1;
   return 0;

@@ -409,7 +409,8 @@ class CSaugerDialog : public hauptansicht::CModulDialog {
   int Befehl() const override { return qkcmd::ID_SAUGER; }
   void Uebernimm(int ergebnis, bool) override {
     auto* rahmen = dynamic_cast<CSaugerRahmen*>(m_pRahmen.get());
-    if (rahmen == nullptr) return;
+    // A dialog whose page could not be made has nothing to hand over.
+    if (rahmen == nullptr || rahmen->m_pSeite == nullptr) return;
     const bool bearbeitet = m_pAnfang == nullptr || rahmen->m_Kopie != *m_pAnfang;
     const int befehl = UebernehmeSauger(m_doc, rahmen->m_Kopie, ergebnis, bearbeitet);
     if (m_pAnsicht) {

@@ -287,6 +287,14 @@ TEST_F(SaugerTest, TakeOverByResult) {
   EXPECT_EQ(doc.m_Sauger.m_Typ.m_strWert, "Aerolux RS 200 (Dachsauger)");
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.m_bBerechnet, 1);
+  // The same on a document without results: it stays without them.
+  kopie.m_Typ.m_strWert = "Aerolux RS 250 (Dachsauger)";
+  doc.m_bBerechnet = 0;
+  doc.SetBerechnet(0);
+  EXPECT_EQ(UebernehmeSauger(doc, kopie, 1), 0);
+  EXPECT_EQ(doc.m_Sauger.m_Typ.m_strWert, "Aerolux RS 250 (Dachsauger)");
+  EXPECT_EQ(doc.m_bBerechnet, 0);
+  EXPECT_EQ(doc.GetBerechnet(), 0);
   // A fan in the calculation: the document is calculated anew with a new fan.
   kopie.m_bAktiv = 1;
   EXPECT_EQ(UebernehmeSauger(doc, kopie, 1), qkcmd::ID_BERECHNEN);

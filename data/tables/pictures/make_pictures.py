@@ -35,7 +35,8 @@ def emf(number, description, shapes):
             records.append(record(EMR_SELECTOBJECT, handles))
         elif s[0] == 'brush':  # ('brush', (r, g, b)) or ('brush', None) for no fill
             if s[1] is None:
-                records.append(record(EMR_SELECTOBJECT, NULL_BRUSH))
+                # the stock handle has the high bit set: packed unsigned
+                records.append(struct.pack('<III', EMR_SELECTOBJECT, 12, NULL_BRUSH))
             else:
                 handles += 1
                 records.append(record(EMR_CREATEBRUSHINDIRECT, handles, 0, colorref(s[1]), 0))

@@ -1,5 +1,6 @@
 #include "tender/ui/core/district_library.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -59,6 +60,10 @@ std::optional<CKehrErgebnis> KehrGetAdresse(const CKehrbezirk& lib, const std::s
   CKehrErgebnis e;
   e.ergebnis = lib.getAdresse(s1.c_str(), s2.c_str(), s3.c_str(), p.zeiger.data(), kKehrPuffer);
   e.adresse = p.Texte();
+  // Keys the library finds nothing for leave every buffer empty: copied, they would blank the
+  // project's addresses.
+  if (std::all_of(e.adresse.begin(), e.adresse.end(), [](const std::string& t) { return t.empty(); }))
+    return std::nullopt;
   return e;
 }
 

@@ -50,7 +50,7 @@ struct CKehrErgebnis {
   int ergebnis = 0;
   KehrAdresse adresse;
 };
-// "GetAdresse" with the three keys; nothing without the entry.
+// "GetAdresse" with the three keys; nothing without the entry or when the library wrote nothing.
 std::optional<CKehrErgebnis> KehrGetAdresse(const CKehrbezirk& lib, const std::string& s1, const std::string& s2,
                                             const std::string& s3);
 // "GetAdresseDLG"; nothing without the entry or when the user chose nothing (0).

@@ -412,6 +412,11 @@ TEST_F(VelkKehrbezirk, SearchKeysFollowTheLibrarysIndexAndFillTheProject) {
     EXPECT_EQ(p.EEmail.m_strWert, "nord@bezirk.test");
     EXPECT_EQ(p.EHandy.m_strWert, "0170 1");
     EXPECT_EQ(Text(d, 1003), "Bezirk Nord") << "shown";
+    // A key the library finds nothing for leaves the project as it is.
+    Tippe(d, 1221, "unbekannt");
+    d.OnSuchschluessel();
+    EXPECT_EQ(d.Projekt().EName1.m_strWert, "Bezirk Nord");
+    EXPECT_EQ(d.Projekt().SOrt.m_strWert, "Talheim-Ost");
     // A buffer the library filled to its end without an end mark is read up to its size.
     Tippe(d, 1221, "lang");
     d.OnSuchschluessel();

@@ -1,6 +1,6 @@
 // A stand-in for the chimney-sweep district library with all three entries. "SuchIndex" answers
-// QK_KEHR_INDEX (2 when unset); "GetAdresse" answers an address made of its keys, and for the key
-// "lang" fills a buffer to its end without an end mark; "GetAdresseDLG" answers QK_KEHR_DLG
+// QK_KEHR_INDEX (2 when unset); "GetAdresse" answers an address made of its keys, for the key
+// "lang" fills a buffer to its end without an end mark, and for "unbekannt" writes nothing; "GetAdresseDLG" answers QK_KEHR_DLG
 // (1 when unset) and, when not 0, a fixed address.
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +21,7 @@ extern "C" __attribute__((visibility("default"))) int SuchIndex() {
 
 extern "C" __attribute__((visibility("default"))) int GetAdresse(const char* s1, const char* s2, const char* s3,
                                                                  char** puffer, int groesse) {
+  if (std::strcmp(s1, "unbekannt") == 0) return 0;
   char name[64];
   std::snprintf(name, sizeof name, "Bezirk %s", s1);
   char strasse[64];
