@@ -1,7 +1,7 @@
 // A stand-in for the chimney-sweep district library with all three entries. "SuchIndex" answers
 // QK_KEHR_INDEX (2 when unset); "GetAdresse" answers an address made of its keys, for the key
-// "lang" fills a buffer to its end without an end mark, and for "unbekannt" writes nothing; "GetAdresseDLG" answers QK_KEHR_DLG
-// (1 when unset) and, when not 0, a fixed address.
+// "lang" fills a buffer to its end without an end mark, and for "unbekannt" writes nothing;
+// "GetAdresseDLG" answers QK_KEHR_DLG (1 when unset) and, when not 0, a fixed address.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
